@@ -31,7 +31,7 @@
 
 namespace {
 
-enum : int16_t { kSpot = 1, kHead = 2, kStrip = 3, kLed = 4 };
+enum AttrUnitKind : int16_t { kSpot = 1, kHead = 2, kStrip = 3, kLed = 4 };
 
 class InstrumentForm : public ::testing::Test {
   protected:

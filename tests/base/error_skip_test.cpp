@@ -54,13 +54,14 @@ std::vector<Finding> SwallowsIn(const std::string& text) {
     auto lineAt = [&](size_t pos) {
         return 1 + static_cast<int>(std::count(code.begin(), code.begin() + pos, '\n'));
     };
-    static const std::regex emptyCatch(R"(catch\s*\([^)]*\)\s*\{\s*\})");
+    static const std::regex emptyCatch("catch\\s*\\([^)]*\\)\\s*\\{\\s*\\}");
     for (auto it = std::sregex_iterator(code.begin(), code.end(), emptyCatch);
          it != std::sregex_iterator(); ++it)
         found.push_back({lineAt(it->position()), "an empty catch"});
     static const std::regex privateCopy(
-        R"(try\s*\{\s*(std::forward<\w+>\(\s*)?\w+\)?\s*\(\s*\)\s*;\s*(return\s+true\s*;\s*)?\}\s*)"
-        R"((catch\s*\([^)]*\)\s*\{\s*(return(\s+false)?\s*;\s*)?\}\s*)+)");
+        "try\\s*\\{\\s*(std::forward<\\w+>\\(\\s*)?\\w+\\)?\\s*\\(\\s*\\)\\s*;\\s*"
+        "(return\\s+true\\s*;\\s*)?\\}\\s*"
+        "(catch\\s*\\([^)]*\\)\\s*\\{\\s*(return(\\s+false)?\\s*;\\s*)?\\}\\s*)+");
     for (auto it = std::sregex_iterator(code.begin(), code.end(), privateCopy);
          it != std::sregex_iterator(); ++it)
         found.push_back({lineAt(it->position()), "a private copy of ResumeNextStep"});

@@ -119,14 +119,14 @@ std::vector<std::string> FolderIncludesIn(const fs::path& file) {
     return names;
 }
 
-struct Finding {
+struct LayerFault {
     std::string include;
     std::string message;
 };
 
 // The upward, sideways or unplaced includes of a file that stands at `relative` below src/.
-std::vector<Finding> LayerFaultsIn(const fs::path& file, const std::string& relative) {
-    std::vector<Finding> faults;
+std::vector<LayerFault> LayerFaultsIn(const fs::path& file, const std::string& relative) {
+    std::vector<LayerFault> faults;
     const std::string own = LayerOf(relative);
     if (own.empty()) {
         faults.push_back({relative, "lies in a folder that has no place in the layer order"});
@@ -244,7 +244,7 @@ TEST(LayerOrder, NoSourceIncludesAHigherOrSidewaysLayer) {
     for (const fs::path& file : SourceFilesBelow(src)) {
         ++scanned;
         const std::string relative = fs::relative(file, src).generic_string();
-        for (const Finding& f : LayerFaultsIn(file, relative))
+        for (const LayerFault& f : LayerFaultsIn(file, relative))
             ADD_FAILURE() << relative << " includes \"" << f.include << "\", which " << f.message;
     }
     EXPECT_GT(scanned, 100);
@@ -285,7 +285,7 @@ TEST(LayerOrder, DetectorFindsUpwardSidewaysAndUnplacedIncludes) {
               "#include \"ui/cad/frmCAD.h\"\n"          // upward to the windows
               "#include \"gadgets/thing.h\"\n"          // a folder with no layer
               "#include \"moc_local.cpp\"\n");          // no folder: not judged
-    const std::vector<Finding> faults = LayerFaultsIn(probe, "libraries/probe.cpp");
+    const std::vector<LayerFault> faults = LayerFaultsIn(probe, "libraries/probe.cpp");
     fs::remove(probe);
     ASSERT_EQ(faults.size(), 5u);
     EXPECT_EQ(faults[0].include, "cues/dmxpatch.h");
@@ -318,7 +318,7 @@ TEST(LayerOrder, DetectorRanksTheFoldersInsideCad) {
               "#include \"cad/menus/editmenu.h\"\n"               // upward
               "#include \"cad/gadgets/thing.h\"\n"                // a cad folder with no rank
               "#include \"render/elevation/beamgeometry.h\"\n");  // a lower layer
-    const std::vector<Finding> faults = LayerFaultsIn(probe, "cad/transforms/move_probe.cpp");
+    const std::vector<LayerFault> faults = LayerFaultsIn(probe, "cad/transforms/move_probe.cpp");
     ASSERT_EQ(faults.size(), 3u);
     EXPECT_EQ(faults[0].include, "cad/tools/clicktools.h");
     EXPECT_EQ(faults[0].message, "points upward from cad/transforms to cad/tools");
@@ -328,7 +328,7 @@ TEST(LayerOrder, DetectorRanksTheFoldersInsideCad) {
     // The same includes seen from the menus, the top of cad, are all allowed but the unranked one;
     // from drawing code every cad header is upward, the running tool's state included.
     EXPECT_EQ(LayerFaultsIn(probe, "cad/menus/probe.cpp").size(), 1u);
-    const std::vector<Finding> fromRender = LayerFaultsIn(probe, "render/probe.cpp");
+    const std::vector<LayerFault> fromRender = LayerFaultsIn(probe, "render/probe.cpp");
     ASSERT_EQ(fromRender.size(), 6u);
     EXPECT_EQ(fromRender[2].include, "cad/tools/toolstate.h");
     EXPECT_EQ(fromRender[2].message, "points upward from render to cad");
@@ -351,7 +351,7 @@ TEST(LayerOrder, DetectorRanksTheWindowFolders) {
               "#include \"ui/interchange/DXFExportSettings.h\"\n"  // sideways
               "#include \"ui/gadgets/thing.h\"\n"                  // a window folder with no rank
               "#include \"cad/menus/editmenu.h\"\n");              // a lower layer
-    const std::vector<Finding> faults = LayerFaultsIn(probe, "ui/attributes/probe.cpp");
+    const std::vector<LayerFault> faults = LayerFaultsIn(probe, "ui/attributes/probe.cpp");
     ASSERT_EQ(faults.size(), 3u);
     EXPECT_EQ(faults[0].include, "ui/cad/frmCAD.h");
     EXPECT_EQ(faults[0].message, "points upward from ui/attributes to ui/cad");
@@ -362,7 +362,7 @@ TEST(LayerOrder, DetectorRanksTheWindowFolders) {
     // The drawing window sees every window folder; the frame only common and qt, the shared
     // helpers nothing of the windows at all.
     EXPECT_EQ(LayerFaultsIn(probe, "ui/cad/probe.cpp").size(), 1u);
-    const std::vector<Finding> fromFrame = LayerFaultsIn(probe, "ui/shell/probe.cpp");
+    const std::vector<LayerFault> fromFrame = LayerFaultsIn(probe, "ui/shell/probe.cpp");
     ASSERT_EQ(fromFrame.size(), 5u);
     EXPECT_EQ(fromFrame[0].message, "points upward from ui/shell to ui/attributes");
     EXPECT_EQ(fromFrame[1].message, "points upward from ui/shell to ui/libraries");

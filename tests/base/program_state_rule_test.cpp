@@ -29,17 +29,17 @@ struct DataSymbol {
 };
 
 // A variable the rule reports, with the source folder of the object that defines it.
-struct Finding {
+struct StateFinding {
     std::string folder;
     std::string name;
-    bool operator<(const Finding& o) const {
+    bool operator<(const StateFinding& o) const {
         return folder != o.folder ? folder < o.folder : name < o.name;
     }
-    bool operator==(const Finding&) const = default;
+    bool operator==(const StateFinding&) const = default;
+    friend void PrintTo(const StateFinding& f, std::ostream* out) {
+        *out << f.folder << " " << f.name;
+    }
 };
-void PrintTo(const Finding& f, std::ostream* out) {
-    *out << f.folder << " " << f.name;
-}
 
 std::string Trim(const std::string& s) {
     const size_t b = s.find_first_not_of(' ');
@@ -61,7 +61,7 @@ std::vector<DataSymbol> WritableSymbols(const std::string& file) {
     while (fgets(buffer, sizeof buffer, pipe)) {
         line = buffer;
         if (!line.empty() && line.back() == '\n') line.pop_back();
-        static const std::regex member(R"(^Symbols from .*\[(.*)\]:$)");
+        static const std::regex member("^Symbols from .*\\[(.*)\\]:$");
         std::smatch m;
         if (std::regex_match(line, m, member)) {
             object = m[1];
@@ -154,12 +154,15 @@ std::string ReadText(const fs::path& path) {
 // starts lands in .bss beside the variables, and this tells it apart.
 std::set<std::string> ConstantNames(const std::vector<fs::path>& sources) {
     static const std::regex declaration(
-        R"((?:^|\n)(?:(?:inline|extern)\s+)*(?:[ \t]*static\s+)?(?:const|constexpr)\b[^;={}()]*?\b([A-Za-z_]\w*)\s*(?:\[[^\]]*\]\s*)*(?:=|\{|;))");
+        "(?:^|\\n)(?:(?:inline|extern)\\s+)*(?:[ \\t]*static\\s+)?(?:const|constexpr)\\b"
+        "[^;={}()]*?\\b([A-Za-z_]\\w*)\\s*(?:\\[[^\\]]*\\]\\s*)*(?:=|\\{|;)");
     static const std::regex localStatic(
-        R"(\n[ \t]+static\s+(?:const|constexpr)\b[^;={}()]*?\b([A-Za-z_]\w*)\s*(?:\[[^\]]*\]\s*)*(?:=|\{|;|\())");
+        "\\n[ \\t]+static\\s+(?:const|constexpr)\\b"
+        "[^;={}()]*?\\b([A-Za-z_]\\w*)\\s*(?:\\[[^\\]]*\\]\\s*)*(?:=|\\{|;|\\()");
     // A constant pointer: "T* const name".
     static const std::regex constPointer(
-        R"((?:^|\n)(?:[ \t]*static\s+)?[A-Za-z_][^;={}()\n]*\*\s*const\s+([A-Za-z_]\w*)\s*(?:\[[^\]]*\]\s*)*(?:=|\{|;))");
+        "(?:^|\\n)(?:[ \\t]*static\\s+)?[A-Za-z_][^;={}()\\n]*\\*\\s*const\\s+"
+        "([A-Za-z_]\\w*)\\s*(?:\\[[^\\]]*\\]\\s*)*(?:=|\\{|;)");
     std::set<std::string> names;
     for (const fs::path& file : sources) {
         const std::string text = ReadText(file);
@@ -203,7 +206,7 @@ std::string FolderOfObject(const std::string& object, const std::vector<fs::path
         return s.rfind(root, 0) == 0 ? s.substr(root.size()) : s;
     };
     if (fs::exists(unity)) {
-        static const std::regex include(R"re(#include "([^"]+)")re");
+        static const std::regex include("#include \"([^\"]+)\"");
         const std::string text = ReadText(unity);
         std::smatch m;
         if (std::regex_search(text, m, include)) return relative(fs::path(m[1].str()));
@@ -215,11 +218,11 @@ std::string FolderOfObject(const std::string& object, const std::vector<fs::path
 
 // The rule: every writable symbol is an area's state instance (namespace area_state), a
 // constant, or a named cache; anything else is a finding.
-std::vector<Finding> Check(const std::vector<DataSymbol>& symbols,
-                           const std::set<std::string>& constants,
-                           const std::set<std::string>& caches,
-                           const std::function<std::string(const std::string&)>& folderOf) {
-    std::set<Finding> found;
+std::vector<StateFinding> Check(const std::vector<DataSymbol>& symbols,
+                                const std::set<std::string>& constants,
+                                const std::set<std::string>& caches,
+                                const std::function<std::string(const std::string&)>& folderOf) {
+    std::set<StateFinding> found;
     for (const DataSymbol& s : symbols) {
         const std::string name = Normalised(s.name);
         if (name.rfind("area_state::", 0) == 0) continue;
@@ -309,31 +312,32 @@ TEST(ProgramStateRule, PlantedVariablesAreToldApart) {
         ConstantNames({fs::path(DARVELLO_TEST_DATA_DIR) / "staterule" / "planted.cpp"});
     const auto folder = [](const std::string&) { return std::string("planted"); };
 
-    const std::vector<Finding> withCache =
+    const std::vector<StateFinding> withCache =
         Check(symbols, constants, {"PlantedSquare::memo"}, folder);
-    const std::vector<Finding> expected = {{"planted", "PlantedCalls::calls"},
-                                           {"planted", "PlantedClass::instances"},
-                                           {"planted", "plantedCounter"},
-                                           {"planted", "plantedName"},
-                                           {"planted", "plantedPointer"}};
+    const std::vector<StateFinding> expected = {{"planted", "PlantedCalls::calls"},
+                                                {"planted", "PlantedClass::instances"},
+                                                {"planted", "plantedCounter"},
+                                                {"planted", "plantedName"},
+                                                {"planted", "plantedPointer"}};
     EXPECT_EQ(withCache, expected);
 
     // Without its line in the cache list the cache is reported too.
-    const std::vector<Finding> withoutCache = Check(symbols, constants, {}, folder);
+    const std::vector<StateFinding> withoutCache = Check(symbols, constants, {}, folder);
     EXPECT_EQ(withoutCache.size(), expected.size() + 1);
     EXPECT_TRUE(std::count(withoutCache.begin(), withoutCache.end(),
-                           Finding{"planted", "PlantedSquare::memo"}));
+                           StateFinding{"planted", "PlantedSquare::memo"}));
     // Without the sources' word on what is constant, the constant table and the local constant
     // are reported as variables.
-    const std::vector<Finding> noConstants = Check(symbols, {}, {"PlantedSquare::memo"}, folder);
-    EXPECT_TRUE(
-        std::count(noConstants.begin(), noConstants.end(), Finding{"planted", "kPlantedWords"}));
+    const std::vector<StateFinding> noConstants =
+        Check(symbols, {}, {"PlantedSquare::memo"}, folder);
     EXPECT_TRUE(std::count(noConstants.begin(), noConstants.end(),
-                           Finding{"planted", "PlantedConstant::text"}));
+                           StateFinding{"planted", "kPlantedWords"}));
+    EXPECT_TRUE(std::count(noConstants.begin(), noConstants.end(),
+                           StateFinding{"planted", "PlantedConstant::text"}));
     // The arrays behind the lists of the constant rows, the second and later ones too, are the
     // table's: reported without the constants, and only then.
     std::map<std::string, int> rowArrays;
-    for (const Finding& f : noConstants) {
+    for (const StateFinding& f : noConstants) {
         const bool mangled = f.name.rfind("_ZGR", 0) == 0;
         if (!mangled && f.name.rfind("reference temporary", 0) != 0) continue;
         const std::string own = OwnName(f.name);
@@ -360,11 +364,12 @@ TEST(ProgramStateRule, NoProgramWideVariableOfTheCoreStandsOutsideAnAreasState) 
             it = folders.emplace(object, FolderOfObject(object, sources)).first;
         return it->second;
     };
-    const std::vector<Finding> findings = Check(symbols, ConstantNames(sources), caches, folderOf);
+    const std::vector<StateFinding> findings =
+        Check(symbols, ConstantNames(sources), caches, folderOf);
 
     std::map<std::string, int> perFolder;
     std::string unexpected;
-    for (const Finding& f : findings) {
+    for (const StateFinding& f : findings) {
         ++perFolder[f.folder];
         unexpected += "\n  " + f.folder + " " + f.name;
     }

@@ -16,7 +16,7 @@
 namespace dataedittest {
 namespace {
 
-using S = std::vector<std::string>;
+using PatchTexts = std::vector<std::string>;
 
 struct Patch {
     const char* bus;
@@ -45,8 +45,8 @@ DataGrid Universe(const std::vector<Patch>& rows) {
 }
 
 // The Inst texts of the rows whose DMX cell is marked, in grid order.
-S Marked(const DataGrid& grid) {
-    S marked;
+PatchTexts Marked(const DataGrid& grid) {
+    PatchTexts marked;
     for (const GridRow& row : grid.rows)
         if (row.cells[1].back == kFaultColour) marked.push_back(row.cells[8].text);
     return marked;
@@ -56,7 +56,7 @@ TEST(CheckDmxPatch, MarksEveryOverlapWithinABus) {
     const struct {
         const char* what;
         std::vector<Patch> rows;
-        S marked;
+        PatchTexts marked;
     } cases[] = {
         {"overlap, other channels", {{"1", "1", "10", "1"}, {"1", "5", "14", "2"}}, {"2"}},
         {"overlap, one channel", {{"1", "1", "10", "1"}, {"1", "5", "14", "1"}}, {}},

@@ -36,7 +36,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kStarter = DARVELLO_STARTER_DIR;
+const std::string kStarterFolder = DARVELLO_STARTER_DIR;
 constexpr int kRounds = 150;
 
 // Answers every message with OK (go on reading) and counts them.
@@ -107,8 +107,8 @@ class DamagedImports : public ::testing::Test {
 
 // A part of the shipped library with its symbols, a fixture picture and a gobo picture.
 TEST_F(DamagedImports, ExchangeFiles) {
-    ASSERT_EQ(OpenSymbolFile(0, 0, kStarter + "/Library/mySystemSymbols.gph"), 0);
-    ASSERT_EQ(OpenLibraryFile(kLibraryRead, 0, kStarter + "/Library/default.flb"), 0);
+    ASSERT_EQ(OpenSymbolFile(0, 0, kStarterFolder + "/Library/mySystemSymbols.gph"), 0);
+    ASSERT_EQ(OpenLibraryFile(kLibraryRead, 0, kStarterFolder + "/Library/default.flb"), 0);
     FixtureTypes.ReDimPreserve(std::min<int32_t>(FixtureTypes.UBound(), 6));
     Lamps.ReDimPreserve(std::min<int32_t>(Lamps.UBound(), 4));
     Gels.ReDimPreserve(std::min<int32_t>(Gels.UBound(), 4));

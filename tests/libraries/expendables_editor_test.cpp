@@ -42,7 +42,7 @@ void Fill(VbArray<T>& table, std::initializer_list<T> records) {
     for (const T& r : records) table(table.Grow()) = r;
 }
 
-std::vector<std::string> Column(const ExpendGrid& grid, size_t column) {
+std::vector<std::string> ExpendGridColumn(const ExpendGrid& grid, size_t column) {
     std::vector<std::string> cells;
     for (const ExpendRow& row : grid.rows) cells.push_back(row.cells.at(column));
     return cells;
@@ -72,8 +72,10 @@ TEST_F(ExpendablesEditorTest, InventoryGridsShowLiveRecordsSortedByMakerAndNumbe
     edit.tmpGels(2).Flag = -1;
     const ExpendGrid grid = setupDataGrid(edit, kGridGels, "", "");
     EXPECT_EQ(grid.columns.at(1).header, "Alias");
-    EXPECT_EQ(Column(grid, 2), (std::vector<std::string>{"GAM", "ROSCO", "ROSCO", "ROSCO"}));
-    EXPECT_EQ(Column(grid, 3), (std::vector<std::string>{"10", "2", "10", "100"}));  // numeric
+    EXPECT_EQ(ExpendGridColumn(grid, 2),
+              (std::vector<std::string>{"GAM", "ROSCO", "ROSCO", "ROSCO"}));
+    EXPECT_EQ(ExpendGridColumn(grid, 3),
+              (std::vector<std::string>{"10", "2", "10", "100"}));  // numeric
     EXPECT_EQ(Keys(grid), (std::vector<int32_t>{4, 3, 5, 1}));
     EXPECT_EQ(grid.rows.at(0).colour, 0x0080FFu);  // orange: red in the low byte
 }
@@ -102,9 +104,9 @@ TEST_F(ExpendablesEditorTest, StockAndLampCellsFollowTheirNumberRules) {
                         MiscLibItem{0, 12, 1234.567f, "", "", "Batteries"},
                         MiscLibItem{0, 1, -3.0f, "", "", "Free"}});
     const ExpendGrid stock = setupDataGrid(LoadExpendables(), kGridStock, "", "");
-    EXPECT_EQ(Column(stock, 0), (std::vector<std::string>{"1", "2", "3"}));
-    EXPECT_EQ(Column(stock, 1), (std::vector<std::string>{"", "12", "1"}));
-    EXPECT_EQ(Column(stock, 2), (std::vector<std::string>{"12.50", "1234.57", ""}));
+    EXPECT_EQ(ExpendGridColumn(stock, 0), (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_EQ(ExpendGridColumn(stock, 1), (std::vector<std::string>{"", "12", "1"}));
+    EXPECT_EQ(ExpendGridColumn(stock, 2), (std::vector<std::string>{"12.50", "1234.57", ""}));
     EXPECT_EQ(Keys(stock), (std::vector<int32_t>{1, 3, 4}));
 
     LampType a, b, c;
@@ -121,8 +123,8 @@ TEST_F(ExpendablesEditorTest, StockAndLampCellsFollowTheirNumberRules) {
     c.Hours = -4;
     Fill(Lamps, {a, b, c});
     const ExpendGrid lamps = setupDataGrid(LoadExpendables(), kGridLamps, "", "");
-    EXPECT_EQ(Column(lamps, 1), (std::vector<std::string>{"EHD", "BTN", "HPL 575"}));
-    EXPECT_EQ(Column(lamps, 6), (std::vector<std::string>{"", "", ""}));
+    EXPECT_EQ(ExpendGridColumn(lamps, 1), (std::vector<std::string>{"EHD", "BTN", "HPL 575"}));
+    EXPECT_EQ(ExpendGridColumn(lamps, 6), (std::vector<std::string>{"", "", ""}));
     EXPECT_EQ(lamps.rows[2].cells.at(7), "24");
     EXPECT_EQ(lamps.rows[2].cells.at(12), "12.5");
     EXPECT_EQ(lamps.columns.size(), 13u);
@@ -282,7 +284,7 @@ TEST_F(ExpendablesEditorTest, HeaderSortsFollowTheirTableAndKeepKeysWithRows) {
     SortExpendRows(grid, 3, ExpendHeaderSort(0, 3));
     EXPECT_EQ(Keys(grid), (std::vector<int32_t>{2, 1, 3}));
     SortExpendRows(grid, 1, ExpendSort::TextNoCase);
-    EXPECT_EQ(Column(grid, 1), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(ExpendGridColumn(grid, 1), (std::vector<std::string>{"a", "b", "c"}));
     // An edit after a sort reaches the record the row shows.
     WriteCellEdit(edit, kGridGels, grid.rows[2].key, 4, "Renamed");
     EXPECT_EQ(edit.tmpGels(3).ColorName, "Renamed");

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
+constexpr float kPiF = std::numbers::pi_v<float>;
 
 class ExplodeTest : public ::testing::Test {
   protected:
@@ -47,7 +47,7 @@ TEST_F(ExplodeTest, GeometryOfEachKind) {
     SymbolPrimitive& line = Element(1, kShapeLine);
     line.StartX = 1, line.EndX = 2;
     SymbolPrimitive& arc = Element(3, kShapeArc);  // slot 2 free: passed over
-    arc.AngleStart = 0, arc.AngleEnd = kPi / 2, arc.CenterX = 1, arc.Radius = 3;
+    arc.AngleStart = 0, arc.AngleEnd = kPiF / 2, arc.CenterX = 1, arc.Radius = 3;
     SymbolPrimitive& rect = Element(4, kShapeRectangle);
     rect.StartX = 1, rect.StartY = 1, rect.EndX = 2, rect.EndY = 3;
     Element(5, 0);  // a slot of type 0 is a line
@@ -60,7 +60,7 @@ TEST_F(ExplodeTest, GeometryOfEachKind) {
     EXPECT_NEAR(lines[0].Y2, 52, 1e-4);
     EXPECT_EQ(lines[0].Number, 1);
     EXPECT_EQ(lines[0].Page, 1);
-    EXPECT_NEAR(lines[1].AngleStart, 3 * kPi / 2, 1e-4);
+    EXPECT_NEAR(lines[1].AngleStart, 3 * kPiF / 2, 1e-4);
     EXPECT_NEAR(lines[1].AngleEnd, 0, 1e-4);
     EXPECT_NEAR(lines[1].CenterX, 100, 1e-4);
     EXPECT_NEAR(lines[1].CenterY, 51, 1e-4);

@@ -20,7 +20,7 @@ VbArray<SymbolDefinition> Symbols(std::vector<std::string> names, const std::str
     return out;
 }
 
-std::vector<std::string> Listing(const VbArray<SymbolDefinition>& symbols) {
+std::vector<std::string> MergedListing(const VbArray<SymbolDefinition>& symbols) {
     std::vector<std::string> out;
     for (const SymbolDefinition& s : symbols) out.push_back(s.Name + ":" + s.Notes);
     return out;
@@ -67,12 +67,12 @@ TEST(SymbolMergeTest, MergesByExactNameKeepingTheDefaultAtEntryZero) {
         VbArray<SymbolDefinition> target = Symbols(c.target, "target");
         const VbArray<SymbolDefinition> source = Symbols(c.source, "source");
         EXPECT_EQ(MergeSymbolArrays(target, source), 0);
-        EXPECT_EQ(Listing(target), c.want) << c.what;
-        EXPECT_EQ(Listing(source), Listing(Symbols(c.source, "source"))) << c.what;
+        EXPECT_EQ(MergedListing(target), c.want) << c.what;
+        EXPECT_EQ(MergedListing(source), MergedListing(Symbols(c.source, "source"))) << c.what;
 
         VbArray<SymbolDefinition> moved = Symbols(c.target, "target");
         EXPECT_EQ(MergeSymbolArrays(moved, Symbols(c.source, "source")), 0);
-        EXPECT_EQ(Listing(moved), c.want) << c.what << " (moved)";
+        EXPECT_EQ(MergedListing(moved), c.want) << c.what << " (moved)";
     }
 }
 

@@ -13,7 +13,7 @@ namespace plottest {
 
 namespace {
 
-const std::span<const FieldKey<LineItem>> kKeys(kLineItemKeys);
+const std::span<const FieldKey<LineItem>> kLineKeys(kLineItemKeys);
 
 LineItem FullLine() {
     LineItem l;
@@ -80,8 +80,8 @@ TEST_F(LineKeysTest, EveryStoredFieldReadsBackEqual) {
     LineItem expected = l;
     expected.ReservedWord = 0;
     expected.Simplified = 0;
-    const auto back = RoundTrip(l, kKeys);
-    EXPECT_RECORD_EQ(back, expected, kKeys);
+    const auto back = RoundTrip(l, kLineKeys);
+    EXPECT_RECORD_EQ(back, expected, kLineKeys);
 }
 
 TEST_F(LineKeysTest, NumberCarriesTheSectionNumberOfTheSave) {
@@ -90,15 +90,15 @@ TEST_F(LineKeysTest, NumberCarriesTheSectionNumberOfTheSave) {
     StoreFile file;
     KeyPass pass = WritePass();
     pass.number = 3;
-    WriteRecord(file.path(), l, "LINE3", kKeys, pass);
+    WriteRecord(file.path(), l, "LINE3", kLineKeys, pass);
     EXPECT_EQ(StoredValue(SectionKeys(file.path(), "LINE3"), "Number"), "i:3");
     EXPECT_EQ(l.Number, 9);  // the table keeps its own number until reopened
     LineItem back;
-    ReadRecord(file.path(), back, "LINE3", kKeys, kWriteVersion, 3);
+    ReadRecord(file.path(), back, "LINE3", kLineKeys, kWriteVersion, 3);
     EXPECT_EQ(back.Number, 3);
     // A pass without a record number writes the line's own.
     StoreFile own;
-    WriteRecord(own.path(), l, "LINE3", kKeys, WritePass());
+    WriteRecord(own.path(), l, "LINE3", kLineKeys, WritePass());
     EXPECT_EQ(StoredValue(SectionKeys(own.path(), "LINE3"), "Number"), "i:9");
 }
 
@@ -107,14 +107,14 @@ TEST_F(LineKeysTest, FontNameIsAFixedTwentyCharacterField) {
     l.FontStyle = "Arial";
     EXPECT_EQ(l.FontStyle.str(), "Arial" + std::string(15, ' '));
     StoreFile file;
-    WriteRecord(file.path(), l, "L", kKeys);
+    WriteRecord(file.path(), l, "L", kLineKeys);
     EXPECT_EQ(StoredValue(SectionKeys(file.path(), "L"), "FontStyle"),
               "t:Arial" + std::string(15, ' '));
     // A longer name is cut to 20 characters on reading.
     StoreFile longName;
     WriteStore(longName.path(), {Txt("L", "FontStyle", "A font name of thirty letters")});
     LineItem back;
-    ReadRecord(longName.path(), back, "L", kKeys, kWriteVersion);
+    ReadRecord(longName.path(), back, "L", kLineKeys, kWriteVersion);
     EXPECT_EQ(back.FontStyle.str(), "A font name of thirt");
 }
 
@@ -123,13 +123,13 @@ TEST_F(LineKeysTest, FillColourIsAlwaysWrittenAndMissingGivesWhite) {
     black.Type = kShapeRectangle;
     black.FillColor = 0;
     StoreFile file;
-    WriteRecord(file.path(), black, "L", kKeys);
+    WriteRecord(file.path(), black, "L", kLineKeys);
     EXPECT_EQ(StoredValue(SectionKeys(file.path(), "L"), "FillColor"), "i:0");
 
     StoreFile none;
     WriteStore(none.path(), {Int("L", "Type", kShapeRectangle)});
     LineItem back;
-    ReadRecord(none.path(), back, "L", kKeys, 9.2);
+    ReadRecord(none.path(), back, "L", kLineKeys, 9.2);
     EXPECT_EQ(back.FillColor, kWhiteColor);
     EXPECT_EQ(back.ObjectColor, 0u);
 }
@@ -141,12 +141,12 @@ TEST_F(LineKeysTest, ValuesNotWrittenReadBackAsZero) {
     l.Thickness = 0;
     l.Z1 = 0.0f;
     StoreFile file;
-    WriteRecord(file.path(), l, "L", kKeys);
+    WriteRecord(file.path(), l, "L", kLineKeys);
     const auto kv = SectionKeys(file.path(), "L");
     for (const char* k : {"Orientation", "FontBold", "Thickness", "Z1", "lineID", "Group"})
         EXPECT_FALSE(HasKey(kv, k)) << k;
     LineItem back;
-    ReadRecord(file.path(), back, "L", kKeys, kWriteVersion);
+    ReadRecord(file.path(), back, "L", kLineKeys, kWriteVersion);
     EXPECT_EQ(back.FontBold, 0);
 }
 
@@ -156,7 +156,7 @@ TEST_F(LineKeysTest, LabelFontSwitchesSetToTrueSurvive) {
     l.FontBold = -1;
     l.FontItalic = -1;
     l.FontUnderline = -1;
-    const LineItem back = RoundTrip(l, kKeys);
+    const LineItem back = RoundTrip(l, kLineKeys);
     EXPECT_EQ(back.FontBold, -1);
     EXPECT_EQ(back.FontItalic, -1);
     EXPECT_EQ(back.FontUnderline, -1);
@@ -168,7 +168,7 @@ TEST_F(LineKeysTest, NegativeAnglesSurvive) {
     l.Orientation = -90;
     l.Pitch = -5;
     l.Roll = -7;
-    const LineItem back = RoundTrip(l, kKeys);
+    const LineItem back = RoundTrip(l, kLineKeys);
     EXPECT_EQ(back.Orientation, -90);
     EXPECT_EQ(back.Pitch, -5);
     EXPECT_EQ(back.Roll, -7);
@@ -185,7 +185,7 @@ TEST_F(LineKeysTest, Version61FileFollowsItsRules) {
                 Int("L", "FontBold", 1), Sng("L", "Radius", 4.0f), Sng("L", "Radius2", 9.0f),
                 Sng("L", "Height", 3.0f), Int("L", "ObjectColor", 5), Int("L", "FillColor", 6)});
     LineItem back;
-    ReadRecord(file.path(), back, "L", kKeys, 6.1);
+    ReadRecord(file.path(), back, "L", kLineKeys, 6.1);
     EXPECT_EQ(back.Layer, 15);
     EXPECT_EQ(back.lineID, "");
     EXPECT_EQ(back.Shape, 0);
@@ -217,7 +217,7 @@ TEST_F(LineKeysTest, LayerOfOlderFilesAndZeroLayers) {
         WriteStore(file.path(), values);
         LineItem back;
         back.Layer = 99;
-        ReadRecord(file.path(), back, "L", kKeys, c.version);
+        ReadRecord(file.path(), back, "L", kLineKeys, c.version);
         EXPECT_EQ(back.Layer, c.want) << c.version << " " << c.layer;
     }
 }
@@ -227,11 +227,11 @@ TEST_F(LineKeysTest, SecondRadiusAndHeightOfFilesBefore8017) {
     WriteStore(file.path(), {Sng("L", "Radius", 4.0f), Sng("L", "Radius2", 9.0f),
                              Sng("L", "Height", 3.0f), Sng("L", "Height2", 8.0f)});
     LineItem old;
-    ReadRecord(file.path(), old, "L", kKeys, 8.016);
+    ReadRecord(file.path(), old, "L", kLineKeys, 8.016);
     EXPECT_EQ(old.Radius2, 4.0f);
     EXPECT_EQ(old.Height2, 3.0f);
     LineItem now;
-    ReadRecord(file.path(), now, "L", kKeys, 8.017);
+    ReadRecord(file.path(), now, "L", kLineKeys, 8.017);
     EXPECT_EQ(now.Radius2, 9.0f);
     EXPECT_EQ(now.Height2, 8.0f);
 }

@@ -17,11 +17,11 @@ class PageSizeTest : public ::testing::Test {
     void SetUp() override { ResetProgramState(); }
 };
 
-struct Row {
+struct PageRow {
     const char* name;
     float width, height;
 };
-const Row kRows[12] = {
+const PageRow kRows[12] = {
     {"A (11 x 8.5 in.)", 11, 8.5f},
     {"B (17 x 11 in.)", 17, 11},
     {"C (22 x 17 in.)", 22, 17},

@@ -101,11 +101,13 @@ const CadEntity* Nth(const std::vector<CadEntity>& all, int16_t kind, int n = 0)
     return nullptr;
 }
 
-#define EXPECT_POINT(p, x, y)          \
-    do {                               \
-        EXPECT_NEAR((p).X, (x), kTol); \
-        EXPECT_NEAR((p).Y, (y), kTol); \
-    } while (0)
+// Whether a point lies within kTol of (x, y) in both coordinates; a failure names the point.
+::testing::AssertionResult PointNear(const CadPoint& p, double x, double y) {
+    if (std::fabs(p.X - x) <= kTol && std::fabs(p.Y - y) <= kTol)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "(" << p.X << ", " << p.Y << ") is not within " << kTol
+                                         << " of (" << x << ", " << y << ")";
+}
 
 TEST_F(CadImportTest, ReleaseTwoThousandDrawingHandsOverEveryKindWithItsCoordinates) {
     const int32_t h = DXFCreate(WriteVenue2000());
@@ -123,76 +125,76 @@ TEST_F(CadImportTest, ReleaseTwoThousandDrawingHandsOverEveryKindWithItsCoordina
     ASSERT_TRUE(wall);
     EXPECT_EQ(wall->LayerName, "WALLS");
     EXPECT_EQ(wall->Color, 0x0000FFu);  // red, by layer
-    EXPECT_POINT(wall->Point1, 0, 0);
-    EXPECT_POINT(wall->Point2, 1000, 0);
+    EXPECT_TRUE(PointNear(wall->Point1, 0, 0));
+    EXPECT_TRUE(PointNear(wall->Point2, 1000, 0));
 
     const CadEntity* arc = Nth(all, kCadKindArc);
     ASSERT_TRUE(arc);
     EXPECT_EQ(arc->Color, 0x00FFFFu);  // yellow of its own
-    EXPECT_POINT(arc->Point1, 500, 500);
+    EXPECT_TRUE(PointNear(arc->Point1, 500, 500));
     EXPECT_FLOAT_EQ(arc->CurveRadius, 100);
     EXPECT_FLOAT_EQ(arc->StartAngle, 0);
     EXPECT_FLOAT_EQ(arc->EndAngle, 90);
-    EXPECT_POINT(arc->Point3, 600, 500);
-    EXPECT_POINT(arc->Point4, 500, 600);
+    EXPECT_TRUE(PointNear(arc->Point3, 600, 500));
+    EXPECT_TRUE(PointNear(arc->Point4, 500, 600));
 
     const CadEntity* circle = Nth(all, kCadKindCircle);
     ASSERT_TRUE(circle);
-    EXPECT_POINT(circle->Point1, 200, 300);
+    EXPECT_TRUE(PointNear(circle->Point1, 200, 300));
     EXPECT_FLOAT_EQ(circle->CurveRadius, 50);
 
     // The bulge of 1 is a half circle counter-clockwise from (0, 0) to (100, 0): below the
     // chord, through (50, -50).
     const CadEntity* bulged = Nth(all, kCadKindPolyline, 0);
     ASSERT_TRUE(bulged);
-    EXPECT_POINT(bulged->Points.front(), 0, 0);
-    EXPECT_POINT(bulged->Points.back(), 100, 0);
+    EXPECT_TRUE(PointNear(bulged->Points.front(), 0, 0));
+    EXPECT_TRUE(PointNear(bulged->Points.back(), 100, 0));
     EXPECT_EQ(bulged->PointCount, 37);  // 180 degrees in 5-degree steps
-    EXPECT_POINT(bulged->Points[18], 50, -50);
+    EXPECT_TRUE(PointNear(bulged->Points[18], 50, -50));
     for (const CadPoint& p : bulged->Points) EXPECT_NEAR(std::hypot(p.X - 50, p.Y), 50, kTol);
 
     // A closed polyline ends where it began; the open one above does not.
     const CadEntity* square = Nth(all, kCadKindPolyline, 1);
     ASSERT_TRUE(square);
     ASSERT_EQ(square->PointCount, 5);
-    EXPECT_POINT(square->Points[2], 10, 10);
+    EXPECT_TRUE(PointNear(square->Points[2], 10, 10));
     EXPECT_EQ(square->Points.front(), square->Points.back());
 
     // The whole ellipse keeps its turned major axis.
     const CadEntity* ellipse = Nth(all, kCadKindEllipse);
     ASSERT_TRUE(ellipse);
     EXPECT_EQ(ellipse->Flags, 1);
-    EXPECT_POINT(ellipse->Point2, 0, 100);
+    EXPECT_TRUE(PointNear(ellipse->Point2, 0, 100));
     EXPECT_FLOAT_EQ(ellipse->Ratio, 0.5f);
 
     // The elliptical arc (a quarter) and the spline come as points.
     const CadEntity* quarter = Nth(all, kCadKindCurve, 0);
     ASSERT_TRUE(quarter);
-    EXPECT_POINT(quarter->Points.front(), 100, 0);
-    EXPECT_POINT(quarter->Points.back(), 0, 50);
+    EXPECT_TRUE(PointNear(quarter->Points.front(), 100, 0));
+    EXPECT_TRUE(PointNear(quarter->Points.back(), 0, 50));
     const CadEntity* spline = Nth(all, kCadKindCurve, 1);
     ASSERT_TRUE(spline);
-    EXPECT_POINT(spline->Points.front(), 0, 0);
-    EXPECT_POINT(spline->Points.back(), 100, 0);
+    EXPECT_TRUE(PointNear(spline->Points.front(), 0, 0));
+    EXPECT_TRUE(PointNear(spline->Points.back(), 100, 0));
     // The middle of this Bezier: (P0 + 3 P1 + 3 P2 + P3) / 8.
-    EXPECT_POINT(spline->Points[spline->Points.size() / 2], 50, 75);
+    EXPECT_TRUE(PointNear(spline->Points[spline->Points.size() / 2], 50, 75));
 
     const CadEntity* text = Nth(all, kCadKindText, 0);
     ASSERT_TRUE(text);
     EXPECT_EQ(text->Text, "  Stage Left  ");
-    EXPECT_POINT(text->Point1, 300, 400);
+    EXPECT_TRUE(PointNear(text->Point1, 300, 400));
     EXPECT_FLOAT_EQ(text->CurveRadius, 25);
     EXPECT_EQ(text->Flags & 7, 0);
     const CadEntity* centred = Nth(all, kCadKindText, 1);
     ASSERT_TRUE(centred);
     EXPECT_NE(centred->Flags & 7, 0);
-    EXPECT_POINT(centred->Point2, 320, 510);
+    EXPECT_TRUE(PointNear(centred->Point2, 320, 510));
     EXPECT_NEAR(centred->Angle, 90, kTol);
 
     const CadEntity* mtext = Nth(all, kCadKindMText);
     ASSERT_TRUE(mtext);
     EXPECT_EQ(mtext->Text, "Fly Floor");
-    EXPECT_POINT(mtext->Point1, 600, 700);
+    EXPECT_TRUE(PointNear(mtext->Point1, 600, 700));
     EXPECT_FLOAT_EQ(mtext->CurveRadius, 40);
 }
 
@@ -208,15 +210,15 @@ TEST_F(CadImportTest, NestedBlocksComeThroughTheirInsertsTransforms) {
     const CadEntity& seat = fromBlocks[0];
     EXPECT_EQ(seat.LayerName, "SEATS");  // layer 0 in a block takes the insert's layer
     EXPECT_EQ(seat.Color, 0x00FF00u);    // by layer: SEATS is green
-    EXPECT_POINT(seat.Point1, 1000, 2000);
-    EXPECT_POINT(seat.Point2, 1000, 2020);
+    EXPECT_TRUE(PointNear(seat.Point1, 1000, 2000));
+    EXPECT_TRUE(PointNear(seat.Point2, 1000, 2020));
     // LEG's line (0,0)-(0,5) at (20, 10) in CHAIR: (20,10)-(20,15) there, so
     // (1000, 2020)-(990, 2020) in the drawing; BYBLOCK takes the insert's cyan.
     const CadEntity& leg = fromBlocks[1];
     EXPECT_EQ(leg.LayerName, "SEATS");
     EXPECT_EQ(leg.Color, 0xFFFF00u);
-    EXPECT_POINT(leg.Point1, 1000, 2020);
-    EXPECT_POINT(leg.Point2, 990, 2020);
+    EXPECT_TRUE(PointNear(leg.Point1, 1000, 2020));
+    EXPECT_TRUE(PointNear(leg.Point2, 990, 2020));
 }
 
 TEST_F(CadImportTest, LayersTurnedOffComeOnlyWhenHiddenLayersAreAsked) {
@@ -273,16 +275,16 @@ TEST_F(CadImportTest, ReleaseTwelvePolylineKeepsItsBulgesAndOpenness) {
     EXPECT_EQ(truss.Kind, kCadKindPolyline);
     EXPECT_EQ(truss.LayerName, "TRUSS");
     EXPECT_EQ(truss.Color, 0xFF00FFu);
-    EXPECT_POINT(truss.Points.front(), 0, 0);
-    EXPECT_POINT(truss.Points[1], 10, 0);
-    EXPECT_POINT(truss.Points.back(), 10, 10);
+    EXPECT_TRUE(PointNear(truss.Points.front(), 0, 0));
+    EXPECT_TRUE(PointNear(truss.Points[1], 10, 0));
+    EXPECT_TRUE(PointNear(truss.Points.back(), 10, 10));
     EXPECT_FALSE(truss.Points.front() == truss.Points.back());
     // The clockwise half circle from (10, 0) up to (10, 10) swings out to the left: (5, 5).
-    EXPECT_POINT(truss.Points[1 + 18], 5, 5);
+    EXPECT_TRUE(PointNear(truss.Points[1 + 18], 5, 5));
     // Nothing of the polyline carries over into the line after it.
     EXPECT_EQ(all[1].Kind, kCadKindLine);
     EXPECT_EQ(all[1].LayerName, "0");
-    EXPECT_POINT(all[1].Point1, 1, 2);
+    EXPECT_TRUE(PointNear(all[1].Point1, 1, 2));
     float minX, maxX, maxY, minY;
     GetBox(h, minX, maxX, maxY, minY);
     EXPECT_NEAR(minX, 0, kTol);
@@ -312,15 +314,15 @@ TEST_F(CadImportTest, OldThreeDLinesShapesAndPaperSpace) {
                                   [](const CadEntity& e) { return e.Flags == kOld3DLine; });
     ASSERT_NE(old, model.end());
     EXPECT_EQ(old->LayerName, "WALLS");
-    EXPECT_POINT(old->Point1, 1, 2);
-    EXPECT_POINT(old->Point2, 3, 4);
+    EXPECT_TRUE(PointNear(old->Point1, 1, 2));
+    EXPECT_TRUE(PointNear(old->Point2, 3, 4));
     EXPECT_FLOAT_EQ(old->Point2.Z, 5);
     int32_t layout = 1;
     ASSERT_EQ(DXFLayoutCurrent(h, layout, true), 1);
     const std::vector<CadEntity> paper = All(h);
     ASSERT_EQ(paper.size(), 1u);
     EXPECT_TRUE(paper[0].InPaperSpace);
-    EXPECT_POINT(paper[0].Point2, 5, 5);
+    EXPECT_TRUE(PointNear(paper[0].Point2, 5, 5));
     float minX, maxX, maxY, minY;
     GetBox(h, minX, maxX, maxY, minY);
     EXPECT_FLOAT_EQ(maxX, 5);  // the paper's own extents

@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // The check line of a file's body: FNV-1a of its bytes, one at a time.
-std::string CheckLineOf(const std::string& body) {
+std::string StreamCheckLineOf(const std::string& body) {
     uint64_t h = 0xcbf29ce484222325ull;
     for (const unsigned char c : body) {
         h ^= c;
@@ -108,7 +108,8 @@ class KeyedStreamTest : public ::testing::Test {
         const size_t check = saved.bytes.rfind("#check ");
         EXPECT_NE(check, std::string::npos) << name;
         if (check != std::string::npos) {
-            EXPECT_EQ(saved.bytes.substr(check), CheckLineOf(saved.bytes.substr(0, check))) << name;
+            EXPECT_EQ(saved.bytes.substr(check), StreamCheckLineOf(saved.bytes.substr(0, check)))
+                << name;
         }
         keyedstore::Store reader;
         EXPECT_TRUE(reader.OpenRead(path.string())) << reader.LastError();

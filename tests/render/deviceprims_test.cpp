@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
+constexpr double kPiD = 3.14159265358979;
 
 class DevicePrimsTest : public ::testing::Test {
   protected:
@@ -182,7 +182,7 @@ TEST_F(DevicePrimsTest, CircleBoxesByAspect) {
 }
 
 TEST_F(DevicePrimsTest, ArcsRunAnticlockwiseThroughZeroAndEqualAnglesMakeACircle) {
-    float start = static_cast<float>(350 * kPi / 180), end = static_cast<float>(10 * kPi / 180);
+    float start = static_cast<float>(350 * kPiD / 180), end = static_cast<float>(10 * kPiD / 180);
     EXPECT_EQ(APIDrawArc(dc(), 200, 150, 100, start, end, 0xFF, 1, 0), 1);
     size_t segments = 0;
     for (const SurfaceRecord& r : surface.Records()) {
@@ -201,7 +201,7 @@ TEST_F(DevicePrimsTest, ArcsRunAnticlockwiseThroughZeroAndEqualAnglesMakeACircle
     start = end = 1.0f;
     APIDrawArc(dc(), 200, 150, 100, start, end, 0xFF, 1, 0);
     EXPECT_EQ(start, 0);
-    EXPECT_EQ(end, static_cast<float>(2 * kPi));
+    EXPECT_EQ(end, static_cast<float>(2 * kPiD));
     EXPECT_GE(surface.Records().size(), 360u);
     EXPECT_LE(surface.Records().size(), 361u);
     EXPECT_EQ(surface.Records().back().points[1], (GdiPoint{300, 150}));
@@ -214,7 +214,7 @@ TEST_F(DevicePrimsTest, CurvedPipesArePlacedByThePrintContext) {
     PrintOffsetX = 100, PrintOffsetY = 50;
     Remember();
     // a quarter circle of 1/2 in. about (2 in., 1 in.): from its right-hand side up to its top
-    EXPECT_NE(APIDrawCurvedPipe(dc(), 2, 1, 0.5f, 0, static_cast<float>(kPi / 2), 0xFF, 12, 0), 0);
+    EXPECT_NE(APIDrawCurvedPipe(dc(), 2, 1, 0.5f, 0, static_cast<float>(kPiD / 2), 0xFF, 12, 0), 0);
     const GdiPoint centre{1100, 550};  // (2 * 600 - 100, 1 * 600 - 50)
     ASSERT_GE(surface.Records().size(), 89u);
     for (const SurfaceRecord& r : surface.Records()) {

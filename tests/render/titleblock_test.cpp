@@ -156,7 +156,7 @@ TEST_F(TitleBlockTest, RowsStandOnTheirBottomLinesInTheirFonts) {
                                            "Draftsman: C. Poe"};
     ASSERT_EQ(texts.size(), 9u);
     for (size_t i = 0; i < want.size(); ++i) EXPECT_EQ(texts[i].text, want[i]) << i;
-    EXPECT_TRUE(std::regex_match(texts[8].text, std::regex(R"(Date: \d\d/\d\d/\d{4})")))
+    EXPECT_TRUE(std::regex_match(texts[8].text, std::regex("Date: \\d\\d/\\d\\d/\\d{4}")))
         << texts[8].text;
     // Fonts and colours by group; a text of Size points on paper: 12 * 10800 twips /
     // (120 * 720 * 0.25) = 6 points on this picture 720 pixels high.

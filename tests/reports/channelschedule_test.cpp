@@ -17,7 +17,7 @@
 
 namespace {
 
-using Kind = RecordedItem::Kind;
+using reporttest::Kind;
 
 class ChannelSchedule : public ReportsTest {
   protected:

@@ -22,8 +22,7 @@
 
 namespace {
 
-using Kind = RecordedItem::Kind;
-using Cells = std::vector<std::pair<std::string, float>>;
+using reporttest::Kind;
 
 class DimmerLoad : public ReportsTest {
   protected:
@@ -92,7 +91,7 @@ class DimmerLoad : public ReportsTest {
         }
     }
     // The texts below the column band, line by line, each with its left edge.
-    static std::vector<Cells> Lines(const RecordingReportCanvas& canvas) {
+    static std::vector<ReportCells> Lines(const RecordingReportCanvas& canvas) {
         return LinesBelowTheBand(canvas);
     }
 };
@@ -156,8 +155,8 @@ TEST_F(DimmerLoad, PrintsRowsTotalsAndCapacityTests) {
     auto canvas = RecordingReportCanvas::Printer(15840, 12240);
     PrintDimmerLoad(canvas);
     // Dimmer 300, Circuit 1000, Watts 1700, Inst 2400, Location 3100, Purpose 4540.
-    const std::vector<Cells> lines = Lines(canvas);
-    const std::vector<Cells> golden = {
+    const std::vector<ReportCells> lines = Lines(canvas);
+    const std::vector<ReportCells> golden = {
         {{"7", 300}, {"5", 2400}, {"1st Electric", 3100}},
         {{"0  Watts   Total Load   ", 1700}},
         {{"15", 300}, {"7", 1000}, {"900", 1700}, {"3", 2400}, {"1st Electric", 3100}},
@@ -198,7 +197,7 @@ TEST_F(DimmerLoad, EmptyPlotAndHiddenWattsColumn) {
     Instruments.ReDim(0);
     auto canvas = RecordingReportCanvas::Printer(15840, 12240);
     PrintDimmerLoad(canvas);
-    EXPECT_EQ(Lines(canvas), (std::vector<Cells>{{{"0  Watts   Total Load ", 1700}}}))
+    EXPECT_EQ(Lines(canvas), (std::vector<ReportCells>{{{"0  Watts   Total Load ", 1700}}}))
         << "the total and no capacity line";
     EXPECT_EQ(canvas.Texts().back(), "End of Report");
 
@@ -209,18 +208,18 @@ TEST_F(DimmerLoad, EmptyPlotAndHiddenWattsColumn) {
     Unit(1, "1", 1, 1, {{3, "1", ""}});
     canvas.ClearItems();
     PrintDimmerLoad(canvas);
-    EXPECT_EQ(Lines(canvas),
-              (std::vector<Cells>{{{"3", 300}, {"1", 1000}, {"1", 1700}, {"1st Electric", 2400}},
-                                  {{"575  Watts   Total Load ", 1700}}}));
+    EXPECT_EQ(Lines(canvas), (std::vector<ReportCells>{
+                                 {{"3", 300}, {"1", 1000}, {"1", 1700}, {"1st Electric", 2400}},
+                                 {{"575  Watts   Total Load ", 1700}}}));
     // So do the overload and the capabilities notes.
     Dimmers(3).Load = 500;
     canvas.ClearItems();
     PrintDimmerLoad(canvas);
-    EXPECT_EQ(Lines(canvas).back(), (Cells{{"OVERLOADED BY  75  Watts", 1700}}));
+    EXPECT_EQ(Lines(canvas).back(), (ReportCells{{"OVERLOADED BY  75  Watts", 1700}}));
     Dimmers.ReDim(2);
     canvas.ClearItems();
     PrintDimmerLoad(canvas);
-    EXPECT_EQ(Lines(canvas).back(), (Cells{{"Dimmer Load Capabilities not defined", 1700}}));
+    EXPECT_EQ(Lines(canvas).back(), (ReportCells{{"Dimmer Load Capabilities not defined", 1700}}));
 }
 
 // A capacity test that cannot be made (the design has no dimmer table) prints no note as if it

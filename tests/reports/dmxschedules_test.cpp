@@ -13,8 +13,7 @@
 
 namespace {
 
-using Kind = RecordedItem::Kind;
-using Cells = std::vector<std::pair<std::string, float>>;
+using reporttest::Kind;
 
 class DmxSchedules : public ReportsTest {
   protected:
@@ -60,7 +59,7 @@ class DmxSchedules : public ReportsTest {
         moverA.Purpose(1) = " Spot ";
         NumDMXBus = 2;
     }
-    static std::vector<Cells> Rows(const RecordingReportCanvas& canvas) {
+    static std::vector<ReportCells> Rows(const RecordingReportCanvas& canvas) {
         return LinesBelowTheBand(canvas);
     }
 };
@@ -71,7 +70,7 @@ TEST_F(DmxSchedules, AccessoryScheduleListsEachAccessoryInSlotOrder) {
     PrintDmxAccessorySchedule(canvas);
     // Unit 300, Channel 1740, DMX 3180, Cir 3880, Location 4580, Inst 6020, Purpose 6720,
     // Notes 8880. The scroller (slot 1) before the wheel (slot 4); address 0 prints nothing.
-    EXPECT_EQ(Rows(canvas), (std::vector<Cells>{
+    EXPECT_EQ(Rows(canvas), (std::vector<ReportCells>{
                                 {{"Scroller", 300},
                                  {"45", 1740},
                                  {"2.101", 3180},
@@ -92,7 +91,7 @@ TEST_F(DmxSchedules, MovingFixtureScheduleOrdersByPositionBusAndAddress) {
     PrintMovingFixtureSchedule(canvas);
     // Location 300, Inst 1740, Type 2440, DMX 4600, thru 5300, Cir 6000, Purpose 6700,
     // Notes 8860, Chan 11020. Names cut to 16 and models, trimmed, to 17 characters.
-    EXPECT_EQ(Rows(canvas), (std::vector<Cells>{
+    EXPECT_EQ(Rows(canvas), (std::vector<ReportCells>{
                                 {{"Electric 12 upst", 300},
                                  {"31", 1740},
                                  {"VL3500 Wash with ", 2440},

@@ -15,8 +15,7 @@
 
 namespace {
 
-using Kind = RecordedItem::Kind;
-using Cells = std::vector<std::pair<std::string, float>>;
+using reporttest::Kind;
 
 class EquipmentLists : public ReportsTest {
   protected:
@@ -56,7 +55,7 @@ class EquipmentLists : public ReportsTest {
         type.Qty = qty;
     }
     // The rows: texts of each line between the band and "End of Report", left to right.
-    static std::vector<Cells> Rows(const RecordingReportCanvas& canvas) {
+    static std::vector<ReportCells> Rows(const RecordingReportCanvas& canvas) {
         return LinesUpToTheEnd(canvas);
     }
 };
@@ -68,7 +67,7 @@ TEST_F(EquipmentLists, LampListCountsTheLampsOfLiveInstrumentsFixtureTypes) {
     // Supplier 5940. 3 x 1 + 2 x 2 lamps; the trailing space of type 1's code still matches;
     // "hpl575" differs in case; FEL is used by nothing.
     EXPECT_EQ(Rows(canvas),
-              (std::vector<Cells>{
+              (std::vector<ReportCells>{
                   {{"7", 300}, {"HPL575", 1000}, {"115", 2440}, {"575", 3140}, {"Ushio", 5940}}}));
     EXPECT_EQ(canvas.Texts().front(), "Lamp List");
     EXPECT_EQ(canvas.Texts().back(), "End of Report");
@@ -82,7 +81,7 @@ TEST_F(EquipmentLists, InventoryListComparesStockWithUse) {
     // Stock 300, Used 1000, Rent 1700, Type 2400, Watts 5260, Notes 5960; by kind: Mover,
     // Par, Source Four; the deleted zoom never shows. The mover in stock but unused shows no
     // watts for its FxWattage 0; the Source Four's lamp code with a trailing space finds no lamp.
-    EXPECT_EQ(Rows(canvas), (std::vector<Cells>{
+    EXPECT_EQ(Rows(canvas), (std::vector<ReportCells>{
                                 {{"1", 300}, {"0", 1000}, {"Martin  Mac", 2400}},
                                 {{"2", 1000}, {"2", 1700}, {"ETC  Twin", 2400}, {" 575 ", 5260}},
                                 {{"3", 300}, {"3", 1000}, {"ETC  26deg", 2400}},
@@ -126,7 +125,7 @@ TEST_F(EquipmentLists, ComponentListCountsLinkedComponentsOfLiveInstruments) {
     // Source Fours and two Pars linked twice: 3 + 2 x 2 = 7 used, 5 to rent; the base cap's
     // link is deleted, so it shows its stock alone.
     EXPECT_EQ(Rows(canvas),
-              (std::vector<Cells>{
+              (std::vector<ReportCells>{
                   {{"2", 300}, {"7", 1000}, {"5", 1700}, {"ETC", 2400}, {"Lens tube", 5260}},
                   {{"6", 300}, {"ETC", 2400}, {"Base cap", 5260}},
               }));
@@ -146,13 +145,13 @@ TEST_F(EquipmentLists, AccessoryScheduleCountsEachAccessoryPerFixtureType) {
     PrintAccessorySchedule(canvas);
     // Qty 300, Accessory 1000, Instrument Type 3160, Notes 5320; groups by the accessory's
     // name, then the type; the count a bare number.
-    std::vector<Cells> expected = {
+    std::vector<ReportCells> expected = {
         {{" 1 ", 300}, {",", 1000}, {"Twin", 3160}},
         {{" 1 ", 300}, {a, 1000}, {"Twin", 3160}},
         {{" 3 ", 300}, {a, 1000}, {"ETC 26deg", 3160}, {"Check lamps", 5320}},
         {{" 1 ", 300}, {b, 1000}, {"ETC 26deg", 3160}, {"Check lamps", 5320}},
     };
-    std::sort(expected.begin(), expected.end(), [](const Cells& x, const Cells& y) {
+    std::sort(expected.begin(), expected.end(), [](const ReportCells& x, const ReportCells& y) {
         return x[1].first != y[1].first ? x[1].first < y[1].first : x[2].first < y[2].first;
     });
     EXPECT_EQ(Rows(canvas), expected);
@@ -191,7 +190,7 @@ TEST_F(EquipmentLists, GroupSummaryListsEachGroupsChannelsInNumberOrder) {
     auto canvas = RecordingReportCanvas::Printer(15840, 12240);
     PrintGroupSummary(canvas);
     // Group 300, Channel 1740, Purpose 3180, Notes 5340.
-    EXPECT_EQ(Rows(canvas), (std::vector<Cells>{
+    EXPECT_EQ(Rows(canvas), (std::vector<ReportCells>{
                                 {{"0", 300}, {"7", 1740}, {"P6", 3180}},
                                 {{"Blues", 300}, {"5", 1740}, {"P5", 3180}},
                                 {{"Reds", 300}, {"5", 1740}, {"P4", 3180}},

@@ -52,6 +52,11 @@ OrderOptions Only(OrderCategory category, int16_t option, const char* discount =
     return options;
 }
 
+}  // namespace
+
+// The fixture shares its name with the order's state; a namespace of its own keeps them apart.
+namespace reporttest {
+
 class EquipmentOrder : public ReportsTest {
   protected:
     void SetUp() override {
@@ -374,4 +379,4 @@ TEST_F(EquipmentOrder, TheTheatresOrderIsItsGoldenTable) {
     EXPECT_EQ(table.str(), golden);
 }
 
-}  // namespace
+}  // namespace reporttest

@@ -6,8 +6,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,15 +23,9 @@
 #include "model/symbols_definition.h"
 #include "reports/exportreports.h"
 #include "reports/reports_testing.h"
+#include "testing/file_bytes.h"
 
 namespace {
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // The records of an export text: fields split at commas outside quotes, quotes undone. Only
 // for finding blocks in the tests' own output; the file itself is read back by Python.
@@ -333,8 +325,8 @@ TEST_F(ExportBlocks, EveryBlockMatchesGoldenFileParsesBackAndChangesNothing) {
     const auto groups = GroupNames;
     const std::filesystem::path file = folder_ / "all.txt";
     ASSERT_TRUE(ExportReports(file.string(), choices));
-    const std::string text = ReadFile(file);
-    EXPECT_EQ(text, ReadFile(Golden("export_all.txt")));
+    const std::string text = ReadBytes(file);
+    EXPECT_EQ(text, ReadBytes(Golden("export_all.txt")));
     for (int32_t i = 0; i <= Instruments.UBound(); ++i)
         EXPECT_TRUE(Instruments(i) == instruments(i)) << i;
     for (int32_t d = 0; d <= Dimmers.UBound(); ++d) EXPECT_TRUE(Dimmers(d) == dimmers(d)) << d;
@@ -659,7 +651,7 @@ TEST_F(ExportBlocks, OrdinaryDataNeverEndsTheExport) {
     for (int report = 1; report <= 20; ++report) choices.ticked[static_cast<size_t>(report)] = true;
     const std::filesystem::path file = folder_ / "odd.txt";
     ASSERT_TRUE(ExportReports(file.string(), choices));
-    const std::string text = ReadFile(file);
+    const std::string text = ReadBytes(file);
     EXPECT_NE(text.find("\r\n\"1\",\"\",\"\",\"\",\"2.5 ft\",\"A7\""), std::string::npos);
     EXPECT_NE(text.find("\"Rack\",\"Dimmer\",\"Wattage\"\r\n\r\n\r\n\"Number of Circuits: 0\""),
               std::string::npos);

@@ -18,15 +18,9 @@
 #include "model/userfolders.h"
 #include "platform/ui/scripted_ui.h"
 #include "reports/reports_testing.h"
+#include "testing/file_bytes.h"
 
 namespace {
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 TEST(ExportRecordsFormat, QuotesTextsAndEndsRecordsWithCarriageReturnLineFeed) {
     struct Case {
@@ -125,7 +119,7 @@ TEST_F(ReportExport, SmallDesignMatchesGoldenFileAndChangesNothing) {
     choices.suppressNoChannel = true;
     const auto before = Instruments;
     const std::string text = BuildReportExport(choices, "12/17/2026");
-    EXPECT_EQ(text, ReadFile(Golden("export_small.txt")));
+    EXPECT_EQ(text, ReadBytes(Golden("export_small.txt")));
     for (int32_t i = 0; i <= Instruments.UBound(); ++i)
         EXPECT_TRUE(Instruments(i) == before(i)) << i;
 }
@@ -219,7 +213,7 @@ TEST_F(ReportExport, SaveDialogCancelWritesNothingAndOkReplacesTheFile) {
     std::ofstream(file) << "old";
     ui.AnswerSaveDialog(file.string());
     ExportReportCommand({});
-    EXPECT_EQ(ReadFile(file), BuildReportExport({}, ExportDateText()));
+    EXPECT_EQ(ReadBytes(file), BuildReportExport({}, ExportDateText()));
     ASSERT_GE(ui.Prompts().size(), 2u);
     EXPECT_EQ(ui.Prompts()[1].title, "Save Export Report File");
     // Every ticked report has its block, the symbol listing too (in the developer's setting):
@@ -231,7 +225,7 @@ TEST_F(ReportExport, SaveDialogCancelWritesNothingAndOkReplacesTheFile) {
     ui.AnswerSaveDialog(file.string());
     ExportReportCommand(choices);
     EXPECT_EQ(ui.Prompts().size(), 3u) << ui.PromptLog();
-    const std::string text = ReadFile(file);
+    const std::string text = ReadBytes(file);
     EXPECT_EQ(text, BuildReportExport(choices, ExportDateText()));
     EXPECT_NE(text.find("\r\n\"Gobo List\"\r\n"), std::string::npos);
     EXPECT_NE(text.find("\r\n\"Graphic Symbol Listing\"\r\n"), std::string::npos);

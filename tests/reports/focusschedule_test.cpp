@@ -18,8 +18,7 @@
 
 namespace {
 
-using Kind = RecordedItem::Kind;
-using Cells = std::vector<std::pair<std::string, float>>;
+using reporttest::Kind;
 
 class FocusSchedule : public ReportsTest {
   protected:
@@ -89,8 +88,8 @@ class FocusSchedule : public ReportsTest {
             if (item.kind == Kind::Text && item.text == text) return &item;
         return nullptr;
     }
-    static Cells LineAt(const RecordingReportCanvas& canvas, float y) {
-        Cells line;
+    static ReportCells LineAt(const RecordingReportCanvas& canvas, float y) {
+        ReportCells line;
         for (const RecordedItem& item : canvas.Items())
             if (item.kind == Kind::Text && item.y == y) line.emplace_back(item.text, item.x);
         std::stable_sort(line.begin(), line.end(),
@@ -146,14 +145,14 @@ TEST_F(FocusSchedule, RowsGroupsAndTheMetricWeightBand) {
     // Color 4540, U/D 5980, L/R 6680, Focus Notes 7380, Focus 9540.
     const RecordedItem* strip = Find(canvas, "5");
     ASSERT_NE(strip, nullptr);
-    EXPECT_EQ(LineAt(canvas, strip->y), (Cells{{"5", 300},
-                                               {"R1.8 m", 1000},
-                                               {"Partly Focused", 1700},
-                                               {"   --", 3140},
-                                               {"5-__-7", 3840},
-                                               {"+6", 5980},
-                                               {"L3", 6680},
-                                               {"Sharp", 9540}}));
+    EXPECT_EQ(LineAt(canvas, strip->y), (ReportCells{{"5", 300},
+                                                     {"R1.8 m", 1000},
+                                                     {"Partly Focused", 1700},
+                                                     {"   --", 3140},
+                                                     {"5-__-7", 3840},
+                                                     {"+6", 5980},
+                                                     {"L3", 6680},
+                                                     {"Sharp", 9540}}));
     const std::vector<std::string> texts = canvas.Texts();
     EXPECT_EQ(texts.front(), "Focus Schedule") << "the print run prints the page header";
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Location: "), texts.end())

@@ -20,8 +20,7 @@
 
 namespace {
 
-using Kind = RecordedItem::Kind;
-using Cells = std::vector<std::pair<std::string, float>>;
+using reporttest::Kind;
 
 class GelReports : public ReportsTest {
   protected:
@@ -73,7 +72,7 @@ class GelReports : public ReportsTest {
             for (const auto& [slot, gel] : gels) Instruments(i).GelNumber(slot) = gel;
         }
     }
-    static std::vector<Cells> Lines(const RecordingReportCanvas& canvas) {
+    static std::vector<ReportCells> Lines(const RecordingReportCanvas& canvas) {
         return LinesUpToTheEnd(canvas);
     }
 };
@@ -117,7 +116,7 @@ TEST_F(GelReports, CutListSummaryKeepsMakersApartAndSizesInOrder) {
     PrintGelCutList(canvas, 0);
     // Qty 300, Color 1000, Size 2440, Alias 3880, Name 6040.
     // Colour keys by character code: the maker "lee" gives l201, after R02.
-    const std::vector<Cells> golden = {
+    const std::vector<ReportCells> golden = {
         {{" 10 ", 300},
          {"R02", 1000},
          {"6.25 x 6.25", 2440},
@@ -148,23 +147,23 @@ TEST_F(GelReports, CutListByTypeAndByPositionHeadsEachGroup) {
     auto canvas = RecordingReportCanvas::Printer(15840, 12240);
     PrintGelCutList(canvas, 1);
     // The first heading stands above the first band, so the lines start with its row.
-    std::vector<Cells> lines = Lines(canvas);
-    const std::vector<Cells> byType = {{{" 4 ", 300},
-                                        {"R02", 1000},
-                                        {"6.25 x 6.25", 2440},
-                                        {"R02", 3880},
-                                        {"Bastard Amber", 6040}},
-                                       {{"ETC S4 26", 300}},
-                                       {{" 3 ", 300},
-                                        {"R02", 1000},
-                                        {"6.25 x 6.25", 2440},
-                                        {"R02", 3880},
-                                        {"Bastard Amber", 6040}},
-                                       {{" 1 ", 300},
-                                        {"l201", 1000},
-                                        {"6.25 x 6.25", 2440},
-                                        {"L201", 3880},
-                                        {"Full CT Blue", 6040}}};
+    std::vector<ReportCells> lines = Lines(canvas);
+    const std::vector<ReportCells> byType = {{{" 4 ", 300},
+                                              {"R02", 1000},
+                                              {"6.25 x 6.25", 2440},
+                                              {"R02", 3880},
+                                              {"Bastard Amber", 6040}},
+                                             {{"ETC S4 26", 300}},
+                                             {{" 3 ", 300},
+                                              {"R02", 1000},
+                                              {"6.25 x 6.25", 2440},
+                                              {"R02", 3880},
+                                              {"Bastard Amber", 6040}},
+                                             {{" 1 ", 300},
+                                              {"l201", 1000},
+                                              {"6.25 x 6.25", 2440},
+                                              {"L201", 3880},
+                                              {"Full CT Blue", 6040}}};
     EXPECT_EQ(lines, byType);
     std::vector<std::string> texts = canvas.Texts();
     EXPECT_NE(std::find(texts.begin(), texts.end(), "GEL Cut List - by Instrument Type"),
@@ -175,9 +174,9 @@ TEST_F(GelReports, CutListByTypeAndByPositionHeadsEachGroup) {
     lines = Lines(canvas);
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[0][0], (std::pair<std::string, float>{" 3 ", 300}));
-    EXPECT_EQ(lines[1], (Cells{{"Box Boom", 300}}));
+    EXPECT_EQ(lines[1], (ReportCells{{"Box Boom", 300}}));
     EXPECT_EQ(lines[2][0], (std::pair<std::string, float>{" 4 ", 300}));
-    EXPECT_EQ(lines[3], (Cells{{"Unnamed Lighting Position", 300}}));
+    EXPECT_EQ(lines[3], (ReportCells{{"Unnamed Lighting Position", 300}}));
     EXPECT_EQ(lines[4][1], (std::pair<std::string, float>{"l201", 1000}));
     texts = canvas.Texts();
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "1st Electric"), 1);
@@ -192,7 +191,7 @@ TEST_F(GelReports, SheetCountAddsFractionsAndReportsCutsLargerThanTheSheet) {
     auto canvas = RecordingReportCanvas::Printer(15840, 12240);
     PrintGelSheetCount(canvas);
     // Qty 300, Size 1000, Color 2440, Name 3880 (Alias hidden).
-    const std::vector<Cells> golden = {
+    const std::vector<ReportCells> golden = {
         {{" 1 ", 300}, {"20in. X 24in.", 1000}, {"G10", 2440}, {"Big", 3880}},
         {{" 2 ", 300}, {"20in. X 24in.", 1000}, {"R02", 2440}, {"Bastard Amber", 3880}},
         {{"20in. X 24in.", 1000}, {"R02", 2440}, {"Roscolene Amber", 3880}},

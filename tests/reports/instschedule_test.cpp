@@ -20,7 +20,7 @@
 
 namespace {
 
-using Kind = RecordedItem::Kind;
+using reporttest::Kind;
 
 // A small theatre: two positions named alike, a truss, a three-circuit cyc light, a moving
 // light on universe 2, a scroller on no position and a deleted unit.
@@ -137,8 +137,6 @@ class Schedules : public ReportsTest {
     }
 };
 
-using Cells = std::vector<std::pair<std::string, float>>;
-
 TEST_F(Schedules, InstrumentScheduleRowsStandUnderTheirColumns) {
     auto canvas = RecordingReportCanvas::Printer(11520, 15120);
     PrintInstSchedule(canvas);
@@ -146,41 +144,41 @@ TEST_F(Schedules, InstrumentScheduleRowsStandUnderTheirColumns) {
     // Dim, Cir 700 each, Color 1440, Gobo, Accy 700, Purpose 2160, Notes.
     const RecordedItem* cyc = Find(canvas, "12");
     ASSERT_NE(cyc, nullptr);
-    EXPECT_EQ(LineAt(canvas, cyc->y), (Cells{{"12", 300},
-                                             {"Altman Sky Cyc", 1000},
-                                             {" 333.333333333333 ", 3160},
-                                             {"30.0", 3860},
-                                             {"101-102-103", 4560},
-                                             {"1.11-1.-1.13", 5260},
-                                             {"21--23", 5960},
-                                             {"R02", 6660},
-                                             {"Cyc 1 - Cyc 2 - Cyc 3", 9500}}));
+    EXPECT_EQ(LineAt(canvas, cyc->y), (ReportCells{{"12", 300},
+                                                   {"Altman Sky Cyc", 1000},
+                                                   {" 333.333333333333 ", 3160},
+                                                   {"30.0", 3860},
+                                                   {"101-102-103", 4560},
+                                                   {"1.11-1.-1.13", 5260},
+                                                   {"21--23", 5960},
+                                                   {"R02", 6660},
+                                                   {"Cyc 1 - Cyc 2 - Cyc 3", 9500}}));
     const RecordedItem* spot = Find(canvas, "1");
     ASSERT_NE(spot, nullptr);
-    EXPECT_EQ(LineAt(canvas, spot->y), (Cells{{"1", 300},
-                                              {"ETC S4 26deg", 1000},
-                                              {" 575 ", 3160},
-                                              {"18.0", 3860},
-                                              {"1.45", 5260},
-                                              {"R02/L201", 6660},
-                                              {"Dots[Flames]", 8100}}));
+    EXPECT_EQ(LineAt(canvas, spot->y), (ReportCells{{"1", 300},
+                                                    {"ETC S4 26deg", 1000},
+                                                    {" 575 ", 3160},
+                                                    {"18.0", 3860},
+                                                    {"1.45", 5260},
+                                                    {"R02/L201", 6660},
+                                                    {"Dots[Flames]", 8100}}));
     const RecordedItem* mover = Find(canvas, "30");
     ASSERT_NE(mover, nullptr);
-    EXPECT_EQ(LineAt(canvas, mover->y), (Cells{{"30", 300},
-                                               {"Martin Mac 250", 1000},
-                                               {" 250 ", 3160},
-                                               {"50.0", 3860},
-                                               {"301", 4560},
-                                               {"2.101-116", 5260}}));
+    EXPECT_EQ(LineAt(canvas, mover->y), (ReportCells{{"30", 300},
+                                                     {"Martin Mac 250", 1000},
+                                                     {" 250 ", 3160},
+                                                     {"50.0", 3860},
+                                                     {"301", 4560},
+                                                     {"2.101-116", 5260}}));
     const RecordedItem* scroller = Find(canvas, "7");
     ASSERT_NE(scroller, nullptr);
-    EXPECT_EQ(LineAt(canvas, scroller->y), (Cells{{"7", 300},
-                                                  {"ETC S4 26deg", 1000},
-                                                  {" 575 ", 3160},
-                                                  {"18.0", 3860},
-                                                  {".", 5260},
-                                                  {"5/101", 6660},
-                                                  {"N", 8800}}));
+    EXPECT_EQ(LineAt(canvas, scroller->y), (ReportCells{{"7", 300},
+                                                        {"ETC S4 26deg", 1000},
+                                                        {" 575 ", 3160},
+                                                        {"18.0", 3860},
+                                                        {".", 5260},
+                                                        {"5/101", 6660},
+                                                        {"N", 8800}}));
     EXPECT_EQ(Find(canvas, "99"), nullptr);  // deleted
 }
 
@@ -195,7 +193,7 @@ TEST_F(Schedules, InstrumentScheduleGroupsPositionsByNameAndClosesThemWithWeight
     // Electric 1: 40 + 10 lb of pipe, 30 + 18 lb of instruments; the truss 3 x 50 and 50 lb.
     const RecordedItem* pipe = Find(canvas, "50.0");  // the mover's weight cell comes later
     ASSERT_NE(pipe, nullptr);
-    EXPECT_EQ(LineAt(canvas, pipe->y), (Cells{{"Pipe Weight", 300}, {"50.0", 3860}}));
+    EXPECT_EQ(LineAt(canvas, pipe->y), (ReportCells{{"Pipe Weight", 300}, {"50.0", 3860}}));
     const RecordedItem* total = Find(canvas, "98.0 lbs");
     ASSERT_NE(total, nullptr);
     EXPECT_EQ(total->x, 3860);
@@ -242,7 +240,7 @@ TEST_F(Schedules, AlternateScheduleGivesOneLinePerCircuit) {
     // Default columns: Inst 300, Type 1000, Watts 3160, Chan 3860, Dim 4560, Cir 5260,
     // Color 5960, Purpose 7400.
     const char* lines[] = {"12-A", "12-B", "12-C"};
-    const Cells expected[] = {
+    const ReportCells expected[] = {
         {{"12-A", 300},
          {"Altman Sky Cyc", 1000},
          {" 333.333333333333 ", 3160},

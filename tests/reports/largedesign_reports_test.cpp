@@ -21,8 +21,7 @@
 
 namespace {
 
-using Kind = RecordedItem::Kind;
-using Cells = std::vector<std::pair<std::string, float>>;
+using reporttest::Kind;
 
 class LargeDesignReports : public ReportsTest {
   protected:
@@ -34,8 +33,8 @@ class LargeDesignReports : public ReportsTest {
         LoadReportDefsSorted();
     }
     // The texts on the line at y, left to right.
-    static Cells LineAt(const RecordingReportCanvas& canvas, float y) {
-        Cells line;
+    static ReportCells LineAt(const RecordingReportCanvas& canvas, float y) {
+        ReportCells line;
         for (const RecordedItem& item : canvas.Items())
             if (item.kind == Kind::Text && item.y == y) line.emplace_back(item.text, item.x);
         std::stable_sort(line.begin(), line.end(),
@@ -43,7 +42,8 @@ class LargeDesignReports : public ReportsTest {
         return line;
     }
     // The line after the first text `after`, n lines on.
-    static Cells LineAfter(const RecordingReportCanvas& canvas, const std::string& after, int n) {
+    static ReportCells LineAfter(const RecordingReportCanvas& canvas, const std::string& after,
+                                 int n) {
         const auto& items = canvas.Items();
         auto it = std::find_if(items.begin(), items.end(),
                                [&](const RecordedItem& i) { return i.text == after; });
@@ -53,7 +53,7 @@ class LargeDesignReports : public ReportsTest {
             if (j->kind == Kind::Text && j->page == it->page && (ys.empty() || j->y > ys.back()))
                 ys.push_back(j->y);
         return n < static_cast<int>(ys.size()) ? LineAt(canvas, ys[static_cast<size_t>(n)])
-                                               : Cells{};
+                                               : ReportCells{};
     }
 };
 
@@ -61,19 +61,20 @@ TEST_F(LargeDesignReports, InstrumentScheduleGoldenRowsAndFooter) {
     auto canvas = RecordingReportCanvas::Printer(11520, 15120);
     PrintInstSchedule(canvas);
     EXPECT_EQ(LineAfter(canvas, "Location: Electric 1", 2),
-              (Cells{{"1", 300},
-                     {"Generic  Ellipsoidal 19deg", 1000},
-                     {" 575 ", 3160},
-                     {"17.0", 3860},
-                     {"1", 4560},
-                     {"1", 5260},
-                     {"Ele-1", 5960},
-                     {"L03", 6660},
-                     {"Cool back light", 9500}}));
-    EXPECT_EQ(LineAfter(canvas, "Pipe Weight", 0), (Cells{{"Pipe Weight", 300}, {"260.0", 3860}}));
+              (ReportCells{{"1", 300},
+                           {"Generic  Ellipsoidal 19deg", 1000},
+                           {" 575 ", 3160},
+                           {"17.0", 3860},
+                           {"1", 4560},
+                           {"1", 5260},
+                           {"Ele-1", 5960},
+                           {"L03", 6660},
+                           {"Cool back light", 9500}}));
+    EXPECT_EQ(LineAfter(canvas, "Pipe Weight", 0),
+              (ReportCells{{"Pipe Weight", 300}, {"260.0", 3860}}));
     EXPECT_EQ(LineAfter(canvas, "Pipe Weight", 1),
-              (Cells{{"Total Pipe Weight", 300}, {"854.0 lbs", 3860}}));
-    EXPECT_EQ(LineAfter(canvas, "Pipe Weight", 2), (Cells{{"Trim Height: 21.5 ft", 300}}));
+              (ReportCells{{"Total Pipe Weight", 300}, {"854.0 lbs", 3860}}));
+    EXPECT_EQ(LineAfter(canvas, "Pipe Weight", 2), (ReportCells{{"Trim Height: 21.5 ft", 300}}));
     const std::vector<std::string> texts = canvas.Texts();
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Page 2"), texts.end());
     EXPECT_EQ(canvas.Items().back().kind, Kind::EndDoc);
@@ -83,14 +84,14 @@ TEST_F(LargeDesignReports, AlternateScheduleHasALinePerCircuitAndEveryDmxRange) 
     auto canvas = RecordingReportCanvas::Printer(11520, 15120);
     PrintAltInstSchedule(canvas);
     EXPECT_EQ(LineAfter(canvas, "Location: Electric 1", 2),
-              (Cells{{"1", 300},
-                     {"Generic  Ellipsoidal 19deg", 1000},
-                     {" 575 ", 3160},
-                     {"1", 3860},
-                     {"1", 4560},
-                     {"Ele-1", 5260},
-                     {"L03", 5960},
-                     {"Cool back light", 7400}}));
+              (ReportCells{{"1", 300},
+                           {"Generic  Ellipsoidal 19deg", 1000},
+                           {" 575 ", 3160},
+                           {"1", 3860},
+                           {"1", 4560},
+                           {"Ele-1", 5260},
+                           {"L03", 5960},
+                           {"Cool back light", 7400}}));
     int lines = 0, rules = 0;
     std::vector<std::string> ranges;
     for (int32_t i = 1; i <= Instruments.UBound(); ++i) {
@@ -117,7 +118,7 @@ TEST_F(LargeDesignReports, FirstLinesOfTheSchedulesAndLists) {
     const struct {
         const char* report;
         void (*render)(ReportCanvas&);
-        std::vector<Cells> lines;
+        std::vector<ReportCells> lines;
     } reports[] = {
         {"channel schedule",
          [](ReportCanvas& c) { PrintChannelSchedule(c, false); },
@@ -204,7 +205,7 @@ TEST_F(LargeDesignReports, FirstLinesOfTheSchedulesAndLists) {
     for (const auto& report : reports) {
         auto canvas = RecordingReportCanvas::Printer(11520, 15120);
         report.render(canvas);
-        std::vector<Cells> lines = LinesBelowTheBand(canvas);
+        std::vector<ReportCells> lines = LinesBelowTheBand(canvas);
         ASSERT_GE(lines.size(), 2u) << report.report;
         lines.resize(2);
         EXPECT_EQ(lines, report.lines) << report.report;
@@ -231,12 +232,12 @@ TEST_F(LargeDesignReports, GoboListAndSymbolListingCoverTheDesign) {
     }
     auto canvas = RecordingReportCanvas::Printer(11520, 15120);
     PrintPatternList(canvas);
-    std::vector<Cells> rows = LinesBelowTheBand(canvas);
+    std::vector<ReportCells> rows = LinesBelowTheBand(canvas);
     ASSERT_FALSE(rows.empty());
     rows.pop_back();  // "End of Report"
     EXPECT_EQ(rows.size(), pairs.size());
     int counted = 0;
-    for (const Cells& row : rows) counted += std::stoi(row.front().first);
+    for (const ReportCells& row : rows) counted += std::stoi(row.front().first);
     EXPECT_EQ(counted, slots);
     EXPECT_GT(slots, 100);
 

@@ -18,7 +18,7 @@
 
 namespace {
 
-using Kind = RecordedItem::Kind;
+using reporttest::Kind;
 
 class OrderPrint : public ReportsTest {
   protected:

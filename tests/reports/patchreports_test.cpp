@@ -15,8 +15,7 @@
 
 namespace {
 
-using Kind = RecordedItem::Kind;
-using Cells = std::vector<std::pair<std::string, float>>;
+using reporttest::Kind;
 
 class PatchReports : public ReportsTest {
   protected:
@@ -44,7 +43,7 @@ class PatchReports : public ReportsTest {
         unit.CircuitNumber(k) = circuit;
         unit.ChannelNumber(k) = channel;
     }
-    static std::vector<Cells> Lines(const RecordingReportCanvas& canvas) {
+    static std::vector<ReportCells> Lines(const RecordingReportCanvas& canvas) {
         return LinesBelowTheBand(canvas);
     }
 };
@@ -54,7 +53,7 @@ TEST_F(PatchReports, DimmerToCircuitListsEachCircuitOnceInNumberOrder) {
     PrintDimmerCircuitPatch(canvas);
     // Dimmer 300, Circuit Number 1740; items 720 twips apart.
     EXPECT_EQ(Lines(canvas),
-              (std::vector<Cells>{{{"5", 300}, {"9,", 1740}, {"10,", 2460}, {"12,", 3180}}}));
+              (std::vector<ReportCells>{{{"5", 300}, {"9,", 1740}, {"10,", 2460}, {"12,", 3180}}}));
     EXPECT_EQ(canvas.Texts().back(), "End of Report");
 }
 
@@ -64,15 +63,15 @@ TEST_F(PatchReports, DimmerToChannelAndChannelToDimmer) {
     // Dimmer 300, Channel 1740: the first channel without a comma, the dimmer with a blank on
     // either side; dimmer 7 comes from the unit without a circuit, not from the deleted one.
     EXPECT_EQ(Lines(canvas),
-              (std::vector<Cells>{{{" 5 ", 300}, {"1", 1740}, {"2,", 2460}, {"3,", 3180}},
-                                  {{" 7 ", 300}, {"20", 1740}}}));
+              (std::vector<ReportCells>{{{" 5 ", 300}, {"1", 1740}, {"2,", 2460}, {"3,", 3180}},
+                                        {{" 7 ", 300}, {"20", 1740}}}));
     canvas.ClearItems();
     PrintChannelDimmerPatch(canvas);
     // Channel 300, Dimmer 1740.
-    EXPECT_EQ(Lines(canvas), (std::vector<Cells>{{{"1", 300}, {"5,", 1740}},
-                                                 {{"2", 300}, {"5,", 1740}},
-                                                 {{"3", 300}, {"5,", 1740}},
-                                                 {{"20", 300}, {"7,", 1740}}}));
+    EXPECT_EQ(Lines(canvas), (std::vector<ReportCells>{{{"1", 300}, {"5,", 1740}},
+                                                       {{"2", 300}, {"5,", 1740}},
+                                                       {{"3", 300}, {"5,", 1740}},
+                                                       {{"20", 300}, {"7,", 1740}}}));
 }
 
 TEST_F(PatchReports, TheBusIsPartOfTheDimmer) {
@@ -83,9 +82,10 @@ TEST_F(PatchReports, TheBusIsPartOfTheDimmer) {
     auto canvas = RecordingReportCanvas::Printer(15840, 12240);
     PrintDimmerCircuitPatch(canvas);
     // Buses by value: 1 (an empty universe), 2, 10.
-    EXPECT_EQ(Lines(canvas), (std::vector<Cells>{{{"1.5", 300}, {"12,", 1740}},
-                                                 {{"2.5", 300}, {"12,", 1740}},
-                                                 {{"10.5", 300}, {"9,", 1740}, {"10,", 2460}}}));
+    EXPECT_EQ(Lines(canvas),
+              (std::vector<ReportCells>{{{"1.5", 300}, {"12,", 1740}},
+                                        {{"2.5", 300}, {"12,", 1740}},
+                                        {{"10.5", 300}, {"9,", 1740}, {"10,", 2460}}}));
 }
 
 }  // namespace

@@ -21,8 +21,7 @@
 
 namespace {
 
-using Kind = RecordedItem::Kind;
-using Cells = std::vector<std::pair<std::string, float>>;
+using reporttest::Kind;
 
 void Touch(const std::filesystem::path& file) {
     std::filesystem::create_directories(file.parent_path());
@@ -30,7 +29,7 @@ void Touch(const std::filesystem::path& file) {
 }
 
 // The texts of each line between the column band and "End of Report", left to right.
-std::vector<Cells> Rows(const RecordingReportCanvas& canvas) {
+std::vector<ReportCells> PatternRows(const RecordingReportCanvas& canvas) {
     return LinesUpToTheEnd(canvas);
 }
 
@@ -106,8 +105,8 @@ TEST_F(PatternList, RowsPerGoboTextAndSizeWithSlotLabels) {
     // and a rotator of size B count together, the rotator of size M apart; the mover's
     // numbered slots; "g250" is another gobo than "G250" and names none of the inventory, as
     // "Stars" does not either.
-    EXPECT_EQ(Rows(canvas),
-              (std::vector<Cells>{
+    EXPECT_EQ(PatternRows(canvas),
+              (std::vector<ReportCells>{
                   {{"1", 300},
                    {"GAM", 1000},
                    {"Leaves", 2440},
@@ -233,7 +232,7 @@ TEST_F(PatternList, NoGobosGivesTheOpeningBandAndTheEnd) {
     for (int i = 1; i <= 5; ++i) Instruments(i).Flag = -1;
     auto canvas = RecordingReportCanvas::Preview(0, 0, 8, 10);
     PrintPatternList(canvas);
-    EXPECT_TRUE(Rows(canvas).empty());
+    EXPECT_TRUE(PatternRows(canvas).empty());
     EXPECT_TRUE(ItemsOf(canvas, Kind::Line).empty());
     EXPECT_EQ(canvas.Texts().front(), "Gobo List");
     EXPECT_EQ(canvas.Texts().back(), "End of Report");
@@ -310,15 +309,15 @@ TEST_F(SymbolListing, FixedColumnsYesNoAndARuleEveryFifthSymbol) {
     const RecordedItem* heading = FindText(canvas, "Type:");
     ASSERT_NE(heading, nullptr);
     EXPECT_TRUE(heading->bold);
-    Cells headings, first, second;
+    ReportCells headings, first, second;
     for (const RecordedItem& item : canvas.Items()) {
         if (item.kind != Kind::Text) continue;
         if (item.y == heading->y) headings.emplace_back(item.text, item.x);
     }
-    EXPECT_EQ(headings, (Cells{{"Type:", m},
-                               {"Category:", m + 1.5f},
-                               {"Name:", m + 3},
-                               {"User Drawn Symbol", m + 5}}));
+    EXPECT_EQ(headings, (ReportCells{{"Type:", m},
+                                     {"Category:", m + 1.5f},
+                                     {"Name:", m + 3},
+                                     {"User Drawn Symbol", m + 5}}));
     const float line = REPORTFONTSIZEBODY * 24 / 1440.0f;
     const RecordedItem* mover = FindText(canvas, "Mover");
     ASSERT_NE(mover, nullptr);
@@ -329,12 +328,13 @@ TEST_F(SymbolListing, FixedColumnsYesNoAndARuleEveryFifthSymbol) {
         if (item.y == mover->y) second.emplace_back(item.text, item.x);
     }
     // The long name is printed whole; class 1 and -1 are user drawn.
-    EXPECT_EQ(first, (Cells{{"Ellipsoidal", m},
-                            {"Conventional", m + 1.5f},
-                            {"Source Four 26 degree with a long name", m + 3},
-                            {"No", m + 5}}));
-    EXPECT_EQ(second,
-              (Cells{{"Mover", m}, {"Automated", m + 1.5f}, {"Mac 2000", m + 3}, {"Yes", m + 5}}));
+    EXPECT_EQ(first, (ReportCells{{"Ellipsoidal", m},
+                                  {"Conventional", m + 1.5f},
+                                  {"Source Four 26 degree with a long name", m + 3},
+                                  {"No", m + 5}}));
+    EXPECT_EQ(
+        second,
+        (ReportCells{{"Mover", m}, {"Automated", m + 1.5f}, {"Mac 2000", m + 3}, {"Yes", m + 5}}));
     const std::vector<std::string> texts = canvas.Texts();
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "Yes"), 2);
     EXPECT_EQ(std::find(texts.begin(), texts.end(), "Old"), texts.end());

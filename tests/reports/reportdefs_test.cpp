@@ -32,6 +32,11 @@ std::string FileText(const std::filesystem::path& file) {
     return text.str();
 }
 
+}  // namespace
+
+// The fixture shares its name with the settings' state; a namespace of its own keeps them apart.
+namespace reporttest {
+
 class ReportDefs : public ReportsTest {};
 
 TEST_F(ReportDefs, MissingFileGivesTheDefaultsInPrintOrderAndWritesThem) {
@@ -205,4 +210,4 @@ TEST_F(ReportDefs, SortOfAReportOutsideTheTableIsReported) {
     EXPECT_NE(ui.Prompts()[0].text.find("Report Column Position Sort Function"), std::string::npos);
 }
 
-}  // namespace
+}  // namespace reporttest

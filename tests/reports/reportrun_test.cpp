@@ -18,7 +18,7 @@
 
 namespace {
 
-using Kind = RecordedItem::Kind;
+using reporttest::Kind;
 
 // A printer that fails on the title of the instrument schedule, as a broken printer would.
 class FailingPrinter : public RecordingReportCanvas {

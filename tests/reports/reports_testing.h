@@ -63,6 +63,11 @@ inline void LoadReportDefsSorted() {
     SortEveryReportsColumns();
 }
 
+namespace reporttest {
+// The kinds of a recorded page's items.
+using Kind = RecordedItem::Kind;
+}  // namespace reporttest
+
 // One printed line: its texts with their left edges, left to right.
 using ReportCells = std::vector<std::pair<std::string, float>>;
 
@@ -70,7 +75,7 @@ using ReportCells = std::vector<std::pair<std::string, float>>;
 // accepts.
 template <class Closes>
 std::vector<ReportCells> LinesBelowTheBandUpTo(const RecordingReportCanvas& canvas, Closes closes) {
-    using Kind = RecordedItem::Kind;
+    using reporttest::Kind;
     std::vector<ReportCells> lines;
     float y = -1;
     bool inRows = false;

@@ -50,7 +50,7 @@
 
 namespace {
 
-struct WiringCase {
+struct WiredHook {
     const char* what;
     // Installs a value other than the built-in one and gives back what puts the old one back.
     std::function<std::function<void()>()> install;
@@ -61,7 +61,7 @@ struct WiringCase {
 // A registration routine of a hook table (Set...Hooks, returning the table it replaces): the case
 // installs `member` alone; a look at the table in place registers it once more.
 template <class Hooks, class F>
-WiringCase HookTableCase(const char* what, Hooks (*set)(Hooks), F Hooks::*member) {
+WiredHook HookTableCase(const char* what, Hooks (*set)(Hooks), F Hooks::*member) {
     using R = typename F::result_type;
     return {what,
             [set, member] {
@@ -81,7 +81,7 @@ WiringCase HookTableCase(const char* what, Hooks (*set)(Hooks), F Hooks::*member
 // A registration routine of one function (Set...Hook, returning the function it replaces),
 // with the route that calls it.
 template <class F>
-WiringCase HookCase(const char* what, F (*set)(F), std::function<void()> route) {
+WiredHook HookCase(const char* what, F (*set)(F), std::function<void()> route) {
     auto calls = std::make_shared<int>(0);
     return {what,
             [set, calls] {
@@ -134,14 +134,14 @@ bool InPlace(F (*set)(F)) {
     return on;
 }
 
-const std::vector<WiringCase>& Cases() {
+const std::vector<WiredHook>& Cases() {
     static ProbeTool<kToolMove> editProbe;
     static ProbeTool<kDrawText> drawProbe;
     static RecordingSurface plan;
     static SteppedCueClock clock;
     static ProbePresenter presenter;
     static ProbeFonts fonts;
-    static const std::vector<WiringCase> cases = {
+    static const std::vector<WiredHook> cases = {
         {"instrument label test",
          [] {
              auto previous = std::make_shared<InstrumentLabelTest>(SetInstrumentLabelTest(
@@ -322,7 +322,7 @@ const std::vector<WiringCase>& Cases() {
 
 TEST(ProgramWiringTest, TheProgramsResetLeavesWhatTheWindowsInstalled) {
     ResetProgramState();
-    for (const WiringCase& c : Cases()) {
+    for (const WiredHook& c : Cases()) {
         SCOPED_TRACE(c.what);
         ASSERT_FALSE(c.installed()) << "the built-in value is in place at first";
         const std::function<void()> restore = c.install();

@@ -7,10 +7,7 @@
 #include "model/programvalues.h"
 #include "shell/shell_testing.h"
 
-namespace {
-
-using shelltest::ScopedEnv;
-using shelltest::ShellTest;
+namespace shelltest {
 
 class UserFolders : public ShellTest {};
 
@@ -81,4 +78,4 @@ TEST_F(UserFolders, AFolderThatCannotBeMadeIsLeftOut) {
     EXPECT_EQ(std::count(created.begin(), created.end(), FileDirectory), 0);
 }
 
-}  // namespace
+}  // namespace shelltest

@@ -24,7 +24,7 @@
 namespace plotfile_test {
 namespace {
 
-constexpr ImportKindChoice kAllKinds = {-1, -1, -1, -1, -1};
+constexpr ImportKindChoice kAllImportKinds = {-1, -1, -1, -1, -1};
 
 class DrawingImportFileTest : public DesignFileTest {
   protected:
@@ -33,7 +33,7 @@ class DrawingImportFileTest : public DesignFileTest {
         if (!version.empty()) f.Header(version);
         return f;
     }
-    int16_t Import(const std::string& path, const ImportKindChoice& kinds = kAllKinds,
+    int16_t Import(const std::string& path, const ImportKindChoice& kinds = kAllImportKinds,
                    int32_t exclude = 0) {
         ScriptedUi ui;
         const int16_t result = ImportDrawingFile(path, kinds, 1, 2, exclude);
@@ -254,7 +254,7 @@ TEST_F(DrawingImportFileTest, DamagedCountsAreReportedAsTheDesignReaderReportsTh
         ResetDesign();
         ScriptedUi ui;
         ui.AnswerMessageBox(vbOK);
-        ASSERT_EQ(ImportDrawingFile(f.path(), kAllKinds, 1, 2, 0), 0);
+        ASSERT_EQ(ImportDrawingFile(f.path(), kAllImportKinds, 1, 2, 0), 0);
         ASSERT_EQ(ui.Prompts().size(), 1u) << "the import reports the damage";
         const RecordedPrompt& shown = ui.Prompts()[0];
         EXPECT_EQ(shown.title, "Damaged File");
@@ -329,7 +329,7 @@ TEST_F(DrawingImportFileTest, AFileThatDoesNotOpenIsAnsweredAsOpenAnswersIt) {
         const std::vector<TextItem> texts = TextItems.Items();
         ScriptedUi ui;
         ui.AnswerMessageBox(vbOK);
-        EXPECT_EQ(ImportDrawingFile(path, kAllKinds, 1, 1, 0), -1);
+        EXPECT_EQ(ImportDrawingFile(path, kAllImportKinds, 1, 1, 0), -1);
         ASSERT_EQ(ui.Prompts().size(), 1u);
         EXPECT_EQ(ui.Prompts()[0].text, openSays);
         EXPECT_EQ(ui.Prompts()[0].buttons & 0xF, vbOKOnly);

@@ -153,9 +153,9 @@ TEST_F(FixturesTest, TheSymbolsModelFileComesFirstThenTheCategorysThenTheGeneric
     ModelDirectory = folder.string();
     // A model of a housing with one beam under the joints.
     std::string gltf = view3dtest::kFixtureGltf;
-    const std::string tilt = R"("mesh": 0})";
+    const std::string tilt = "\"mesh\": 0}";
     gltf.replace(gltf.find(tilt), tilt.size(),
-                 R"("mesh": 0, "children": [2]}, {"name": "Beam1", "mesh": 0})");
+                 "\"mesh\": 0, \"children\": [2]}, {\"name\": \"Beam1\", \"mesh\": 0}");
     SymbolLibrary.ReDim(2);
     SymbolLibrary(2).Name = "S4 Fresnel";
     FixtureTypes(1).GraphIndex1 = 2;

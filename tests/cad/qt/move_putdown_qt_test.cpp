@@ -34,9 +34,9 @@
 
 namespace {
 
-constexpr int kW = 480, kH = 320;
+constexpr int kMoveW = 480, kMoveH = 320;
 
-void BuildPlan() {
+void BuildMovePlan() {
     UnitsPerFoot = 12;
     CurrentDrawing = 1;
     MoveColor = 0x00C8FF;
@@ -79,8 +79,8 @@ void BuildPlan() {
     sp.Texts(10).FontSize = 9, sp.Texts(10).FontStyle = "DejaVu Sans";
 }
 
-std::unique_ptr<QImageSurface> NewPlan() {
-    return WhitePlanPicture(kW, kH, 240, 160);
+std::unique_ptr<QImageSurface> NewMovePlan() {
+    return WhitePlanPicture(kMoveW, kMoveH, 240, 160);
 }
 
 // A fresh drawing of the whole design.
@@ -91,7 +91,7 @@ void DrawDesign(Surface& plan) {
     for (int32_t i = 1; i <= SymbolPlacements.UBound(); ++i) RedrawItem(plan, 6, i, 0);
 }
 
-struct Move {
+struct PutDownMove {
     std::string name;
     float x0, y0;  // where the pointer starts
     std::function<void()> pick;
@@ -102,15 +102,15 @@ struct Move {
 TEST(MovePutDownPictures, EveryPutDownLeavesThePlanAsAFreshDrawingOfTheDesign) {
     EnsureApplication();
     ResetProgramState();
-    BuildPlan();
+    BuildMovePlan();
     ScriptedUi ui;  // no question is expected
-    auto plan = NewPlan();
+    auto plan = NewMovePlan();
     Surface* previous = SetPlanPicture(plan.get());
     DrawDesign(*plan);
     const QImage start = plan->Image().copy();
 
     const auto at = [](float x, float y) { AnchorX = x, AnchorY = y, ToolStep = 3; };
-    const std::vector<Move> moves = {
+    const std::vector<PutDownMove> moves = {
         {"instrument", 40, 110,
          [&] {
              PickedKind = kPickedInstrument, CurrentInstrument = 2, PickedLabelSlot = 0;
@@ -166,8 +166,8 @@ TEST(MovePutDownPictures, EveryPutDownLeavesThePlanAsAFreshDrawingOfTheDesign) {
          [](Surface& p, float x, float y) { DrawTextDragPreview(p, "Desk", 9, x, y, 0); },
          [](float x, float y) { PutDownSymbolText(x, y); }},
     };
-    PictureGallery tiles(kW, kH, moves.size());
-    for (const Move& m : moves) {
+    PictureGallery tiles(kMoveW, kMoveH, moves.size());
+    for (const PutDownMove& m : moves) {
         SCOPED_TRACE(m.name);
         m.pick();
         const float x0 = m.x0 == 0 && m.y0 == 0 ? AnchorX : m.x0;
@@ -178,7 +178,7 @@ TEST(MovePutDownPictures, EveryPutDownLeavesThePlanAsAFreshDrawingOfTheDesign) {
         // The click lands beside the pointer's last place (a typed offset or a snap does so).
         m.putDown(x0 + 17, y0 + 12);
         EXPECT_EQ(ToolStep, 0);
-        auto fresh = NewPlan();
+        auto fresh = NewMovePlan();
         DrawDesign(*fresh);
         EXPECT_EQ(DifferentPixels(plan->Image(), fresh->Image()), 0)
             << "the plan after the put-down differs from a fresh drawing";

@@ -33,9 +33,9 @@
 
 namespace {
 
-constexpr int kW = 480, kH = 320;
+constexpr int kPreviewW = 480, kPreviewH = 320;
 
-void BuildPlan() {
+void BuildPreviewPlan() {
     UnitsPerFoot = 12;
     CurrentDrawing = 1;
     MoveColor = 0x00C8FF;  // amber
@@ -147,10 +147,10 @@ struct Outline {
 void RunOutlines(const std::vector<Outline>& outlines, const std::string& gallery) {
     EnsureApplication();
     ResetProgramState();
-    BuildPlan();
-    auto plan = WhitePlanPicture(kW, kH, 240, 160);
+    BuildPreviewPlan();
+    auto plan = WhitePlanPicture(kPreviewW, kPreviewH, 240, 160);
     DrawPlan(*plan);
-    PictureGallery tiles(kW, kH, outlines.size());
+    PictureGallery tiles(kPreviewW, kPreviewH, outlines.size());
     for (const Outline& o : outlines) {
         SCOPED_TRACE(o.name);
         const QImage before = plan->Image().copy();
@@ -185,7 +185,7 @@ void RunOutlines(const std::vector<Outline>& outlines, const std::string& galler
     tiles.Save(gallery);
 }
 
-void PickLine(int32_t index, int sign, int16_t kind = kPickedLine) {
+void PickPreviewLine(int32_t index, int sign, int16_t kind = kPickedLine) {
     const LineItem& l = LineItems(index);
     CurrentLineItem = sign * index;
     PickedKind = kind;
@@ -328,18 +328,18 @@ TEST(PreviewPictures, LineItemsMovedAndStretched) {
             // A polygon is carried by its first vertex, wherever the pointer took it.
             const float x0 = i == 7 ? 80.0f : 0.0f, y0 = i == 7 ? 100.0f : 0.0f;
             outlines.push_back({std::string("move ") + names[i - 1] + (sign < 0 ? " (-)" : ""), x0,
-                                y0, [=] { PickLine(i, sign); }, moved, moveAway});
+                                y0, [=] { PickPreviewLine(i, sign); }, moved, moveAway});
         }
     }
     for (int32_t i = 1; i <= 6; ++i) {
         // The arc is bent by a point on it, not by one of its ends.
         const float x0 = i == 5 ? 120.0f : 0.0f, y0 = i == 5 ? 88.0f : 0.0f;
         outlines.push_back({std::string("stretch ") + names[i - 1], x0, y0,
-                            [=] { PickLine(i, i == 1 ? -1 : 1); }, stretched, stretchAway});
+                            [=] { PickPreviewLine(i, i == 1 ? -1 : 1); }, stretched, stretchAway});
     }
     outlines.push_back({"stretch polygon vertex", 100, 90,
                         [] {
-                            PickLine(7, 1, kPickedVertex);
+                            PickPreviewLine(7, 1, kPickedVertex);
                             PickedPolyPoint = PolylinePoints(2);
                         },
                         stretched, stretchAway});

@@ -1,4 +1,4 @@
-// The Move tool's put-downs on a screen picture: after an item is picked, dragged with its
+// The PutDownStep tool's put-downs on a screen picture: after an item is picked, dragged with its
 // outline and put down, the picture is exactly the one a fresh drawing of the plot gives, pixel
 // for pixel: the item stands at its new place, nothing of it stays at the old one and no outline
 // is left. The pictures after each put-down are written as one picture of tiles.
@@ -34,9 +34,9 @@
 
 namespace {
 
-constexpr int kW = 480, kH = 320;
+constexpr int kPutW = 480, kPutH = 320;
 
-void BuildPlot() {
+void BuildPutDownPlot() {
     UnitsPerFoot = 12;
     CurrentDrawing = 1;
     MoveColor = 0x00C8FF;
@@ -100,19 +100,19 @@ void DrawPlot(Surface& plan) {
     RedrawItem(plan, 12, 1, 0);
 }
 
-std::unique_ptr<QImageSurface> NewPlan() {
-    return WhitePlanPicture(kW, kH, 240, 160);
+std::unique_ptr<QImageSurface> NewPutDownPlan() {
+    return WhitePlanPicture(kPutW, kPutH, 240, 160);
 }
 
-struct Move {
+struct PutDownStep {
     std::string name;
-    std::function<void()> pick;                        // the state the Move tool's pick leaves
+    std::function<void()> pick;  // the state the PutDownStep tool's pick leaves
     std::function<void(Surface&, float, float)> drag;  // the outline pointer tracking draws
     std::function<void(float, float)> putDown;
     float x, y;  // where it is put down
 };
 
-void PickLine(int32_t index, int16_t kind = kPickedLine) {
+void PickPutDownLine(int32_t index, int16_t kind = kPickedLine) {
     CurrentLineItem = index;
     PickedKind = kind;
     AnchorX = kind == kPickedLine ? LineItems(index).X1 : LineItems(index).LabelX;
@@ -121,16 +121,16 @@ void PickLine(int32_t index, int16_t kind = kPickedLine) {
 
 TEST(PutDownPictures, EveryPutDownLeavesThePictureOfAFreshDrawing) {
     EnsureApplication();
-    const auto line = [](int32_t i) { return [i] { PickLine(i); }; };
+    const auto line = [](int32_t i) { return [i] { PickPutDownLine(i); }; };
     const auto lineDown = [](float x, float y) { PutDownLine(0, x, y); };
-    const std::vector<Move> moves = {
+    const std::vector<PutDownStep> moves = {
         {"line", line(1), DrawLineMovePreview, lineDown, 40, 80},
         {"turned rectangle", line(2), DrawLineMovePreview, lineDown, 150, 40},
         {"ellipse", line(3), DrawLineMovePreview, lineDown, 90, 110},
         {"arc", line(4), DrawLineMovePreview, lineDown, 80, 135},
         {"polyline", line(5), DrawLineMovePreview, lineDown, 60, 60},
         {"circle", line(6), DrawLineMovePreview, lineDown, 130, 140},
-        {"line label", [] { PickLine(1, kPickedLineLabel); }, DrawLineLabelDragPreview,
+        {"line label", [] { PickPutDownLine(1, kPickedLineLabel); }, DrawLineLabelDragPreview,
          [](float x, float y) { PutDownLine(0, x, y); }, 70, 10},
         {"text",
          [] { CurrentTextItem = 1, PickedKind = kPickedText, AnchorX = 150, AnchorY = 100; },
@@ -151,14 +151,14 @@ TEST(PutDownPictures, EveryPutDownLeavesThePictureOfAFreshDrawing) {
          },
          PutDownCableNode, 175, 100},
     };
-    PictureGallery tiles(kW, kH, moves.size());
-    for (const Move& m : moves) {
+    PictureGallery tiles(kPutW, kPutH, moves.size());
+    for (const PutDownStep& m : moves) {
         SCOPED_TRACE(m.name);
         ResetProgramState();
-        BuildPlot();
+        BuildPutDownPlot();
         ScriptedUserInterface ui;  // no question is asked
         ScopedUserInterface scoped(ui);
-        auto plan = NewPlan();
+        auto plan = NewPutDownPlan();
         SetPlanPicture(plan.get());
         DrawPlot(*plan);
         const QImage before = plan->Image().copy();
@@ -176,7 +176,7 @@ TEST(PutDownPictures, EveryPutDownLeavesThePictureOfAFreshDrawing) {
         const QImage after = plan->Image().copy();
         EXPECT_GT(DifferentPixels(before, after), 20) << "nothing moved";
 
-        auto fresh = NewPlan();
+        auto fresh = NewPutDownPlan();
         SetPlanPicture(fresh.get());
         DrawPlot(*fresh);
         EXPECT_EQ(DifferentPixels(after, fresh->Image()), 0) << "stray pixels left by the put-down";

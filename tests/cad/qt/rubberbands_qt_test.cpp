@@ -33,9 +33,9 @@
 
 namespace {
 
-constexpr int kW = 400, kH = 300;
+constexpr int kBandW = 400, kBandH = 300;
 
-void BuildDesign() {
+void BuildBandDesign() {
     UnitsPerFoot = 12;
     CurrentDrawing = 1;
     MoveColor = 0x00C8FF;
@@ -94,10 +94,10 @@ struct Band {
 void RunBands(const std::vector<Band>& bands, const std::string& gallery) {
     EnsureApplication();
     ResetProgramState();
-    BuildDesign();
-    auto plan = WhitePlanPicture(kW, kH, 200, 150);
+    BuildBandDesign();
+    auto plan = WhitePlanPicture(kBandW, kBandH, 200, 150);
     PaintBusyPlan(*plan);
-    PictureGallery tiles(kW, kH, bands.size());
+    PictureGallery tiles(kBandW, kBandH, bands.size());
     for (const Band& b : bands) {
         SCOPED_TRACE(b.name);
         const QImage before = plan->Image().copy();
@@ -199,8 +199,8 @@ TEST(RubberBandPictures, RotateOutlinesRestoreThePlan) {
 TEST(RubberBandPictures, PointerMovesWithMoveAndCopyLeaveNoStrayOutline) {
     EnsureApplication();
     ResetProgramState();
-    BuildDesign();
-    QImageSurface plan(kW, kH);
+    BuildBandDesign();
+    QImageSurface plan(kBandW, kBandH);
     plan.SetBackColor(0xFFFFFF);
     plan.Cls();
     plan.Scale(0, 0, 200, 150);

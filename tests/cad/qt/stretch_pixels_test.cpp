@@ -30,7 +30,7 @@
 
 namespace {
 
-constexpr int kW = 360, kH = 240;
+constexpr int kStretchW = 360, kStretchH = 240;
 
 void SetUpPicture(QImageSurface& plan) {
     plan.SetBackColor(0xFFFFFF);
@@ -56,7 +56,7 @@ int32_t AddLine(int16_t type, float x1, float y1, float x2, float y2) {
     return i;
 }
 
-std::vector<Case> BuildPlot() {
+std::vector<Case> BuildStretchCases() {
     CurrentDrawing = 1;
     MoveColor = 0x00C8FF;
     DrawingSheets(1).ZoomScale = 1;
@@ -101,16 +101,16 @@ TEST(StretchPictures, APutDownLeavesTheReshapedItemAndNoOutline) {
     const std::vector<std::string> names = [] {
         ResetProgramState();
         std::vector<std::string> out;
-        for (const Case& c : BuildPlot()) out.push_back(c.name);
+        for (const Case& c : BuildStretchCases()) out.push_back(c.name);
         return out;
     }();
-    PictureGallery gallery(kW, kH, names.size());
+    PictureGallery gallery(kStretchW, kStretchH, names.size());
     for (size_t n = 0; n < names.size(); ++n) {
         SCOPED_TRACE(names[n]);
         // Each stretch on a fresh plot with only its item drawn.
         ResetProgramState();
-        const Case c = BuildPlot()[n];
-        auto plan = std::make_unique<QImageSurface>(kW, kH);
+        const Case c = BuildStretchCases()[n];
+        auto plan = std::make_unique<QImageSurface>(kStretchW, kStretchH);
         Surface* previous = SetPlanPicture(plan.get());
         SetUpPicture(*plan);
         RedrawItem(*plan, c.kind, c.index, 0);

@@ -34,7 +34,7 @@ namespace {
 constexpr uint32_t kR02 = 0x3030E0;   // red in the low byte
 constexpr uint32_t kL201 = 0xE06020;  // blue
 
-void BuildDesign() {
+void BuildUnitDesign() {
     UnitsPerFoot = 12;
     CurrentDrawing = 1;
     CurrentLayer = 1;
@@ -102,7 +102,7 @@ void DrawBandTo(Surface& plan, float x, float y) {
 TEST(UnitToolsQtTest, APlanBuiltClickByClick) {
     EnsureApplication();
     ResetProgramState();
-    BuildDesign();
+    BuildUnitDesign();
     auto plan = std::make_unique<QImageSurface>(480, 320);
     plan->SetBackColor(0xFFFFFF);
     plan->Cls();

@@ -21,7 +21,7 @@ using cadtest::Add;
 using cadtest::Item;
 using placetest::AddPosition;
 
-constexpr int32_t kGroup = 3;
+constexpr int32_t kCopiedGroup = 3;
 
 class GroupCopyTest : public placetest::GroupRedrawsTest {
   protected:
@@ -32,23 +32,23 @@ class GroupCopyTest : public placetest::GroupRedrawsTest {
     void Copy(int16_t mode, float dx, float dy) {
         ScriptedUi ui;
         ui.AnswerMessageBox(vbYes);
-        CopySelection(kGroup, mode, dx, dy);
+        CopySelection(kCopiedGroup, mode, dx, dy);
     }
 };
 
 TEST_F(GroupCopyTest, NoCopiesNothingAndKeepsTheGroupNumbers) {
-    Unit(0, 0, kGroup);
-    SelectedGroup = kGroup;
+    Unit(0, 0, kCopiedGroup);
+    SelectedGroup = kCopiedGroup;
     {
         ScriptedUi ui;
         ui.AnswerMessageBox(vbNo);
-        CopySelection(kGroup, 0, 10, 10);
+        CopySelection(kCopiedGroup, 0, 10, 10);
         EXPECT_EQ(ui.Prompts().at(0).text,
                   "Are you sure you want to COPY the selected group of items?");
     }
     EXPECT_EQ(Instruments.UBound(), 1);
     EXPECT_EQ(LastGroupNumber, 10);
-    EXPECT_EQ(SelectedGroup, kGroup);
+    EXPECT_EQ(SelectedGroup, kCopiedGroup);
     ASSERT_EQ(groupRedraws.size(), 1u);
     EXPECT_EQ(groupRedraws[0].second, 0);
     // Confirmed with nothing to copy: the new number is still taken and selected.
@@ -61,12 +61,12 @@ TEST_F(GroupCopyTest, NoCopiesNothingAndKeepsTheGroupNumbers) {
 }
 
 TEST_F(GroupCopyTest, HungUnitsFollowTheirPositionsCopyAndTheCopiesFormTheNewGroup) {
-    const int32_t pipe = AddPosition(kRigPipe, 0, 0, 0, kGroup);
-    const int32_t a = Unit(-6, 0, kGroup, static_cast<int16_t>(pipe));
-    const int32_t b = Unit(6, 0, kGroup, static_cast<int16_t>(pipe));
+    const int32_t pipe = AddPosition(kRigPipe, 0, 0, 0, kCopiedGroup);
+    const int32_t a = Unit(-6, 0, kCopiedGroup, static_cast<int16_t>(pipe));
+    const int32_t b = Unit(6, 0, kCopiedGroup, static_cast<int16_t>(pipe));
     const int32_t loose = Unit(2, 0, 0, static_cast<int16_t>(pipe));  // hung, not in the group
     const int32_t otherPipe = AddPosition(kRigPipe, 0, 500);
-    const int32_t stray = Unit(0, 500, kGroup, static_cast<int16_t>(otherPipe));
+    const int32_t stray = Unit(0, 500, kCopiedGroup, static_cast<int16_t>(otherPipe));
     Copy(0, 300.5f, 0);
     EXPECT_EQ(LastGroupNumber, 11);
     EXPECT_EQ(SelectedGroup, 11);
@@ -83,16 +83,17 @@ TEST_F(GroupCopyTest, HungUnitsFollowTheirPositionsCopyAndTheCopiesFormTheNewGro
     // The stray's position is no member: it hangs on whatever lies under its new place (nothing).
     EXPECT_EQ(Instruments(7).X, 300.5f);
     EXPECT_EQ(Instruments(7).HolderNumber, 0);
-    EXPECT_EQ(Instruments(a).Group, kGroup);  // the sources keep theirs
+    EXPECT_EQ(Instruments(a).Group, kCopiedGroup);  // the sources keep theirs
     EXPECT_EQ(Instruments(loose).Group, 0);
     EXPECT_EQ(Instruments(stray).HolderNumber, otherPipe);
 }
 
 TEST_F(GroupCopyTest, AltCopyReflectsTheInstrumentsThroughTheCurrentOne) {
-    const int32_t pipe = AddPosition(kRigPipe, 0, -100, 0, kGroup);
-    Unit(0, -100, kGroup, static_cast<int16_t>(pipe));  // hung on a member: not copied with Alt
-    const int32_t ref = Unit(0, 0, kGroup);
-    const int32_t other = Unit(10, 5, kGroup);
+    const int32_t pipe = AddPosition(kRigPipe, 0, -100, 0, kCopiedGroup);
+    Unit(0, -100, kCopiedGroup,
+         static_cast<int16_t>(pipe));  // hung on a member: not copied with Alt
+    const int32_t ref = Unit(0, 0, kCopiedGroup);
+    const int32_t other = Unit(10, 5, kCopiedGroup);
     Instruments(other).FocusX = 20;  // focused 10 further along x
     Instruments(other).FocusY = 5;
     CurrentInstrument = ref;
@@ -113,15 +114,15 @@ TEST_F(GroupCopyTest, AltCopyReflectsTheInstrumentsThroughTheCurrentOne) {
 }
 
 TEST_F(GroupCopyTest, BoomsGoByTheirSymbolPointAndCablesWholeUnlessHidden) {
-    const int32_t boom = AddPosition(kRigBoom, 10, 10, 0, kGroup);
+    const int32_t boom = AddPosition(kRigBoom, 10, 10, 0, kCopiedGroup);
     LightingPositions(boom).SymbolX = 40;
     LightingPositions(boom).SymbolY = 0;
-    Cable cable = Item<Cable>(1, 1, kGroup);
+    Cable cable = Item<Cable>(1, 1, kCopiedGroup);
     cable.Nodes(1).Flag = cable.Nodes(2).Flag = -1;
     cable.Nodes(2).X = 8;
     cable.Nodes(2).Group = 0;  // a point outside the window: copied all the same
     Add(Cables, cable);
-    Cable hidden = Item<Cable>(1, 2, kGroup);
+    Cable hidden = Item<Cable>(1, 2, kCopiedGroup);
     Add(Cables, hidden);
     Layers(2).Display = 0;
     Copy(0, 5, 5);
@@ -137,18 +138,18 @@ TEST_F(GroupCopyTest, BoomsGoByTheirSymbolPointAndCablesWholeUnlessHidden) {
 }
 
 TEST_F(GroupCopyTest, OnlyLiveMembersOfTheDrawingOnOpenLayersAreCopied) {
-    TextItem here = Item<TextItem>(1, 1, kGroup);
+    TextItem here = Item<TextItem>(1, 1, kCopiedGroup);
     here.TextString = "here";
     Add(TextItems, here);
-    TextItem away = Item<TextItem>(2, 1, kGroup);
+    TextItem away = Item<TextItem>(2, 1, kCopiedGroup);
     Add(TextItems, away);
-    TextItem deleted = Item<TextItem>(1, 1, kGroup);
+    TextItem deleted = Item<TextItem>(1, 1, kCopiedGroup);
     deleted.Flag = -1;
     Add(TextItems, deleted);
     Layers(4).Freeze = -1;
-    TextItem frozen = Item<TextItem>(1, 4, kGroup);
+    TextItem frozen = Item<TextItem>(1, 4, kCopiedGroup);
     Add(TextItems, frozen);
-    LineItem arc = Item<LineItem>(1, 1, kGroup);
+    LineItem arc = Item<LineItem>(1, 1, kCopiedGroup);
     arc.Type = kShapeArc;
     arc.X1 = 10, arc.CenterX = 0, arc.Radius = 10;
     Add(LineItems, arc);
@@ -162,8 +163,8 @@ TEST_F(GroupCopyTest, OnlyLiveMembersOfTheDrawingOnOpenLayersAreCopied) {
 }
 
 TEST_F(GroupCopyTest, UnitCopiesGetTheir3DNodeWithAWhiteGelWhenTheyHaveNone) {
-    const int32_t plain = Unit(0, 0, kGroup);
-    const int32_t gelled = Unit(30, 0, kGroup);
+    const int32_t plain = Unit(0, 0, kCopiedGroup);
+    const int32_t gelled = Unit(30, 0, kCopiedGroup);
     Instruments(gelled).GelNumber(1) = "L201";
     std::vector<Node3DCall> calls;
     auto hook = SetNode3DHook([&](const Node3DCall& c) { calls.push_back(c); });

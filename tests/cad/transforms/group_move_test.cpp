@@ -19,7 +19,7 @@ using cadtest::Add;
 using cadtest::Item;
 using placetest::AddPosition;
 
-constexpr int32_t kGroup = 40000;  // above 16 bits on purpose
+constexpr int32_t kMovedGroup = 40000;  // above 16 bits on purpose
 
 class GroupMoveTest : public placetest::GroupRedrawsTest {
   protected:
@@ -35,30 +35,30 @@ class GroupMoveTest : public placetest::GroupRedrawsTest {
 };
 
 TEST_F(GroupMoveTest, NoLeavesEverythingAndShowsTheGroupHighlighted) {
-    const int32_t u = Unit(10, 10, kGroup);
+    const int32_t u = Unit(10, 10, kMovedGroup);
     ScriptedUi ui;
     ui.AnswerMessageBox(vbNo);
-    EXPECT_FALSE(MoveSelectedGroup(kGroup, 5, 5));
+    EXPECT_FALSE(MoveSelectedGroup(kMovedGroup, 5, 5));
     EXPECT_EQ(ui.Prompts().at(0).text,
               "Are you sure you want to MOVE the selected group of items?");
     EXPECT_EQ(Instruments(u).X, 10.0f);
     ASSERT_EQ(groupRedraws.size(), 1u);
-    EXPECT_EQ(groupRedraws[0].first, kGroup);
+    EXPECT_EQ(groupRedraws[0].first, kMovedGroup);
     EXPECT_EQ(groupRedraws[0].second, -1);
 }
 
 TEST_F(GroupMoveTest, HungUnitsTravelWithTheirPositionWithoutAQuestion) {
-    const int32_t pipe = AddPosition(kRigPipe, 0, 0, 0, kGroup);
+    const int32_t pipe = AddPosition(kRigPipe, 0, 0, 0, kMovedGroup);
     LightingPositions(pipe).LabelX = 50;
-    const int32_t a = Unit(0, 0, kGroup, static_cast<int16_t>(pipe));
-    const int32_t b = Unit(6, 0, kGroup, static_cast<int16_t>(pipe));
-    const int32_t ladder = AddPosition(kRigLadder, 200, 0, 0, kGroup);
+    const int32_t a = Unit(0, 0, kMovedGroup, static_cast<int16_t>(pipe));
+    const int32_t b = Unit(6, 0, kMovedGroup, static_cast<int16_t>(pipe));
+    const int32_t ladder = AddPosition(kRigLadder, 200, 0, 0, kMovedGroup);
     LightingPositions(ladder).SymbolX = 200;
     LightingPositions(ladder).SymbolY = 96;
     LightingPositions(pipe).SymbolX = 1;  // a pipe's symbol point stays
     ScriptedUi ui;
     ui.AnswerMessageBox(vbYes);
-    EXPECT_TRUE(MoveSelectedGroup(kGroup, 100, 40));
+    EXPECT_TRUE(MoveSelectedGroup(kMovedGroup, 100, 40));
     EXPECT_EQ(ui.Prompts().size(), 1u);  // only the confirmation
     EXPECT_EQ(LightingPositions(pipe).X, 100.0f);
     EXPECT_EQ(LightingPositions(pipe).LabelX, 150.0f);
@@ -75,13 +75,13 @@ TEST_F(GroupMoveTest, UnitLeftOverEmptyFloorIsAskedAboutAndOneOnAnotherPositionR
     const int32_t pipe = AddPosition(kRigPipe, 0, 0);
     LightingPositions(pipe).Name = "1st Electric";
     const int32_t other = AddPosition(kRigPipe, 500, 0);
-    const int32_t keep = Unit(0, 0, kGroup, static_cast<int16_t>(pipe));
-    const int32_t drop = Unit(3, 0, kGroup, static_cast<int16_t>(pipe));
+    const int32_t keep = Unit(0, 0, kMovedGroup, static_cast<int16_t>(pipe));
+    const int32_t drop = Unit(3, 0, kMovedGroup, static_cast<int16_t>(pipe));
     ScriptedUi ui;
     ui.AnswerMessageBox(vbYes);  // move
     ui.AnswerMessageBox(vbYes);  // keep the first on its pipe
     ui.AnswerMessageBox(vbNo);   // let the second go
-    MoveSelectedGroup(kGroup, 0, 300);
+    MoveSelectedGroup(kMovedGroup, 0, 300);
     ASSERT_EQ(ui.Prompts().size(), 3u);
     EXPECT_EQ(ui.Prompts()[1].text,
               "No Lighting Position found to hang Instrument.\nSelect Yes to keep the Instrument "
@@ -91,30 +91,30 @@ TEST_F(GroupMoveTest, UnitLeftOverEmptyFloorIsAskedAboutAndOneOnAnotherPositionR
     EXPECT_EQ(Instruments(drop).HolderNumber, 0);
 
     ui.AnswerMessageBox(vbYes);
-    MoveSelectedGroup(kGroup, 500, -300);  // onto the other pipe: no question
+    MoveSelectedGroup(kMovedGroup, 500, -300);  // onto the other pipe: no question
     EXPECT_EQ(ui.Prompts().size(), 4u);
     EXPECT_EQ(Instruments(keep).HolderNumber, other);
     EXPECT_EQ(Instruments(drop).HolderNumber, other);
 }
 
 TEST_F(GroupMoveTest, FocusKeepsItsOffsetAndOnlyMembersHereAndUnfrozenMove) {
-    const int32_t focused = Unit(10, 10, kGroup);
+    const int32_t focused = Unit(10, 10, kMovedGroup);
     Instruments(focused).FocusX = 40;
     Instruments(focused).FocusY = 70;
-    Instrument away = Item<Instrument>(2, 1, kGroup);  // on another drawing
+    Instrument away = Item<Instrument>(2, 1, kMovedGroup);  // on another drawing
     away.X = 5;
     const int32_t elsewhere = Add(Instruments, away);
     Layers(3).Freeze = -1;
-    Ruler frozen = Item<Ruler>(1, 3, kGroup);
+    Ruler frozen = Item<Ruler>(1, 3, kMovedGroup);
     const int32_t ruler = Add(Rulers, frozen);
-    Ruler open = Item<Ruler>(1, 2, kGroup);
+    Ruler open = Item<Ruler>(1, 2, kMovedGroup);
     const int32_t moved = Add(Rulers, open);
-    TextItem deleted = Item<TextItem>(1, 1, kGroup);
+    TextItem deleted = Item<TextItem>(1, 1, kMovedGroup);
     deleted.Flag = -1;
     const int32_t text = Add(TextItems, deleted);
     ScriptedUi ui;
     ui.AnswerMessageBox(vbYes);
-    MoveSelectedGroup(kGroup, 1, 2);
+    MoveSelectedGroup(kMovedGroup, 1, 2);
     EXPECT_EQ(Instruments(focused).X, 11.0f);
     EXPECT_EQ(Instruments(focused).FocusX, 41.0f);
     EXPECT_EQ(Instruments(focused).FocusY, 72.0f);

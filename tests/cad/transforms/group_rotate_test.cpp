@@ -22,7 +22,7 @@ using cadtest::Add;
 using cadtest::Item;
 using placetest::AddPosition;
 
-constexpr int32_t kGroup = 12;
+constexpr int32_t kTurnedGroup = 12;
 
 class GroupRotateTest : public ::testing::Test {
   protected:
@@ -34,7 +34,7 @@ class GroupRotateTest : public ::testing::Test {
         previous_ = SetPlanRedrawHooks(hooks);
     }
     void TearDown() override { SetPlanRedrawHooks(previous_); }
-    int32_t Unit(float x, float y, int16_t orientation, int32_t group = kGroup) {
+    int32_t Unit(float x, float y, int16_t orientation, int32_t group = kTurnedGroup) {
         Instrument u = Item<Instrument>(1, 1, group);
         u.X = x, u.Y = y, u.FocusX = x, u.FocusY = y, u.Orientation = orientation;
         u.Type = VariantValue(1);
@@ -44,7 +44,7 @@ class GroupRotateTest : public ::testing::Test {
     void Rotate(int16_t kind, float px, float py, float qx, float qy) {
         ScriptedUi ui;
         ui.AnswerMessageBox(vbYes);
-        RotateSelection(kGroup, kind, px, py, qx, qy);
+        RotateSelection(kTurnedGroup, kind, px, py, qx, qy);
     }
     std::vector<std::pair<int32_t, int16_t>> groupRedraws;
     int plotRedraws = 0;
@@ -58,7 +58,7 @@ TEST_F(GroupRotateTest, NoChangesNothingAndRedrawsTheGroupInItsOwnColours) {
     ScriptedUi ui;
     ui.AnswerMessageBox(vbNo);
     CurrentInstrument = u;
-    RotateSelection(kGroup, 1, 0, 0, 10, 0);
+    RotateSelection(kTurnedGroup, 1, 0, 0, 10, 0);
     EXPECT_EQ(ui.Prompts().at(0).text,
               "Are you sure you want to ROTATE the selected group of items?");
     EXPECT_EQ(Instruments(u).Orientation, 0);
@@ -85,19 +85,19 @@ TEST_F(GroupRotateTest, PickedUnitTakesTheBearingAndTheRestTurnsByTheDifference)
 }
 
 TEST_F(GroupRotateTest, EveryAngleStaysWithin0To359) {
-    GripItem grip = Item<GripItem>(1, 1, kGroup);
+    GripItem grip = Item<GripItem>(1, 1, kTurnedGroup);
     grip.Rotation = 350;
     const int32_t g = Add(GripItems, grip);
-    Distro distro = Item<Distro>(1, 1, kGroup);
+    Distro distro = Item<Distro>(1, 1, kTurnedGroup);
     distro.Orientation = 300;
     const int32_t d = Add(Distros, distro);
-    Ruler ruler = Item<Ruler>(1, 1, kGroup);
+    Ruler ruler = Item<Ruler>(1, 1, kTurnedGroup);
     ruler.Rotation = 280;
     const int32_t r = Add(Rulers, ruler);
-    TextItem text = Item<TextItem>(1, 1, kGroup);
+    TextItem text = Item<TextItem>(1, 1, kTurnedGroup);
     text.Rotation = 10;
     const int32_t t = Add(TextItems, text);
-    const int32_t pipe = AddPosition(kRigPipe, 0, 0, 270, kGroup);
+    const int32_t pipe = AddPosition(kRigPipe, 0, 0, 270, kTurnedGroup);
     CurrentLightingPosition = pipe;
     Rotate(2, 0, 0, 0, -10);  // bearing 0: every member turns by -270
     EXPECT_EQ(LightingPositions(pipe).Orientation, 0);
@@ -123,10 +123,10 @@ TEST_F(GroupRotateTest, EveryAngleStaysWithin0To359) {
 }
 
 TEST_F(GroupRotateTest, PositionsTurnTheirLabelAndLadderPointsAndCarryTheirUnits) {
-    const int32_t pipe = AddPosition(kRigPipe, 0, 0, 0, kGroup);
+    const int32_t pipe = AddPosition(kRigPipe, 0, 0, 0, kTurnedGroup);
     LightingPositions(pipe).LabelX = 0;
     LightingPositions(pipe).LabelY = -20;
-    const int32_t ladder = AddPosition(kRigLadder, 0, -50, 0, kGroup);
+    const int32_t ladder = AddPosition(kRigLadder, 0, -50, 0, kTurnedGroup);
     LightingPositions(ladder).SymbolX = 0;
     LightingPositions(ladder).SymbolY = -100;
     const int32_t hung = Unit(0, -50, 0, 0);  // hung on the ladder, in no group itself
@@ -145,24 +145,25 @@ TEST_F(GroupRotateTest, PositionsTurnTheirLabelAndLadderPointsAndCarryTheirUnits
     EXPECT_EQ(Instruments(stray).X, 0.0f);
 }
 
-LineItem Line(int16_t type, float x1, float y1, float x2, float y2) {
-    LineItem l = Item<LineItem>(1, 1, kGroup);
+LineItem GroupedLine(int16_t type, float x1, float y1, float x2, float y2) {
+    LineItem l = Item<LineItem>(1, 1, kTurnedGroup);
     l.Type = type;
     l.X1 = x1, l.Y1 = y1, l.X2 = x2, l.Y2 = y2;
     return l;
 }
 
 TEST_F(GroupRotateTest, LineItemsTurnByTheirKind) {
-    const int32_t picked = Add(LineItems, Line(kShapeLine, 10, 0, -10, 0));  // bearing 90 as picked
-    LineItem rect = Line(kShapeRectangle, 90, -10, 110, 10);                 // centre (100, 0)
+    const int32_t picked =
+        Add(LineItems, GroupedLine(kShapeLine, 10, 0, -10, 0));      // bearing 90 as picked
+    LineItem rect = GroupedLine(kShapeRectangle, 90, -10, 110, 10);  // centre (100, 0)
     rect.Orientation = 350;
     const int32_t r = Add(LineItems, rect);
-    LineItem ellipse = Line(kShapeEllipse, 0, -30, 0, 0.5f);
+    LineItem ellipse = GroupedLine(kShapeEllipse, 0, -30, 0, 0.5f);
     const int32_t e = Add(LineItems, ellipse);
-    LineItem image = Line(kShapePicture, 5, 5, 6, 6);
+    LineItem image = GroupedLine(kShapePicture, 5, 5, 6, 6);
     image.LabelX = 0, image.LabelY = -40;
     const int32_t im = Add(LineItems, image);
-    LineItem poly = Line(kShapePolyline, 0, -10, 0, -20);
+    LineItem poly = GroupedLine(kShapePolyline, 0, -10, 0, -20);
     poly.lineID = "poly";
     const int32_t p = Add(LineItems, poly);
     for (int k = 1; k <= 2; ++k) {
@@ -193,12 +194,12 @@ TEST_F(GroupRotateTest, LineItemsTurnByTheirKind) {
 
 TEST_F(GroupRotateTest, ArcTurnsWithThePointerAndKeepsItsEndsOnItsCircle) {
     const double pi = 3.14159265358979;
-    LineItem arc = Line(kShapeArc, 0, 0, 0, 0);
+    LineItem arc = GroupedLine(kShapeArc, 0, 0, 0, 0);
     arc.CenterX = 0, arc.CenterY = 0, arc.Radius = 10;
     arc.AngleStart = 0;  // its start point lies due +x: bearing 90
     arc.AngleEnd = static_cast<float>(pi / 2);
     const int32_t a = Add(LineItems, arc);
-    LineItem other = Line(kShapeArc, 0, 0, 0, 0);
+    LineItem other = GroupedLine(kShapeArc, 0, 0, 0, 0);
     other.CenterX = 100, other.CenterY = 0, other.Radius = 5;
     other.AngleStart = static_cast<float>(3 * pi / 2);
     other.AngleEnd = static_cast<float>(1.9 * pi);
@@ -224,7 +225,7 @@ TEST_F(GroupRotateTest, CableBendsAtItsPointsOfTheGroup) {
     for (int k = 1; k <= 3; ++k) {
         cable.Nodes(k).Flag = -1;
         cable.Nodes(k).Y = static_cast<float>(-10 * k);
-        cable.Nodes(k).Group = k == 1 ? 0 : static_cast<int16_t>(kGroup);
+        cable.Nodes(k).Group = k == 1 ? 0 : static_cast<int16_t>(kTurnedGroup);
     }
     cable.LabelY = -10;
     const int32_t c = Add(Cables, cable);
@@ -238,10 +239,10 @@ TEST_F(GroupRotateTest, CableBendsAtItsPointsOfTheGroup) {
 }
 
 TEST_F(GroupRotateTest, FailedTurnPutsTheGroupBackAsItWas) {
-    Ruler ruler = Item<Ruler>(1, 1, kGroup);
+    Ruler ruler = Item<Ruler>(1, 1, kTurnedGroup);
     ruler.X = 0, ruler.Y = -10, ruler.Rotation = 0;
     const int32_t r = Add(Rulers, ruler);
-    const int32_t pipe = AddPosition(kRigPipe, 0, 0, 0, kGroup);
+    const int32_t pipe = AddPosition(kRigPipe, 0, 0, 0, kTurnedGroup);
     auto shown = SetDisplayViewCheckedHook([](int index) { return int16_t(index == 3 ? -1 : 0); });
     // The 3D view fails when asked for the lighting position, after the rulers were turned.
     auto previous = SetNode3DHook([](const Node3DCall& call) {

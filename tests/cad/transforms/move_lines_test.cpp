@@ -24,7 +24,7 @@ namespace {
 using cadtest::Add;
 using cadtest::Item;
 
-constexpr int32_t kGroup = 70000;
+constexpr int32_t kLinesGroup = 70000;
 
 class MoveLinesTest : public drawtest::DrawToolTest {
   protected:
@@ -182,8 +182,8 @@ TEST_F(MoveLinesTest, GroupedLineMovesItsGroupUnlessCtrlAloneIsHeld) {
     for (const Case& c : cases) {
         LineItems.ReDim(0, 0);
         groupRedraws.clear();
-        const int32_t picked = Add(LineItems, Shape(kShapeLine, 0, 0, 10, 0, kGroup));
-        const int32_t mate = Add(LineItems, Shape(kShapeLine, 50, 50, 60, 50, kGroup));
+        const int32_t picked = Add(LineItems, Shape(kShapeLine, 0, 0, 10, 0, kLinesGroup));
+        const int32_t mate = Add(LineItems, Shape(kShapeLine, 50, 50, 60, 50, kLinesGroup));
         const LineItem pickedBefore = LineItems(picked), mateBefore = LineItems(mate);
         ScriptedUi ui;
         if (c.answer != vbOK) ui.AnswerMessageBox(c.answer);
@@ -195,10 +195,10 @@ TEST_F(MoveLinesTest, GroupedLineMovesItsGroupUnlessCtrlAloneIsHeld) {
         if (!c.groupMoved && !c.aloneMoved) {
             EXPECT_RECORD_EQ(LineItems(picked), pickedBefore, kLineItemKeys);
             EXPECT_RECORD_EQ(LineItems(mate), mateBefore, kLineItemKeys);
-            EXPECT_EQ(groupRedraws, (std::vector<std::pair<int32_t, int16_t>>{{kGroup, -1}}));
+            EXPECT_EQ(groupRedraws, (std::vector<std::pair<int32_t, int16_t>>{{kLinesGroup, -1}}));
         }
         if (c.aloneMoved) {
-            EXPECT_EQ(groupRedraws, (std::vector<std::pair<int32_t, int16_t>>{{kGroup, 0}}));
+            EXPECT_EQ(groupRedraws, (std::vector<std::pair<int32_t, int16_t>>{{kLinesGroup, 0}}));
         }
         EXPECT_EQ(ToolStep, 0);
         EXPECT_EQ(LastPrompt(), "Select item to Move");
@@ -206,7 +206,7 @@ TEST_F(MoveLinesTest, GroupedLineMovesItsGroupUnlessCtrlAloneIsHeld) {
 }
 
 TEST_F(MoveLinesTest, GroupedArcMovesItsGroupByItsFirstPointWhicheverWasPicked) {
-    LineItem arc = Shape(kShapeArc, 10, 0, 0, 10, kGroup);
+    LineItem arc = Shape(kShapeArc, 10, 0, 0, 10, kLinesGroup);
     const int32_t i = Add(LineItems, arc);
     ScriptedUi ui;
     ui.AnswerMessageBox(vbYes);
@@ -324,8 +324,8 @@ TEST_F(MoveTextTest, TextLandsWithItsReferencePointOnTheClickInItsDisplayColour)
 }
 
 TEST_F(MoveTextTest, GroupedTextMovesItsGroupUnlessCtrlAloneAndNoLeavesItAsItWas) {
-    const int32_t t = AddText(10, 10, kGroup);
-    const int32_t mate = AddText(100, 100, kGroup);
+    const int32_t t = AddText(10, 10, kLinesGroup);
+    const int32_t mate = AddText(100, 100, kLinesGroup);
     TextItems(t).Page = 5;
     TextItems(mate).Page = 5;
     CurrentDrawing = 5;
@@ -337,7 +337,7 @@ TEST_F(MoveTextTest, GroupedTextMovesItsGroupUnlessCtrlAloneAndNoLeavesItAsItWas
         PickText(t);
         PutDownText(0, 40, 40);
         EXPECT_RECORD_EQ(TextItems(t), before, kTextItemKeys);  // its page too
-        EXPECT_EQ(groupRedraws, (std::vector<std::pair<int32_t, int16_t>>{{kGroup, -1}}));
+        EXPECT_EQ(groupRedraws, (std::vector<std::pair<int32_t, int16_t>>{{kLinesGroup, -1}}));
     }
     TextItems(t).Page = TextItems(mate).Page = 1;
     {
@@ -355,7 +355,7 @@ TEST_F(MoveTextTest, GroupedTextMovesItsGroupUnlessCtrlAloneAndNoLeavesItAsItWas
     EXPECT_TRUE(ui.Prompts().empty());
     EXPECT_EQ(TextItems(t).X, 0.0f);
     EXPECT_EQ(TextItems(mate).X, 130.0f);
-    EXPECT_EQ(groupRedraws, (std::vector<std::pair<int32_t, int16_t>>{{kGroup, 0}}));
+    EXPECT_EQ(groupRedraws, (std::vector<std::pair<int32_t, int16_t>>{{kLinesGroup, 0}}));
 }
 
 TEST_F(MoveTextTest, DragBoxIsTakenOffAlsoWhenTheTextIsTurned) {

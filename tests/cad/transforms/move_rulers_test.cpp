@@ -24,7 +24,7 @@ namespace {
 using cadtest::Add;
 using cadtest::Item;
 
-constexpr int32_t kGroup = 123456;
+constexpr int32_t kRulersGroup = 123456;
 
 class MoveRulersTest : public drawtest::DrawToolTest {
   protected:
@@ -84,8 +84,9 @@ TEST_F(MoveRulersTest, RulerAndGripGoToTheClickOrMoveTheirGroup) {
                 Rulers.ReDim(0, 0);
                 GripItems.ReDim(0, 0);
                 groupRedraws.clear();
-                const int32_t item = grip ? AddGrip(10, 10, kGroup) : AddRuler(10, 10, kGroup);
-                const int32_t mate = AddRuler(110, 10, kGroup);
+                const int32_t item =
+                    grip ? AddGrip(10, 10, kRulersGroup) : AddRuler(10, 10, kRulersGroup);
+                const int32_t mate = AddRuler(110, 10, kRulersGroup);
                 ScriptedUi ui;
                 if (c.answer != vbOK) ui.AnswerMessageBox(c.answer);
                 Picked(grip ? kPickedGrip : kPickedRuler);
@@ -104,7 +105,7 @@ TEST_F(MoveRulersTest, RulerAndGripGoToTheClickOrMoveTheirGroup) {
                     << grip << " shift " << c.shift << " move tool " << viaMoveTool;
                 if (c.answer == vbOK) {
                     EXPECT_EQ(groupRedraws,
-                              (std::vector<std::pair<int32_t, int16_t>>{{kGroup, 0}}));
+                              (std::vector<std::pair<int32_t, int16_t>>{{kRulersGroup, 0}}));
                 }
                 EXPECT_EQ(ToolStep, 0);
                 EXPECT_EQ(LastPrompt(), "Select item to Move");
@@ -135,7 +136,7 @@ TEST_F(MoveRulersTest, ItemAloneComesToThisDrawingInItsColourWithIts3DNode) {
     EXPECT_EQ(three.calls, (std::vector<std::string>{"Refresh3DRuler " + std::to_string(r),
                                                      "Refresh3DGrip " + std::to_string(g)}));
     // Without a key mask the grip moves its group.
-    GripItems(g).Group = kGroup;
+    GripItems(g).Group = kRulersGroup;
     ScriptedUi ui;
     ui.AnswerMessageBox(vbYes);
     Picked(kPickedGrip);

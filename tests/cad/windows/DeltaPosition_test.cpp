@@ -31,7 +31,7 @@ class DeltaPositionWindowTest : public ::testing::Test {
     }
 };
 
-void Type(QLineEdit* box, const QString& text) {
+void TypeChars(QLineEdit* box, const QString& text) {
     for (const QChar c : text) {
         QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
         QApplication::sendEvent(box, &press);
@@ -70,12 +70,12 @@ TEST_F(DeltaPositionWindowTest, ShowsThePointersOffsetInItsNamedControls) {
 TEST_F(DeltaPositionWindowTest, BoxesRefuseKeysThatAreNotTheirs) {
     DeltaPosition dialog(0, 0);
     dialog.XDistance->clear();
-    Type(dialog.XDistance, "5' x4.25\"");
+    TypeChars(dialog.XDistance, "5' x4.25\"");
     EXPECT_EQ(dialog.XDistance->text(), "5' 4.25\"");
     MeasureSystem = 2;
     DeltaPosition metric(0, 0);
     metric.XDistance->clear();
-    Type(metric.XDistance, "1' .5\"m");
+    TypeChars(metric.XDistance, "1' .5\"m");
     EXPECT_EQ(metric.XDistance->text(), "1.5");
 }
 

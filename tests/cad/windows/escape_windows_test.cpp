@@ -56,7 +56,7 @@ namespace {
 using plotscenario::ScenarioTest;
 
 // Esc pressed in a window where the user presses it: in the control that has the focus.
-void PressEscape(QWidget* window) {
+void PressEscapeIn(QWidget* window) {
     QWidget* target = QApplication::focusWidget();
     if (!target || target->window() != window) target = window;
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
@@ -137,7 +137,7 @@ TEST_F(EscapeWindowsTest, EscClosesTheAttributeWindowsOfTheToolAndChangesNothing
             if (modal != escaped) {
                 escaped = modal;
                 opened.push_back(modal->objectName().toStdString());
-                PressEscape(modal);
+                PressEscapeIn(modal);
                 return;
             }
             keptOpen.push_back(modal->objectName().toStdString());
@@ -217,7 +217,7 @@ TEST_F(EscapeWindowsTest, EscAndTheCloseButtonCloseEverySmallWindow) {
             QApplication::processEvents();
             ASSERT_TRUE(window->isVisible());
             if (escape) {
-                PressEscape(window.get());
+                PressEscapeIn(window.get());
             } else if (window->windowFlags() & Qt::WindowCloseButtonHint) {
                 window->close();
             } else {

@@ -74,7 +74,7 @@ TEST_F(TypedOffsetTest, AltClickTakesTheCornerFromThePositionWindow) {
             ASSERT_TRUE(shown) << "the Position window opens";
             // Two decimals, feet with their mark; the click lands on the pixel nearest the point,
             // a world unit or two away.
-            const std::regex form(c.measureSystem == 1 ? R"(-?\d+\.\d\d')" : R"(-?\d+\.\d\d)");
+            const std::regex form(c.measureSystem == 1 ? "-?\\d+\\.\\d\\d'" : "-?\\d+\\.\\d\\d");
             EXPECT_TRUE(std::regex_match(seenX, form)) << seenX;
             EXPECT_TRUE(std::regex_match(seenY, form)) << seenY;
             const double tolerance = c.measureSystem == 1 ? 2.0 / 12 : 2 * 0.0254;

@@ -64,11 +64,11 @@ void SaveViewAs(frmCAD* cad, const QString& name) {
     cad->Item("mnuViewSavedViewsList", 0)->trigger();
 }
 
-float CentreX(const frmCAD* cad) {
+float ViewCentreX(const frmCAD* cad) {
     const Surface& plan = cad->PlotPicture->surface();
     return plan.ScaleLeft() + plan.ScaleWidth() / 2;
 }
-float CentreY(const frmCAD* cad) {
+float ViewCentreY(const frmCAD* cad) {
     const Surface& plan = cad->PlotPicture->surface();
     return plan.ScaleTop() + plan.ScaleHeight() / 2;
 }
@@ -188,7 +188,7 @@ TEST_F(CadWindowTest, ZoomUpTo100PercentFitsAtOnceAndAboveItWaitsForTheCentre) {
     EXPECT_EQ(cad->PanelText("Prompt"), toolPrompt) << "the prompt comes back after the fit";
     EXPECT_EQ(EditTool, tool);
     cad->Item("mnuViewZoomLevel", 5)->trigger();  // 100%
-    const float centreX = CentreX(cad);
+    const float centreX = ViewCentreX(cad);
 
     cad->Item("mnuViewZoomLevel", 10)->trigger();  // 400%: nothing visible yet
     EXPECT_NEAR(cad->PlotPicture->surface().ScaleWidth(), fullWidth, fullWidth * 1e-4);
@@ -213,8 +213,8 @@ TEST_F(CadWindowTest, ZoomUpTo100PercentFitsAtOnceAndAboveItWaitsForTheCentre) {
     TextItems(note).FontStyle = "Arial", TextItems(note).FontSize = 24;
     LeftClick(cad->PlotPicture, at);
     EXPECT_NEAR(cad->PlotPicture->surface().ScaleWidth(), fullWidth / 2, fullWidth * 1e-4);
-    EXPECT_NEAR(CentreX(cad), wantX, fullWidth * 1e-3);
-    EXPECT_NEAR(CentreY(cad), wantY, fullWidth * 1e-3);
+    EXPECT_NEAR(ViewCentreX(cad), wantX, fullWidth * 1e-3);
+    EXPECT_NEAR(ViewCentreY(cad), wantY, fullWidth * 1e-3);
     EXPECT_EQ(EditTool, tool) << "the edit tool is back";
     EXPECT_EQ(cad->PanelText("Prompt"), toolPrompt);
     SaveTestImage(cad->PlotPicture->surface().Image(), "cad_zoom_200_at_pick");
@@ -226,7 +226,7 @@ TEST_F(CadWindowTest, ZoomUpTo100PercentFitsAtOnceAndAboveItWaitsForTheCentre) {
 
     // A further click is the edit tool's again: the view stays.
     LeftClick(cad->PlotPicture, QPoint(5, 5));
-    EXPECT_NEAR(CentreX(cad), wantX, fullWidth * 1e-3);
+    EXPECT_NEAR(ViewCentreX(cad), wantX, fullWidth * 1e-3);
 }
 
 TEST_F(CadWindowTest, PanMovesTheCentreToTheClickAndKeepsTheSize) {
@@ -239,7 +239,7 @@ TEST_F(CadWindowTest, PanMovesTheCentreToTheClickAndKeepsTheSize) {
     const QPoint at(cad->PlotPicture->width() * 3 / 4, cad->PlotPicture->height() / 2);
     const float wantX = cad->PlotPicture->surface().PixelToWorldX(at.x());
     LeftClick(cad->PlotPicture, at);
-    EXPECT_NEAR(CentreX(cad), wantX, width * 1e-3);
+    EXPECT_NEAR(ViewCentreX(cad), wantX, width * 1e-3);
     EXPECT_FLOAT_EQ(cad->PlotPicture->surface().ScaleWidth(), width);
     EXPECT_EQ(EditTool, 3);
     EXPECT_EQ(cad->PanelText("Prompt"), toolPrompt);
@@ -262,15 +262,15 @@ TEST_F(CadWindowTest, AClickOnTheBirdsEyeViewPansThePlanThere) {
         const QPoint inside = at - cad->BirdsEye->contentsRect().topLeft();  // within its frame
         const auto wantX = static_cast<float>(overview.PixelToWorldX(inside.x()));
         const auto wantY = static_cast<float>(overview.PixelToWorldY(inside.y()));
-        ASSERT_GT(std::abs(wantX - CentreX(cad)), width / 10) << "the click is off the centre";
+        ASSERT_GT(std::abs(wantX - ViewCentreX(cad)), width / 10) << "the click is off the centre";
         LeftClick(cad->BirdsEye, at);
         const float pixel =
             std::abs(overview.ScaleWidth()) / static_cast<float>(cad->BirdsEye->width());
-        EXPECT_NEAR(CentreX(cad), wantX, pixel);
-        EXPECT_NEAR(CentreY(cad), wantY, pixel);
+        EXPECT_NEAR(ViewCentreX(cad), wantX, pixel);
+        EXPECT_NEAR(ViewCentreY(cad), wantY, pixel);
         EXPECT_FLOAT_EQ(cad->PlotPicture->surface().ScaleWidth(), width) << "the zoom stays";
-        EXPECT_NEAR(cad->PanHScroll->value(), CentreX(cad), 1.0) << "the scroll bars follow";
-        EXPECT_NEAR(cad->PanVScroll->value(), CentreY(cad), 1.0);
+        EXPECT_NEAR(cad->PanHScroll->value(), ViewCentreX(cad), 1.0) << "the scroll bars follow";
+        EXPECT_NEAR(cad->PanVScroll->value(), ViewCentreY(cad), 1.0);
     }
     EXPECT_EQ(EditTool, tool) << "the tool stays";
     SaveTestImage(cad->grab().toImage(), "cad_birds_eye_pan");

@@ -19,14 +19,14 @@ namespace {
 
 using plotscenario::ScenarioTest;
 
-int32_t Count(const auto& table) {
+int32_t SlotCount(const auto& table) {
     return table.IsCreated() ? table.UBound() : 0;
 }
 
 // The live items of a table.
 int32_t LiveCount(const auto& table) {
     int32_t n = 0;
-    for (int32_t i = 1; i <= Count(table); ++i)
+    for (int32_t i = 1; i <= SlotCount(table); ++i)
         if (table(i).Flag == 0) ++n;
     return n;
 }
@@ -49,16 +49,16 @@ TEST_F(ScenarioTest, PlacesOneItemOfEveryKindByMouse) {
     };
     for (const auto& r : rigging) {
         SCOPED_TRACE(r.kind);
-        const int32_t before = Count(LightingPositions);
+        const int32_t before = SlotCount(LightingPositions);
         cad->mnuStylePositions_Click(r.kind);
         MoveAndClick(r.x1, r.y1);
         if (r.drag) {
-            EXPECT_EQ(Count(LightingPositions), before) << "a drag places nothing at its start";
+            EXPECT_EQ(SlotCount(LightingPositions), before) << "a drag places nothing at its start";
             EXPECT_EQ(ToolStep, 2);
             MoveTo(r.x2, r.y2, 4);
             ClickAt(r.x2, r.y2);
         }
-        ASSERT_EQ(Count(LightingPositions), before + 1);
+        ASSERT_EQ(SlotCount(LightingPositions), before + 1);
         const LightingPosition& p = LightingPositions(before + 1);
         EXPECT_EQ(p.Type, r.kind);
         EXPECT_EQ(p.Page, 1);
@@ -80,7 +80,7 @@ TEST_F(ScenarioTest, PlacesOneItemOfEveryKindByMouse) {
     cad->mnuDrawTool_Click(kDrawGrip);
     CurrentPositionType = kRigGrip;
     MoveAndClick(252, 348);
-    ASSERT_EQ(Count(GripItems), 1);
+    ASSERT_EQ(SlotCount(GripItems), 1);
     EXPECT_EQ(GripItems(1).Name, "Flag");
     EXPECT_NEAR(GripItems(1).X, 252, 2);
     EXPECT_NEAR(GripItems(1).Y, 348, 2);
@@ -89,7 +89,7 @@ TEST_F(ScenarioTest, PlacesOneItemOfEveryKindByMouse) {
     cad->mnuDrawTool_Click(-1000);
     for (float x : {132.0F, 204.0F, 276.0F}) MoveAndClick(x, 216);
     MoveAndClick(600, 216);
-    ASSERT_EQ(Count(Instruments), 4);
+    ASSERT_EQ(SlotCount(Instruments), 4);
     for (int32_t u = 1; u <= 3; ++u) {
         EXPECT_EQ(Instruments(u).HolderNumber, pipe) << u;
         EXPECT_NEAR(Instruments(u).Y, 216, 2) << u;
@@ -100,7 +100,7 @@ TEST_F(ScenarioTest, PlacesOneItemOfEveryKindByMouse) {
     // A distro, then a cable from the first unit to it.
     cad->mnuDrawTool_Click(kDrawDistro);
     MoveAndClick(396, 348);
-    ASSERT_EQ(Count(Distros), 1);
+    ASSERT_EQ(SlotCount(Distros), 1);
     EXPECT_EQ(Distros(1).Type, "Rack");
     EXPECT_NEAR(Distros(1).X, 396, 2);
     cad->mnuDrawTool_Click(kDrawCable);
@@ -108,7 +108,7 @@ TEST_F(ScenarioTest, PlacesOneItemOfEveryKindByMouse) {
     EXPECT_EQ(ToolStep, 2) << "the cable runs from the unit";
     MoveAndClick(132, 300);  // a bend
     MoveAndClick(396, 348);
-    ASSERT_EQ(Count(Cables), 1);
+    ASSERT_EQ(SlotCount(Cables), 1);
     EXPECT_EQ(ToolStep, 0) << "reaching the distro finishes the cable";
     const Cable& cable = Cables(1);
     EXPECT_FLOAT_EQ(cable.Nodes(1).X, Instruments(1).X);
@@ -147,7 +147,7 @@ TEST_F(ScenarioTest, PlacesOneItemOfEveryKindByMouse) {
     EXPECT_RECORD_EQ(Instruments(2), otherUnit, kInstrumentKeys) << "only the unit clicked";
 
     // Every line shape.
-    const int32_t linesBefore = Count(LineItems);
+    const int32_t linesBefore = SlotCount(LineItems);
     cad->mnuDrawTool_Click(kDrawLine);
     MoveAndClick(36, 456);
     MoveAndClick(132, 456);
@@ -176,7 +176,7 @@ TEST_F(ScenarioTest, PlacesOneItemOfEveryKindByMouse) {
     MoveAndClick(612, 504);
     MoveAndClick(576, 468);
     EXPECT_EQ(ToolStep, 0);
-    ASSERT_EQ(Count(LineItems), linesBefore + 6);
+    ASSERT_EQ(SlotCount(LineItems), linesBefore + 6);
     const struct {
         int16_t type;
         float x1, y1;
@@ -197,7 +197,7 @@ TEST_F(ScenarioTest, PlacesOneItemOfEveryKindByMouse) {
     EXPECT_NEAR(LineItems(linesBefore + 3).Y2, 504, 2);
     EXPECT_NEAR(LineItems(linesBefore + 4).Radius, 24, 2) << "the circle through its second click";
     int32_t vertices = 0;
-    for (int32_t k = 1; k <= Count(PolylinePoints); ++k)
+    for (int32_t k = 1; k <= SlotCount(PolylinePoints); ++k)
         if (PolylinePoints(k).Flag != 0 &&
             PolylinePoints(k).lineID == LineItems(linesBefore + 2).lineID)
             ++vertices;
@@ -210,17 +210,17 @@ TEST_F(ScenarioTest, PlacesOneItemOfEveryKindByMouse) {
         cad->mnuDrawTool_Click(kDrawText);
         MoveAndClick(348, 600);
     }
-    ASSERT_EQ(Count(TextItems), 1);
+    ASSERT_EQ(SlotCount(TextItems), 1);
     EXPECT_EQ(TextItems(1).TextString, "DOWNSTAGE");
     EXPECT_NEAR(TextItems(1).X, 348, 2);
     cad->mnuDrawTool_Click(kDrawSymbol);
     MoveAndClick(708, 348);
-    ASSERT_EQ(Count(SymbolPlacements), 1);
+    ASSERT_EQ(SlotCount(SymbolPlacements), 1);
     EXPECT_EQ(SymbolPlacements(1).Type, CurrentLibrarySymbol);
     EXPECT_NEAR(SymbolPlacements(1).X, 708, 2);
     cad->mnuDrawTool_Click(kDrawRuler);
     MoveAndClick(36, 600);
-    ASSERT_EQ(Count(Rulers), 1);
+    ASSERT_EQ(SlotCount(Rulers), 1);
     EXPECT_NEAR(Rulers(1).X, 36, 2);
 
     // An image framed by two clicks, its picture chosen in the picker.
@@ -232,12 +232,12 @@ TEST_F(ScenarioTest, PlacesOneItemOfEveryKindByMouse) {
         return png;
     };
     const DrawToolWindowHooks oldPictures = SetDrawToolWindowHooks(pictures);
-    const int32_t imagesBefore = Count(LineItems);
+    const int32_t imagesBefore = SlotCount(LineItems);
     cad->mnuDrawTool_Click(kDrawImage);
     MoveAndClick(660, 420);
     MoveAndClick(756, 492);
     EXPECT_EQ(picked, 1);
-    ASSERT_EQ(Count(LineItems), imagesBefore + 1);
+    ASSERT_EQ(SlotCount(LineItems), imagesBefore + 1);
     EXPECT_EQ(LineItems(imagesBefore + 1).Type, kShapePicture);
     EXPECT_NEAR(LineItems(imagesBefore + 1).X1, 660, 2);
     SetDrawToolWindowHooks(oldPictures);
@@ -265,7 +265,7 @@ TEST_F(ScenarioTest, PlacesOneItemOfEveryKindByMouse) {
     cad->EditTool_Click(5);
     MoveAndClick(276, 216);
     MoveAndClick(300, 216);
-    ASSERT_EQ(Count(Instruments), 5);
+    ASSERT_EQ(SlotCount(Instruments), 5);
     Instrument copied = Instruments(3);
     copied.X = Instruments(5).X;
     copied.Number = Instruments(5).Number;

@@ -19,7 +19,7 @@
 namespace cadwindowtest {
 namespace {
 
-const std::string kTemplates = std::string(DARVELLO_STARTER_DIR) + "/Files/Templates/";
+const std::string kTemplateFolder = std::string(DARVELLO_STARTER_DIR) + "/Files/Templates/";
 
 // The pixels of the picture in the colour inside the box.
 int PixelsOf(const QImage& image, const QRect& box, QRgb colour) {
@@ -36,7 +36,7 @@ TEST_F(CadWindowTest, TheTemplatesTitleBlockStandsClearOfTheGrid) {
         SCOPED_TRACE(name);
         StartUpState();
         const std::filesystem::path copy = folder / name;
-        std::filesystem::copy_file(kTemplates + name, copy,
+        std::filesystem::copy_file(kTemplateFolder + name, copy,
                                    std::filesystem::copy_options::overwrite_existing);
         frmCAD* cad = OpenDesign(copy.string());
         ASSERT_EQ(CurrentFileName, copy.string());

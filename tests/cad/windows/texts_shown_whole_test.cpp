@@ -288,7 +288,8 @@ std::set<std::string> ClippedOnEveryPage(QWidget* window, const std::string& nam
 std::set<std::string> ProgramWindowClasses() {
     namespace fs = std::filesystem;
     static const std::regex declared(
-        R"(class\s+(\w+)\s+(?:final\s+)?:\s*public\s+(QDialog|QMainWindow|QWidget|CalculatorWindow|EquipmentAttrWindow|frmEquipmentLib)\b)");
+        "class\\s+(\\w+)\\s+(?:final\\s+)?:\\s*public\\s+(QDialog|QMainWindow|QWidget|"
+        "CalculatorWindow|EquipmentAttrWindow|frmEquipmentLib)\\b");
     // The cloud window and the help browser show web pages: their texts are measured by the test
     // program of the web windows (CloudWindowTest, HelpBrowserTest), the only one that links the
     // web engine.

@@ -28,7 +28,7 @@ struct SentCommand {
     std::optional<int16_t> argument;
 };
 
-std::string Describe(const SentCommand& c) {
+std::string DescribeCommand(const SentCommand& c) {
     return c.from + " sends " + c.command +
            (c.argument ? "(" + std::to_string(*c.argument) + ")" : std::string());
 }
@@ -140,7 +140,7 @@ TEST_F(CadWindowTest, EveryCommandSentByNameIsOneTheDrawingWindowHas) {
 
     for (const SentCommand& c : sent)
         EXPECT_TRUE(cad->KnowsWindowCommand(c.command, c.argument))
-            << Describe(c) << ", which the drawing window does not have";
+            << DescribeCommand(c) << ", which the drawing window does not have";
 }
 
 // The viewer's start page offers only what the viewer does: every command it sends is an item

@@ -50,7 +50,7 @@ std::string LookUp(const std::string& entry) {
     return tool.readAllStandardOutput().toStdString();
 }
 
-class EventfulUi : public ScriptedUi {
+class SecretEventfulUi : public ScriptedUi {
   public:
     void ProcessPendingEvents() override { QApplication::processEvents(); }
 };
@@ -79,7 +79,7 @@ TEST(SecretServiceKeyring, TheLoginKeepsTheSecretInTheDesktopsKeyringAndNowhereE
     ResetProgramState();
     QtSecretKeyring keyring{QString::fromLatin1(kService)};
     SecretKeyring* previous = SetKeyring(&keyring);
-    EventfulUi ui;
+    SecretEventfulUi ui;
 
     LogInThroughTheWindow("tok-5b81c2");
     EXPECT_TRUE(WebLogin().WebLoggedIn);
@@ -131,7 +131,7 @@ TEST(NoSecretService, NothingIsKeptAnywhereAndTheReasonIsGiven) {
     EXPECT_NE(written.status, KeyringResult::Status::Done);
     EXPECT_FALSE(written.error.empty());
 
-    EventfulUi ui;
+    SecretEventfulUi ui;
     ui.AnswerMessageBox(vbOK);
     LogInThroughTheWindow("tok-mem-77");
     EXPECT_TRUE(WebLogin().WebLoggedIn);

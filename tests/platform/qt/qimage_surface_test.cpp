@@ -45,7 +45,7 @@ QRect DifferenceBounds(const QImage& a, const QImage& b) {
     return bounds;
 }
 
-QImage Noise(int w, int h) {
+QImage NoiseImage(int w, int h) {
     QImage image(w, h, QImage::Format_RGB32);
     uint32_t state = 12345;
     for (int y = 0; y < h; ++y)
@@ -66,7 +66,7 @@ constexpr int kW = 240;
 constexpr int kH = 160;
 
 // A surface with one world unit to a pixel whose pixels are first set to `background`.
-std::unique_ptr<QImageSurface> MakeSurface(const QImage& background) {
+std::unique_ptr<QImageSurface> SurfaceOver(const QImage& background) {
     EnsureApplication();
     auto s = std::make_unique<QImageSurface>(background.width(), background.height());
     s->Scale(0, 0, static_cast<float>(background.width()), static_cast<float>(background.height()));
@@ -240,10 +240,10 @@ std::vector<Figure> Figures() {
 }  // namespace
 
 TEST(QImageSurfaceXor, DrawingAnyFigureTwiceInXorRestoresEveryPixel) {
-    const QImage background = Noise(kW, kH);
+    const QImage background = NoiseImage(kW, kH);
     for (const Figure& figure : Figures()) {
         SCOPED_TRACE(figure.name);
-        auto s = MakeSurface(background);
+        auto s = SurfaceOver(background);
         const QImage before = s->Image().copy();
         s->SetForeColor(0x3366CC);
         s->SetDrawMode(Surface::vbXorPen);
@@ -262,8 +262,8 @@ TEST(QImageSurfaceXor, XorCombinesEachPixelOfAFigureOnce) {
     for (const Figure& figure : Figures()) {
         if (!figure.single) continue;
         SCOPED_TRACE(figure.name);
-        auto copy = MakeSurface(black);
-        auto xored = MakeSurface(black);
+        auto copy = SurfaceOver(black);
+        auto xored = SurfaceOver(black);
         copy->SetForeColor(0x3366CC);
         xored->SetForeColor(0x3366CC);
         xored->SetDrawMode(Surface::vbXorPen);
@@ -287,7 +287,7 @@ TEST(QImageSurfaceXor, OtherPenModesCombineAsTheirRasterOperations) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
-        auto s = MakeSurface(background);
+        auto s = SurfaceOver(background);
         s->SetDrawMode(c.mode);
         s->Line(10, 10, 100, 10, 0x0000FF);
         s->Circle(150, 80, 30, 0x0000FF);
@@ -298,7 +298,7 @@ TEST(QImageSurfaceXor, OtherPenModesCombineAsTheirRasterOperations) {
 }
 
 TEST(QImageSurfaceCopy, LinesAndBoxesPutTheirColourOnTheirPixels) {
-    auto s = MakeSurface(Plain(kW, kH, 0xFFFFFFFF));
+    auto s = SurfaceOver(Plain(kW, kH, 0xFFFFFFFF));
     s->Line(10, 10, 50, 10, 0x0000FF);  // red, red in the low byte
     EXPECT_EQ(s->Point(10, 10), 0x0000FF);
     EXPECT_EQ(s->Point(30, 10), 0x0000FF);
@@ -349,7 +349,7 @@ TEST(QImageSurfaceWindow, MirroredWindowsPlaceFiguresWhereTheirMappingSays) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto s = MakeSurface(Plain(kW, kH, 0xFFFFFFFF));
+        auto s = SurfaceOver(Plain(kW, kH, 0xFFFFFFFF));
         s->Scale(c.x1, c.y1, c.x2, c.y2);
         s->PSet(c.x, c.y, 0x0000FF);
         EXPECT_EQ(qRed(s->Image().pixel(c.px, c.py)), 255);
@@ -360,7 +360,7 @@ TEST(QImageSurfaceWindow, MirroredWindowsPlaceFiguresWhereTheirMappingSays) {
 
 TEST(QImageSurfaceWindow, TextIsNeverMirroredOnlyItsAnchorIsMapped) {
     const QImage white = Plain(kW, kH, 0xFFFFFFFF);
-    auto reference = MakeSurface(white);
+    auto reference = SurfaceOver(white);
     reference->SetFontSize(14);
     reference->SetForeColor(0);
     reference->SetCurrentX(50);
@@ -380,7 +380,7 @@ TEST(QImageSurfaceWindow, TextIsNeverMirroredOnlyItsAnchorIsMapped) {
                           Case{"mirrored y", 0, kH, kW, 0, 50, kH - 40},
                           Case{"both", kW, kH, 0, 0, kW - 50, kH - 40}}) {
         SCOPED_TRACE(c.name);
-        auto s = MakeSurface(white);
+        auto s = SurfaceOver(white);
         s->Scale(c.x1, c.y1, c.x2, c.y2);
         s->SetFontSize(14);
         s->SetForeColor(0);
@@ -394,7 +394,7 @@ TEST(QImageSurfaceWindow, TextIsNeverMirroredOnlyItsAnchorIsMapped) {
 TEST(QImageSurfaceWindow, PenWidthIsInPixelsWhateverTheScale) {
     for (const float worldWidth : {2.4f, 240.0f, 24000.0f}) {
         SCOPED_TRACE(worldWidth);
-        auto s = MakeSurface(Plain(kW, kH, 0xFFFFFFFF));
+        auto s = SurfaceOver(Plain(kW, kH, 0xFFFFFFFF));
         const float unit = worldWidth / kW;  // world units per pixel
         s->Scale(0, 0, worldWidth, unit * kH);
         s->SetDrawWidth(5);
@@ -421,7 +421,7 @@ TEST(QImageSurfaceFont, FontNamesMustBeInstalled) {
 }
 
 TEST(QImageSurfaceFont, TextMeasuresAgreeBetweenTheSurfaceAndItsDeviceContext) {
-    auto s = MakeSurface(Plain(kW, kH, 0xFFFFFFFF));
+    auto s = SurfaceOver(Plain(kW, kH, 0xFFFFFFFF));
     s->SetFontSize(12);
     GdiSize size;
     s->hDC().GetTextExtentPoint32("Measure me", size);
@@ -450,7 +450,7 @@ TEST(QImageSurfaceFont, TextMeasuresAgreeBetweenTheSurfaceAndItsDeviceContext) {
 // Labels switch fonts for every text: each size must come from the font it was asked in,
 // also after more fonts than the surface keeps have passed.
 TEST(QImageSurfaceFont, MeasuresFollowTheFontInUseWhenFontsAlternate) {
-    auto s = MakeSurface(Plain(kW, kH, 0xFFFFFFFF));
+    auto s = SurfaceOver(Plain(kW, kH, 0xFFFFFFFF));
     const std::string text = "Unit 101";
     auto measure = [&](float points, bool bold) {
         s->SetFontSize(points);
@@ -529,7 +529,7 @@ TEST(QImageSurfaceFont, EachFontMeasuresAndPrintsAsOnASurfaceNewToIt) {
     };
     std::vector<Result> alone;
     for (const Case& c : cases) {
-        auto s = MakeSurface(white);
+        auto s = SurfaceOver(white);
         alone.push_back(run(*s, c));
         EXPECT_GT(alone.back().size.cx, 40) << c.why;
         EXPECT_GT(CountInk(alone.back().image), 60) << c.why;
@@ -540,7 +540,7 @@ TEST(QImageSurfaceFont, EachFontMeasuresAndPrintsAsOnASurfaceNewToIt) {
     EXPECT_NE(alone[1].image, alone[7].image);
     EXPECT_NE(alone[1].image, alone[8].image);
     EXPECT_NE(alone[1].image, alone[9].image);
-    auto shared = MakeSurface(white);
+    auto shared = SurfaceOver(white);
     const size_t n = std::size(cases);
     for (int round = 0; round < 2; ++round) {
         for (size_t i = 0; i < n; ++i) {
@@ -556,7 +556,7 @@ TEST(QImageSurfaceFont, EachFontMeasuresAndPrintsAsOnASurfaceNewToIt) {
 
 TEST(QImageSurfaceFont, TextOutPlacesTheAlignmentPointAtTheAnchor) {
     const QImage white = Plain(kW, kH, 0xFFFFFFFF);
-    auto s = MakeSurface(white);
+    auto s = SurfaceOver(white);
     DeviceContext& dc = s->hDC();
     const auto font = dc.CreateFont(-20, 0, 0, 0, 0, 0, 0, 0, 0, 6, 0, 2, 0, s->FontName());
     dc.SelectObject(font);
@@ -592,7 +592,7 @@ TEST(QImageSurfacePicture, PaintPictureStretchesAndMirrors) {
     const QString path = dir.filePath("quad.png");
     ASSERT_TRUE(quad.save(path));
 
-    auto s = MakeSurface(Plain(80, 80, 0xFF000000));
+    auto s = SurfaceOver(Plain(80, 80, 0xFF000000));
     s->Scale(0, 0, 8, 8);  // ten pixels a unit
     const auto picture = s->LoadPicture(path.toStdString());
     ASSERT_EQ(picture->WidthPixels(), 2);
@@ -638,13 +638,13 @@ TEST(QImageSurfaceFill, HatchesMatchTheDeviceContextsHatchTwoBelow) {
     // FillStyle n and hatch brush n - 2 fill the same pixels.
     for (int16_t style = Surface::vbHorizontalLine; style <= Surface::vbDiagonalCross; ++style) {
         SCOPED_TRACE(style);
-        auto viaFill = MakeSurface(Plain(kW, kH, 0xFFFFFFFF));
+        auto viaFill = SurfaceOver(Plain(kW, kH, 0xFFFFFFFF));
         viaFill->SetDrawStyle(Surface::vbInvisible);
         viaFill->SetFillStyle(style);
         viaFill->SetFillColor(0);
         viaFill->Line(20, 20, 99, 59, {}, LineBox::B);
 
-        auto viaBrush = MakeSurface(Plain(kW, kH, 0xFFFFFFFF));
+        auto viaBrush = SurfaceOver(Plain(kW, kH, 0xFFFFFFFF));
         DeviceContext& dc = viaBrush->hDC();
         const auto region = dc.CreateRectRgn(20, 20, 100, 60);
         const auto brush = dc.CreateHatchBrush(style - 2, 0);
@@ -656,7 +656,7 @@ TEST(QImageSurfaceFill, HatchesMatchTheDeviceContextsHatchTwoBelow) {
     // The direction of each pattern.
     auto inked = [](QImageSurface& s, int x, int y) { return s.Image().pixel(x, y) == 0xFF000000; };
     auto filled = [](int16_t style) {
-        auto s = MakeSurface(Plain(kW, kH, 0xFFFFFFFF));
+        auto s = SurfaceOver(Plain(kW, kH, 0xFFFFFFFF));
         s->SetDrawStyle(Surface::vbInvisible);
         s->SetFillStyle(style);
         s->SetFillColor(0);
@@ -691,7 +691,7 @@ TEST(QImageSurfaceClip, SelectedClipRegionLimitsEveryFigure) {
     const QImage white = Plain(kW, kH, 0xFFFFFFFF);
     for (const int16_t mode : {Surface::vbCopyPen, Surface::vbXorPen}) {
         SCOPED_TRACE(mode);
-        auto s = MakeSurface(white);
+        auto s = SurfaceOver(white);
         DeviceContext& dc = s->hDC();
         const auto region = dc.CreateRectRgn(50, 40, 150, 120);
         dc.SelectClipRgn(region);
@@ -708,7 +708,7 @@ TEST(QImageSurfaceClip, SelectedClipRegionLimitsEveryFigure) {
 }
 
 TEST(QImageSurfaceSize, ResizeKeepsWhatWasDrawnAndFillsNewSpaceWithTheBackColour) {
-    auto s = MakeSurface(Plain(100, 80, 0xFFFFFFFF));
+    auto s = SurfaceOver(Plain(100, 80, 0xFFFFFFFF));
     s->Scale(0, 0, 10, 8);
     s->SetBackColor(0x00FFFF);  // clears to yellow
     s->Line(1, 1, 3, 3, 0x0000FF, LineBox::BF);
@@ -739,7 +739,7 @@ TEST(QImageSurfaceSize, ResizeKeepsWhatWasDrawnAndFillsNewSpaceWithTheBackColour
 }
 
 TEST(QImageSurfaceSize, FarAwayFiguresDrawTheirVisiblePart) {
-    auto s = MakeSurface(Plain(kW, kH, 0xFFFFFFFF));
+    auto s = SurfaceOver(Plain(kW, kH, 0xFFFFFFFF));
     s->Line(-1e9f, 50, 1e9f, 50, 0);
     for (const int x : {0, 120, kW - 1}) EXPECT_EQ(s->Point(static_cast<float>(x), 50), 0);
     s->Circle(120, 1e7f + 100, 1e7f, 0x0000FF);  // its top runs across the picture near y 100
@@ -788,9 +788,9 @@ TEST(QImageSurfaceChain, LeavesThePixelsOfItsLinesDrawnOneByOne) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const QImage background = Noise(kW, kH);
-        auto chain = MakeSurface(background);
-        auto lines = MakeSurface(background);
+        const QImage background = NoiseImage(kW, kH);
+        auto chain = SurfaceOver(background);
+        auto lines = SurfaceOver(background);
         for (QImageSurface* s : {chain.get(), lines.get()}) {
             s->SetForeColor(0x2040C0);
             c.pen(*s);
@@ -805,7 +805,7 @@ TEST(QImageSurfaceChain, LeavesThePixelsOfItsLinesDrawnOneByOne) {
         EXPECT_EQ(chain->CurrentY(), lines->CurrentY());
     }
     // The arc's chords, to look at.
-    auto picture = MakeSurface(Plain(kW, kH, 0xFFFFFFFF));
+    auto picture = SurfaceOver(Plain(kW, kH, 0xFFFFFFFF));
     picture->SetForeColor(0x2040C0);
     picture->LineChain(arc);
     SaveTestImage(picture->Image(), "qimage_surface_arc_chain");

@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
+constexpr double kBeamPi = 3.14159265358979;
 
 class InstrumentBeamTest : public HungUnitTest {};
 
@@ -34,7 +34,7 @@ class InstrumentBeamTest : public HungUnitTest {};
 double TracedHeight(double half) {
     float minX = 0, maxX = 0;
     GetBeamEllipseXRange(minX, maxX);
-    return (maxX - minX) / 2 / std::tan(half * kPi / 180);
+    return (maxX - minX) / 2 / std::tan(half * kBeamPi / 180);
 }
 
 TEST_F(InstrumentBeamTest, TheBeamComesFromTheHeightOfWhatTheUnitHangsOn) {
@@ -163,7 +163,7 @@ TEST_F(InstrumentBeamTest, ABeamAimedStraightUpMeetsOnlyTheCeiling) {
     for (const SurfaceRecord& l : Lines(pic))
         if (l.state.drawStyle == Surface::vbSolid) edges.push_back(l);
     ASSERT_EQ(edges.size(), 2u);
-    const double spread = (1000 - 240) * std::tan(15 * kPi / 180);
+    const double spread = (1000 - 240) * std::tan(15 * kBeamPi / 180);
     std::vector<double> ends;
     for (const SurfaceRecord& e : edges) {
         EXPECT_EQ(e.y1, -1000.0f);
@@ -171,7 +171,7 @@ TEST_F(InstrumentBeamTest, ABeamAimedStraightUpMeetsOnlyTheCeiling) {
     }
     std::sort(ends.begin(), ends.end());
     // The elevation measures its rays every 8 degrees: the extents lie within r (1 - cos 4).
-    const double sampling = spread * (1 - std::cos(4 * kPi / 180));
+    const double sampling = spread * (1 - std::cos(4 * kBeamPi / 180));
     EXPECT_NEAR(ends[0], -300 - spread, sampling);
     EXPECT_NEAR(ends[1], -300 + spread, sampling);
 }

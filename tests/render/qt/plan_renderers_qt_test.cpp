@@ -31,14 +31,14 @@
 
 namespace {
 
-constexpr uint32_t kBlack = 0x000000;
-constexpr uint32_t kBlue = 0xA03000;  // red in the low byte: a dark blue
+constexpr uint32_t kPlanBlack = 0x000000;
+constexpr uint32_t kPlanBlue = 0xA03000;  // red in the low byte: a dark blue
 constexpr uint32_t kGreen = 0x30A030;
 constexpr uint32_t kRed = 0x2020C0;
-constexpr uint32_t kWhite = 0xFFFFFF;
-const char* const kFont = "DejaVu Sans";
+constexpr uint32_t kPlanWhite = 0xFFFFFF;
+const char* const kPlanFont = "DejaVu Sans";
 
-uint32_t Rgb(uint32_t colour) {  // a surface colour as the image's 0xRRGGBB
+uint32_t PlanRgb(uint32_t colour) {  // a surface colour as the image's 0xRRGGBB
     return ((colour & 0xFF) << 16) | (colour & 0xFF00) | ((colour >> 16) & 0xFF);
 }
 
@@ -50,14 +50,14 @@ class PlanPictureTest : public ::testing::Test {
         UnitsPerFoot = 12;
         MeasureSystem = 1;
         CurrentDrawing = 1;
-        FONTPIPE = kFont;
+        FONTPIPE = kPlanFont;
         FONTPIPESIZE = 9;
         // Two pixels to the world inch: a 9-point label stands about 9 pixels high.
         plan = std::make_unique<QImageSurface>(1400, 900);
-        plan->SetBackColor(kWhite);
+        plan->SetBackColor(kPlanWhite);
         plan->Cls();
         plan->Scale(0, 0, 700, 450);
-        plan->SetFontName(kFont);
+        plan->SetFontName(kPlanFont);
         LineItems.ReDim(0, 0);
         PolylinePoints.Erase();
     }
@@ -82,7 +82,7 @@ class PlanPictureTest : public ::testing::Test {
         for (float x = x1 + 5; x < x2 - 5; x += 0.5f) {
             const float y = y1 + (x - x1) * (y2 - y1) / (x2 - x1);
             for (float d = -5; d <= 5; d += 0.5f)
-                if (std::fabs(d) > 2 && At(x, y + d) != kWhite) ++n;
+                if (std::fabs(d) > 2 && At(x, y + d) != kPlanWhite) ++n;
         }
         return n;
     }
@@ -93,8 +93,8 @@ class PlanPictureTest : public ::testing::Test {
         item.Type = type;
         item.Thickness = 1;
         item.FillStyle = 1;
-        item.FillColor = kWhite;
-        item.FontStyle = kFont;
+        item.FillColor = kPlanWhite;
+        item.FontStyle = kPlanFont;
         item.FontSize = 8;
         item.X1 = x1;
         item.Y1 = y1;
@@ -191,14 +191,14 @@ TEST_F(PlanPictureTest, EveryLineKindTypeFillAndArrow) {
     up.Arrow = 3;
     up.LabelX = 520;
     up.LabelY = 385;
-    DrawAllLines(kBlue, kGreen);
+    DrawAllLines(kPlanBlue, kGreen);
     SaveTestImage(plan->Image(), "PlanPicture_EveryLineKindTypeFillAndArrow");
 
-    EXPECT_EQ(At(50, 190), Rgb(kGreen));  // fill 0: solid in the fill colour
-    EXPECT_EQ(At(50 + 85, 190), kWhite);  // fill 1: transparent
+    EXPECT_EQ(At(50, 190), PlanRgb(kGreen));  // fill 0: solid in the fill colour
+    EXPECT_EQ(At(50 + 85, 190), kPlanWhite);  // fill 1: transparent
     EXPECT_GT(Ink(20 + 2 * 85 + 3, 170, 85 + 2 * 85 - 3, 210), 50);  // fill 2: hatched
-    EXPECT_EQ(At(450, 280), kWhite);                                 // the turned box is not filled
-    EXPECT_EQ(At(550, 290), 0x80FFFF & 0xFFFFFF ? Rgb(0x80FFFF) : 0u);  // polygon in its colour
+    EXPECT_EQ(At(450, 280), kPlanWhite);                             // the turned box is not filled
+    EXPECT_EQ(At(550, 290), 0x80FFFF & 0xFFFFFF ? PlanRgb(0x80FFFF) : 0u);  // polygon in its colour
     EXPECT_GT(Ink(160, 375, 460, 398), 30);  // the dimension's length label
     // A curtain wave swings off its straight path; the plain line beside it does not.
     EXPECT_EQ(OffPath(20, 30, 150, 60), 0);
@@ -207,9 +207,9 @@ TEST_F(PlanPictureTest, EveryLineKindTypeFillAndArrow) {
 
 TEST_F(PlanPictureTest, LineWindowPreviews) {
     auto preview = std::make_unique<QImageSurface>(240, 240);
-    preview->SetBackColor(kWhite);
+    preview->SetBackColor(kPlanWhite);
     preview->Cls();
-    preview->SetFontName(kFont);
+    preview->SetFontName(kPlanFont);
     QImage sheet(960, 240, QImage::Format_RGB32);
     sheet.fill(Qt::white);
     LineItem step = Add(kShapeLine, 0, 0, 66, 40, "Step");
@@ -231,7 +231,7 @@ TEST_F(PlanPictureTest, LineWindowPreviews) {
     PreviewImageItem(*preview, "/no/such/picture.png", 0, 0, 200, 100, -1, kGreen);
     QPainter(&sheet).drawImage(720, 0, preview->Image());
     SaveTestImage(sheet, "PlanPicture_LineWindowPreviews");
-    EXPECT_EQ(preview->Image().pixel(120, 60) & 0xFFFFFF, Rgb(kGreen));  // the diagonals cross
+    EXPECT_EQ(preview->Image().pixel(120, 60) & 0xFFFFFF, PlanRgb(kGreen));  // the diagonals cross
 }
 
 TEST_F(PlanPictureTest, SixLightingPositionKindsInTheirThreeModes) {
@@ -286,7 +286,7 @@ TEST_F(PlanPictureTest, SixLightingPositionKindsInTheirThreeModes) {
     arc.LabelX = 85;
     int16_t angle = 0;
     for (int i = 1; i <= 6; ++i) {
-        plan->SetForeColor(kBlack);
+        plan->SetForeColor(kPlanBlack);
         DrawPipe(*plan, LightingPositions(i), i, 0, 0, 0, angle);
     }
     // Previews of the same positions: mode 1 in XOR, mode 2 turned by 20 degrees, a panel to the
@@ -310,7 +310,7 @@ TEST_F(PlanPictureTest, SixLightingPositionKindsInTheirThreeModes) {
         DrawPipe(*plan, p, i, 1, p.X, p.Y, angle);
         p.X += 230;
         p.SymbolX += 230;
-        plan->SetForeColor(kBlue);
+        plan->SetForeColor(kPlanBlue);
         angle = 20;
         DrawPipe(*plan, p, i, 2, p.X, p.Y, angle);
     }
@@ -332,7 +332,7 @@ TEST_F(PlanPictureTest, CablesWithLabels) {
         cable.Thickness = static_cast<int16_t>(2 - c);  // a dashed pen shows at width 1
         cable.LineStyle = c;
         cable.LabelText = labels[c];
-        cable.LabelFont = kFont;
+        cable.LabelFont = kPlanFont;
         cable.LabelSize = 10;
         cable.LabelX = (runs[c][0][0] + runs[c][1][0]) / 2;
         cable.LabelY = runs[c][0][1] + 4;
@@ -343,16 +343,16 @@ TEST_F(PlanPictureTest, CablesWithLabels) {
             cable.Nodes(k + 1).Group = k < 3 ? 4 : 0;
         }
     }
-    plan->SetForeColor(kBlack);
+    plan->SetForeColor(kPlanBlack);
     DrawCable(*plan, 1, 0);
-    plan->SetForeColor(kBlue);
+    plan->SetForeColor(kPlanBlue);
     DrawCable(*plan, 2, 0);
     plan->SetForeColor(kRed);
     DrawCable(*plan, 2, 4);  // the part of the second run inside a window selection
     SaveTestImage(plan->Image(), "PlanPicture_CablesWithLabels");
     EXPECT_EQ(At(120, 60), 0u);
-    EXPECT_EQ(At(200, 350), Rgb(kRed));
-    EXPECT_NE(At(480, 250), Rgb(kRed));
+    EXPECT_EQ(At(200, 350), PlanRgb(kRed));
+    EXPECT_NE(At(480, 250), PlanRgb(kRed));
     EXPECT_GT(Ink(90, 64, 150, 76), 20);  // the label under its first run
 }
 
@@ -367,7 +367,7 @@ TEST_F(PlanPictureTest, TextsTurnedAndAMissingFont) {
         t.Rotation = turns[i];
         t.X = 120 + (i % 3) * 220;
         t.Y = 120 + (i / 3) * 180;
-        t.FontStyle = i % 2 == 0 ? "DejaVu Serif" : kFont;
+        t.FontStyle = i % 2 == 0 ? "DejaVu Serif" : kPlanFont;
         t.FontSize = 14;
         t.FontBold = i == 1 ? -1 : 0;
         t.FontItalic = i == 2 ? -1 : 0;
@@ -383,8 +383,8 @@ TEST_F(PlanPictureTest, TextsTurnedAndAMissingFont) {
     ui.AnswerMessageBox(vbCancel);
     StartRedrawReports();
     for (int i = 1; i <= 7; ++i) {
-        plan->SetForeColor(i == 7 ? kRed : kBlack);
-        plan->SetFontName(kFont);
+        plan->SetForeColor(i == 7 ? kRed : kPlanBlack);
+        plan->SetFontName(kPlanFont);
         DrawTextItem(*plan, i);
     }
     for (int i = 0; i < 6; ++i) {  // the reference points

@@ -32,7 +32,7 @@
 
 namespace {
 
-const char* const kFont = "DejaVu Sans";
+const char* const kViewsFont = "DejaVu Sans";
 
 void LekoSymbol() {
     SymbolLibrary.ReDim(0, 2);
@@ -47,7 +47,7 @@ void LekoSymbol() {
     symtest::DrawnPrimitive(s, 3, kSymbolLine, -2, 4, 2, 4);
     s.Texts(1).Flag = 0;
     s.Texts(1).Y = 8;
-    s.Texts(1).FontStyle = kFont;
+    s.Texts(1).FontStyle = kViewsFont;
     s.Texts(1).FontSize = 7;
     SymbolDefinition& piano = SymbolLibrary(2);
     piano.Name = "Piano";
@@ -80,7 +80,7 @@ LineItem& AddLine(int16_t layer, int16_t type, int16_t purpose, float x1, float 
     l.Height = l.Height2 = height;
     l.Thickness = 2;
     l.FillStyle = 1;
-    l.FontStyle = kFont;
+    l.FontStyle = kViewsFont;
     l.FontSize = 9;
     return l;
 }
@@ -214,7 +214,7 @@ void BuildTheatre() {
     Cables(1).Page = 1;
     Cables(1).Layer = 8;
     Cables(1).Thickness = 1;
-    Cables(1).LabelFont = kFont;
+    Cables(1).LabelFont = kViewsFont;
     Cables(1).LabelSize = 8;
     const float path[4][2] = {{120, 90}, {120, 130}, {200, 130}, {250, 130}};
     for (int k = 0; k < 4; ++k) {
@@ -242,7 +242,7 @@ void BuildTheatre() {
         TextItems(t + 1).TextString = notes[t];
         TextItems(t + 1).X = 400;
         TextItems(t + 1).Y = ys[t];
-        TextItems(t + 1).FontStyle = kFont;
+        TextItems(t + 1).FontStyle = kViewsFont;
         TextItems(t + 1).FontSize = 14;
         TextItems(t + 1).FontBold = -1;
     }
@@ -258,7 +258,7 @@ void BuildTheatre() {
     Rulers(1).Length = 10;
     Rulers(1).X = 720;
     Rulers(1).Y = 600;
-    Rulers(1).FontStyle = kFont;
+    Rulers(1).FontStyle = kViewsFont;
     Rulers(1).FontSize = 8;
 }
 
@@ -270,7 +270,7 @@ class RedrawViewsTest : public ::testing::Test {
         UnitsPerFoot = 12;
         MeasureSystem = 1;
         CurrentDrawing = 1;
-        FONTPIPE = FONTLINE = FONTINST = kFont;
+        FONTPIPE = FONTLINE = FONTINST = kViewsFont;
         FONTPIPESIZE = 9;
         FONTLINESIZE = 8;
         SheetOutlineColor = 0x404040;
@@ -303,7 +303,7 @@ class RedrawViewsTest : public ::testing::Test {
         front = std::make_unique<QImageSurface>(1500, 800);
         for (QImageSurface* p : {plan.get(), section.get(), front.get()}) {
             p->SetBackColor(0xFFFFFF);
-            p->SetFontName(kFont);
+            p->SetFontName(kViewsFont);
         }
         SetPlanPicture(plan.get());
         DrawingWindow().XSecPicture = section.get();

@@ -41,10 +41,10 @@
 
 namespace {
 
-constexpr const char* kFont = "DejaVu Sans";
-constexpr uint32_t kBlack = 0x000000;
-constexpr uint32_t kBlue = 0xC00000;
-constexpr uint32_t kWhite = 0xFFFFFF;
+constexpr const char* kRenderFont = "DejaVu Sans";
+constexpr uint32_t kRenderBlack = 0x000000;
+constexpr uint32_t kRenderBlue = 0xC00000;
+constexpr uint32_t kRenderWhite = 0xFFFFFF;
 
 using symtest::DrawnPrimitive;
 
@@ -87,7 +87,7 @@ SymbolDefinition FixtureSymbol() {
         SymbolTextSlot& t = s.Texts(k);
         t.X = places[k - 1][0];
         t.Y = places[k - 1][1];
-        t.FontStyle = kFont;
+        t.FontStyle = kRenderFont;
         t.FontSize = 8;
         t.String = "Text " + std::to_string(k);
     }
@@ -118,16 +118,16 @@ class RenderersQtTest : public ::testing::Test {
         AddPoints("FIN", {{-6, -10}, {-10, -14}, {-6, -6}});
         AddPoints("TAIL", {{6, -10}, {10, -14}, {12, -10}});
         InstrumentFillColor = 0x60C0FF;
-        for (int k = 1; k <= 10; ++k) SymbolLibrary(0).Texts(k).FontStyle = kFont;
+        for (int k = 1; k <= 10; ++k) SymbolLibrary(0).Texts(k).FontStyle = kRenderFont;
     }
     // A white picture of w x h pixels showing world inches from (0, 0), `scale` pixels each.
     std::unique_ptr<QImageSurface> Picture(int w, int h, float pixelsPerInch) {
         auto s = std::make_unique<QImageSurface>(w, h);
         s->Scale(0, 0, w / pixelsPerInch, h / pixelsPerInch);
-        s->SetBackColor(kWhite);
+        s->SetBackColor(kRenderWhite);
         s->Cls();
-        s->SetForeColor(kBlack);
-        s->SetFillColor(kBlack);
+        s->SetForeColor(kRenderBlack);
+        s->SetFillColor(kRenderBlack);
         return s;
     }
 };
@@ -163,8 +163,8 @@ TEST_F(RenderersQtTest, SymbolsWithLabelsFramesAndXor) {
     p.Orientation = 180;
     p.Texts = SymbolLibrary(1).Texts;
     p.DisplayAccy(1) = -1;
-    pic->SetForeColor(kBlue);
-    pic->SetFillColor(kBlue);
+    pic->SetForeColor(kRenderBlue);
+    pic->SetFillColor(kRenderBlue);
     DrawSymbol(*pic, 1, 0, 230, 70, 1, 0, 1);
     SaveTestImage(pic->Image(), "symbols_labels");
     EXPECT_GT(CountInk(pic->Image()), 3000);
@@ -221,7 +221,7 @@ TEST_F(RenderersQtTest, RulersInThreeShapesImperialAndMetric) {
     auto pic = Picture(900, 600, 1.5f);
     Ruler r;
     r.Length = 14;
-    r.FontStyle = kFont;
+    r.FontStyle = kRenderFont;
     r.FontSize = 12;
     for (int metric = 0; metric <= 1; ++metric) {
         MeasureSystem = metric ? 2 : 1;
@@ -248,7 +248,7 @@ TEST_F(RenderersQtTest, ImageItemsWithAndWithoutTheirFile) {
     auto pic = Picture(600, 260, 2);
     LineItems.ReDim(0, 2);
     Layers(7).Color = 0x0080FF;
-    FONTLINE = kFont;
+    FONTLINE = kRenderFont;
     FONTLINESIZE = 16;
     const float boxes[2][4] = {{10, 10, 140, 110}, {160, 10, 290, 110}};
     for (int i = 1; i <= 2; ++i) {
@@ -334,7 +334,7 @@ TEST_F(RenderersQtTest, SymbolPreviews) {
 // accessory shown whatever its layer.
 TEST_F(RenderersQtTest, BuilderCanvasSymbol) {
     GridColor = 0xC0C0C0;
-    AccessoryKinds(0).DisplayColor = kBlue;
+    AccessoryKinds(0).DisplayColor = kRenderBlue;
     AccessoryKinds(1).DisplayColor = 0x0000C0;
     SymbolLibrary(1).Lines(9).Layer = 7;  // the colour frame, on a layer that is off
     VbArray<PolylinePoint> working(0, 0);
@@ -367,10 +367,10 @@ TEST_F(RenderersQtTest, BuilderCanvasSymbol) {
                 n += (image.pixel(p.x + dx, p.y + dy) & 0xFFFFFF) == (want & 0xFFFFFF);
         return n;
     };
-    EXPECT_GT(near(-11, 0, kBlue), 0) << "the working point list's vertex";
-    EXPECT_GT(near(11, 0, kBlue), 0);
-    EXPECT_EQ(near(-10, -14, kBlue), 0) << "not the library's";
-    EXPECT_EQ(near(-5.5f, 10.5f, kBlue), 0) << "the barn door's layer is off";
+    EXPECT_GT(near(-11, 0, kRenderBlue), 0) << "the working point list's vertex";
+    EXPECT_GT(near(11, 0, kRenderBlue), 0);
+    EXPECT_EQ(near(-10, -14, kRenderBlue), 0) << "not the library's";
+    EXPECT_EQ(near(-5.5f, 10.5f, kRenderBlue), 0) << "the barn door's layer is off";
     EXPECT_GT(near(5.5f, 10.5f, 0x0000C0), 0) << "a shown accessory, whatever its layer";
     EXPECT_GT(near(-18, -22, 0xC0C0C0) + near(-18, -17, 0xC0C0C0), 0) << "the background grid";
     EXPECT_EQ(zoom, 1.0f);

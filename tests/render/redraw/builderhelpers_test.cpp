@@ -18,8 +18,7 @@ struct GridLines {
 
 // Draws the grid over the window (left, top)-(left + size, top + size) and sorts out the lines
 // that show in it, checking that each is dotted, in the colour and across the whole window.
-GridLines DrawGrid(float left, float top, float size, float originX, float originY,
-                   float& spacing) {
+GridLines GridOf(float left, float top, float size, float originX, float originY, float& spacing) {
     RecordingSurface pic;
     pic.Scale(left, top, left + size, top + size);
     DrawBuilderGrid(pic, originX, originY, spacing, kColour);
@@ -84,7 +83,7 @@ TEST(BuilderGridTest, LinesRunThroughTheOriginAtTheSpacingOverTheWholeWindow) {
     };
     for (const Case& c : cases) {
         float spacing = c.spacing;
-        const GridLines lines = DrawGrid(c.left, c.top, c.size, c.originX, c.originY, spacing);
+        const GridLines lines = GridOf(c.left, c.top, c.size, c.originX, c.originY, spacing);
         EXPECT_EQ(lines.xs, c.xs) << c.what;
         EXPECT_EQ(lines.ys, c.ys) << c.what;
         EXPECT_EQ(spacing, c.spacingAfter) << c.what;

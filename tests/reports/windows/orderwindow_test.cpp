@@ -85,7 +85,7 @@ std::string Squeezed(const std::string& text) {
     return out;
 }
 
-std::string PdfText(const QString& pdf) {
+std::string OrderPdfText(const QString& pdf) {
     QProcess process;
     process.start(QStringLiteral("pdftotext"),
                   {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
@@ -180,7 +180,7 @@ TEST_F(OrderWindow, OrdersTheTheatresEquipmentAndPrintsIt) {
     PrintDevice* previous = SetPrintDevice(&device);
     order.PrintCommand[2]->click();
     SetPrintDevice(previous);
-    const std::string text = Squeezed(PdfText(pdf));
+    const std::string text = Squeezed(OrderPdfText(pdf));
     ASSERT_FALSE(text.empty());
     for (const char* expectedText :
          {"Shop Order", "PO-2026-17", "Ohio Playhouse", "Akron", "Stage Rentals",
