@@ -59,8 +59,8 @@ std::vector<Finding> SwallowsIn(const std::string& text) {
          it != std::sregex_iterator(); ++it)
         found.push_back({lineAt(it->position()), "an empty catch"});
     static const std::regex privateCopy(
-        "try\\s*\\{\\s*(std::forward<\\w+>\\(\\s*)?\\w+\\)?\\s*\\(\\s*\\)\\s*;\\s*(return\\s+"
-        "true\\s*;\\s*)?\\}\\s*"
+        "try\\s*\\{\\s*(std::forward<\\w+>\\(\\s*)?\\w+\\)?\\s*\\(\\s*\\)\\s*;\\s*"
+        "(return\\s+true\\s*;\\s*)?\\}\\s*"
         "(catch\\s*\\([^)]*\\)\\s*\\{\\s*(return(\\s+false)?\\s*;\\s*)?\\}\\s*)+");
     for (auto it = std::sregex_iterator(code.begin(), code.end(), privateCopy);
          it != std::sregex_iterator(); ++it)

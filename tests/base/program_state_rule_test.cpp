@@ -154,18 +154,15 @@ std::string ReadText(const fs::path& path) {
 // starts lands in .bss beside the variables, and this tells it apart.
 std::set<std::string> ConstantNames(const std::vector<fs::path>& sources) {
     static const std::regex declaration(
-        "(?:^|\\n)(?:(?:inline|extern)\\s+)*(?:[ "
-        "\\t]*static\\s+)?(?:const|constexpr)\\b[^;={}()]*?\\b([A-Za-z_]\\w*)\\s*(?:\\[[^\\]]*\\]"
-        "\\s*)*(?:=|\\{|;)");
+        "(?:^|\\n)(?:(?:inline|extern)\\s+)*(?:[ \\t]*static\\s+)?(?:const|constexpr)\\b"
+        "[^;={}()]*?\\b([A-Za-z_]\\w*)\\s*(?:\\[[^\\]]*\\]\\s*)*(?:=|\\{|;)");
     static const std::regex localStatic(
-        "\\n[ "
-        "\\t]+static\\s+(?:const|constexpr)\\b[^;={}()]*?\\b([A-Za-z_]\\w*)\\s*(?:\\[[^\\]]*\\]\\s*"
-        ")*(?:=|\\{|;|\\()");
+        "\\n[ \\t]+static\\s+(?:const|constexpr)\\b"
+        "[^;={}()]*?\\b([A-Za-z_]\\w*)\\s*(?:\\[[^\\]]*\\]\\s*)*(?:=|\\{|;|\\()");
     // A constant pointer: "T* const name".
     static const std::regex constPointer(
-        "(?:^|\\n)(?:[ "
-        "\\t]*static\\s+)?[A-Za-z_][^;={}()\\n]*\\*\\s*const\\s+([A-Za-z_]\\w*)\\s*(?:\\[[^\\]]*\\]"
-        "\\s*)*(?:=|\\{|;)");
+        "(?:^|\\n)(?:[ \\t]*static\\s+)?[A-Za-z_][^;={}()\\n]*\\*\\s*const\\s+"
+        "([A-Za-z_]\\w*)\\s*(?:\\[[^\\]]*\\]\\s*)*(?:=|\\{|;)");
     std::set<std::string> names;
     for (const fs::path& file : sources) {
         const std::string text = ReadText(file);
