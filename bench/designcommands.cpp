@@ -20,13 +20,13 @@
 
 namespace {
 
-std::string TempPath() {
+std::string CommandsTempPath() {
     return "/tmp/darvello_bench_designcommands_" + std::to_string(::getpid()) + ".ovd";
 }
 
 void BM_OpenCommandLargeDesign(benchmark::State& state) {
     largedesign::GenerateLargeDesign();
-    const std::string path = TempPath();
+    const std::string path = CommandsTempPath();
     if (OpenPlotFile(path, 1, 2) != 0) {
         state.SkipWithError("the design could not be saved");
         return;

@@ -57,7 +57,7 @@ KeyPass Pass(int16_t direction) {
     return pass;
 }
 
-std::string TempPath() {
+std::string ItemsTempPath() {
     return "/tmp/darvello_bench_designfile_items_" + std::to_string(::getpid()) + ".ovd";
 }
 
@@ -70,7 +70,7 @@ bool Save(const std::string& path) {
 
 void BM_SaveLargeDesign(benchmark::State& state) {
     GenerateLargeDesign();
-    const std::string path = TempPath();
+    const std::string path = ItemsTempPath();
     for (auto _ : state) {
         if (!Save(path)) {
             state.SkipWithError("the design could not be saved");
@@ -84,7 +84,7 @@ BENCHMARK(BM_SaveLargeDesign)->Unit(benchmark::kMillisecond);
 
 void BM_OpenLargeDesign(benchmark::State& state) {
     GenerateLargeDesign();
-    const std::string path = TempPath();
+    const std::string path = ItemsTempPath();
     if (!Save(path)) {
         state.SkipWithError("the design could not be saved");
         return;
@@ -109,7 +109,7 @@ BENCHMARK(BM_OpenLargeDesign)->Unit(benchmark::kMillisecond);
 // and the finishing steps (sort, patch look-ups) after both.
 void BM_SaveLargeDesignFile(benchmark::State& state) {
     GenerateLargeDesign();
-    const std::string path = TempPath();
+    const std::string path = ItemsTempPath();
     for (auto _ : state) {
         if (OpenPlotFile(path, 1, 2) != 0) {
             state.SkipWithError("the design could not be saved");
@@ -123,7 +123,7 @@ BENCHMARK(BM_SaveLargeDesignFile)->Unit(benchmark::kMillisecond);
 
 void BM_OpenLargeDesignFile(benchmark::State& state) {
     GenerateLargeDesign();
-    const std::string path = TempPath();
+    const std::string path = ItemsTempPath();
     if (OpenPlotFile(path, 1, 2) != 0) {
         state.SkipWithError("the design could not be saved");
         return;
@@ -180,7 +180,7 @@ bool WriteLines(const std::string& path, const std::vector<std::string>& lines) 
 // plain reading's.
 void BM_OpenLargeDesignFileAgainstGetline(benchmark::State& state) {
     GenerateLargeDesign();
-    const std::string path = TempPath();
+    const std::string path = ItemsTempPath();
     if (OpenPlotFile(path, 1, 2) != 0) {
         state.SkipWithError("the design could not be saved");
         return;
@@ -222,7 +222,7 @@ BENCHMARK(BM_OpenLargeDesignFileAgainstGetline)->UseManualTime()->Unit(benchmark
 // one after the other in each run; "ratio" as above.
 void BM_SaveLargeDesignFileAgainstLineWrites(benchmark::State& state) {
     GenerateLargeDesign();
-    const std::string path = TempPath();
+    const std::string path = ItemsTempPath();
     const std::string plain = path + ".plain";
     if (OpenPlotFile(path, 1, 2) != 0) {
         state.SkipWithError("the design could not be saved");

@@ -80,13 +80,13 @@ void FillDesign() {
     }
 }
 
-std::string TempPath() {
+std::string SetupTempPath() {
     return "/tmp/darvello_bench_designfile_setup_" + std::to_string(::getpid()) + ".ovd";
 }
 
 void BM_SaveDesignSetup(benchmark::State& state) {
     FillDesign();
-    const std::string path = TempPath();
+    const std::string path = SetupTempPath();
     for (auto _ : state) {
         if (OpenPlotFile(path, 1, 2) != 0) state.SkipWithError("save failed");
     }
@@ -96,7 +96,7 @@ BENCHMARK(BM_SaveDesignSetup)->Unit(benchmark::kMillisecond);
 
 void BM_OpenDesignSetup(benchmark::State& state) {
     FillDesign();
-    const std::string path = TempPath();
+    const std::string path = SetupTempPath();
     if (OpenPlotFile(path, 1, 2) != 0) state.SkipWithError("save failed");
     for (auto _ : state) {
         if (OpenPlotFile(path, 0, 0) != 0) state.SkipWithError("open failed");
@@ -110,7 +110,7 @@ BENCHMARK(BM_OpenDesignSetup)->Unit(benchmark::kMillisecond);
 // Save and reopen, as one round trip.
 void BM_SaveAndReopenDesignSetup(benchmark::State& state) {
     FillDesign();
-    const std::string path = TempPath();
+    const std::string path = SetupTempPath();
     for (auto _ : state) {
         if (OpenPlotFile(path, 1, 2) != 0 || OpenPlotFile(path, 0, 0) != 0)
             state.SkipWithError("round trip failed");

@@ -23,14 +23,15 @@ fs::path BenchFile() {
 std::string Section(int report) {
     return "REPORT" + std::to_string(report);
 }
-std::string Key(int k) {
+std::string IniKeyName(int k) {
     return "Col" + std::to_string(k / 6) + "Key" + std::to_string(k % 6);
 }
 
 void WriteAll(const fs::path& file, int round) {
     for (int r = 1; r <= 20; ++r)
         for (int k = 0; k < 128; ++k)
-            WritePrivateProfileString(Section(r), Key(k), std::to_string(round * 1000 + k), file);
+            WritePrivateProfileString(Section(r), IniKeyName(k), std::to_string(round * 1000 + k),
+                                      file);
 }
 
 void BM_ReadEveryReportKey(benchmark::State& state) {
@@ -43,7 +44,7 @@ void BM_ReadEveryReportKey(benchmark::State& state) {
         for (int r = 1; r <= 20; ++r)
             for (int k = 0; k < 128; ++k)
                 benchmark::DoNotOptimize(
-                    GetPrivateProfileString(Section(r), Key(k), "", 255, file));
+                    GetPrivateProfileString(Section(r), IniKeyName(k), "", 255, file));
     state.SetItemsProcessed(state.iterations() * 20 * 128);
     fs::remove_all(file.parent_path());
 }

@@ -73,21 +73,21 @@ bool SaveAll(const std::string& path) {
     if (OpenDataFile(path, 1) == 0) return false;
     size_t text = 0;
     for (int i = 0; i < kRecords; ++i) {
-        DataRecord.Section = d.sections[i / kKeysPerSection];
-        DataRecord.Key = d.keys[i % kKeysPerSection];
-        DataRecord.ValueType = TypeOf(i);
-        switch (DataRecord.ValueType) {
+        KeyedStoreValues().DataRecord.Section = d.sections[i / kKeysPerSection];
+        KeyedStoreValues().DataRecord.Key = d.keys[i % kKeysPerSection];
+        KeyedStoreValues().DataRecord.ValueType = TypeOf(i);
+        switch (KeyedStoreValues().DataRecord.ValueType) {
             case kValueText:
-                DataRecord.Text = d.texts[text++];
+                KeyedStoreValues().DataRecord.Text = d.texts[text++];
                 break;
             case kValueInteger:
-                DataRecord.IntValue = IntOf(i);
+                KeyedStoreValues().DataRecord.IntValue = IntOf(i);
                 break;
             default:
-                DataRecord.SingleValue = SingleOf(i);
+                KeyedStoreValues().DataRecord.SingleValue = SingleOf(i);
                 break;
         }
-        if (WriteData(DataRecord) <= 0) return false;
+        if (WriteData(KeyedStoreValues().DataRecord) <= 0) return false;
     }
     return CloseDataFile() > 0;
 }
@@ -119,14 +119,14 @@ void BM_StoreLoad(benchmark::State& state) {
         if (OpenDataFile(path, 0) == 0) state.SkipWithError("open failed");
         int64_t found = 0;
         for (int i = 0; i < kRecords; ++i) {
-            DataRecord.Section = d.sections[i / kKeysPerSection];
-            DataRecord.Key = d.keys[i % kKeysPerSection];
-            DataRecord.ValueType = TypeOf(i);
+            KeyedStoreValues().DataRecord.Section = d.sections[i / kKeysPerSection];
+            KeyedStoreValues().DataRecord.Key = d.keys[i % kKeysPerSection];
+            KeyedStoreValues().DataRecord.ValueType = TypeOf(i);
             found += GetDataRecord();
         }
         CloseDataFile();
         if (found != kRecords) state.SkipWithError("records missing");
-        benchmark::DoNotOptimize(DataRecord);
+        benchmark::DoNotOptimize(KeyedStoreValues().DataRecord);
     }
     state.SetItemsProcessed(state.iterations() * kRecords);
     std::remove(path.c_str());
@@ -146,14 +146,14 @@ void BM_StoreLoadShuffled(benchmark::State& state) {
         if (OpenDataFile(path, 0) == 0) state.SkipWithError("open failed");
         int64_t found = 0;
         for (int i : order) {
-            DataRecord.Section = d.sections[i / kKeysPerSection];
-            DataRecord.Key = d.keys[i % kKeysPerSection];
-            DataRecord.ValueType = TypeOf(i);
+            KeyedStoreValues().DataRecord.Section = d.sections[i / kKeysPerSection];
+            KeyedStoreValues().DataRecord.Key = d.keys[i % kKeysPerSection];
+            KeyedStoreValues().DataRecord.ValueType = TypeOf(i);
             found += GetDataRecord();
         }
         CloseDataFile();
         if (found != kRecords) state.SkipWithError("records missing");
-        benchmark::DoNotOptimize(DataRecord);
+        benchmark::DoNotOptimize(KeyedStoreValues().DataRecord);
     }
     state.SetItemsProcessed(state.iterations() * kRecords);
     std::remove(path.c_str());

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kSymbols = 1000;
+constexpr int kLibrarySymbols = 1000;
 constexpr int kSlotsInUse = 120;
 constexpr int kFixtureTypes = 5000;
 
@@ -32,8 +32,8 @@ KeyPass Pass(int16_t direction, int32_t number) {
 
 const std::vector<SymbolDefinition>& Symbols() {
     static const std::vector<SymbolDefinition> symbols = [] {
-        std::vector<SymbolDefinition> v(kSymbols);
-        for (int i = 0; i < kSymbols; ++i) {
+        std::vector<SymbolDefinition> v(kLibrarySymbols);
+        for (int i = 0; i < kLibrarySymbols; ++i) {
             SymbolDefinition& s = v[static_cast<size_t>(i)];
             s.Name = "Symbol " + std::to_string(i);
             s.Manuf = "Bench";
@@ -56,7 +56,7 @@ const std::vector<SymbolDefinition>& Symbols() {
 void WriteSymbols(const std::string& path) {
     OpenDataFile(path, 1);
     std::vector<SymbolDefinition>& symbols = const_cast<std::vector<SymbolDefinition>&>(Symbols());
-    for (int i = 0; i < kSymbols; ++i)
+    for (int i = 0; i < kLibrarySymbols; ++i)
         TransferRecord(symbols[static_cast<size_t>(i)], "GRAPHIC" + std::to_string(i),
                        kSymbolDefinitionKeys, Pass(kFileWrite, i));
     CloseDataFile();
@@ -67,23 +67,23 @@ void BM_WriteSymbolLibrary(benchmark::State& state) {
     Symbols();  // built outside the timing
     for (auto _ : state) WriteSymbols(path);
     std::remove(path.c_str());
-    state.SetItemsProcessed(state.iterations() * kSymbols);
+    state.SetItemsProcessed(state.iterations() * kLibrarySymbols);
 }
 BENCHMARK(BM_WriteSymbolLibrary)->Unit(benchmark::kMillisecond);
 
 void BM_ReadSymbolLibrary(benchmark::State& state) {
     const std::string path = TempPath("symbols-read");
     WriteSymbols(path);
-    VbArray<SymbolDefinition> read(0, kSymbols - 1);
+    VbArray<SymbolDefinition> read(0, kLibrarySymbols - 1);
     for (auto _ : state) {
         OpenDataFile(path, 0);
-        for (int i = 0; i < kSymbols; ++i)
+        for (int i = 0; i < kLibrarySymbols; ++i)
             TransferRecord(read(i), "GRAPHIC" + std::to_string(i), kSymbolDefinitionKeys,
                            Pass(kFileRead, i));
         CloseDataFile();
     }
     std::remove(path.c_str());
-    state.SetItemsProcessed(state.iterations() * kSymbols);
+    state.SetItemsProcessed(state.iterations() * kLibrarySymbols);
 }
 BENCHMARK(BM_ReadSymbolLibrary)->Unit(benchmark::kMillisecond);
 

@@ -36,7 +36,7 @@ double ThreadMilliseconds() {
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-void BuildDesign() {
+void BuildPickingDesign() {
     largedesign::GenerateLargeDesign();
     CurrentDrawing = 1;
     for (int n = 0; n < Layers.UBound(); ++n) Layers(n).Display = -1;
@@ -50,7 +50,7 @@ void BuildDesign() {
 // 0: each selection starts without a current one; -1: the previous selection is drawn in its
 // own colours first, as when the user drags one window after another.
 void BM_WindowSelectWholeDrawing(benchmark::State& state) {
-    BuildDesign();
+    BuildPickingDesign();
     QImageSurface plan(1600, 1000);
     plan.Scale(-600, -600, 6000, 6000);
     for (auto _ : state) {
@@ -138,7 +138,7 @@ class UnpaintedSurface : public RecordingSurface {
 // The same selection with the highlighting run through the renderers but not painted: the
 // claiming and the renderers' own work.
 void BM_WindowSelectClaimingAlone(benchmark::State& state) {
-    BuildDesign();
+    BuildPickingDesign();
     UnpaintedSurface plan(1600, 1000);
     plan.Scale(-600, -600, 6000, 6000);
     for (auto _ : state) {
@@ -161,7 +161,7 @@ void ScansBothPasses() {
 
 template <class Pick>
 void PickMiss(benchmark::State& state, Pick&& pick) {
-    BuildDesign();
+    BuildPickingDesign();
     QImageSurface plot(1600, 1000);
     plot.Scale(-600, -600, 6000, 6000);
     for (auto _ : state) {

@@ -19,13 +19,13 @@
 
 namespace {
 
-constexpr int kLines = 20000;
+constexpr int kPlanLines = 20000;
 constexpr int kPolylines = 2000;
 constexpr int kPositions = 500;
 constexpr int kCables = 2000;
 constexpr int kTexts = 3000;
 
-std::unique_ptr<QImageSurface> MakeView() {
+std::unique_ptr<QImageSurface> MakePlanItemsView() {
     auto view = std::make_unique<QImageSurface>(1600, 1000);
     view->SetBackColor(0xFFFFFF);
     view->Scale(0, 0, 2400, 1500);
@@ -44,9 +44,9 @@ void GenerateLargePlan() {
     CurrentDrawing = 1;
     FONTPIPE = "DejaVu Sans";
     FONTPIPESIZE = 8;
-    LineItems.ReDim(0, kLines);
+    LineItems.ReDim(0, kPlanLines);
     PolylinePoints.Erase();
-    for (int i = 1; i <= kLines; ++i) {
+    for (int i = 1; i <= kPlanLines; ++i) {
         LineItem& l = LineItems(i);
         l.Page = 1;
         l.Thickness = 1;
@@ -126,18 +126,18 @@ void GenerateLargePlan() {
 
 void BM_DrawAllLineItems(benchmark::State& state) {
     GenerateLargePlan();
-    auto view = MakeView();
+    auto view = MakePlanItemsView();
     for (auto _ : state) {
         view->Cls();
-        for (int32_t i = 1; i <= kLines; ++i) DrawLine(*view, i);
+        for (int32_t i = 1; i <= kPlanLines; ++i) DrawLine(*view, i);
     }
-    state.SetItemsProcessed(state.iterations() * kLines);
+    state.SetItemsProcessed(state.iterations() * kPlanLines);
 }
 BENCHMARK(BM_DrawAllLineItems)->Unit(benchmark::kMillisecond);
 
 void BM_DrawPositionsCablesAndTexts(benchmark::State& state) {
     GenerateLargePlan();
-    auto view = MakeView();
+    auto view = MakePlanItemsView();
     for (auto _ : state) {
         view->Cls();
         int16_t angle = 0;

@@ -28,7 +28,7 @@ std::string PdfPath(const char* name) {
     return "/tmp/darvello_bench_" + std::string(name) + "_" + std::to_string(::getpid()) + ".pdf";
 }
 
-QPageLayout SheetLayout() {
+QPageLayout PlotSheetLayout() {
     return QPageLayout(QPageSize(QSizeF(36, 24), QPageSize::Inch, QString(), QPageSize::ExactMatch),
                        QPageLayout::Portrait, QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
 }
@@ -45,7 +45,7 @@ class RecordingPrinter : public PrintDevice {
     bool EndDocument() override { return true; }
     void AbortDocument() override {}
     Surface* StartDrawing(std::string_view, bool) override {
-        const QRect area = SheetLayout().paintRectPixels(kDotsPerInch);
+        const QRect area = PlotSheetLayout().paintRectPixels(kDotsPerInch);
         const float twips = 1440.0f / kDotsPerInch;
         page = std::make_unique<RecordingSurface>(area.width(), area.height(),
                                                   RecordingSurface::DefaultFonts(), twips, twips);
@@ -67,7 +67,7 @@ void BM_PrintLargeDesignToPdf(benchmark::State& state) {
     const std::string path = PdfPath("print");
     printer.SetPdfOutput(QString::fromStdString(path));
     printer.Printer().setResolution(kDotsPerInch);
-    printer.Printer().setPageLayout(SheetLayout());
+    printer.Printer().setPageLayout(PlotSheetLayout());
     PrintDevice* previous = SetPrintDevice(&printer);
     for (auto _ : state) {
         if (!PrintPlot()) {
@@ -92,7 +92,7 @@ void BM_SamePrimitivesStraightOnQPdfWriter(benchmark::State& state) {
     for (auto _ : state) {
         QPdfWriter writer(QString::fromStdString(path));
         writer.setResolution(kDotsPerInch);
-        writer.setPageLayout(SheetLayout());
+        writer.setPageLayout(PlotSheetLayout());
         QPainter p(&writer);
         QFont font(QStringLiteral("DejaVu Sans"));
         figures = 0;

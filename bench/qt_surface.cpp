@@ -12,7 +12,7 @@
 namespace {
 
 // A 1600 x 1000 view of a 100 x 62.5 foot plan in inches.
-std::unique_ptr<QImageSurface> MakeView() {
+std::unique_ptr<QImageSurface> MakeSurfaceView() {
     auto view = std::make_unique<QImageSurface>(1600, 1000);
     view->SetBackColor(0xFFFFFF);
     view->Scale(0, 0, 1200, 750);
@@ -22,7 +22,7 @@ std::unique_ptr<QImageSurface> MakeView() {
 
 // An instrument as a plan renderer draws it: a body outline of short lines, a lens circle, a
 // channel circle and a label.
-void DrawInstrument(QImageSurface& view, float x, float y, const std::string& label) {
+void DrawInstrumentFigure(QImageSurface& view, float x, float y, const std::string& label) {
     const float w = 6;
     const float h = 9;
     view.SetCurrentX(x - w);
@@ -39,13 +39,13 @@ void DrawInstrument(QImageSurface& view, float x, float y, const std::string& la
 }
 
 void BM_RedrawInstruments(benchmark::State& state) {
-    auto view = MakeView();
+    auto view = MakeSurfaceView();
     const int count = static_cast<int>(state.range(0));
     for (auto _ : state) {
         view->Cls();
         for (int i = 0; i < count; ++i)
-            DrawInstrument(*view, 20 + (i % 80) * 14.5f, 30 + ((i / 80) % 18) * 40.0f,
-                           std::to_string(i + 1));
+            DrawInstrumentFigure(*view, 20 + (i % 80) * 14.5f, 30 + ((i / 80) % 18) * 40.0f,
+                                 std::to_string(i + 1));
         benchmark::DoNotOptimize(view->Image().constBits());
     }
     state.SetItemsProcessed(state.iterations() * count);
@@ -54,7 +54,7 @@ BENCHMARK(BM_RedrawInstruments)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisec
 
 // Moving a selection: the previous XOR preview is drawn again (erased), then the new one.
 void BM_XorMovePreview(benchmark::State& state) {
-    auto view = MakeView();
+    auto view = MakeSurfaceView();
     view->SetDrawMode(Surface::vbXorPen);
     view->SetForeColor(0x0080FF);
     const int count = static_cast<int>(state.range(0));
@@ -62,7 +62,8 @@ void BM_XorMovePreview(benchmark::State& state) {
     for (auto _ : state) {
         for (int pass = 0; pass < 2; ++pass)
             for (int i = 0; i < count; ++i)
-                DrawInstrument(*view, 200 + dx + (i % 20) * 14.5f, 200 + (i / 20) * 40.0f, "12");
+                DrawInstrumentFigure(*view, 200 + dx + (i % 20) * 14.5f, 200 + (i / 20) * 40.0f,
+                                     "12");
         dx = std::fmod(dx + 3, 300);
         benchmark::DoNotOptimize(view->Image().constBits());
     }
@@ -72,7 +73,7 @@ BENCHMARK(BM_XorMovePreview)->Arg(10)->Arg(200)->Unit(benchmark::kMillisecond);
 
 // A rubber band over the whole view: a dotted box and a circle, drawn and erased.
 void BM_XorRubberBand(benchmark::State& state) {
-    auto view = MakeView();
+    auto view = MakeSurfaceView();
     view->SetDrawMode(Surface::vbXorPen);
     view->SetDrawStyle(Surface::vbDot);
     float grow = 0;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "attributes/attributeunits.h"
 #include "base/vberror.h"
 #include "base/vbformat.h"
 #include "base/vbnumbers.h"
@@ -21,13 +22,9 @@
 
 namespace {
 
-bool Metric() {
-    return MeasureSystem == 2;
-}
+using attributeunits::Metric;
 
-float Mult() {
-    return static_cast<float>(UnitsPerFoot);
-}
+using attributeunits::Mult;
 
 bool DistroLayerOn(int16_t layer) {
     return Layers.InRange(layer) && Layers(layer).Display != 0;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "attributes/attributeunits.h"
 #include "attributes/rigformtexts.h"
 #include "base/resumenext.h"
 #include "base/stringcopywarnings.h"
@@ -25,16 +26,12 @@ constexpr double kFeetPerMetreRounded = 3.28083;
 constexpr double kInchesPerMetre = 39.37;
 constexpr double kPoundsPerKilo = 2.2046;
 constexpr double kKilosPerPound = 0.453597;
-constexpr double kMetresPerFoot = 0.3048;
+using attributeunits::kMetresPerFoot;
 constexpr double kTwoPi = 6.28318530717958;
 
-bool Metric() {
-    return MeasureSystem == 2;
-}
+using attributeunits::Metric;
 
-float Mult() {
-    return static_cast<float>(UnitsPerFoot);
-}
+using attributeunits::Mult;
 
 bool TrussKind(int16_t type) {
     return type == kRigTruss || type == kRigTrussPreRigged;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "attributes/attributeunits.h"
+#include "base/angleconstants.h"
 #include "base/resumenext.h"
 #include "base/stringcopywarnings.h"
 #include "base/vberror.h"
@@ -29,7 +31,7 @@ namespace {
 
 constexpr float kFeetPerMetreRounded = 3.28083f;
 constexpr float kTwoPi = 6.28318530717958f;
-constexpr double kPi = 3.14159265358979;
+using angles::kPi;
 
 std::string ResText(int32_t id) {
     try {
@@ -39,13 +41,9 @@ std::string ResText(int32_t id) {
     }
 }
 
-bool Metric() {
-    return MeasureSystem == 2;
-}
+using attributeunits::Metric;
 
-float Mult() {
-    return static_cast<float>(UnitsPerFoot);
-}
+using attributeunits::Mult;
 
 // World units of a length typed in the window (feet, or metres).
 float LengthFactor() {

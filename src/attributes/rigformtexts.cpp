@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "attributes/attributeunits.h"
 #include "base/resumenext.h"
 #include "base/vberror.h"
 #include "base/vbformat.h"
@@ -53,7 +54,7 @@ void FieldTextFaults::Report() const {
 
 namespace {
 
-constexpr double kMetresPerFoot = 0.3048;
+using attributeunits::kMetresPerFoot;
 constexpr double kFeetPerMetreRounded = 3.28083;
 
 }  // namespace

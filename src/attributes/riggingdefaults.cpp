@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "attributes/attributeunits.h"
 #include "attributes/rigformtexts.h"
 #include "base/resumenext.h"
 #include "base/vbformat.h"
@@ -161,9 +162,7 @@ void Store(PositionType& row, T target, double value) {
     }
 }
 
-bool Metric() {
-    return MeasureSystem == 2;
-}
+using attributeunits::Metric;
 
 // The value a field's text stands for in its row's unit; false when the text is no number.
 bool ReadField(const RigDefaultField& field, int tab, const std::string& text, double& value) {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "attributes/attributeunits.h"
 #include "attributes/rigformtexts.h"
 #include "base/resumenext.h"
 #include "base/vbformat.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-constexpr double kMetresPerFoot = 0.3048;
+using attributeunits::kMetresPerFoot;
 constexpr double kFeetPerMetreLength = 3.2808;
 
 // A metric length in feet, kept to a tenth of a foot.

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "base/angleconstants.h"
 #include "base/vbformat.h"
 #include "cad/picking/pickstate.h"
 #include "cad/placing/appendrecord.h"
@@ -29,7 +30,7 @@ LegacyDxfState& LegacyDxf = area_state::legacyDxf;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
+using angles::kPi;
 constexpr const char* kImportErrorTitle = "DXF Import Error encountered.";
 
 std::string Upper(std::string text) {

@@ -18,7 +18,7 @@
 
 namespace {
 
-int32_t Last(const auto& table) {
+int32_t LastOrNone(const auto& table) {
     return table.IsCreated() ? table.UBound() : -1;
 }
 
@@ -165,7 +165,7 @@ bool SameNoCase(const std::string& a, const std::string& b) {
 template <class T, class Less>
 std::vector<int32_t> SortedView(const VbArray<T>& table, Less less) {
     std::vector<int32_t> order;
-    for (int32_t i = 1; i <= Last(table); ++i) order.push_back(i);
+    for (int32_t i = 1; i <= LastOrNone(table); ++i) order.push_back(i);
     std::stable_sort(order.begin(), order.end(),
                      [&](int32_t a, int32_t b) { return less(table(a), table(b)); });
     return order;
@@ -206,7 +206,7 @@ template <class T>
 VbArray<T> LiveRecords(const VbArray<T>& table) {
     VbArray<T> out;
     out.ReDim(0);
-    for (int32_t i = 1; i <= Last(table); ++i)
+    for (int32_t i = 1; i <= LastOrNone(table); ++i)
         if (table(i).Flag == 0) out(out.Grow()) = table(i);
     return out;
 }
@@ -215,7 +215,7 @@ VbArray<T> LiveRecords(const VbArray<T>& table) {
 // (without regard to case) takes `to`.
 void RenameInUnits(const std::string& from, const std::string& to, bool gel) {
     if (from.empty() || from == to) return;
-    for (int32_t u = 1; u <= Last(Instruments); ++u) {
+    for (int32_t u = 1; u <= LastOrNone(Instruments); ++u) {
         Instrument& unit = Instruments(u);
         if (unit.Flag != 0) continue;
         if (gel) {
@@ -307,14 +307,14 @@ ExpendGrid setupDataGrid(const ExpendablesEdit& edit, int16_t kind, const std::s
                                {ExpendHeader(1262), 700, kLB},
                                {ExpendHeader(1264), 900, kLB}});
             const VbArray<GelColor>& table = inventory ? edit.tmpGels : GelDatabase;
-            for (int32_t i = 1; i <= Last(table); ++i) {
+            for (int32_t i = 1; i <= LastOrNone(table); ++i) {
                 const GelColor& gel = table(i);
                 if (inventory ? gel.Flag != 0
                               : (gel.Manuf != manufacturer || gel.Category != category))
                     continue;
                 grid.rows.push_back(GelRow(gel, i, inventory));
             }
-            EndRows(grid, Last(table));
+            EndRows(grid, LastOrNone(table));
             if (inventory) SortOnTwoAndThree(grid);
             return grid;
         }
@@ -340,7 +340,7 @@ ExpendGrid setupDataGrid(const ExpendablesEdit& edit, int16_t kind, const std::s
                                {"Category", 825, kLC}});
             const VbArray<GoboPattern>& table = inventory ? edit.tmpGobos : GoboDatabase;
             const bool allCategories = vb::UCase(category) == "ALL";
-            for (int32_t i = 1; i <= Last(table); ++i) {
+            for (int32_t i = 1; i <= LastOrNone(table); ++i) {
                 const GoboPattern& gobo = table(i);
                 if (inventory ? gobo.Flag != 0
                               : (!SameNoCase(gobo.Manuf, manufacturer) ||
@@ -348,7 +348,7 @@ ExpendGrid setupDataGrid(const ExpendablesEdit& edit, int16_t kind, const std::s
                     continue;
                 grid.rows.push_back(GoboRow(gobo, i, inventory));
             }
-            EndRows(grid, Last(table));
+            EndRows(grid, LastOrNone(table));
             SortOnTwoAndThree(grid);
             return grid;
         }
@@ -370,9 +370,9 @@ ExpendGrid setupDataGrid(const ExpendablesEdit& edit, int16_t kind, const std::s
                 grid.columns.push_back({ExpendHeader(3622), 700, kLC});
             }
             const VbArray<LampType>& table = inventory ? edit.tmpBulbs : LampDatabase;
-            for (int32_t i = 1; i <= Last(table); ++i)
+            for (int32_t i = 1; i <= LastOrNone(table); ++i)
                 if (table(i).Flag == 0) grid.rows.push_back(LampRow(table(i), i, inventory));
-            EndRows(grid, Last(table));
+            EndRows(grid, LastOrNone(table));
             SortOnTwoAndThree(grid);
             return grid;
         }
@@ -384,7 +384,7 @@ ExpendGrid setupDataGrid(const ExpendablesEdit& edit, int16_t kind, const std::s
                            {HeaderLessLast(4872), 1500, kLB},
                            {ExpendHeader(676), 3700, kLB}});
             const VbArray<MiscLibItem>& table = edit.tmpMiscItems;
-            for (int32_t i = 1; i <= Last(table); ++i) {
+            for (int32_t i = 1; i <= LastOrNone(table); ++i) {
                 const MiscLibItem& item = table(i);
                 if (item.Flag != 0) continue;
                 ExpendRow row;
@@ -397,7 +397,7 @@ ExpendGrid setupDataGrid(const ExpendablesEdit& edit, int16_t kind, const std::s
                              item.Name};
                 grid.rows.push_back(std::move(row));
             }
-            EndRows(grid, Last(table));
+            EndRows(grid, LastOrNone(table));
             return grid;
         }
         default:
@@ -462,7 +462,7 @@ std::vector<std::string> getManufacturerList(int16_t kind) {
     if (kind == 2) return {"All Lamp Manufacturers"};
     std::vector<int32_t> order;
     if (kind == 0) {
-        for (int32_t i = 1; i <= Last(GelDatabase); ++i) order.push_back(i);
+        for (int32_t i = 1; i <= LastOrNone(GelDatabase); ++i) order.push_back(i);
         return DistinctRuns(order, [](int32_t i) { return std::optional(GelDatabase(i).Manuf); });
     }
     order = SortedView(GoboDatabase, [](const GoboPattern& a, const GoboPattern& b) {
@@ -581,7 +581,7 @@ ExpendOutcome CopyFromDatabase(ExpendablesEdit& edit, int16_t kind,
 std::vector<std::string> UnitsUsingAlias(const std::string& alias, bool gel) {
     std::vector<std::string> units;
     if (vb::Trim(alias).empty()) return units;
-    for (int32_t u = 1; u <= Last(Instruments); ++u) {
+    for (int32_t u = 1; u <= LastOrNone(Instruments); ++u) {
         const Instrument& unit = Instruments(u);
         if (unit.Flag != 0) continue;
         bool uses = false;
@@ -824,21 +824,21 @@ void SetGoboPicture(ExpendablesEdit& edit, int32_t key, const std::string& pictu
 std::string CheckRequiredFields(const ExpendablesEdit& edit) {
     const std::string required = GetResourceText(4879);
     if (edit.InventoryChanged[0] != 0)
-        for (int32_t i = 1; i <= Last(edit.tmpGels); ++i) {
+        for (int32_t i = 1; i <= LastOrNone(edit.tmpGels); ++i) {
             const GelColor& gel = edit.tmpGels(i);
             if (gel.Flag == 0 && (vb::Trim(gel.Alias).empty() || vb::Trim(gel.ColorName).empty()))
                 return required + " (gel " +
                        (gel.Alias.empty() ? Whole(gel.ColorNumber) : gel.Alias) + ").";
         }
     if (edit.InventoryChanged[1] != 0)
-        for (int32_t i = 1; i <= Last(edit.tmpGobos); ++i) {
+        for (int32_t i = 1; i <= LastOrNone(edit.tmpGobos); ++i) {
             const GoboPattern& gobo = edit.tmpGobos(i);
             if (gobo.Flag == 0 && (vb::Trim(gobo.Alias).empty() || vb::Trim(gobo.Name).empty() ||
                                    vb::Trim(gobo.Number).empty()))
                 return required + " (gobo " + (gobo.Alias.empty() ? gobo.Name : gobo.Alias) + ").";
         }
     if (edit.InventoryChanged[2] != 0)
-        for (int32_t i = 1; i <= Last(edit.tmpBulbs); ++i) {
+        for (int32_t i = 1; i <= LastOrNone(edit.tmpBulbs); ++i) {
             const LampType& lamp = edit.tmpBulbs(i);
             if (lamp.Flag == 0 && vb::Trim(lamp.Code).empty())
                 return "Lamp Code is a required field (lamp " + Whole(i) + ").";
@@ -849,7 +849,7 @@ std::string CheckRequiredFields(const ExpendablesEdit& edit) {
 bool CommitExpendables(const ExpendablesEdit& edit) {
     bool wrote = false;
     const auto follow = [](const auto& table, const std::vector<std::string>& opening, bool gel) {
-        for (int32_t i = 1; i <= Last(table); ++i) {
+        for (int32_t i = 1; i <= LastOrNone(table); ++i) {
             if (table(i).Flag != 0 || static_cast<size_t>(i) >= opening.size()) continue;
             const std::string& before = opening[static_cast<size_t>(i)];
             if (!before.empty() && table(i).Alias != before)

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/angleconstants.h"
 #include "base/resumenext.h"
 #include "base/vbnumbers.h"
 #include "model/lengthtext.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
+using angles::kPi;
 
 // Halves to the even neighbour, as the program rounds.
 double RoundTo(double value, double step) {

@@ -1,5 +1,7 @@
 #include "model/library_equipment.h"
 
+#include "model/library_textnumbers.h"
+
 namespace area_state {
 EquipmentLibraryState equipmentLibrary;
 }
@@ -14,10 +16,7 @@ VbArray<GripEquipmentType>& DollyTypes = area_state::equipmentLibrary.DollyTypes
 namespace {
 
 // Numbers are always written; texts when not empty unless said otherwise.
-template <class R>
-constexpr FieldKey<R> TextKey(std::string_view key, FieldAccess<R> access) {
-    return Key<R>(key, access, StoreWhen::NotEmpty, ReadFix::Trim);
-}
+using librarykeys::StockTextKey;
 
 using D = DistroType;
 const FieldKey<D> kLibraryDistroKeys[] = {
@@ -25,24 +24,24 @@ const FieldKey<D> kLibraryDistroKeys[] = {
     Key<D>("Flag", Int16<&D::Flag>()),
     Key<D>("Qty", Int16<&D::Qty>()),
     Key<D>("Price", Single<&D::Price>()),
-    TextKey<D>("Category", Text<&D::Category>()),
-    TextKey<D>("Type", Text<&D::Type>()),
-    TextKey<D>("Graphic", Text<&D::Graphic>()),
+    StockTextKey<D>("Category", Text<&D::Category>()),
+    StockTextKey<D>("Type", Text<&D::Type>()),
+    StockTextKey<D>("Graphic", Text<&D::Graphic>()),
 };
 
 using C = CableType;
 const FieldKey<C> kLibraryCableKeys[] = {
-    Key<C>("Flag", Int16<&C::Flag>()),     Key<C>("Qty", Int16<&C::Qty>()),
-    Key<C>("Length", Int16<&C::Length>()), Key<C>("Price", Single<&C::Price>()),
-    TextKey<C>("Name", Text<&C::Name>()),  Key<C>("Load", Single<&C::Load>()),
+    Key<C>("Flag", Int16<&C::Flag>()),         Key<C>("Qty", Int16<&C::Qty>()),
+    Key<C>("Length", Int16<&C::Length>()),     Key<C>("Price", Single<&C::Price>()),
+    StockTextKey<C>("Name", Text<&C::Name>()), Key<C>("Load", Single<&C::Load>()),
     Key<C>("Volts", Single<&C::Volts>()),
 };
 
 using E = GripEquipmentType;
 const FieldKey<E> kGripKeys[] = {
-    Key<E>("Flag", Int16<&E::Flag>()),    Key<E>("Qty", Int16<&E::Qty>()),
-    Key<E>("Price", Single<&E::Price>()), TextKey<E>("Category", Text<&E::Category>()),
-    TextKey<E>("Name", Text<&E::Name>()), TextKey<E>("Graphic", Text<&E::Graphic>()),
+    Key<E>("Flag", Int16<&E::Flag>()),         Key<E>("Qty", Int16<&E::Qty>()),
+    Key<E>("Price", Single<&E::Price>()),      StockTextKey<E>("Category", Text<&E::Category>()),
+    StockTextKey<E>("Name", Text<&E::Name>()), StockTextKey<E>("Graphic", Text<&E::Graphic>()),
 };
 
 }  // namespace

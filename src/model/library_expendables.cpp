@@ -21,19 +21,9 @@ int16_t& MaxLamps = area_state::expendables.MaxLamps;
 namespace {
 
 // Lamps, gels and gobos write their texts trimmed; stock items as held.
-template <class R>
-constexpr FieldKey<R> TextKey(std::string_view key, FieldAccess<R> access) {
-    return Key<R>(key, access, StoreWhen::NotEmpty, ReadFix::Trim).WriteTrimmed();
-}
-template <class R>
-constexpr FieldKey<R> StockTextKey(std::string_view key, FieldAccess<R> access) {
-    return Key<R>(key, access, StoreWhen::NotEmpty, ReadFix::Trim);
-}
-// Numbers are stored when not 0, so that negative values come back too.
-template <class R>
-constexpr FieldKey<R> NumberKey(std::string_view key, FieldAccess<R> access) {
-    return Key<R>(key, access, StoreWhen::NotZero);
-}
+using librarykeys::NumberKey;
+using librarykeys::StockTextKey;
+using librarykeys::TextKey;
 
 // ---- lamps ----------------------------------------------------------------
 

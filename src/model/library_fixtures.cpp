@@ -63,13 +63,8 @@ constexpr const char* kBuiltInFixtureTypeNames[45] = {
 
 using F = FixtureType;
 
-constexpr FieldKey<F> TextKey(std::string_view key, FieldAccess<F> access) {
-    return Key<F>(key, access, StoreWhen::NotEmpty, ReadFix::Trim).WriteTrimmed();
-}
-// Numbers are stored when not 0, so that negative values come back too.
-constexpr FieldKey<F> NumberKey(std::string_view key, FieldAccess<F> access) {
-    return Key<F>(key, access, StoreWhen::NotZero);
-}
+using librarykeys::NumberKey;
+using librarykeys::TextKey;
 
 // A 32-bit field that the file reads back through a 16-bit conversion.
 template <auto M>
@@ -134,7 +129,7 @@ void TransferLampSpacing(F& f, std::string_view section, const KeyPass& pass) {
     if (TransferSingle(pass, section, key, v)) f.LampSpacing = v;
 }
 
-const FieldKey<F> kKeys[] = {
+const FieldKey<F> kFixtureKeyTable[] = {
     Key<F>("Flag", Int16<&F::Flag>()),
     TextKey("Alias", Text<&F::Alias>()),
     Custom<F>(&TransferRefId),
@@ -227,7 +222,7 @@ const FieldKey<F> kKeys[] = {
 
 }  // namespace
 
-const std::span<const FieldKey<FixtureType>> kFixtureTypeKeys(kKeys);
+const std::span<const FieldKey<FixtureType>> kFixtureTypeKeys(kFixtureKeyTable);
 
 VbArray<std::string> BuiltInFixtureTypeNames() {
     VbArray<std::string> names(1, 45);

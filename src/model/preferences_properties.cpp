@@ -35,7 +35,7 @@ using R = ProjectProperties;
 
 // A production text: trimmed on reading, empty when the file lacks it.
 template <auto* G>
-constexpr FieldKey<R> TextKey(std::string_view key) {
+constexpr FieldKey<R> PropertyTextKey(std::string_view key) {
     return Key<R>(key, GlobalText<R, G>(), StoreWhen::Always, ReadFix::Trim)
         .WhenMissing([](R&, int, const KeyPass&) { G->clear(); });
 }
@@ -67,33 +67,35 @@ void TransferImageText(R&, std::string_view section, const KeyPass& pass) {
     ProductionImageText = std::move(text);
 }
 
-const FieldKey<R> kKeys[] = {
-    TextKey<&area_state::projectProperties.VENUE>("VENUE"),
+const FieldKey<R> kPropertyKeyTable[] = {
+    PropertyTextKey<&area_state::projectProperties.VENUE>("VENUE"),
     Key<R>("PRODUCTION", GlobalText<R, &area_state::projectProperties.PRODUCTION>(),
            StoreWhen::Always, ReadFix::Trim)
         .AfterRead([](R&, int, const KeyPass&, KeyRead) {
             if (PRODUCTION.empty()) PRODUCTION = "New Production";
         }),
-    TextKey<&area_state::projectProperties.DESIGNER>("DESIGNER"),
-    TextKey<&area_state::projectProperties.DIRECTOR>("DIRECTOR"),
-    TextKey<&area_state::projectProperties.DRAFTSMAN>("DRAFTSMAN"),
-    TextKey<&area_state::projectProperties.TBLOCKKUSERLABEL>("TBLOCKKUSERLABEL"),
-    TextKey<&area_state::projectProperties.PRODUCTION_DATE>("PRODUCTION_DATE"),
-    TextKey<&area_state::projectProperties.PRODUCTION_OVERVIEW>("PRODUCTION_OVERVIEW"),
-    TextKey<&area_state::projectProperties.PRODUCTION_NOTES>("PRODUCTION_NOTES"),
-    TextKey<&area_state::projectProperties.PRODUCTION_IMAGEFILENAME>("PRODUCTION_IMAGEFILENAME"),
+    PropertyTextKey<&area_state::projectProperties.DESIGNER>("DESIGNER"),
+    PropertyTextKey<&area_state::projectProperties.DIRECTOR>("DIRECTOR"),
+    PropertyTextKey<&area_state::projectProperties.DRAFTSMAN>("DRAFTSMAN"),
+    PropertyTextKey<&area_state::projectProperties.TBLOCKKUSERLABEL>("TBLOCKKUSERLABEL"),
+    PropertyTextKey<&area_state::projectProperties.PRODUCTION_DATE>("PRODUCTION_DATE"),
+    PropertyTextKey<&area_state::projectProperties.PRODUCTION_OVERVIEW>("PRODUCTION_OVERVIEW"),
+    PropertyTextKey<&area_state::projectProperties.PRODUCTION_NOTES>("PRODUCTION_NOTES"),
+    PropertyTextKey<&area_state::projectProperties.PRODUCTION_IMAGEFILENAME>(
+        "PRODUCTION_IMAGEFILENAME"),
     Key<R>("PRODUCTION_IMAGESIZERATIO",
            GlobalSingle<R, &area_state::projectProperties.PRODUCTION_IMAGESIZERATIO>())
         .WhenMissing([](R&, int, const KeyPass&) { PRODUCTION_IMAGESIZERATIO = 1.0f; }),
     Custom<R>(&TransferImageText),
-    TextKey<&area_state::projectProperties.PRODUCTION_CREDITS>("PRODUCTION_CREDITS"),
-    TextKey<&area_state::projectProperties.PRODUCTION_DESCRIPTION>("PRODUCTION_DESCRIPTION"),
-    TextKey<&area_state::projectProperties.PRODUCTION_PRODUCER>("PRODUCTION_PRODUCER"),
-    TextKey<&area_state::projectProperties.DESIGNER_SOUND>("DESIGNER_SOUND"),
-    TextKey<&area_state::projectProperties.DESIGNER_SET>("DESIGNER_SET"),
-    TextKey<&area_state::projectProperties.DESIGNER_COSTUME>("DESIGNER_COSTUME"),
-    TextKey<&area_state::projectProperties.CHOREOGRAPHER>("CHOREOGRAPHER"),
-    TextKey<&area_state::projectProperties.CLOUDPROJECTID>("CLOUDPROJECTID"),
+    PropertyTextKey<&area_state::projectProperties.PRODUCTION_CREDITS>("PRODUCTION_CREDITS"),
+    PropertyTextKey<&area_state::projectProperties.PRODUCTION_DESCRIPTION>(
+        "PRODUCTION_DESCRIPTION"),
+    PropertyTextKey<&area_state::projectProperties.PRODUCTION_PRODUCER>("PRODUCTION_PRODUCER"),
+    PropertyTextKey<&area_state::projectProperties.DESIGNER_SOUND>("DESIGNER_SOUND"),
+    PropertyTextKey<&area_state::projectProperties.DESIGNER_SET>("DESIGNER_SET"),
+    PropertyTextKey<&area_state::projectProperties.DESIGNER_COSTUME>("DESIGNER_COSTUME"),
+    PropertyTextKey<&area_state::projectProperties.CHOREOGRAPHER>("CHOREOGRAPHER"),
+    PropertyTextKey<&area_state::projectProperties.CLOUDPROJECTID>("CLOUDPROJECTID"),
     // The drawings in use: 20 when a file does not say; files before version 9
     // had 10.
     Key<R>("DRAWINGNUMBEROF", GlobalText<R, &area_state::current.DrawingCount>(), StoreWhen::Always,
@@ -105,7 +107,7 @@ const FieldKey<R> kKeys[] = {
 
 }  // namespace
 
-const std::span<const FieldKey<ProjectProperties>> kProjectPropertyKeys(kKeys);
+const std::span<const FieldKey<ProjectProperties>> kProjectPropertyKeys(kPropertyKeyTable);
 
 std::vector<std::string> SplitImageTextLines(std::string_view text) {
     std::vector<std::string> lines;

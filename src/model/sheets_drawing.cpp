@@ -42,7 +42,7 @@ constexpr FieldKey<S> SingleMissing(std::string_view key, double numberedFrom) {
             [](S& s, int, const KeyPass&) { s.*M = static_cast<float>(Hundredths) / 100.0f; });
 }
 
-const FieldKey<F> kFontKeys[] = {
+const FieldKey<F> kDrawingFontKeys[] = {
     Key<F>("Style", Text<&F::Style>(), StoreWhen::Always, ReadFix::Trim)
         .WhenMissing([](F& f, int, const KeyPass&) { f.Style = "Arial"; }),
     Key<F>("ForeColor", Int32<&F::ForeColor>()),
@@ -63,7 +63,7 @@ void TransferFont(S& s, std::string_view section, const KeyPass& pass) {
     if constexpr (M == &S::TBFontProduction) row = "Drawing#TBFontProduction";
     if constexpr (M == &S::TBFontDrawingName) row = "Drawing#TBFontDrawingName";
     if constexpr (M == &S::TBFontUserFields) row = "Drawing#TBFontUserFields";
-    TransferSubRecord(font, section, row, kFontKeys, pass);
+    TransferSubRecord(font, section, row, kDrawingFontKeys, pass);
     if (pass.Reading() && font.Size == 0.0f) font.Size = static_cast<float>(DefaultSize);
 }
 

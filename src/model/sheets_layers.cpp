@@ -20,7 +20,7 @@ namespace {
 
 using L = Layer;
 
-const FieldKey<L> kKeys[] = {
+const FieldKey<L> kLayerKeyTable[] = {
     Key<L>("UserLayer#Display", Int16<&L::Display>()).WhenMissing([](L& l, int, const KeyPass&) {
         l.Display = -1;
     }),
@@ -51,7 +51,7 @@ const FieldKey<G> kDefaultKeys[] = {
 
 }  // namespace
 
-const std::span<const FieldKey<Layer>> kLayerKeys(kKeys);
+const std::span<const FieldKey<Layer>> kLayerKeys(kLayerKeyTable);
 const std::span<const FieldKey<DefaultLayerSettings>> kDefaultLayerKeys(kDefaultKeys);
 
 std::string DefaultLayerName(int32_t layer) {

@@ -50,7 +50,7 @@ void TransferOldCustomRow(P& p, std::string_view section, const KeyPass& pass) {
         p.MarginLeft = p.MarginTop = p.MarginRight = p.MarginBottom = margin;
 }
 
-const FieldKey<P> kKeys[] = {
+const FieldKey<P> kPageKeyTable[] = {
     Custom<P>(&TransferOldCustomRow),
     Key<P>("Page#Margin0", Single<&P::MarginLeft>(), StoreWhen::Never).ReadIf(&MarginKeysOfAllRows),
     Key<P>("Page#Margin1", Single<&P::MarginTop>(), StoreWhen::Never).ReadIf(&MarginKeysOfAllRows),
@@ -69,7 +69,7 @@ const FieldKey<P> kKeys[] = {
 
 }  // namespace
 
-const std::span<const FieldKey<PageSize>> kPageSizeKeys(kKeys);
+const std::span<const FieldKey<PageSize>> kPageSizeKeys(kPageKeyTable);
 
 namespace {
 

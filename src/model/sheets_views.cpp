@@ -40,13 +40,13 @@ constexpr FieldKey<V> ModeKey(std::string_view key) {
         .WhenMissing([](V& v, int, const KeyPass&) { v.*M = 0; });
 }
 
-constexpr FieldAccess<V> ZoomLevelAccess() {
+constexpr FieldAccess<V> ViewZoomLevelAccess() {
     FieldAccess<V> a = Int16<&V::ZoomLevel>();
     a.setInt = [](V& v, int, int32_t stored) { v.ZoomLevel = ToInt16Checked(stored); };
     return a;
 }
 
-const FieldKey<V> kKeys[] = {
+const FieldKey<V> kViewKeyTable[] = {
     Key<V>("View#Name", Text<&V::Name>(), StoreWhen::Always, ReadFix::Trim)
         .WhenMissing(
             [](V& v, int, const KeyPass& pass) { v.Name = "View " + std::to_string(pass.number); }),
@@ -79,7 +79,7 @@ const FieldKey<V> kKeys[] = {
         .AfterRead([](V& v, int, const KeyPass&, KeyRead) {
             if (v.GridSpacing == 0.0f) v.GridSpacing = kDefaultGridSpacing;
         }),
-    Key<V>("View#ZoomLevel", ZoomLevelAccess())
+    Key<V>("View#ZoomLevel", ViewZoomLevelAccess())
         .AfterRead([](V& v, int, const KeyPass& pass, KeyRead read) {
             if (read == KeyRead::Found && HoldsOldZoomCodes(pass.version))
                 v.ZoomLevel = MapOldZoomLevel(v.ZoomLevel);
@@ -123,7 +123,7 @@ SavedView ViewOfDisplay(const DrawingSheet& d, int16_t focusMode, int16_t hangMo
 
 }  // namespace
 
-const std::span<const FieldKey<SavedView>> kSavedViewKeys(kKeys);
+const std::span<const FieldKey<SavedView>> kSavedViewKeys(kViewKeyTable);
 
 SavedView MakeSavedView(const std::string& name, int16_t drawing, int16_t focusMode,
                         int16_t hangMode, int16_t pictorialView) {

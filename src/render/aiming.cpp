@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/angleconstants.h"
 #include "base/vbnumbers.h"
 #include "base/vbstrings.h"
 #include "model/library_fixtures.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
+using angles::kPi;
 constexpr uint32_t kWhite = 0xFFFFFF;
 
 double Atn(double v) {

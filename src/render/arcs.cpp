@@ -3,12 +3,13 @@
 #include <cmath>
 #include <vector>
 
+#include "base/angleconstants.h"
 #include "model/plot_tables.h"
 #include "platform/surface/surface.h"
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
+using angles::kPi;
 
 using Point = Surface::ChainPoint;
 

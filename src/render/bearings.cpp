@@ -2,10 +2,12 @@
 
 #include <cmath>
 
+#include "base/angleconstants.h"
+
 namespace {
 
 // The value of pi the direction helpers have always used.
-constexpr double kPi = 3.14159265358979;
+using angles::kPi;
 
 double Degrees(double quotient) {
     return std::fabs(std::atan(quotient)) * 180.0 / kPi;

@@ -4,6 +4,7 @@
 #include <exception>
 #include <span>
 
+#include "base/angleconstants.h"
 #include "base/vberror.h"
 #include "base/vbnumbers.h"
 #include "platform/ui/userinterface.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
+using angles::kPi;
 constexpr const char* kModule = "printpltapi";
 
 // An object made for one call: selected while it lives, then the one it

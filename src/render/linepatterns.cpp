@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/angleconstants.h"
 #include "base/resumenext.h"
 #include "model/plot_lines.h"
 #include "platform/surface/surface.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
+using angles::kPi;
 constexpr float kArrowLength = 8.0f;
 constexpr double kArrowHalfAngle = 37.69911184307748 / 180.0;  // 12 degrees in radians
 constexpr float kMarkerRadius = 10.0f;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/angleconstants.h"
 #include "base/resumenext.h"
 #include "base/texthelpers.h"
 #include "base/vbformat.h"
@@ -24,7 +25,7 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
+using angles::kPi;
 constexpr float kMetresPerFoot = 0.3048f;
 constexpr float kConnectorRadius = 1.0f;
 constexpr float kLadderHookRadius = 5.0f;

@@ -19,6 +19,7 @@
 #include "render/rotatedellipse.h"
 #include "render/rotatedtext.h"
 #include "render/sheetdecor.h"
+#include "render/symbolfills.h"
 
 AccessoryFlags AllAccessoryFlags(int16_t value) {
     AccessoryFlags flags;
@@ -30,9 +31,9 @@ AccessoryFlags AllAccessoryFlags(int16_t value) {
 namespace {
 
 // Fill codes of DrawAPIPolyline.
-constexpr int32_t kPolyFilledSolid = 100;   // closed, outlined, filled solid in the fill colour
-constexpr int32_t kPolyOpen = 200;          // an open line through the points
-constexpr int32_t kPolyClosedOutline = 17;  // closed, the current brush inside
+using symbolfills::kPolyClosedOutline;
+using symbolfills::kPolyFilledSolid;
+using symbolfills::kPolyOpen;
 
 class Preview {
   public:
@@ -166,7 +167,7 @@ void Preview::BuilderPolyline(const SymbolPrimitive& slot) {
     if (slot.Closed != 0) segment(n, 1);
 }
 
-uint32_t LabelColour(int k) {
+uint32_t PreviewLabelColour(int k) {
     const DisplayPreferencesRecord& d = DisplayPreferences(1);
     const uint32_t colours[10] = {
         d.InstNumColor,        d.InstColorNumColor, d.InstChannelNumColor, d.InstDimmerNumColor,
@@ -183,7 +184,7 @@ void Preview::LabelText(int k, const SymbolTextSlot& slot, float textScale) {
     pic_.SetFontBold(slot.FontBold != 0);
     pic_.SetFontItalic(slot.FontItalic != 0);
     pic_.SetFontUnderline(slot.FontUnderline != 0);
-    Step([&] { pic_.SetForeColor(LabelColour(k)); });
+    Step([&] { pic_.SetForeColor(PreviewLabelColour(k)); });
     const float tw = pic_.TextWidth(slot.String) / 2;
     const float th = pic_.TextHeight(slot.String) / 2;
     float ax = 0, ay = 0;
@@ -222,8 +223,8 @@ bool BuilderSlotShown(const SymbolPrimitive& slot, bool flagged,
     return slot.Attr == 0 && layerOn;
 }
 
-bool SlotShown(const SymbolPrimitive& slot, const AccessoryFlags& flags,
-               const BuilderViewSwitches* switches) {
+bool PreviewSlotShown(const SymbolPrimitive& slot, const AccessoryFlags& flags,
+                      const BuilderViewSwitches* switches) {
     const bool flagged =
         slot.Attr >= 1 && slot.Attr <= kLastAccessoryKind && flags[slot.Attr] == -1;
     if (switches != nullptr) return BuilderSlotShown(slot, flagged, *switches);
@@ -278,7 +279,8 @@ bool DrawGraphicSymbolPreview(Surface& picture, const SymbolDefinition& symbol,
             });
         }
         if (slot.Flag == 0) continue;
-        if (!rules.everySlot && !SlotShown(slot, accessoryFlags, rules.viewSwitches)) continue;
+        if (!rules.everySlot && !PreviewSlotShown(slot, accessoryFlags, rules.viewSwitches))
+            continue;
         p.Step([&] { picture.SetDrawWidth(slot.Thickness); });
         p.Step([&] { picture.SetFillStyle(slot.FillPat); });
         p.Step([&] { picture.SetDrawMode(Surface::vbCopyPen); });

@@ -20,14 +20,15 @@
 #include "render/geometry.h"
 #include "render/printtransform.h"
 #include "render/rotatedellipse.h"
+#include "render/symbolfills.h"
 #include "render/symbols_internal.h"
 
 namespace {
 
 // Fill codes of DrawAPIPolyline.
-constexpr int32_t kPolyFilledSolid = 100;   // closed, outlined, filled solid in the fill colour
-constexpr int32_t kPolyOpen = 200;          // an open line through the points
-constexpr int32_t kPolyClosedOutline = 17;  // closed, the current brush inside
+using symbolfills::kPolyClosedOutline;
+using symbolfills::kPolyFilledSolid;
+using symbolfills::kPolyOpen;
 
 constexpr float kPrintedPolylineShift = 2;  // device dots
 constexpr int16_t kLastPlanAccessory = 35;
@@ -76,10 +77,7 @@ int16_t SlotAngle(const SymbolCall& call, const Instrument* unit, const SymbolPl
     return call.angle;
 }
 
-void SetColour(Surface& pic, uint32_t colour) {
-    pic.SetForeColor(colour);
-    pic.SetFillColor(colour);
-}
+using symbolfills::SetColour;
 
 void ApplyColourRules(const SymbolCall& call, const SymbolPrimitive& slot, const Instrument* unit,
                       const SymbolPlacement* place) {

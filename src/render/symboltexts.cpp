@@ -21,6 +21,7 @@
 #include "render/printtransform.h"
 #include "render/rotatedellipse.h"
 #include "render/rotatedtext.h"
+#include "render/symbolfills.h"
 #include "render/symbols_internal.h"
 #include "render/worldunits.h"
 
@@ -49,10 +50,7 @@ uint32_t LayerColour(int16_t layer) {
     return Layers.InRange(layer) ? Layers(layer).Color : 0;
 }
 
-void SetColour(Surface& pic, uint32_t colour) {
-    pic.SetForeColor(colour);
-    pic.SetFillColor(colour);
-}
+using symbolfills::SetColour;
 
 struct SlotFont {
     std::string name;

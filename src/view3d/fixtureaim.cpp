@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/angleconstants.h"
 #include "base/resumenext.h"
 #include "model/currentstate.h"
 #include "model/library_fixtures.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
+using angles::kPi;
 
 bool Moving(int16_t automated) {
     return automated != 0 && automated != 3;

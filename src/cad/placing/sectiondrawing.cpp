@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/angleconstants.h"
 #include "base/resumenext.h"
 #include "base/vbnumbers.h"
 #include "base/vbstrings.h"
@@ -33,7 +34,7 @@ namespace {
 constexpr int16_t kDrawings = 20;
 // The largest radius a line item may have; the line tools refuse a larger one.
 constexpr float kLargestLineRadius = 5000;
-constexpr double kPi = 3.14159265358979;
+using angles::kPi;
 
 struct Pt {
     float x = 0, y = 0;

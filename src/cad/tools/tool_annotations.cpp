@@ -29,7 +29,7 @@ DrawToolWindowHooks drawToolWindowHooks;
 
 namespace {
 
-DrawToolWindowHooks& Hooks() {
+DrawToolWindowHooks& DrawWindowHooks() {
     return area_state::drawToolWindowHooks;
 }
 
@@ -66,11 +66,11 @@ void EraseLegendBox() {
 // loads the picture and keeps its width-to-height ratio.
 void ChoosePictureWhenNone() {
     if (!CurrentImageFile.empty()) return;
-    if (!Hooks().SelectImage) {
+    if (!DrawWindowHooks().SelectImage) {
         WindowNotAvailableYet("Select Image");
         return;
     }
-    const std::string chosen = Hooks().SelectImage();
+    const std::string chosen = DrawWindowHooks().SelectImage();
     if (chosen.empty() || chosen == CurrentImageFile) return;
     CurrentImageFile = chosen;
     RefreshAttributePanel();
@@ -101,18 +101,18 @@ void PlaceChosenPicture() {
 }  // namespace
 
 const DrawToolWindowHooks& RegisteredDrawToolWindowHooks() {
-    return Hooks();
+    return DrawWindowHooks();
 }
 
 DrawToolWindowHooks SetDrawToolWindowHooks(DrawToolWindowHooks hooks) {
-    return std::exchange(Hooks(), std::move(hooks));
+    return std::exchange(DrawWindowHooks(), std::move(hooks));
 }
 
 void ChooseAttributesTool() {
     ToolStep = 0;
     EditTool = kToolAttributes;
     ShowPromptText(4358);
-    if (Hooks().AttributesToolChosen) Hooks().AttributesToolChosen();
+    if (DrawWindowHooks().AttributesToolChosen) DrawWindowHooks().AttributesToolChosen();
 }
 
 void TextToolClick(int16_t, float x, float y) {
@@ -158,8 +158,8 @@ void ImageToolLaterClick(float x, float y) {
 void LegendToolLaterClick(float x, float y) {
     EraseLegendBox();
     AnchorX = x, AnchorY = y;
-    if (Hooks().BuildLegend)
-        Hooks().BuildLegend(x, y);
+    if (DrawWindowHooks().BuildLegend)
+        DrawWindowHooks().BuildLegend(x, y);
     else
         WindowNotAvailableYet("Instrument Legend");
     ChooseAttributesTool();

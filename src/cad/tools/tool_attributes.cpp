@@ -14,6 +14,7 @@
 #include "cad/placing/placementstate.h"
 #include "cad/tools/clicktools.h"
 #include "cad/tools/tool_shown.h"
+#include "cad/tools/toolhelpers.h"
 #include "model/compute_rigging.h"
 #include "model/currentstate.h"
 #include "model/editingstate.h"
@@ -31,8 +32,8 @@
 
 namespace {
 
-constexpr int16_t kHourglass = 11;
-constexpr int16_t kCross = 2;
+using toolhelpers::kCross;
+using toolhelpers::kHourglass;
 constexpr int16_t kTitleBlock = -1;  // the click lies in the title block
 
 struct Pick {

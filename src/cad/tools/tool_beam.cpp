@@ -26,7 +26,7 @@
 
 namespace {
 
-int32_t InstrumentSymbolAt(float x, float y) {
+int32_t BeamInstrumentAt(float x, float y) {
     PickedLabelSlot = -1;
     return HitTestInstrument(PickedLabelSlot, x, y);
 }
@@ -105,7 +105,7 @@ void SwitchInstrumentBeam(int32_t unit) {
 
 void BeamToolClick(int16_t, float x, float y) {
     if (DesignEditRefused()) return;
-    const int32_t unit = InstrumentSymbolAt(x, y);
+    const int32_t unit = BeamInstrumentAt(x, y);
     if (unit == 0) return;
     SwitchInstrumentBeam(unit);
 }
@@ -130,7 +130,7 @@ void FocusToolFirstClick(int16_t shift, float x, float y) {
         ShowPromptText(4528);
         return;
     }
-    const int32_t unit = InstrumentSymbolAt(x, y);
+    const int32_t unit = BeamInstrumentAt(x, y);
     if (unit == 0) return;
     FocusInstrument = unit;
     ShowPromptText(4527);
@@ -150,7 +150,7 @@ void FocusToolLaterClick(int16_t, float x, float y) {
         ToolStep = 3;
         LastPointX = x;
         LastPointY = y;
-        FocusInstrument = InstrumentSymbolAt(x, y);
+        FocusInstrument = BeamInstrumentAt(x, y);
         if (FocusInstrument != 0) {
             SetInstrumentFocusPoint(FocusInstrument);
             ShowPromptText(4560);

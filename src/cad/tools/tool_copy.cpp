@@ -14,6 +14,7 @@
 #include "cad/previews/line_previews.h"
 #include "cad/tools/clicktools.h"
 #include "cad/tools/tool_shown.h"
+#include "cad/tools/toolhelpers.h"
 #include "cad/tools/toolstate.h"
 #include "cad/transforms/copy_items.h"
 #include "cad/transforms/copy_lines.h"
@@ -38,20 +39,18 @@ CopyToolWindowHooks copyToolWindowHooks;
 
 namespace {
 
-constexpr int16_t kHourglass = 11;
-constexpr int16_t kCross = 2;
-constexpr uint32_t kWhite = 0xFFFFFF;
+using toolhelpers::kCross;
+using toolhelpers::kHourglass;
+using toolhelpers::kWhite;
 
-CopyToolWindowHooks& Hooks() {
+CopyToolWindowHooks& CopyHooks() {
     return area_state::copyToolWindowHooks;
 }
 
-int32_t Abs(int32_t v) {
-    return v < 0 ? -v : v;
-}
+using toolhelpers::Abs;
 
 // The item the pick holds for PickedKind (absolute index).
-int32_t PickedIndex() {
+int32_t CopiedIndex() {
     switch (PickedKind) {
         case kPickedInstrument:
             return Abs(CurrentInstrument);
@@ -76,7 +75,7 @@ int32_t PickedIndex() {
 
 // Where the copied thing was picked, and how far it reaches from there.
 
-void Redraw(int32_t index, int16_t highlight) {
+void RedrawCopySource(int32_t index, int16_t highlight) {
     if (Surface* plan = PlanPicture()) RedrawItem(*plan, PickedKind, index, highlight);
 }
 
@@ -101,7 +100,7 @@ constexpr HitKind kCopyOrder[] = {HitKind::Instrument, HitKind::Position, HitKin
                                   HitKind::Ruler,      HitKind::Grip};
 
 // The first click: the item under the point, its anchor in AnchorX, AnchorY, ToolStep 3.
-bool Pick(float x, float y) {
+bool PickCopySource(float x, float y) {
     int32_t group = 0;
     float ax = 0, ay = 0;
     int32_t prompt = 0;
@@ -306,11 +305,11 @@ bool CopyItem(int16_t shift, int16_t mirror, float x, float y, bool previewShown
 }  // namespace
 
 const CopyToolWindowHooks& RegisteredCopyToolWindowHooks() {
-    return Hooks();
+    return CopyHooks();
 }
 
 CopyToolWindowHooks SetCopyToolWindowHooks(CopyToolWindowHooks hooks) {
-    return std::exchange(Hooks(), std::move(hooks));
+    return std::exchange(CopyHooks(), std::move(hooks));
 }
 
 bool CopyGroupInstead(int16_t shift, int16_t mirror, int32_t group, float ax, float ay, float x,
@@ -326,17 +325,17 @@ void CopyToolClick(int16_t shift, float& x, float& y) {
     const int16_t mirror = shift == 4 ? -1 : 0;
     SetPlanPointer(kHourglass);
     if (ToolStep == 0) {
-        if (Pick(x, y)) {
+        if (PickCopySource(x, y)) {
             if (Surface* plan = PlanPicture())
                 RunningTool().CopyPicked = {x, y,
-                                            PickReach(*plan, PickedKind, PickedIndex(), x, y)};
-            ResumeNextStep([] { Redraw(PickedIndex(), -1); });
+                                            PickReach(*plan, PickedKind, CopiedIndex(), x, y)};
+            ResumeNextStep([] { RedrawCopySource(CopiedIndex(), -1); });
         }
         SetPlanPointer(kCross);
         return;
     }
     const bool previewShown = ToolStep == -1;
-    const int32_t source = PickedIndex();
+    const int32_t source = CopiedIndex();
     ToolStep = 0;
     bool fullRedraw = false;
     {
@@ -364,7 +363,7 @@ void CopyToolClick(int16_t shift, float& x, float& y) {
                     break;
             }
         });
-        show([&] { Redraw(source, 0); });
+        show([&] { RedrawCopySource(source, 0); });
         if (fullRedraw && !show.Failed()) show([] { RedrawPlot(DisplayViewChecked(0), 0, 0, 0); });
         // The source drawn back in its colours over its highlight, and the copy, where either
         // meets the sheet's markings: the plan drawn again, as a redraw draws them.

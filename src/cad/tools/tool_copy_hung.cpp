@@ -12,6 +12,7 @@
 #include "cad/tools/clicktools.h"
 #include "cad/tools/tool_copy.h"
 #include "cad/tools/tool_shown.h"
+#include "cad/tools/toolhelpers.h"
 #include "cad/transforms/copy_items.h"
 #include "cad/transforms/group_copy.h"
 #include "cad/transforms/group_explode.h"
@@ -28,13 +29,10 @@
 
 namespace {
 
-constexpr int16_t kHourglass = 11;
-constexpr int16_t kCross = 2;
-constexpr uint32_t kWhite = 0xFFFFFF;
-
-int32_t Abs(int32_t v) {
-    return v < 0 ? -v : v;
-}
+using toolhelpers::Abs;
+using toolhelpers::kCross;
+using toolhelpers::kHourglass;
+using toolhelpers::kWhite;
 
 float PerFoot() {
     return UnitsPerFoot != 0 ? static_cast<float>(UnitsPerFoot) : 12.0f;

@@ -17,6 +17,7 @@
 #include "cad/placing/placementstate.h"
 #include "cad/tools/clicktools.h"
 #include "cad/tools/tool_shown.h"
+#include "cad/tools/toolhelpers.h"
 #include "cad/transforms/polyline_edits.h"
 #include "model/currentstate.h"
 #include "model/editingstate.h"
@@ -31,17 +32,15 @@
 
 namespace {
 
-constexpr int16_t kHourglass = 11;
-constexpr int16_t kCross = 2;
+using toolhelpers::kCross;
+using toolhelpers::kHourglass;
 
 struct Pick {
     int16_t kind = 0;
     int32_t index = 0;
 };
 
-int32_t Abs(int32_t v) {
-    return v < 0 ? -v : v;
-}
+using toolhelpers::Abs;
 
 // The delete tool's order of "what is under the pointer".
 constexpr HitKind kDeleteOrder[] = {

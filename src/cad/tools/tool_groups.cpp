@@ -50,7 +50,7 @@ uint32_t LayerColour(int16_t layer) {
     return Layers.InRange(layer) ? Layers(layer).Color : 0;
 }
 
-int32_t PositionAt(float x, float y) {
+int32_t GroupPositionAt(float x, float y) {
     return std::abs(HitTestPipe(x, y));
 }
 
@@ -97,7 +97,7 @@ int32_t GroupOfItemAt(float x, float y) {
 // "Delete Position from Group": the clicked lighting position leaves its group; the other
 // members stay grouped.
 void RemovePositionFromGroup(float x, float y) {
-    const int32_t position = PositionAt(x, y);
+    const int32_t position = GroupPositionAt(x, y);
     if (position == 0 || LightingPositions(position).Group == 0) return;
     LightingPosition& p = LightingPositions(position);
     p.Group = 0;
@@ -170,7 +170,7 @@ void AddPositionToGroupClick(float x, float y) {
     if (DesignEditRefused()) return;
     putdown::SetPlanPointer(11);
     if (ToolStep == 0) {
-        GroupFirstPosition = PositionAt(x, y);
+        GroupFirstPosition = GroupPositionAt(x, y);
         if (GroupFirstPosition != 0) {
             PositionGroupNumber = NewGroupNumber();
             if (PositionGroupNumber == 0) {
@@ -183,7 +183,7 @@ void AddPositionToGroupClick(float x, float y) {
         }
     } else if (!LightingPositions.InRange(GroupFirstPosition) || GroupFirstPosition < 1) {
         ToolStep = 0;  // the first position is gone: start again
-    } else if (const int32_t position = PositionAt(x, y); position != 0) {
+    } else if (const int32_t position = GroupPositionAt(x, y); position != 0) {
         LightingPositions(GroupFirstPosition).Group = PositionGroupNumber;
         LightingPosition& p = LightingPositions(position);
         p.Group = PositionGroupNumber;

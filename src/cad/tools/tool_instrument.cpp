@@ -9,6 +9,7 @@
 #include "cad/placing/place_instrument.h"
 #include "cad/placing/placementstate.h"
 #include "cad/tools/clicktools.h"
+#include "cad/tools/toolhelpers.h"
 #include "cad/tools/unit_tools.h"
 #include "cad/transforms/move_putdown.h"
 #include "model/currentstate.h"
@@ -27,7 +28,7 @@
 
 namespace {
 
-constexpr uint32_t kWhite = 0xFFFFFF;
+using toolhelpers::kWhite;
 
 // Asks whether to hang the unit off any position, and at what trim height. False when the user
 // declines either question; a height typed becomes the default trim of such units.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/angleconstants.h"
 #include "base/guid.h"
 #include "base/resumenext.h"
 #include "cad/picking/pickstate.h"
@@ -25,7 +26,7 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
+using angles::kPi;
 
 // Runs `draw` on the plan picture with the preview pen (MoveColor, XOR), when one is installed.
 template <class F>

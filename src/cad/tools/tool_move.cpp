@@ -18,6 +18,7 @@
 #include "cad/picking/pickstate.h"
 #include "cad/tools/clicktools.h"
 #include "cad/tools/tool_shown.h"
+#include "cad/tools/toolhelpers.h"
 #include "cad/tools/toolstate.h"
 #include "model/compute_rigging.h"
 #include "model/currentstate.h"
@@ -39,9 +40,7 @@
 
 namespace {
 
-int32_t Abs(int32_t index) {
-    return std::abs(index);
-}
+using toolhelpers::Abs;
 
 // The pick's record: the kind, the reference point (where the pen is left too) and the step
 // that waits for the new location.

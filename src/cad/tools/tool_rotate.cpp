@@ -11,6 +11,7 @@
 #include "cad/picking/pick_positions.h"
 #include "cad/picking/pickstate.h"
 #include "cad/tools/clicktools.h"
+#include "cad/tools/toolhelpers.h"
 #include "cad/transforms/rotate_apply.h"
 #include "model/currentstate.h"
 #include "model/editingstate.h"
@@ -36,9 +37,7 @@ struct RotatePick {
     int32_t prompt = 0;
 };
 
-void SetPointer(int16_t shape) {
-    if (Surface* plan = PlanPicture()) plan->SetMousePointer(shape);
-}
+using toolhelpers::SetPointer;
 
 // The middle of two values, from the smaller one.
 float Middle(float a, float b) {

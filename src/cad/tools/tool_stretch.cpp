@@ -13,6 +13,7 @@
 #include "cad/previews/line_previews.h"
 #include "cad/tools/clicktools.h"
 #include "cad/tools/tool_shown.h"
+#include "cad/tools/toolhelpers.h"
 #include "cad/tools/toolstate.h"
 #include "cad/transforms/polyline_edits.h"
 #include "model/accessorykinds.h"
@@ -46,9 +47,7 @@ int32_t StretchedRecord() {
     return PickedKind == kPickedCableNode ? CurrentCable : std::abs(CurrentLineItem);
 }
 
-void SetPointer(int16_t shape) {
-    if (Surface* plan = PlanPicture()) plan->SetMousePointer(shape);
-}
+using toolhelpers::SetPointer;
 
 // What the preview of a picked line starts from, once its highlight is drawn: the picked point
 // as the picture's current point, and the line's own width, fill and style.

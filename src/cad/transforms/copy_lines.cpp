@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/angleconstants.h"
 #include "base/guid.h"
 #include "base/resumenext.h"
 #include "base/vbstrings.h"
@@ -18,7 +19,7 @@
 #include "render/polylinevertices.h"
 
 namespace {
-constexpr double kPi = 3.14159265358979;
+using angles::kPi;
 }  // namespace
 
 void CopyLineItem(int32_t index, float x, float y) {

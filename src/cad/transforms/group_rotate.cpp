@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/angleconstants.h"
 #include "base/resumenext.h"
 #include "cad/engine/groupmembers.h"
 #include "cad/placing/placementstate.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
+using angles::kPi;
 constexpr double kTwoPi = 6.28318530717958;
 
 struct Turn {

@@ -27,12 +27,7 @@ bool HungOn(const Instrument& unit, int32_t position) {
     return int32_t{unit.HolderNumber} == position;
 }
 
-void EraseUnit(int32_t i) {
-    SetPlanPen(PlanBackColour());
-    putdown::SetPlanDrawWidth(1);
-    PlanDrawInstrument(i);
-    if (Instruments(i).BeamOn == -1) PlanShowBeam(i, 0);
-}
+using putdown::EraseUnit;
 
 bool Unfocused(const Instrument& unit) {
     return (unit.FocusX == 0 && unit.FocusY == 0) ||

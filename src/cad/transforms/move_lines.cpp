@@ -12,6 +12,7 @@
 #include "cad/previews/drag_previews.h"
 #include "cad/previews/line_previews.h"
 #include "cad/transforms/group_move.h"
+#include "cad/transforms/move_putdown.h"
 #include "cad/transforms/putdowns.h"
 #include "model/currentstate.h"
 #include "model/editingstate.h"
@@ -28,7 +29,7 @@
 
 namespace {
 
-constexpr int16_t kCtrlAlone = 2;
+using putdown::kCtrlAlone;
 
 // A drag box kept in PreviewCorners (text items, line labels) drawn once more to take it off.
 void ErasePreviewBox() {

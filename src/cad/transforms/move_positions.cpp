@@ -37,12 +37,7 @@ void ForEachHungUnit(Each&& each) {
     }
 }
 
-void EraseUnit(int32_t i) {
-    SetPlanPen(PlanBackColour());
-    putdown::SetPlanDrawWidth(1);
-    PlanDrawInstrument(i);
-    if (Instruments(i).BeamOn == -1) PlanShowBeam(i, 0);
-}
+using putdown::EraseUnit;
 
 // One live unit hung on the moved position, already erased, follows it by (dx, dy).
 void CarryUnit(int32_t i, float dx, float dy, bool threeD) {

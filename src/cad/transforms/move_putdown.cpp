@@ -50,6 +50,13 @@ void SetPlanDrawWidth(int16_t width) {
     if (Surface* plan = PlanPicture()) ResumeNextStep([&] { plan->SetDrawWidth(width); });
 }
 
+void EraseUnit(int32_t unit) {
+    SetPlanPen(PlanBackColour());
+    SetPlanDrawWidth(1);
+    PlanDrawInstrument(unit);
+    if (Instruments(unit).BeamOn == -1) PlanShowBeam(unit, 0);
+}
+
 uint32_t LayerColour(int16_t layer) {
     return Layers.InRange(layer) ? Layers(layer).Color : 0;
 }

@@ -15,6 +15,9 @@ class Surface;
 
 namespace putdown {
 
+// The shift state of a put-down with Ctrl alone held: the item moves out of its group, alone.
+inline constexpr int16_t kCtrlAlone = 2;
+
 // True while the outline of a drag stands on the plan: the pointer has moved since the pick
 // (ToolStep -1). A put-down reads it before it sets ToolStep to 0.
 bool PreviewStands();
@@ -32,6 +35,8 @@ void SetPlanPointer(int16_t shape);
 void SetPlanDrawMode(int16_t mode);
 void SetPlanFillStyle(int16_t style);
 void SetPlanDrawWidth(int16_t width);
+// Erases a unit from the plan: drawn in the background colour, with its beam when shown.
+void EraseUnit(int32_t unit);
 
 // The colour of a unit redrawn by a move: its first gel's colour (black for none or an unknown
 // alias) while ShowInstrumentsColored is set, else its layer's colour.

@@ -12,6 +12,7 @@
 #include "cad/previews/drag_previews.h"
 #include "cad/previews/line_previews.h"
 #include "cad/transforms/group_move.h"
+#include "cad/transforms/move_putdown.h"
 #include "cad/transforms/putdowns.h"
 #include "model/compute_rigging.h"
 #include "model/currentstate.h"
@@ -25,7 +26,7 @@
 
 namespace {
 
-constexpr int16_t kCtrlAlone = 2;
+using putdown::kCtrlAlone;
 
 // The previews that draw at a kept point: called with ToolStep 3 at that point they draw once
 // where they drew last, which takes the outline off.

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/angleconstants.h"
 #include "base/resumenext.h"
 #include "base/vberror.h"
 #include "cad/picking/pick_cables.h"
@@ -33,7 +34,7 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
+using angles::kPi;
 constexpr double kTwoPi = 2 * kPi;
 constexpr uint32_t kWhite = 0xFFFFFF;
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/angleconstants.h"
 #include "base/resumenext.h"
 #include "render/elevation/beamgeometry.h"
 #include "render/geometry.h"
@@ -9,8 +10,8 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
-constexpr double kHalfPi = 1.570796326794895;
+using angles::kHalfPi;
+using angles::kPi;
 constexpr float kHalfPiSingle = 1.5707964f;
 // A footprint line is drawn only while both its ends lie nearer the origin than this.
 constexpr float kFarPoint = 10000;

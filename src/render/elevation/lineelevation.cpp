@@ -17,18 +17,13 @@
 namespace {
 
 // A drawing step that fails is left out; the next one runs.
-template <class F>
-void Try(F&& step) {
-    ResumeNextStep(std::forward<F>(step));
-}
-
-struct Elevation {
+struct LineElevation {
     Surface& pic;
     void Seg(float u1, float v1, float u2, float v2) {
-        Try([&] { pic.Line(-u1, -v1, -u2, -v2); });
+        ResumeNextStep([&] { pic.Line(-u1, -v1, -u2, -v2); });
     }
     void Box(float u1, float v1, float u2, float v2) {
-        Try([&] { pic.Line(-u1, -v1, -u2, -v2, {}, LineBox::B); });
+        ResumeNextStep([&] { pic.Line(-u1, -v1, -u2, -v2, {}, LineBox::B); });
     }
     // The run between a and b at trim t, raised by h1 at a and h2 at b.
     void Run(float a, float b, float t, float h1, float h2) {
@@ -43,7 +38,7 @@ struct Elevation {
     }
 };
 
-void DrawStraight(const LineItem& line, int16_t view, Elevation& el, float u1, float u2) {
+void DrawStraight(const LineItem& line, int16_t view, LineElevation& el, float u1, float u2) {
     const float t = line.TrimHgt, h1 = line.Height, h2 = line.Height2;
     if (view != -1 && line.Purpose == 1000) {
         if (h1 == 0)
@@ -74,7 +69,7 @@ void DrawStraight(const LineItem& line, int16_t view, Elevation& el, float u1, f
     el.Run(u1, u2, t, h1, h2);
 }
 
-void DrawRectangle(const LineItem& line, int16_t view, Elevation& el) {
+void DrawRectangle(const LineItem& line, int16_t view, LineElevation& el) {
     if (line.Attr == 3) {
         DrawStepsInRect(el.pic, view == -1 ? kStepsSection : kStepsFront, line);
         return;
@@ -118,7 +113,7 @@ void PreviewLineElevation(Surface& picture, const LineItem& line, int16_t fit, i
         float span = 0;
         switch (line.Type) {
             case kShapePolyline:
-                Try([&] {
+                ResumeNextStep([&] {
                     const VbArray<PolylinePoint> bounds = GetPolylineBounds(line.lineID);
                     u1 = cross ? bounds(0).Y : bounds(0).X;
                     u2 = cross ? bounds(1).Y : bounds(1).X;
@@ -152,10 +147,10 @@ void PreviewLineElevation(Surface& picture, const LineItem& line, int16_t fit, i
             left = -std::min(u1, u2) - span / 2 - size / 2;
         else if (line.Type == kShapeArc)
             left = -u1 - 1.1f * width / 2 - line.Radius;
-        Try([&] { picture.SetScaleHeight(size); });
-        Try([&] { picture.SetScaleWidth(picture.ScaleHeight()); });
-        Try([&] { picture.SetScaleLeft(left); });
-        Try([&] { picture.SetScaleTop(-picture.ScaleHeight()); });
+        ResumeNextStep([&] { picture.SetScaleHeight(size); });
+        ResumeNextStep([&] { picture.SetScaleWidth(picture.ScaleHeight()); });
+        ResumeNextStep([&] { picture.SetScaleLeft(left); });
+        ResumeNextStep([&] { picture.SetScaleTop(-picture.ScaleHeight()); });
     }
     picture.SetForeColor(colour);
     picture.SetFillColor(colour);
@@ -166,14 +161,15 @@ void DrawLineElevation(const LineItem& line, int16_t view, Surface& picture) {
     const float u1 = view == -1 ? line.Y1 : line.X1;
     const float u2 = view == -1 ? line.Y2 : line.X2;
     const float t = line.TrimHgt, h1 = line.Height;
-    Try([&] { picture.SetDrawWidth(line.Thickness); });
-    Try([&] { picture.SetFillStyle(line.FillStyle); });
-    Try([&] { picture.SetDrawMode(Surface::vbCopyPen); });
-    Try([&] { picture.SetDrawStyle(line.LineStyle); });
-    Try([&] { picture.SetFontSize(FONTLINESIZE * DrawingSheets(CurrentDrawing).ZoomScale); });
-    Try([&] { picture.SetFontName(FONTLINE); });
-    Try([&] { picture.SetFontStrikethru(false); });
-    Elevation el{picture};
+    ResumeNextStep([&] { picture.SetDrawWidth(line.Thickness); });
+    ResumeNextStep([&] { picture.SetFillStyle(line.FillStyle); });
+    ResumeNextStep([&] { picture.SetDrawMode(Surface::vbCopyPen); });
+    ResumeNextStep([&] { picture.SetDrawStyle(line.LineStyle); });
+    ResumeNextStep(
+        [&] { picture.SetFontSize(FONTLINESIZE * DrawingSheets(CurrentDrawing).ZoomScale); });
+    ResumeNextStep([&] { picture.SetFontName(FONTLINE); });
+    ResumeNextStep([&] { picture.SetFontStrikethru(false); });
+    LineElevation el{picture};
     switch (line.Type) {
         case kShapeLine:
             // The front view's purpose-1000 form and the purpose-1001 form come before steps.
@@ -193,7 +189,7 @@ void DrawLineElevation(const LineItem& line, int16_t view, Surface& picture) {
                 el.Seg(u1 - line.Radius2, t + h1, u1 - line.Radius, t);
                 el.Seg(u1 - line.Radius, t, u1 + line.Radius, t);
             } else {
-                Try([&] { picture.Circle(-u1, -t, line.Radius); });
+                ResumeNextStep([&] { picture.Circle(-u1, -t, line.Radius); });
             }
             break;
         case kShapeEllipse: {
@@ -210,7 +206,7 @@ void DrawLineElevation(const LineItem& line, int16_t view, Surface& picture) {
                 el.Box(u1, t, u2, t + h1);
             break;
         case kShapePolyline:
-            Try([&] {
+            ResumeNextStep([&] {
                 const VbArray<PolylinePoint> bounds = GetPolylineBounds(line.lineID);
                 const float a = view == -1 ? bounds(0).Y : bounds(0).X;
                 const float b = view == -1 ? bounds(1).Y : bounds(1).X;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/angleconstants.h"
 #include "render/geometry.h"
 
 namespace area_state {
@@ -10,8 +11,8 @@ PanTiltGeometry panTilt;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
-constexpr float kHalfPi = 1.570796326794895f;
+using angles::kPi;
+constexpr float kHalfPiFloat = 1.570796326794895f;
 
 float Radians(float degrees) {
     return static_cast<float>(degrees / 360.0 * 2 * kPi);
@@ -27,7 +28,7 @@ void SetMovingFixtureGeometry(float x, float y, float z, float offset, float rot
     const float h = offset * std::cos(geometry.TiltBase);
     geometry.PivotX = x + h * std::sin(Radians(rotation));
     geometry.PivotY = y - h * std::cos(Radians(rotation));
-    geometry.PanBase = Radians(rotation) + kHalfPi;
+    geometry.PanBase = Radians(rotation) + kHalfPiFloat;
     geometry.HalfPanRange = Radians(panRange / 2);
     geometry.HalfTiltRange = Radians(tiltRange / 2);
 }
@@ -41,10 +42,10 @@ bool FocusToPanTilt(float& x, float& y, float focusZ, float& pan, float& tilt, i
     float dz = g.PivotZ - focusZ;
     const float r = static_cast<float>(Hypot(dz, u));
     const float e = VectorAngle(u, dz);
-    const float a = (kHalfPi - g.TiltBase) - e;
+    const float a = (kHalfPiFloat - g.TiltBase) - e;
     const float p = r * std::sin(a), q = r * std::cos(a);
     float P = VectorAngle(v, p);
-    float T = VectorAngle(static_cast<float>(Hypot(v, p)), q) - kHalfPi;
+    float T = VectorAngle(static_cast<float>(Hypot(v, p)), q) - kHalfPiFloat;
     bool clamped = false;
     if (P > g.HalfPanRange) P = g.HalfPanRange, clamped = true;
     if (P < -g.HalfPanRange) P = -g.HalfPanRange, clamped = true;
@@ -57,7 +58,7 @@ bool FocusToPanTilt(float& x, float& y, float focusZ, float& pan, float& tilt, i
     const float s = std::sqrt(t * t + 1);
     // A tilt held level (T' = 0) aims at the horizon: the point goes as far out as a
     // clamped divisor takes it, never through a division by zero.
-    float tanTilt = std::tan(T + kHalfPi);
+    float tanTilt = std::tan(T + kHalfPiFloat);
     ClampSmall(tanTilt);
     const float k = s / tanTilt;
     dz = g.PivotZ - focusZ;

@@ -17,12 +17,7 @@ struct P {
 };
 
 // A drawing step that fails is left out; the next one runs.
-template <class F>
-void Try(F&& step) {
-    ResumeNextStep(std::forward<F>(step));
-}
-
-struct Elevation {
+struct PipeElevation {
     Surface& pic;
     int16_t view;
     float U(P p) const { return view == -1 ? p.y : p.x; }
@@ -70,7 +65,7 @@ void ArcEnds(const LightingPosition& pos, int16_t t, float innerR, float r, floa
     second = {static_cast<float>(c.x - maxX), static_cast<float>(c.y - maxY)};
 }
 
-void DrawElevationPipe(const LightingPosition& pos, Elevation& el, float mult) {
+void DrawElevationPipe(const LightingPosition& pos, PipeElevation& el, float mult) {
     const int16_t t = pos.Roll > 0 ? 0 : pos.Orientation;
     float tl = mult * pos.TrimL;
     const float tr = mult * pos.TrimR;
@@ -91,11 +86,11 @@ void DrawElevationPipe(const LightingPosition& pos, Elevation& el, float mult) {
     }
     el.pic.SetDrawStyle(Surface::vbSolid);
     el.pic.SetDrawWidth(3);
-    Try([&] { el.Seg(a, tl, b, tr); });
+    ResumeNextStep([&] { el.Seg(a, tl, b, tr); });
     el.pic.SetDrawWidth(1);
 }
 
-void DrawTruss(const LightingPosition& pos, Elevation& el, float mult) {
+void DrawTruss(const LightingPosition& pos, PipeElevation& el, float mult) {
     const int16_t t = pos.Orientation;
     const int16_t n = pos.Sections == 0 ? 1 : pos.Sections;
     const float depth = pos.NumberPipes == 3 ? 0.856f * pos.Height : pos.Height;
@@ -114,13 +109,13 @@ void DrawTruss(const LightingPosition& pos, Elevation& el, float mult) {
         ArcEnds(pos, t, r, r, s, e, i1, i2);
         ArcEnds(pos, t, r, ro, s, e, o1, o2);
         if (front) {
-            Try([&] { el.Seg(i1, tl, i2, tr); });
-            Try([&] { el.Seg(i1, bl, i2, br); });
+            ResumeNextStep([&] { el.Seg(i1, tl, i2, tr); });
+            ResumeNextStep([&] { el.Seg(i1, bl, i2, br); });
         }
-        Try([&] { el.Seg(o1, tl, o2, tr); });
-        Try([&] { el.Seg(o1, bl, o2, br); });
-        Try([&] { el.Seg(o1, tl, o1, bl); });
-        Try([&] { el.Seg(o2, tr, o2, br); });
+        ResumeNextStep([&] { el.Seg(o1, tl, o2, tr); });
+        ResumeNextStep([&] { el.Seg(o1, bl, o2, br); });
+        ResumeNextStep([&] { el.Seg(o1, tl, o1, bl); });
+        ResumeNextStep([&] { el.Seg(o2, tr, o2, br); });
         el.pic.SetDrawWidth(1);
         return;
     }
@@ -137,27 +132,27 @@ void DrawTruss(const LightingPosition& pos, Elevation& el, float mult) {
     const bool triangle = pos.NumberPipes == 3 &&
                           (front ? (t == 90 || t == 270) : ((t == 0 || t == 180) && pos.Roll == 0));
     if (triangle) {
-        Try([&] { el.Seg(m13, tl, m24, tr); });
-        Try([&] { el.Seg(p1, bl, p2, br); });
-        Try([&] { el.Seg(p3, bl, p4, br); });
-        Try([&] { el.Seg(m13, tl, p3, bl); });
-        Try([&] { el.Seg(m13, tl, p1, bl); });
-        Try([&] { el.Seg(p1, bl, p3, br); });
+        ResumeNextStep([&] { el.Seg(m13, tl, m24, tr); });
+        ResumeNextStep([&] { el.Seg(p1, bl, p2, br); });
+        ResumeNextStep([&] { el.Seg(p3, bl, p4, br); });
+        ResumeNextStep([&] { el.Seg(m13, tl, p3, bl); });
+        ResumeNextStep([&] { el.Seg(m13, tl, p1, bl); });
+        ResumeNextStep([&] { el.Seg(p1, bl, p3, br); });
     } else {
-        Try([&] { el.Seg(p1, tl, p2, tr); });
-        Try([&] { el.Seg(p3, tl, p4, tr); });
-        Try([&] { el.Seg(p1, bl, p2, br); });
-        Try([&] { el.Seg(p3, bl, p4, br); });
+        ResumeNextStep([&] { el.Seg(p1, tl, p2, tr); });
+        ResumeNextStep([&] { el.Seg(p3, tl, p4, tr); });
+        ResumeNextStep([&] { el.Seg(p1, bl, p2, br); });
+        ResumeNextStep([&] { el.Seg(p3, bl, p4, br); });
         if (front) el.pic.SetDrawWidth(1);
-        Try([&] { el.Seg(p1, tl, p3, tr); });
-        Try([&] { el.Seg(p3, tl, p3, bl); });
-        Try([&] { el.Seg(p1, bl, p3, br); });
-        Try([&] { el.Seg(p1, tr, p1, br); });
+        ResumeNextStep([&] { el.Seg(p1, tl, p3, tr); });
+        ResumeNextStep([&] { el.Seg(p3, tl, p3, bl); });
+        ResumeNextStep([&] { el.Seg(p1, bl, p3, br); });
+        ResumeNextStep([&] { el.Seg(p1, tr, p1, br); });
         if (front) {
-            Try([&] { el.Seg(p2, tl, p2, bl); });
-            Try([&] { el.Seg(p4, tr, p4, br); });
+            ResumeNextStep([&] { el.Seg(p2, tl, p2, bl); });
+            ResumeNextStep([&] { el.Seg(p4, tr, p4, br); });
         } else if (pos.NumberPipes == 3 && pos.Roll != 0) {
-            Try([&] { el.Seg(m13, tl, m13, br); });
+            ResumeNextStep([&] { el.Seg(m13, tl, m13, br); });
         }
     }
     el.pic.SetDrawWidth(1);
@@ -168,7 +163,7 @@ void DrawTruss(const LightingPosition& pos, Elevation& el, float mult) {
 void DrawPipeElevation(int32_t index, int16_t view, Surface& picture) {
     if (!LightingPositions.InRange(index)) return;
     const LightingPosition& pos = LightingPositions(index);
-    Elevation el{picture, view};
+    PipeElevation el{picture, view};
     const float mult = UnitsPerFoot;
     try {
         switch (pos.Type) {
@@ -186,8 +181,8 @@ void DrawPipeElevation(int32_t index, int16_t view, Surface& picture) {
                 picture.SetDrawStyle(Surface::vbSolid);
                 picture.SetDrawWidth(1);
                 const P p{pos.X, pos.Y};
-                Try([&] { el.Seg(p, top, p, bottom); });
-                Try([&] { picture.Circle(-el.U(p), -top, 3); });
+                ResumeNextStep([&] { el.Seg(p, top, p, bottom); });
+                ResumeNextStep([&] { picture.Circle(-el.U(p), -top, 3); });
                 break;
             }
             case 4: {
@@ -195,7 +190,7 @@ void DrawPipeElevation(int32_t index, int16_t view, Surface& picture) {
                 const float base = mult * pos.TrimL;
                 picture.SetDrawStyle(Surface::vbSolid);
                 picture.SetDrawWidth(1);
-                Try([&] { el.Seg(p, base, p, base + mult * pos.Height); });
+                ResumeNextStep([&] { el.Seg(p, base, p, base + mult * pos.Height); });
                 break;
             }
             default:

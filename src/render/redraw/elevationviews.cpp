@@ -15,6 +15,7 @@
 #include "render/redraw/instrumentcolours.h"
 #include "render/redraw/redrawerrors.h"
 #include "render/scales.h"
+#include "render/symbolfills.h"
 
 void SetElevationWindow(Surface& picture, int16_t view, float across, float centre) {
     // A picture not laid out yet (no width or height) has no world window to set: it is set
@@ -56,10 +57,7 @@ uint32_t ByViewColour(uint32_t objectColour, int16_t layer) {
     return VIEWCOLORBY == 1 ? objectColour : Layers(layer).Color;
 }
 
-void SetColours(Surface& picture, uint32_t colour) {
-    picture.SetForeColor(colour);
-    picture.SetFillColor(colour);
-}
+using symbolfills::SetColour;
 
 bool ChosenForView(const Instrument& unit, int16_t view) {
     if (unit.Flag != 0) return false;
@@ -79,7 +77,7 @@ void RedrawElevationView(Surface& picture, int16_t view, RedrawErrors& errors) {
     errors.Step([&] { SetDrawingElevationWindow(picture, view); });
     errors.StartPass("Lines");
     errors.Step([&] {
-        SetColours(picture, 0);
+        SetColour(picture, 0);
         DrawElevationGround(picture);
     });
     if (LineItems.IsCreated()) {
@@ -88,7 +86,7 @@ void RedrawElevationView(Surface& picture, int16_t view, RedrawErrors& errors) {
                 const LineItem& line = LineItems(i);
                 if (line.Page != CurrentDrawing || line.Flag != 0 || !LayerShown(line.Layer))
                     return;
-                SetColours(picture, ByViewColour(line.ObjectColor, line.Layer));
+                SetColour(picture, ByViewColour(line.ObjectColor, line.Layer));
                 if (line.Purpose >= kLinePurposeProp)
                     DrawLineElevation(i, view, picture);
                 else if (view == -1 && line.Attr == 3)
@@ -104,7 +102,7 @@ void RedrawElevationView(Surface& picture, int16_t view, RedrawErrors& errors) {
                 const LightingPosition& pos = LightingPositions(i);
                 if (pos.Page != CurrentDrawing || pos.Flag != 0 || !LayerDisplayed(pos.Layer))
                     return;
-                SetColours(picture, ByViewColour(pos.ObjectColor, pos.Layer));
+                SetColour(picture, ByViewColour(pos.ObjectColor, pos.Layer));
                 DrawPipeElevation(i, view, picture);
             });
         }
@@ -119,7 +117,7 @@ void RedrawElevationView(Surface& picture, int16_t view, RedrawErrors& errors) {
                 if (unit.Page != CurrentDrawing || !LayerDisplayed(unit.Layer) ||
                     !ChosenForView(unit, view))
                     return;
-                SetColours(picture, InstrumentElevationColour(i));
+                SetColour(picture, InstrumentElevationColour(i));
                 DrawInstrumentElevation(i, view, picture);
             });
         }

@@ -27,6 +27,7 @@
 #include "render/redrawstate.h"
 #include "render/rulers.h"
 #include "render/sheetdecor.h"
+#include "render/symbolfills.h"
 #include "render/symbols.h"
 #include "render/titleblock.h"
 
@@ -48,10 +49,7 @@ uint32_t RedrawColourOf(const T& item) {
     return Layers(item.Layer).Color;
 }
 
-void SetColours(Surface& plan, uint32_t colour) {
-    plan.SetForeColor(colour);
-    plan.SetFillColor(colour);
-}
+using symbolfills::SetColour;
 
 template <class T>
 bool LiveShownOnDrawing(const T& item) {
@@ -204,7 +202,7 @@ void InstrumentPass(Surface& plan, RedrawErrors& errors, const VisibleWindow& vi
             return;
         }
         if (InstrumentOutside(i, visible)) return;
-        SetColours(plan, InstrumentPlanColour(i));
+        SetColour(plan, InstrumentPlanColour(i));
         DrawInstrument(plan, i);
     });
 }
@@ -241,7 +239,7 @@ void RedrawPlanView(Surface& plan, RedrawErrors& errors) {
             if (line.Purpose != purpose || !LiveShownOnDrawing(line) ||
                 LineItemOutside(line, visible, pageScale))
                 return;
-            SetColours(plan, RedrawColourOf(line));
+            SetColour(plan, RedrawColourOf(line));
             DrawLine(i);
         });
     }
@@ -254,7 +252,7 @@ void RedrawPlanView(Surface& plan, RedrawErrors& errors) {
     errors.StartPass("Rulers");
     Walk(errors, Rulers, true, [&](int32_t i, const Ruler& ruler) {
         if (!LiveShownOnDrawing(ruler)) return;
-        SetColours(plan, RedrawColourOf(ruler));
+        SetColour(plan, RedrawColourOf(ruler));
         DrawRuler(plan, i);
     });
     // 7 every other line item
@@ -264,21 +262,21 @@ void RedrawPlanView(Surface& plan, RedrawErrors& errors) {
             line.Purpose == kLinePurposeFloor || !LiveShownOnDrawing(line) ||
             LineItemOutside(line, visible, pageScale))
             return;
-        SetColours(plan, RedrawColourOf(line));
+        SetColour(plan, RedrawColourOf(line));
         DrawLine(i);
     });
     // 8 lighting positions: their layer must be displayed, layer 0 included
     errors.StartPass("Pipes");
     Walk(errors, LightingPositions, true, [&](int32_t i, const LightingPosition& pos) {
         if (pos.Page != CurrentDrawing || pos.Flag != 0 || !LayerDisplayed(pos.Layer)) return;
-        SetColours(plan, RedrawColourOf(pos));
+        SetColour(plan, RedrawColourOf(pos));
         DrawPipe(pos, i, 0, 0, 0, 0);
     });
     // 9 cables
     errors.StartPass("Cables");
     Walk(errors, Cables, true, [&](int32_t i, const Cable& cable) {
         if (!LiveShownOnDrawing(cable)) return;
-        SetColours(plan, RedrawColourOf(cable));
+        SetColour(plan, RedrawColourOf(cable));
         plan.SetDrawMode(Surface::vbCopyPen);
         DrawCable(i, 0);
     });
@@ -286,7 +284,7 @@ void RedrawPlanView(Surface& plan, RedrawErrors& errors) {
     errors.StartPass("Grip");
     Walk(errors, GripItems, true, [&](int32_t i, const GripItem& grip) {
         if (i > GripItems.UBound() || !LiveShownOnDrawing(grip)) return;
-        SetColours(plan, RedrawColourOf(grip));
+        SetColour(plan, RedrawColourOf(grip));
         DrawGrip(plan, i);
     });
     // 11 instruments
@@ -308,21 +306,21 @@ void RedrawPlanView(Surface& plan, RedrawErrors& errors) {
             DrawPictorialDistro(plan, i);
             return;
         }
-        SetColours(plan, RedrawColourOf(distro));
+        SetColour(plan, RedrawColourOf(distro));
         DrawDistro(plan, i);
     });
     // 14 texts
     errors.StartPass("Text");
     Walk(errors, TextItems, true, [&](int32_t i, const TextItem& text) {
         if (!LiveShownOnDrawing(text) || TextOutside(text, visible, pageScale)) return;
-        SetColours(plan, RedrawColourOf(text));
+        SetColour(plan, RedrawColourOf(text));
         DrawTextItem(i);
     });
     // 15 placed graphic symbols
     errors.StartPass("Graphic Symbols");
     Walk(errors, SymbolPlacements, true, [&](int32_t i, const SymbolPlacement& placed) {
         if (!LiveShownOnDrawing(placed)) return;
-        SetColours(plan, RedrawColourOf(placed));
+        SetColour(plan, RedrawColourOf(placed));
         DrawSymbol(plan, placed.Type, 0, placed.X, placed.Y, i, 0, 0);
     });
     // 16 to 18: sheet outline, title block and origin in the sheet outline colour
@@ -330,7 +328,7 @@ void RedrawPlanView(Surface& plan, RedrawErrors& errors) {
     if (window.ShowSheetChecked) {
         errors.passLabel = "SheetOutline";
         errors.Step([&] {
-            SetColours(plan, SheetOutlineColor);
+            SetColour(plan, SheetOutlineColor);
             DrawSheetOutline(plan);
         });
     }
@@ -338,7 +336,7 @@ void RedrawPlanView(Surface& plan, RedrawErrors& errors) {
     if (sheet && sheet->TBVisible != 0) {
         errors.passLabel = "TitleBlock";
         errors.Step([&] {
-            SetColours(plan, SheetOutlineColor);
+            SetColour(plan, SheetOutlineColor);
             const DrawingSheet copy = *sheet;
             DrawTitleBlock(plan, copy, copy.TBPos);
         });
@@ -347,7 +345,7 @@ void RedrawPlanView(Surface& plan, RedrawErrors& errors) {
     if (window.OriginChecked) {
         errors.passLabel = "Origin";
         errors.Step([&] {
-            SetColours(plan, SheetOutlineColor);
+            SetColour(plan, SheetOutlineColor);
             DrawOrigin(plan);
         });
     }

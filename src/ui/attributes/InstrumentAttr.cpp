@@ -42,15 +42,14 @@
 #include "ui/qt/colours.h"
 #include "ui/qt/picturebox.h"
 #include "ui/qt/qimage_surface.h"
+#include "ui/qt/qtext.h"
 #include "ui/shell/localizeform.h"
 
 namespace {
 
 constexpr int kPages = 6;
 
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
+using qtext::Q;
 
 QLabel* Caption(QWidget* parent, int id, const QString& english, QRect place) {
     auto* label = new QLabel(english, parent);

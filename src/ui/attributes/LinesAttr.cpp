@@ -39,13 +39,12 @@
 #include "ui/common/formhelpers.h"
 #include "ui/qt/colours.h"
 #include "ui/qt/picturebox.h"
+#include "ui/qt/qtext.h"
 #include "ui/shell/localizeform.h"
 
 namespace {
 
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
+using qtext::Q;
 
 void Fill(QComboBox* list, const std::vector<std::string>& entries) {
     const QSignalBlocker block(list);

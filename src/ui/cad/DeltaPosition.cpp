@@ -17,8 +17,8 @@
 
 namespace {
 
-QLabel* MakeLabel(QWidget* parent, const char* name, int index, const QString& text,
-                  const QRect& place) {
+QLabel* MakeOffsetLabel(QWidget* parent, const char* name, int index, const QString& text,
+                        const QRect& place) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setProperty("index", index);
@@ -40,10 +40,10 @@ DeltaPosition::DeltaPosition(float offsetX, float offsetY, QWidget* parent) : QD
 
     ParLabel.resize(3);
     ParLabel[1] =
-        MakeLabel(Frame1, "ParLabel", 1, QStringLiteral("d X"), Twips(240, 420, 540, 285));
+        MakeOffsetLabel(Frame1, "ParLabel", 1, QStringLiteral("d X"), Twips(240, 420, 540, 285));
     ParLabel[1]->setProperty("tag", 2195);
     ParLabel[2] =
-        MakeLabel(Frame1, "ParLabel", 2, QStringLiteral("d Y"), Twips(240, 900, 540, 285));
+        MakeOffsetLabel(Frame1, "ParLabel", 2, QStringLiteral("d Y"), Twips(240, 900, 540, 285));
     ParLabel[2]->setProperty("tag", 2197);
     XDistance = MakeEntryBox(Frame1, "XDistance", Twips(840, 390, 1800, 345));
     XDistance->setProperty("toolTipId", 2196);
@@ -52,11 +52,11 @@ DeltaPosition::DeltaPosition(float offsetX, float offsetY, QWidget* parent) : QD
     XDistance->setToolTip(QStringLiteral("The change in X"));
     YDistance->setToolTip(QStringLiteral("The change in Y"));
     for (int i = 0; i < 2; ++i)
-        OneLabel.push_back(
-            MakeLabel(Frame1, "OneLabel", i, QString(), Twips(2760, 420 + 480 * i, 1000, 285)));
-    ExampleLabel =
-        MakeLabel(Frame1, "ExampleLabel", -1, QStringLiteral("Example Entry Syntax:  5' 4.25\""),
-                  Twips(240, 1320, 4200, 255));
+        OneLabel.push_back(MakeOffsetLabel(Frame1, "OneLabel", i, QString(),
+                                           Twips(2760, 420 + 480 * i, 1000, 285)));
+    ExampleLabel = MakeOffsetLabel(Frame1, "ExampleLabel", -1,
+                                   QStringLiteral("Example Entry Syntax:  5' 4.25\""),
+                                   Twips(240, 1320, 4200, 255));
 
     MakeOkCancel(this, Select, Cancel, 2191, 2192, 1200, 1860);
     connect(Select, &QPushButton::clicked, this, &DeltaPosition::Select_Click);

@@ -22,15 +22,14 @@
 #include "platform/strings/resourcestrings.h"
 #include "platform/ui/userinterface.h"
 #include "ui/common/formhelpers.h"
+#include "ui/qt/qtext.h"
 #include "ui/shell/toolbaricons.h"
 
 namespace {
 
 constexpr int kKeyRole = Qt::UserRole + 1;
 
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
+using qtext::Q;
 
 QString NumberText(float value) {
     return Q(SingleText(value));

@@ -48,15 +48,14 @@
 #include "ui/libraries/AccessorySelect.h"
 #include "ui/libraries/frmInstEdit.h"
 #include "ui/qt/picturebox.h"
+#include "ui/qt/qtext.h"
 #include "ui/render/ViewGraphic.h"
 #include "ui/shell/frmMain.h"
 #include "ui/shell/toolbaricons.h"
 
 namespace {
 
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
+using qtext::Q;
 std::string S(const QString& text) {
     return text.toStdString();
 }

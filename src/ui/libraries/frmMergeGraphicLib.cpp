@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr int kKeyRole = Qt::UserRole + 1;
+constexpr int kNodeKeyRole = Qt::UserRole + 1;
 
 // The full path of a node: the texts from the top node down, joined by "\".
 std::string FullPath(QTreeWidgetItem* node) {
@@ -139,7 +139,7 @@ void frmMergeGraphicLib::FillTree(int tree, VbArray<SymbolDefinition>& symbols,
         if (!node.parentKey.empty() && !parent) continue;
         auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(symTreeView[tree]);
         item->setText(0, QString::fromStdString(node.text));
-        item->setData(0, kKeyRole, QString::fromStdString(node.key));
+        item->setData(0, kNodeKeyRole, QString::fromStdString(node.key));
         byKey.insert(QString::fromStdString(node.key), item);
     }
 }
@@ -171,7 +171,7 @@ int16_t frmMergeGraphicLib::loadSymbols2MergeArray(const std::string& fileName,
 
 void frmMergeGraphicLib::NodeClick(int tree, QTreeWidgetItem* node) {
     if (node == nullptr) return;
-    const QString key = node->data(0, kKeyRole).toString();
+    const QString key = node->data(0, kNodeKeyRole).toString();
     VbArray<SymbolDefinition>& symbols = tree == 0 ? SymbolLibrary : merge_;
     ClearPreview(tree);
     if (IsSymbolKey(key)) {
@@ -218,7 +218,7 @@ void frmMergeGraphicLib::Add2List_Click() {
             return;
         }
         const SymbolMergeGroup group =
-            ParseSymbolMergeKey(node->data(0, kKeyRole).toString().toStdString());
+            ParseSymbolMergeKey(node->data(0, kNodeKeyRole).toString().toStdString());
         if (MsgBox(SymbolMergeGroupQuestion(group), vbYesNo | vbCritical | vbDefaultButton2) !=
             vbYes)
             return;

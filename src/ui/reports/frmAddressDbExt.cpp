@@ -17,6 +17,7 @@
 #include "model/programvalues.h"
 #include "platform/ui/userinterface.h"
 #include "ui/common/formhelpers.h"
+#include "ui/qt/qtext.h"
 #include "ui/shell/localizeform.h"
 
 namespace {
@@ -46,9 +47,7 @@ const ColumnInfo kColumnInfo[kColumns] = {{"Favorites", 800, nullptr},
 
 constexpr int kContactRole = Qt::UserRole + 1;
 
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
+using qtext::Q;
 
 }  // namespace
 

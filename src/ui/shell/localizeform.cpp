@@ -21,15 +21,14 @@
 #include "base/vbnumbers.h"
 #include "shell/localize.h"
 #include "shell/settings.h"
+#include "ui/qt/qtext.h"
 
 namespace {
 
 std::string VariantText(const QVariant& value) {
     return value.toString().toStdString();
 }
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
+using qtext::Q;
 
 // The text of an id that must be a whole number.
 std::optional<QString> WholeIdText(const std::string& property) {
