@@ -45,9 +45,6 @@ LineStylesWindow SetLineStylesWindow(LineStylesWindow window);
 struct LineStylesWiring {
     LineStylesWindow window;
 };
-namespace area_state {
-extern LineStylesWiring lineStylesWiring;
-}
 
 // Style > Lines: the window on its first tab with all four tabs; what it stores becomes the
 // default of new lines.

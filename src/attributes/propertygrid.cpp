@@ -143,6 +143,18 @@ AttributePanelState attributePanel;
 AttributePanelWiring attributePanelWiring;
 }  // namespace area_state
 
+AttributePanelState& AttributePanelValues() {
+    return area_state::attributePanel;
+}
+
+PropertyGridData& AttributePanel() {
+    return area_state::attributePanel.Panel;
+}
+
+AttributePanelWiring& AttributePanelHooks() {
+    return area_state::attributePanelWiring;
+}
+
 void ResetAttributePanel() {
     PropertyGridData::PictureFactory pictures = std::move(AttributePanel().NewPicture);
     AttributePanelValues() = AttributePanelState{};

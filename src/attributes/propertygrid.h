@@ -104,15 +104,8 @@ struct AttributePanelState {
 
     bool operator==(const AttributePanelState&) const = default;
 };
-namespace area_state {
-extern AttributePanelState attributePanel;
-}
-inline AttributePanelState& AttributePanelValues() {
-    return area_state::attributePanel;
-}
-inline PropertyGridData& AttributePanel() {
-    return area_state::attributePanel.Panel;
-}
+AttributePanelState& AttributePanelValues();
+PropertyGridData& AttributePanel();
 // Start-up state: an empty panel of the start sizes, with no picture chosen; the way the
 // drawing window makes the panel's pictures stays.
 void ResetAttributePanel();
@@ -126,12 +119,7 @@ struct AttributePanelWiring {
     std::function<void()> prepare;  // gives the panel the window's sizes before a fill
     std::function<void()> shown;    // shows the filled panel in the window
 };
-namespace area_state {
-extern AttributePanelWiring attributePanelWiring;
-}
-inline AttributePanelWiring& AttributePanelHooks() {
-    return area_state::attributePanelWiring;
-}
+AttributePanelWiring& AttributePanelHooks();
 
 // The image tool's width-to-height ratio of its picture, read back from a grid's tag (0 when
 // no picture was loaded); AttributePanelImageRatio (model/editingstate.h) reads the drawing

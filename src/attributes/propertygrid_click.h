@@ -65,10 +65,6 @@ struct PanelEditHooks {
 // What the drawing window installs in the panel's click editor when it loads (the defaults,
 // none, are the built-in behaviour: the edits that need a window do nothing); a reset of the
 // program's state leaves them.
-namespace area_state {
-extern PanelEditHooks panelEditHooks;
-}
-
 const PanelEditHooks& RegisteredPanelEditHooks();
 // Installs the hooks and returns those installed before.
 PanelEditHooks SetPanelEditHooks(PanelEditHooks hooks);

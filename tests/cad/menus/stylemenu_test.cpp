@@ -10,37 +10,20 @@
 #include "model/preferences_project.h"
 #include "model/programvalues.h"
 #include "shell/programstate.h"
+#include "testing/scripted_fonts.h"
 #include "testing/scripted_ui.h"
 
 namespace {
 
 // Installed fonts "Arial" and "Liberation Serif"; the dialog answers with
 // `answer` (nullopt: Cancel) and records how it was primed.
-class DialogFonts : public FontServices {
+class DialogFonts : public ScriptedFonts {
   public:
-    DialogFonts() : previous_(SetFontServices(this)) { LoadSystemFontList(); }
+    DialogFonts() : ScriptedFonts({"Arial", "Liberation Serif"}) { LoadSystemFontList(); }
     ~DialogFonts() override {
-        SetFontServices(previous_);
+        Uninstall();
         LoadSystemFontList();
     }
-    int32_t FontCount() const override { return 2; }
-    std::string Fonts(int32_t index) const override {
-        return index == 0 ? "Arial" : "Liberation Serif";
-    }
-    std::string ChooseFontName(int32_t) override { return {}; }
-    bool ChooseTextStyle(TextStyleChoice& style, float minSize, float maxSize) override {
-        primed = style;
-        range = {minSize, maxSize};
-        if (!answer) return false;
-        style = *answer;
-        return true;
-    }
-    std::optional<TextStyleChoice> answer;
-    TextStyleChoice primed;
-    std::pair<float, float> range;
-
-  private:
-    FontServices* previous_;
 };
 
 class StyleFontTest : public ::testing::Test {

@@ -45,6 +45,7 @@
 #include "shell/windowslots.h"
 #include "testing/modal_dialogs.h"
 #include "testing/qt_application.h"
+#include "testing/scripted_fonts.h"
 #include "testing/scripted_ui.h"
 #include "testing/test_images.h"
 #include "testing/widget_clicks.h"
@@ -564,26 +565,9 @@ TEST_F(CalculatorWindowsTest, SheetOptionsSaveAndEscapeClosesWithoutSaving) {
 }
 
 // A font dialog that answers as the test says, recording how it was primed.
-class SheetFonts : public FontServices {
+class SheetFonts : public ScriptedFonts {
   public:
-    SheetFonts() : previous_(SetFontServices(this)) {}
-    ~SheetFonts() override { SetFontServices(previous_); }
-    int32_t FontCount() const override { return 1; }
-    std::string Fonts(int32_t) const override { return "DejaVu Sans"; }
-    std::string ChooseFontName(int32_t) override { return {}; }
-    bool ChooseTextStyle(TextStyleChoice& style, float minSize, float maxSize) override {
-        primed = style;
-        range = {minSize, maxSize};
-        if (!answer) return false;
-        style = *answer;
-        return true;
-    }
-    std::optional<TextStyleChoice> answer;
-    TextStyleChoice primed;
-    std::pair<float, float> range;
-
-  private:
-    FontServices* previous_;
+    SheetFonts() : ScriptedFonts({"DejaVu Sans"}) {}
 };
 
 // A click on a style box opens the font dialog primed with the row's face and size and the
