@@ -7,7 +7,10 @@
 # Python 3 reads the report exports back in the tests, with its own csv module. Qt WebEngine
 # (with its page process) shows the cloud window's pages; QtKeychain keeps the web account's
 # secret in the desktop's keyring, which the tests start in a D-Bus session of their own
-# (gnome-keyring, dbus-daemon) and read back with secret-tool.
+# (gnome-keyring, dbus-daemon) and read back with secret-tool. The package is built with CPack
+# (dpkg-shlibdeps reads its dependencies); the installed program's test checks the desktop entry
+# and the MIME types with the desktop's own tools (desktop-file-validate, xmllint,
+# update-mime-database), finds its window with xwininfo and keeps the screen with netpbm.
 set -euo pipefail
 
 PACKAGES=(
@@ -21,6 +24,7 @@ PACKAGES=(
   adwaita-icon-theme poppler-utils clang-format-14 clang-14 python3
   qt6-webengine-dev libqt6webenginecore6-bin
   qtkeychain-qt6-dev gnome-keyring dbus-daemon libsecret-tools
+  dpkg-dev desktop-file-utils libxml2-utils shared-mime-info x11-utils netpbm
 )
 
 missing=()

@@ -37,6 +37,18 @@ std::string DefaultUserDataFolder() {
     return JoinPath(JoinPath(home ? home : "", "Documents"), "Darvello10");
 }
 
+std::string ShippedFilesFolder() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path program = fs::path(ProgramFolder).lexically_normal();
+    if (!program.has_filename()) program = program.parent_path();  // a trailing separator
+    if (fs::is_directory(program / "Starter", ec)) return ProgramFolder;
+    const fs::path installed = program.parent_path() / "share" / "darvello";
+    if (program.filename() == "bin" && fs::is_directory(installed / "Starter", ec))
+        return installed.string();
+    return ProgramFolder;
+}
+
 std::string UserSettingsFolder() {
     const char* config = std::getenv("XDG_CONFIG_HOME");
     std::filesystem::path base;
@@ -55,7 +67,7 @@ void SetDefaultUserFolders() {
     ReferenceDocDirectory = JoinPath(UserDataFolder, "Reference");
     LibraryDirectory = JoinPath(UserDataFolder, "Library");
     GoboPictureDirectory = JoinPath(LibraryDirectory, "gobos");
-    BrowserDirectory = JoinPath(ProgramFolder, "Docs");
+    BrowserDirectory = JoinPath(ShippedFilesFolder(), "Docs");
     PictureDirectory = JoinPath(LibraryDirectory, "pictures");
     SymbolLibraryDirectory = LibraryDirectory;
     ModelDirectory = JoinPath(LibraryDirectory, "Models");

@@ -5,7 +5,7 @@
 //
 // Paths are texts joined with the platform's separator. The per-user data
 // lives below $HOME/Documents/Darvello10; the program's own pages below the
-// program folder.
+// folder of the shipped files.
 #include <string>
 #include <vector>
 
@@ -32,6 +32,12 @@ std::string JoinPath(const std::string& folder, const std::string& name);
 // The root of the per-user folders: $HOME (empty when unset) followed by
 // "/Documents/Darvello10".
 std::string DefaultUserDataFolder();
+
+// The folder of the files the program ships (the "Starter" files and the "Docs" guide): the
+// program folder itself when they lie beside the program, as in a build folder, else
+// "share/darvello" of the prefix the program is installed under (the program in "<prefix>/bin"),
+// when that folder exists; the program folder when neither has them. Only looks; nothing is made.
+std::string ShippedFilesFolder();
 
 // The per-user settings folder: $XDG_CONFIG_HOME/Darvello10, or
 // $HOME/.config/Darvello10 when XDG_CONFIG_HOME is unset or not an absolute

@@ -86,7 +86,7 @@ std::array<std::string, kSystemPathRows> RestoredSystemPaths() {
     paths[1] = JoinPath(library, "pictures");
     paths[6] = JoinPath(library, "gobos");
     paths[2] = JoinPath(UserDataFolder, "Reference");
-    paths[5] = JoinPath(ProgramFolder, "Docs");
+    paths[5] = JoinPath(ShippedFilesFolder(), "Docs");
     return paths;
 }
 

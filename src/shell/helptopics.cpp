@@ -66,7 +66,7 @@ std::string HelpTopicLink(int16_t topicId) {
     }
     for (char& c : page)
         if (c == '\\') c = '/';
-    const std::string& folder = topic.inProgramFolder ? ProgramFolder : BrowserDirectory;
+    const std::string folder = topic.inProgramFolder ? ShippedFilesFolder() : BrowserDirectory;
     return FileUrlFromPath(folder + page) + anchor;
 }
 

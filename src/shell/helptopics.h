@@ -4,8 +4,9 @@
 #include <string>
 
 struct HelpTopicPage {
-    bool inProgramFolder = false;  // the page lies in ProgramFolder, else in BrowserDirectory
-    std::string page;              // "\HTML\inventory_gel.html", with an optional "#anchor"
+    bool inProgramFolder =
+        false;         // the page lies among the shipped files, else in BrowserDirectory
+    std::string page;  // "\HTML\inventory_gel.html", with an optional "#anchor"
 };
 
 // The page of a topic id; any id without a page of its own gives the help index.

@@ -58,7 +58,7 @@ bool CopyWhole(const fs::path& source, const fs::path& target) {
 }  // namespace
 
 std::string StarterFolder() {
-    return JoinPath(ProgramFolder, "Starter");
+    return JoinPath(ShippedFilesFolder(), "Starter");
 }
 
 StarterInstall InstallMissingStarterFiles() {

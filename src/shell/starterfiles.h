@@ -1,14 +1,15 @@
 #pragma once
 // The starter files the program ships: the graphic symbol library, the
 // equipment library, the generic fixture pictures and the design templates,
-// kept in the "Starter" folder of the program folder and laid out as the
+// kept in the "Starter" folder of the shipped files and laid out as the
 // user's data folder ("Library/mySystemSymbols.gph", "Library/default.flb",
 // "Library/pictures/...", "Files/Templates/default.ovd", ...). A first start
 // copies into the user's folders each one the user does not have yet.
 #include <string>
 #include <vector>
 
-// The folder the starter files ship in: "Starter" below ProgramFolder.
+// The folder the starter files ship in: "Starter" below the folder of the shipped files
+// (beside the program in a build folder, "<prefix>/share/darvello" when installed).
 std::string StarterFolder();
 
 struct StarterInstall {

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "model/programvalues.h"
+#include "settings/systemsettings.h"
 #include "shell/shell_testing.h"
+#include "shell/starterfiles.h"
 
 namespace shelltest {
 
@@ -76,6 +78,43 @@ TEST_F(UserFolders, AFolderThatCannotBeMadeIsLeftOut) {
     EXPECT_TRUE(std::filesystem::is_regular_file(FileDirectory));
     EXPECT_TRUE(std::filesystem::is_directory(LibraryDirectory));
     EXPECT_EQ(std::count(created.begin(), created.end(), FileDirectory), 0);
+}
+
+// The shipped files are found beside the program (a build folder) or, for a program installed
+// in <prefix>/bin, in <prefix>/share/darvello; the starter files, the guide and the settings
+// window's guide folder all follow that one lookup.
+TEST_F(UserFolders, ShippedFilesLieBesideTheProgramOrInTheInstalledShareFolder) {
+    namespace fs = std::filesystem;
+    const fs::path build = root_ / "build";
+    const fs::path prefix = root_ / "usr";
+    fs::create_directories(build / "Starter");
+    fs::create_directories(prefix / "bin");
+    fs::create_directories(prefix / "share" / "darvello" / "Starter");
+    // A "bin" folder elsewhere whose share folder lacks the starter files.
+    fs::create_directories(root_ / "other" / "bin");
+    fs::create_directories(root_ / "other" / "share" / "darvello");
+    struct Case {
+        std::string program;
+        std::string shipped;
+    };
+    const Case cases[] = {
+        {build.string(), build.string()},
+        {(prefix / "bin").string(), (prefix / "share" / "darvello").string()},
+        {(prefix / "bin").string() + "/", (prefix / "share" / "darvello").string()},
+        {(root_ / "other" / "bin").string(), (root_ / "other" / "bin").string()},
+        {"/opt/darvello", "/opt/darvello"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.program);
+        ProgramFolder = c.program;
+        SetDefaultUserFolders();
+        EXPECT_EQ(ShippedFilesFolder(), c.shipped);
+        EXPECT_EQ(StarterFolder(), c.shipped + "/Starter");
+        EXPECT_EQ(BrowserDirectory, c.shipped + "/Docs");
+        EXPECT_EQ(RestoredSystemPaths()[5], c.shipped + "/Docs");
+        // The program folder itself stays the program's.
+        EXPECT_EQ(ProgramFolder, c.program);
+    }
 }
 
 }  // namespace shelltest

@@ -441,6 +441,17 @@ QIcon ProgramIcon() {
     return DrawnToolbarImage(QStringLiteral("Fixture"));
 }
 
+QImage ProgramIconImage(int size) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 24.0, size / 24.0);
+    Draw(p, QStringLiteral("Fixture"));
+    p.end();
+    return image;
+}
+
 QPixmap ProductArtwork(int width, int height) {
     QPixmap pixmap(width, height);
     QPainter p(&pixmap);

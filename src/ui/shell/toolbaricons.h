@@ -4,6 +4,7 @@
 // Adwaita icon theme when it is installed; the drawing tools and views, and
 // any picture the theme lacks, are drawn here.
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 
@@ -17,5 +18,7 @@ QIcon DrawnToolbarImage(const QString& imageKey);
 QIcon CategoryBadge(const QString& key);
 // The program's icon.
 QIcon ProgramIcon();
+// The program's icon drawn at a size in pixels (the installed desktop icons).
+QImage ProgramIconImage(int size);
 // The product artwork behind the about window, size in pixels.
 QPixmap ProductArtwork(int width, int height);

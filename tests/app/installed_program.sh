@@ -1,0 +1,113 @@
+#!/bin/sh
+# Installs the built program into a folder of its own as a package would (DESTDIR, prefix /usr),
+# checks the desktop entry and the design files' MIME types with the desktop's own tools, and
+# starts the installed program on a virtual display of its own with a file argument: its first
+# start must copy the starter files from share/darvello/ into a fresh home, open the design it
+# was given, and write nothing into the installed folders. The screen is kept as a picture.
+#   installed_program.sh <build folder> <picture folder>
+set -eu
+build=$1
+pictures=$2
+tmp=$(mktemp -d "${TMPDIR:-/tmp}/darvello-installed-XXXXXX")
+program=""
+display=""
+cleanup() {
+  [ -n "$program" ] && kill "$program" 2>/dev/null || true
+  [ -n "$display" ] && kill "$display" 2>/dev/null || true
+  rm -rf "$tmp"
+}
+trap cleanup EXIT INT TERM
+fail() {
+  echo "FAILED: $*" >&2
+  exit 1
+}
+
+DESTDIR="$tmp/root" cmake --install "$build" --prefix /usr >"$tmp/install.log" ||
+  { cat "$tmp/install.log" >&2; fail "cmake --install did not install the program"; }
+usr="$tmp/root/usr"
+share="$usr/share/darvello"
+
+# The usual places.
+[ -x "$usr/bin/darvello" ] || fail "no executable in bin/"
+for file in Starter/Files/Templates/default.ovd Starter/Files/Templates/metric.ovd \
+  Starter/Library/default.flb Starter/Library/mySystemSymbols.gph \
+  "Starter/Library/Starter Equipment.dat" Docs/dvindex.htm Docs/HTML/basic_index.html; do
+  [ -s "$share/$file" ] || fail "share/darvello/$file is missing"
+done
+for size in 16 22 24 32 48 64 128 256; do
+  icon="$usr/share/icons/hicolor/${size}x${size}/apps/darvello.png"
+  [ -s "$icon" ] || fail "no ${size}x${size} icon"
+  pngtopnm "$icon" | pnmfile | grep -q " $size by $size " || fail "the ${size}x${size} icon has another size"
+done
+[ -z "$(find "$usr" -name 'test_*' -o -name 'darvello_make*')" ] || fail "a test or build tool was installed"
+
+# The desktop entry, as the desktop reads it.
+entry="$usr/share/applications/darvello.desktop"
+desktop-file-validate "$entry" || fail "desktop-file-validate refuses the desktop entry"
+grep -qx 'Exec=darvello %f' "$entry" || fail "the desktop entry does not pass the file it opens"
+grep -qx 'Icon=darvello' "$entry" || fail "the desktop entry names another icon"
+grep -q '^Categories=.*Graphics;.*Engineering;' "$entry" || fail "the categories lack Graphics or Engineering"
+
+# The MIME types: well-formed, and the database built from them maps both endings to the
+# types the desktop entry opens.
+types="$usr/share/mime/packages/darvello.xml"
+xmllint --noout "$types" || fail "xmllint refuses the MIME file"
+mkdir -p "$tmp/mime/packages"
+cp "$types" "$tmp/mime/packages/"
+update-mime-database "$tmp/mime" >/dev/null 2>&1 || fail "update-mime-database refuses the MIME file"
+for pair in 'application/x-darvello-design:*.ovd' 'application/x-darvello-plot:*.ovp'; do
+  grep -Fqx "$pair" "$tmp/mime/globs" || fail "the MIME database lacks $pair"
+  grep -q "^MimeType=.*${pair%%:*};" "$entry" || fail "the desktop entry does not open ${pair%%:*}"
+done
+
+# The installed program, started from its tree with a design to open.
+(cd "$tmp/root" && find . -type f -exec md5sum {} + | sort) >"$tmp/before"
+home="$tmp/home"
+mkdir -p "$home" "$tmp/fb"
+cp "$share/Starter/Files/Templates/imperial.ovd" "$tmp/Opening Night.ovd"
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -fbdir "$tmp/fb" 3>"$tmp/display" 2>/dev/null &
+display=$!
+tries=0
+until [ -s "$tmp/display" ]; do
+  tries=$((tries + 1))
+  [ "$tries" -gt 100 ] && fail "the virtual display did not start"
+  sleep 0.1
+done
+env -u XDG_CONFIG_HOME -u XDG_DATA_HOME HOME="$home" DISPLAY=":$(cat "$tmp/display")" \
+  QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 "$usr/bin/darvello" "$tmp/Opening Night.ovd" \
+  >"$tmp/program.log" 2>&1 &
+program=$!
+mine="$home/Documents/Darvello10"
+tries=0
+until [ -s "$mine/Files/Templates/default.ovd" ] && [ -s "$home/.config/Darvello10/Darvello10.ini" ]; do
+  tries=$((tries + 1))
+  kill -0 "$program" 2>/dev/null || { cat "$tmp/program.log" >&2; fail "the installed program stopped"; }
+  [ "$tries" -gt 600 ] && fail "the installed program did not install its starter files"
+  sleep 0.1
+done
+# What the first start copied is what share/darvello/ holds.
+for file in Files/Templates/default.ovd Library/default.flb Library/mySystemSymbols.gph; do
+  cmp -s "$share/Starter/$file" "$mine/$file" || fail "$file was not copied from share/darvello/"
+done
+# The frame's caption names the design it was given.
+tries=0
+until DISPLAY=":$(cat "$tmp/display")" xwininfo -root -tree 2>/dev/null |
+  grep -F "$tmp/Opening Night.ovd]" | grep -q '("darvello" "darvello")'; do
+  tries=$((tries + 1))
+  kill -0 "$program" 2>/dev/null || { cat "$tmp/program.log" >&2; fail "the installed program stopped"; }
+  [ "$tries" -gt 600 ] && fail "the installed program did not open the design it was given"
+  sleep 0.1
+done
+# Time to draw, then the screen as a picture.
+sleep 2
+mkdir -p "$pictures"
+xwdtopnm "$tmp/fb/Xvfb_screen0" 2>/dev/null | pnmtopng >"$pictures/installed_program_started.png"
+kill "$program"
+wait "$program" 2>/dev/null || true
+program=""
+(cd "$tmp/root" && find . -type f -exec md5sum {} + | sort) >"$tmp/after"
+cmp -s "$tmp/before" "$tmp/after" || {
+  diff "$tmp/before" "$tmp/after" >&2
+  fail "the program wrote into its installed folders"
+}
+echo "The installed program started from $usr/bin and read its starter files from $share."
