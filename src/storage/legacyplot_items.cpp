@@ -255,7 +255,9 @@ namespace legacy_plot {
 
 void InstrumentBlock(LegacyIO& io) {
     LegacyTable(io, Instruments, 60, "instruments", kLiveRecords, InstrumentRecord);
-    if (io.Reading()) BlackoutMarks.ReDim(0, Instruments.UBound());
+    if (!io.Reading()) return;
+    BlackoutMarks.ReDim(0, Instruments.UBound());
+    for (int32_t i = 1; i <= Instruments.UBound(); ++i) Instruments(i).Index3D = i;
 }
 
 void SymbolBlock(LegacyIO& io) {
