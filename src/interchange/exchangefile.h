@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // --- the two drivers ---
 // Empties the import arrays of the kind and reads the file into them. A file
@@ -27,6 +28,14 @@ bool WriteEquipmentExchangeFile(const std::string& path, int16_t kind);
 // The file's text (UTF-8, CR LF line ends) as the writer writes it; fills the
 // import arrays of the kind as the writer does.
 std::string EquipmentExchangeText(int16_t kind);
+// What of the kind's file the shop's code page (Windows-1252) cannot hold, one
+// line per record ("fixture type "Acme Spot": Name, Notes"), in file order;
+// empty when every character fits.
+std::vector<std::string> ExchangeFileUnwritableTexts(int16_t kind);
+// Asked before a save: when some texts cannot be written, names them and asks
+// whether to write the file all the same (each such character becoming "?").
+// False when the user cancels; true, without a word, when everything fits.
+bool ConfirmExchangeFileTexts(int16_t kind);
 
 // --- line helpers ---
 // Drops one leading control character; a line holding "<IMAGE>" anywhere

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "base/enc64.h"
 #include "interchange/exchangestate.h"
@@ -18,6 +19,7 @@
 #include "model/lookup_symbols.h"
 #include "model/plot_lines.h"
 #include "model/plot_tables.h"
+#include "model/preferences_properties.h"
 #include "model/symbols_definition.h"
 #include "model/userfolders.h"
 #include "shell/programstate.h"
@@ -498,6 +500,38 @@ TEST_F(ExchangeFile, DamagedInputAndFailedSaves) {
     ASSERT_EQ(ui.Prompts().size(), 1u);
     EXPECT_NE(ui.Prompts()[0].text.find("File was not saved."), std::string::npos);
     EXPECT_FALSE(fs::exists(Path("no")));
+}
+
+// What the shop's code page cannot hold is named by record and field, the header and a type's
+// symbol included; a library that fits gives nothing to name.
+TEST_F(ExchangeFile, TextsTheCodePageLacksAreNamedByRecordAndField) {
+    FixtureTypes.ReDim(2);
+    FixtureTypes(1).Manuf = "Acme";
+    FixtureTypes(1).Model = "Spot";
+    FixtureTypes(1).Type = "ELLIPSOIDAL";
+    FixtureTypes(2).Manuf = "Acme";
+    FixtureTypes(2).Model = "Wash";
+    FixtureTypes(2).Type = "FRESNEL";
+    FixtureTypes(2).TypeMod = "Noël";  // Windows-1252 has it
+    EXPECT_EQ(ExchangeFileUnwritableTexts(kExchangeAll), std::vector<std::string>{});
+    SymbolLibrary.ReDim(1);
+    SymbolLibrary(1).Name = "Σύμβολο";
+    FixtureTypes(1).Graphic = "Σύμβολο";
+    VENUE = "Большой театр";
+    Lamps.ReDim(2);
+    Lamps(1).Manuf = "Tesla";
+    Lamps(1).Code = "Žárovka 500";  // Ž fits, á fits
+    Lamps(2).Manuf = "Tesla";
+    Lamps(2).Code = "Světlo";  // ě does not
+    Lamps(2).Notes = "Křehká";
+    EXPECT_EQ(
+        ExchangeFileUnwritableTexts(kExchangeAll),
+        (std::vector<std::string>{"the file's header: venue or production",
+                                  "fixture type \"Acme Spot\": Default_Symbol_Name, symbol Name",
+                                  "lamp \"Tesla Světlo\": Lamp_Code, Notes"}));
+    EXPECT_EQ(ExchangeFileUnwritableTexts(kExchangeLamps),
+              (std::vector<std::string>{"the file's header: venue or production",
+                                        "lamp \"Tesla Světlo\": Lamp_Code, Notes"}));
 }
 
 TEST_F(ExchangeFile, LineHelpers) {
