@@ -277,7 +277,9 @@ void ExchangeWriter::Symbol(const FixtureType& f) {
         Line(g + "LineStyle=" + std::to_string(p.LineStyle));
         Line(g + "FillPat=" + std::to_string(p.FillPat));
         if (p.Type == kSymbolPolyline) {
-            const VbArray<PolylinePoint> points = GetSymbolPolyPointsAsIs(p.lineID);
+            // The gather sets a flag above 1 (which no editor gives a vertex) back to 0 in the
+            // vertex table, so that such a vertex is written with its polyline, not dropped.
+            const VbArray<PolylinePoint> points = GetSymbolPolyPoints(p.lineID);
             const int32_t n = points.IsCreated() ? points.UBound() : 0;
             Line(g + "NUMBEROFPOINTS=" + std::to_string(n));
             for (int32_t i = 1; i <= n; ++i) {

@@ -534,6 +534,53 @@ TEST_F(ExchangeFile, TextsTheCodePageLacksAreNamedByRecordAndField) {
                                         "lamp \"Tesla Světlo\": Lamp_Code, Notes"}));
 }
 
+// A symbol's polyline keeps every vertex through the file: a vertex whose flag is above 1 is set
+// back to 0 and written in its place; a deleted vertex (flag 1) stays out.
+TEST_F(ExchangeFile, PolylineVerticesWithStrayFlagsAreWritten) {
+    SymbolLibrary.ReDim(1);
+    SymbolDefinition& s = SymbolLibrary(1);
+    s.Name = "Profile";
+    s.Lines(1).Flag = 1;
+    s.Lines(1).Type = kSymbolPolyline;
+    s.Lines(1).lineID = "0123456789abcdef0123456789abcdef";
+    const int16_t flags[] = {0, 2, 0, 1, 7, 0};
+    SymbolPolylinePoints.ReDim(6);
+    for (int32_t i = 1; i <= 6; ++i) {
+        PolylinePoint& v = SymbolPolylinePoints(i);
+        v.Flag = flags[i - 1];
+        v.lineID = s.Lines(1).lineID;
+        v.idx = i;
+        v.X = 1.5f * static_cast<float>(i);
+        v.Y = -2.0f * static_cast<float>(i);
+        v.Z = 0.25f;
+    }
+    FixtureTypes.ReDim(1);
+    FixtureTypes(1).Manuf = "Acme";
+    FixtureTypes(1).Model = "Spot";
+    FixtureTypes(1).Type = "ELLIPSOIDAL";
+    FixtureTypes(1).Graphic = "Profile";
+    ASSERT_TRUE(WriteEquipmentExchangeFile(Path("symbol.dat"), kExchangeFixtures));
+    ASSERT_TRUE(ReadEquipmentExchangeFile(Path("symbol.dat"), kExchangeFixtures));
+    ASSERT_EQ(SymbolDatabase.UBound(), 1);
+    const std::string& line = SymbolDatabase(1).Lines(1).lineID;
+    const std::vector<int32_t> kept = {1, 2, 3, 5, 6};  // every vertex but the deleted one
+    ASSERT_EQ(SymbolDatabasePoints.UBound(), static_cast<int32_t>(kept.size()));
+    for (size_t k = 0; k < kept.size(); ++k) {
+        SCOPED_TRACE("vertex " + std::to_string(kept[k]));
+        const PolylinePoint& v = SymbolDatabasePoints(static_cast<int32_t>(k) + 1);
+        EXPECT_EQ(v.Flag, 0);
+        EXPECT_EQ(v.lineID, line);
+        EXPECT_EQ(v.idx, kept[k]);
+        EXPECT_FLOAT_EQ(v.X, 1.5f * static_cast<float>(kept[k]));
+        EXPECT_FLOAT_EQ(v.Y, -2.0f * static_cast<float>(kept[k]));
+        EXPECT_FLOAT_EQ(v.Z, 0.25f);
+    }
+    // The stray flags are 0 in the library's table too, as any gather of the symbol leaves them.
+    EXPECT_EQ(SymbolPolylinePoints(2).Flag, 0);
+    EXPECT_EQ(SymbolPolylinePoints(5).Flag, 0);
+    EXPECT_EQ(SymbolPolylinePoints(4).Flag, 1);
+}
+
 TEST_F(ExchangeFile, LineHelpers) {
     std::string line = "  LINE12Type = 7 ", key, value;
     EXPECT_EQ(SplitKeyValue(line, key, value, "="), 0);
