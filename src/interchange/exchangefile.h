@@ -17,10 +17,14 @@
 
 // --- the two drivers ---
 // Empties the import arrays of the kind and reads the file into them. A file
-// that cannot be read leaves them empty; false then, and nothing is shown.
+// that cannot be read leaves them empty; false then, and nothing is shown. A
+// file that ends inside a block (cut short) keeps what was read up to the cut,
+// and the user is told which file was cut, in which block, and what was read.
 bool ReadEquipmentExchangeFile(const std::string& path, int16_t kind);
-// The same over a file's decoded text.
-void ReadEquipmentExchangeText(std::string_view text, int16_t kind);
+// The same over a file's decoded text, without a word: the block the end of the
+// text cut off, named for a message ("the block of the lamp "Osram HPL""), or
+// empty when every block closed.
+std::string ReadEquipmentExchangeText(std::string_view text, int16_t kind);
 // Writes the design's libraries of the kind into the file at path; a failure
 // is reported in a message box and leaves any file there as it was. True
 // when written.

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "base/enc64.h"
+#include "base/vbstrings.h"
+#include "interchange/exchangeimport.h"
 #include "interchange/exchangestate.h"
 #include "interchange/importtext.h"
 #include "model/accessorykinds.h"
@@ -579,6 +581,102 @@ TEST_F(ExchangeFile, PolylineVerticesWithStrayFlagsAreWritten) {
     EXPECT_EQ(SymbolPolylinePoints(2).Flag, 0);
     EXPECT_EQ(SymbolPolylinePoints(5).Flag, 0);
     EXPECT_EQ(SymbolPolylinePoints(4).Flag, 1);
+}
+
+// A file cut at any line: when the cut falls inside a block, the reader says the file is cut
+// short, naming the file, the block and what was read; a cut between blocks reads as the whole
+// file it then is, since the file needs no end line.
+TEST_F(ExchangeFile, AFileCutInsideABlockIsReportedCutShort) {
+    SymbolLibrary.ReDim(1);
+    SymbolLibrary(1).Name = "Profile";
+    SymbolLibrary(1).Lines(1).Flag = 1;
+    SymbolLibrary(1).Lines(1).Type = kSymbolLine;
+    FixtureTypes.ReDim(2);
+    for (int i = 1; i <= 2; ++i) {
+        FixtureTypes(i).Manuf = "Acme";
+        FixtureTypes(i).Model = i == 1 ? "Spot" : "Wash";
+        FixtureTypes(i).Type = "ELLIPSOIDAL";
+        FixtureTypes(i).Graphic = "Profile";
+        FixtureTypes(i).Notes = "Clamp and safety";
+    }
+    Lamps.ReDim(2);
+    Lamps(1).Manuf = Lamps(2).Manuf = "Osram";
+    Lamps(1).Code = "HPL575";
+    Lamps(2).Code = "FEL";
+    Gels.ReDim(1);
+    Gels(1).Manuf = "Rosco";
+    Gels(1).ColorName = "Pink";
+    Gobos.ReDim(1);
+    Gobos(1).Manuf = "Rosco";
+    Gobos(1).Name = "Leaves";
+    const std::string whole = Path("whole.dat");
+    ASSERT_TRUE(WriteEquipmentExchangeFile(whole, kExchangeAll));
+    const std::string bytes = ReadExchangeBytes(whole);
+    // The top-level block a text leaves open: its last line counts whether or not it ends.
+    const auto openBlock = [](const std::string& text) {
+        const char* tops[] = {"BRAND", "FIXTURE_TYPES", "FIXTURE", "BULB", "FILTER", "GOBO"};
+        std::string open;
+        for (size_t start = 0; start < text.size();) {
+            size_t end = text.find("\r\n", start);
+            if (end == std::string::npos) end = text.size();
+            const std::string line = vb::Trim(text.substr(start, end - start));
+            start = end + 2;
+            for (const char* t : tops) {
+                if (line == std::string("<") + t + ">") open = t;
+                if (line == std::string("</") + t + ">") open.clear();
+            }
+        }
+        return open;
+    };
+    int32_t cuts = 0, reported = 0;
+    for (size_t end = bytes.find("\r\n"); end != std::string::npos;
+         end = bytes.find("\r\n", end + 2)) {
+        // Cut after this line, and a few bytes into the next one.
+        for (const size_t cut : {end + 2, std::min(bytes.size(), end + 2 + 6)}) {
+            const std::string text = bytes.substr(0, cut);
+            const std::string open = openBlock(text);
+            SCOPED_TRACE("cut at byte " + std::to_string(cut) + " in " +
+                         (open.empty() ? "no block" : open));
+            const std::string path = Path("cut.dat");
+            WriteExchangeBytes(path, text);
+            ScriptedUi ui;
+            if (!open.empty()) ui.AnswerMessageBox(vbOK);
+            ++cuts;
+            ASSERT_TRUE(ReadEquipmentExchangeFile(path, kExchangeAll));
+            if (open.empty()) {
+                EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
+                continue;
+            }
+            ++reported;
+            ASSERT_EQ(ui.Prompts().size(), 1u);
+            const std::string& said = ui.Prompts()[0].text;
+            EXPECT_NE(said.find("\"" + path + "\" is cut short"), std::string::npos) << said;
+            EXPECT_NE(said.find(std::to_string(FixtureDatabase.UBound()) + " fixture type"),
+                      std::string::npos)
+                << said;
+            EXPECT_NE(said.find(std::to_string(LampDatabase.UBound()) + " lamp"), std::string::npos)
+                << said;
+            if (open == "BULB" && !LampDatabase(LampDatabase.UBound()).Manuf.empty())
+                EXPECT_NE(said.find("the block of the lamp \"Osram"), std::string::npos) << said;
+            if (open == "FIXTURE" && FixtureDatabase(FixtureDatabase.UBound()).Model == "Wash")
+                EXPECT_NE(said.find("fixture type \"Acme Wash\", which was read only in part"),
+                          std::string::npos)
+                    << said;
+        }
+    }
+    EXPECT_GT(reported, cuts / 2) << "most cuts fall inside a block";
+    // Through Import Equipment File: the cut is told before the question about adding.
+    const size_t inSecond = bytes.find("Name=Wash");
+    ASSERT_NE(inSecond, std::string::npos);
+    WriteExchangeBytes(Path("cut.dat"), bytes.substr(0, inSecond + 12));
+    FixtureTypes.ReDim(0);
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbOK);
+    ui.AnswerMessageBox(vbNo);
+    EXPECT_EQ(ImportEquipmentFile(Path("cut.dat")), 0);
+    ASSERT_EQ(ui.Prompts().size(), 2u) << ui.PromptLog();
+    EXPECT_NE(ui.Prompts()[0].text.find("cut short"), std::string::npos) << ui.PromptLog();
+    EXPECT_NE(ui.Prompts()[0].text.find("2 fixture types"), std::string::npos) << ui.PromptLog();
 }
 
 TEST_F(ExchangeFile, LineHelpers) {
