@@ -656,12 +656,14 @@ TEST_F(ExchangeFile, AFileCutInsideABlockIsReportedCutShort) {
                 << said;
             EXPECT_NE(said.find(std::to_string(LampDatabase.UBound()) + " lamp"), std::string::npos)
                 << said;
-            if (open == "BULB" && !LampDatabase(LampDatabase.UBound()).Manuf.empty())
+            if (open == "BULB" && !LampDatabase(LampDatabase.UBound()).Manuf.empty()) {
                 EXPECT_NE(said.find("the block of the lamp \"Osram"), std::string::npos) << said;
-            if (open == "FIXTURE" && FixtureDatabase(FixtureDatabase.UBound()).Model == "Wash")
+            }
+            if (open == "FIXTURE" && FixtureDatabase(FixtureDatabase.UBound()).Model == "Wash") {
                 EXPECT_NE(said.find("fixture type \"Acme Wash\", which was read only in part"),
                           std::string::npos)
                     << said;
+            }
         }
     }
     EXPECT_GT(reported, cuts / 2) << "most cuts fall inside a block";

@@ -402,7 +402,9 @@ TEST_F(LegacyPlotTest, RecordsWithEmptyTextsReadWhole) {
         EXPECT_EQ(LineItems.UBound(), 2);
         ASSERT_EQ(Gels.UBound(), 1);
         EXPECT_EQ(Gels(1).ColorNumber, 7);
-        if (c.v > 1.9) EXPECT_EQ(Gobos.UBound(), 1);
+        if (c.v > 1.9) {
+            EXPECT_EQ(Gobos.UBound(), 1);
+        }
     }
 }
 
