@@ -15,6 +15,7 @@
 #include "model/library_fixtures.h"
 #include "model/linepoints.h"
 #include "model/lookup_symbols.h"
+#include "model/plot_tables.h"
 #include "model/preferences_properties.h"
 #include "model/programvalues.h"
 #include "model/userfolders.h"
@@ -560,7 +561,21 @@ std::vector<std::string> ExchangeFileUnwritableTexts(int16_t kind) {
                                                 {"<BULB>", "lamp"},
                                                 {"<FILTER>", "colour filter"},
                                                 {"<GOBO>", "gobo"}};
+    // Only a look at what a save would write: the import arrays and the symbols' vertex table
+    // (whose stray flags the writer's gather sets back) are left as they were.
+    const auto fixtures = FixtureDatabase;
+    const auto lamps = LampDatabase;
+    const auto filters = GelDatabase;
+    const auto gobos = GoboDatabase;
+    const auto makers = DatabaseManufacturers;
+    const auto vertices = SymbolPolylinePoints;
     const std::string text = EquipmentExchangeText(kind);
+    FixtureDatabase = fixtures;
+    LampDatabase = lamps;
+    GelDatabase = filters;
+    GoboDatabase = gobos;
+    DatabaseManufacturers = makers;
+    SymbolPolylinePoints = vertices;
     std::vector<std::string> found;
     const char* word = nullptr;  // the record the lines belong to; none in the header
     std::string brand, ident;

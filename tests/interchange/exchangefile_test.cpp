@@ -534,6 +534,17 @@ TEST_F(ExchangeFile, TextsTheCodePageLacksAreNamedByRecordAndField) {
     EXPECT_EQ(ExchangeFileUnwritableTexts(kExchangeLamps),
               (std::vector<std::string>{"the file's header: venue or production",
                                         "lamp \"Tesla Světlo\": Lamp_Code, Notes"}));
+    // The look changes nothing: not the import arrays, not a vertex's stray flag.
+    SymbolLibrary(1).Lines(1).Flag = 1;
+    SymbolLibrary(1).Lines(1).Type = kSymbolPolyline;
+    SymbolLibrary(1).Lines(1).lineID = "fedcba9876543210fedcba9876543210";
+    SymbolPolylinePoints.ReDim(1);
+    SymbolPolylinePoints(1).lineID = SymbolLibrary(1).Lines(1).lineID;
+    SymbolPolylinePoints(1).Flag = 3;
+    LampDatabase.ReDim(0);
+    ExchangeFileUnwritableTexts(kExchangeAll);
+    EXPECT_EQ(SymbolPolylinePoints(1).Flag, 3);
+    EXPECT_EQ(LampDatabase.UBound(), 0);
 }
 
 // A symbol's polyline keeps every vertex through the file: a vertex whose flag is above 1 is set
