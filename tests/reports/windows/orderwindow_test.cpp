@@ -383,6 +383,49 @@ TEST_F(OrderWindow, NamesOutsideTheCodePageSurviveTheAddressBook) {
     }
 }
 
+// An order for customers and a rental company named in Polish, Czech, Greek and Cyrillic, read
+// from the book's file, prints their names whole.
+TEST_F(OrderWindow, AnOrderPrintsNamesOutsideTheCodePageWhole) {
+    largedesign::GenerateLargeDesign();
+    LibraryDirectory = folder_.string();
+    DataFileExtension = "dat";
+    Contacts.ReDim(2);
+    Contacts(1) = Person(0, "Teatr Wielki – Łódź", "Łukasz Żółć", "Plzeň");
+    Contacts(2) = Person(1, "Прокат Света Αθήνα", "Сергей", "Москва");
+    ASSERT_TRUE(SaveContacts().ok);
+    Contacts.ReDim(0);
+    ContactsLoaded = false;
+    frmPrintOrder order;
+    ASSERT_EQ(order.nameList[0]->count(), 1);
+    EXPECT_EQ(order.CustText[0]->text().toStdString(), "Teatr Wielki – Łódź");
+    EXPECT_EQ(order.RenterText[0]->text().toStdString(), "Прокат Света Αθήνα");
+    order.Command1[0]->click();
+    order.Command1[0]->click();
+    ASSERT_TRUE(order.CheckListBuilt());
+    QtPrintDevice device;
+    const QString pdf = QString::fromStdString((folder_ / "names.pdf").string());
+    device.SetPdfOutput(pdf);
+    device.SetDialogHandler([](QPrinter&, int16_t) { return true; });
+    PrintDevice* previous = SetPrintDevice(&device);
+    order.PrintCommand[2]->click();
+    SetPrintDevice(previous);
+    const std::string text = Squeezed(OrderPdfText(pdf));
+    ASSERT_FALSE(text.empty());
+    for (const char* name : {"Teatr Wielki – Łódź", "Plzeň", "Прокат Света Αθήνα", "Москва"})
+        EXPECT_NE(text.find(name), std::string::npos) << name << "\nin\n" << text.substr(0, 800);
+    EXPECT_EQ(text.find("?"), std::string::npos) << text.substr(0, 800);
+    const QString prefix = QString::fromStdString((folder_ / "names").string());
+    ASSERT_EQ(QProcess::execute(QStringLiteral("pdftoppm"),
+                                {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+                                 QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                 QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, prefix}),
+              0);
+    const QImage page(prefix + ".png");
+    ASSERT_FALSE(page.isNull());
+    SaveTestImage(page, "order_printed_names_outside_the_code_page");
+    order.PrintCancel->click();
+}
+
 // The order window tells the user of a book cut short and works with the contacts before the
 // cut.
 TEST_F(OrderWindow, ABookCutShortIsReportedWhenTheOrderOpens) {
