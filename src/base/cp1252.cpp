@@ -105,4 +105,21 @@ std::string Utf8ToCp1252(std::string_view text) {
     return out;
 }
 
+bool FitsCp1252(std::string_view text) {
+    size_t pos = 0;
+    while (pos < text.size())
+        if (Cp1252FromCodePoint(DecodeUtf8(text, pos)) < 0) return false;
+    return true;
+}
+
+bool IsValidUtf8(std::string_view bytes) {
+    size_t pos = 0;
+    while (pos < bytes.size()) {
+        const size_t start = pos;
+        // A stray byte decodes as U+FFFD on its own; a real U+FFFD takes three bytes.
+        if (DecodeUtf8(bytes, pos) == kReplacementChar && pos - start == 1) return false;
+    }
+    return true;
+}
+
 }  // namespace vb

@@ -22,6 +22,13 @@ std::string Cp1252ToUtf8(std::string_view bytes);
 // not have, and a byte that is not valid UTF-8, become "?".
 std::string Utf8ToCp1252(std::string_view text);
 
+// True when every character of the UTF-8 text has a Windows-1252 byte, so that Utf8ToCp1252
+// writes it without a "?" in its place.
+bool FitsCp1252(std::string_view text);
+
+// True when the bytes are well-formed UTF-8 throughout.
+bool IsValidUtf8(std::string_view bytes);
+
 // Appends the UTF-8 form of a character.
 void AppendUtf8(std::string& out, char32_t cp);
 

@@ -114,6 +114,16 @@ std::string DateCaption() {
     }
 }
 
+// True when a comment line before the first contact is the UTF-8 marker.
+bool MarkedUtf8(std::string_view bytes) {
+    for (const std::string_view line : SplitLines(bytes)) {
+        const std::string text = CleanLine(vb::UCase(line));
+        if (text == "<CONTACT>") return false;
+        if (text == vb::UCase(kContactsUtf8Marker)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string ContactsFilePath() {
@@ -121,9 +131,15 @@ std::string ContactsFilePath() {
 }
 
 std::string ContactsFileText(const VbArray<Contact>& contacts, std::string_view dateTime) {
+    bool fits = true;
+    for (int32_t i = 1; i <= contacts.UBound() && fits; ++i) {
+        if (contacts(i).Flag != 0) continue;
+        for (const FieldOfKey& key : kTextKeys)
+            if (!vb::FitsCp1252(contacts(i).*key.text)) fits = false;
+    }
     std::string text;
-    auto line = [&text](std::string_view s) {
-        text += vb::Utf8ToCp1252(s);
+    auto line = [&text, fits](std::string_view s) {
+        text += fits ? vb::Utf8ToCp1252(s) : std::string(s);
         text += "\r\n";
     };
     std::string created = "// Created by ";
@@ -132,6 +148,7 @@ std::string ContactsFileText(const VbArray<Contact>& contacts, std::string_view 
     std::string dated = "// ";
     dated.append(DateCaption()).append(dateTime);
     line(dated);
+    if (!fits) line(kContactsUtf8Marker);
     line("");
     for (int32_t i = 1; i <= contacts.UBound(); ++i) {
         const Contact& c = contacts(i);
@@ -151,13 +168,20 @@ std::string ContactsFileText(const VbArray<Contact>& contacts, std::string_view 
 }
 
 ContactsFileResult ParseContactsFile(std::string_view bytes, VbArray<Contact>& contacts) {
-    const std::string text = vb::Cp1252ToUtf8(bytes);
+    const bool utf8 = MarkedUtf8(bytes);
+    if (utf8 && !vb::IsValidUtf8(bytes))
+        return {false, "text is marked as UTF-8 but holds bytes that are not UTF-8."};
+    const std::string text = utf8 ? std::string(bytes) : vb::Cp1252ToUtf8(bytes);
     const std::vector<std::string_view> lines = SplitLines(text);
     std::vector<Contact> read;
+    bool ended = false;
     size_t i = 0;
     while (i < lines.size()) {
         const size_t opening = i;
-        if (CleanLine(vb::UCase(lines[i++])) != "<CONTACT>") continue;
+        const std::string outside = CleanLine(vb::UCase(lines[i++]));
+        if (outside == "// END OF DATA") ended = true;
+        if (outside != "<CONTACT>") continue;
+        ended = false;
         Contact contact;
         bool closed = false;
         while (i < lines.size()) {
@@ -193,7 +217,9 @@ ContactsFileResult ParseContactsFile(std::string_view bytes, VbArray<Contact>& c
     contacts.ReDim(static_cast<int32_t>(read.size()));
     for (size_t k = 0; k < read.size(); ++k)
         contacts(static_cast<int64_t>(k) + 1) = std::move(read[k]);
-    return {};
+    ContactsFileResult result;
+    result.cutShort = !ended;
+    return result;
 }
 
 ContactsFileResult ReadContactsFile(const std::string& path) {
@@ -220,8 +246,18 @@ ContactsFileResult ReadContactsFile(const std::string& path) {
     VbArray<Contact> read;
     const ContactsFileResult parsed = ParseContactsFile(bytes, read);
     if (!parsed.ok) return failed("its " + parsed.message);
+    const int32_t kept = read.UBound();
     Contacts = std::move(read);
-    return {};
+    if (!parsed.cutShort) return {};
+    ContactsFileResult cut{false, "The address book \"" + path +
+                                      "\" is cut short: its last line, \"// END OF DATA\", is "
+                                      "missing, so contacts written after the cut are lost. The " +
+                                      std::to_string(kept) +
+                                      (kept == 1 ? " contact" : " contacts") +
+                                      " before the cut were read. The file will be kept as \"" +
+                                      path + ".damaged\" when the book is saved."};
+    cut.cutShort = true;
+    return cut;
 }
 
 ContactsFileResult WriteContactsFile(const std::string& path) {
@@ -245,6 +281,8 @@ ContactsFileResult LoadContacts() {
         ContactsLoaded = true;
         Exchange().DamagedContactsFile.clear();
     } else {
+        // A book cut short is in hand as far as it goes; the file is kept aside before a save.
+        ContactsLoaded = result.cutShort;
         Exchange().DamagedContactsFile = path;
     }
     return result;

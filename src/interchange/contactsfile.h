@@ -1,17 +1,23 @@
 #pragma once
 // The contacts file: the address book kept between runs, "Contacts.dat" in the user's library
 // folder. A tagged text file: "//" comment lines, then one element per live contact from a line
-// "<CONTACT>" to a line "</CONTACT>", each field a "Key=value" line. Texts are Windows-1252,
-// lines end with CR LF. A line break inside a value is written as a lone line feed, which a
-// reader keeps inside the value in a file that ends its lines with carriage returns.
+// "<CONTACT>" to a line "</CONTACT>", each field a "Key=value" line, and the line
+// "// END OF DATA" last. Texts are Windows-1252 when every character of the book has a byte
+// there; otherwise the whole file is UTF-8 and says so in a header comment (kContactsUtf8Marker),
+// which older readers pass over as they pass over every comment. Lines end with CR LF. A line
+// break inside a value is written as a lone line feed, which a reader keeps inside the value in
+// a file that ends its lines with carriage returns.
 #include <string>
 #include <string_view>
 
 #include "model/contacts.h"
 
+inline constexpr const char* kContactsUtf8Marker = "// Text: UTF-8";
+
 struct ContactsFileResult {
     bool ok = true;
-    std::string message;  // why reading or writing failed
+    std::string message;    // why reading or writing failed
+    bool cutShort = false;  // the file ends without its "// END OF DATA" line
 };
 
 // "<library folder>/Contacts.<data file extension>".
@@ -20,10 +26,14 @@ std::string ContactsFilePath();
 // The file's text for the contacts given; the date and time of its second line are given too.
 std::string ContactsFileText(const VbArray<Contact>& contacts, std::string_view dateTime);
 // Reads a file's text into contacts (numbered from 1). A contact element that the end of the
-// file cuts off, or a number out of range, fails the whole read: contacts is then untouched.
+// file cuts off, a number out of range, or a file marked as UTF-8 that is not, fails the whole
+// read: contacts is then untouched. A file whose last contact is followed by no
+// "// END OF DATA" line is read, with cutShort set.
 ContactsFileResult ParseContactsFile(std::string_view bytes, VbArray<Contact>& contacts);
 
-// Replaces Contacts with the contacts of the file; on failure Contacts is left as it was.
+// Replaces Contacts with the contacts of the file; on failure Contacts is left as it was, except
+// for a file cut short between two contacts: Contacts then holds the contacts before the cut,
+// and the result (not ok, cutShort) says so, naming the file and how many were read.
 ContactsFileResult ReadContactsFile(const std::string& path);
 // Writes every live contact of Contacts to the file in one atomic replacement.
 ContactsFileResult WriteContactsFile(const std::string& path);

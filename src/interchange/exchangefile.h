@@ -13,13 +13,18 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // --- the two drivers ---
 // Empties the import arrays of the kind and reads the file into them. A file
-// that cannot be read leaves them empty; false then, and nothing is shown.
+// that cannot be read leaves them empty; false then, and nothing is shown. A
+// file that ends inside a block (cut short) keeps what was read up to the cut,
+// and the user is told which file was cut, in which block, and what was read.
 bool ReadEquipmentExchangeFile(const std::string& path, int16_t kind);
-// The same over a file's decoded text.
-void ReadEquipmentExchangeText(std::string_view text, int16_t kind);
+// The same over a file's decoded text, without a word: the block the end of the
+// text cut off, named for a message ("the block of the lamp "Osram HPL""), or
+// empty when every block closed.
+std::string ReadEquipmentExchangeText(std::string_view text, int16_t kind);
 // Writes the design's libraries of the kind into the file at path; a failure
 // is reported in a message box and leaves any file there as it was. True
 // when written.
@@ -27,6 +32,14 @@ bool WriteEquipmentExchangeFile(const std::string& path, int16_t kind);
 // The file's text (UTF-8, CR LF line ends) as the writer writes it; fills the
 // import arrays of the kind as the writer does.
 std::string EquipmentExchangeText(int16_t kind);
+// What of the kind's file the shop's code page (Windows-1252) cannot hold, one
+// line per record ("fixture type "Acme Spot": Name, Notes"), in file order;
+// empty when every character fits.
+std::vector<std::string> ExchangeFileUnwritableTexts(int16_t kind);
+// Asked before a save: when some texts cannot be written, names them and asks
+// whether to write the file all the same (each such character becoming "?").
+// False when the user cancels; true, without a word, when everything fits.
+bool ConfirmExchangeFileTexts(int16_t kind);
 
 // --- line helpers ---
 // Drops one leading control character; a line holding "<IMAGE>" anywhere

@@ -12,6 +12,7 @@
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
 #include "model/polypoints_ops.h"
+#include "model/programvalues.h"
 #include "model/userfolders.h"
 #include "platform/ui/userinterface.h"
 #include "storage/symbolfile.h"
@@ -36,6 +37,17 @@ void SetPositiveSingle(float& field, const std::string& value) {
 }
 void SetPositiveInt16(int16_t& field, const std::string& value) {
     if (LeadingValue(value) > 0) SetInt16(field, value);
+}
+
+// The block of a record that the end of the file cut off: named by its maker and name when the
+// part read gives them; nullptr when the kind is not read.
+template <class Record>
+std::string CutBlockName(const char* what, const Record* record, const std::string& name) {
+    if (!record) return std::string("a ") + what + "'s block";
+    const std::string named = vb::Trim(name);
+    return (named.empty() ? std::string("the block of a ") + what
+                          : std::string("the block of the ") + what + " \"" + named + "\"") +
+           ", which was read only in part";
 }
 
 class ExchangeReader {
@@ -83,9 +95,15 @@ class ExchangeReader {
     void ReadFilter();
     void ReadGobo();
 
+  public:
+    // The block the end of the file cut off, named for the user; empty when every block closed.
+    const std::string& CutInside() const { return cutInside_; }
+
+  private:
     std::vector<std::string> lines_;
     size_t next_ = 0;
     int16_t kind_;
+    std::string cutInside_;
     int16_t lastTypeNumber_ = 0;
     std::string colourType_;
     int16_t miscOffset_ = 0;
@@ -124,6 +142,7 @@ void ExchangeReader::ReadBrand() {
         if (Split(line, key, value) && key == "NAME" && !value.empty())
             DatabaseManufacturers(DatabaseManufacturers.Grow()) = value;
     }
+    cutInside_ = "a brand block";
 }
 
 void ExchangeReader::ReadFixtureTypes() {
@@ -141,6 +160,7 @@ void ExchangeReader::ReadFixtureTypes() {
         entry.TypeText = value;
         DatabaseFixtureTypes(DatabaseFixtureTypes.Grow()) = entry;
     }
+    cutInside_ = "the list of fixture type names";
 }
 
 std::string ExchangeReader::CollectImage(const std::string& first) {
@@ -209,6 +229,7 @@ void ExchangeReader::ReadFixture() {
             if (Split(line, key, value)) StoreFixtureKey(*f, key, value);
         }
     }
+    cutInside_ = CutBlockName("fixture type", f, f ? f->Manuf + " " + f->Model : "");
 }
 
 void ExchangeReader::StoreFixtureKey(FixtureType& f, const std::string& key,
@@ -628,6 +649,7 @@ void ExchangeReader::ReadLamp() {
         else if (key == "ANGLEFIELDMAX")
             SetSingle(l->FA(1), value);
     }
+    cutInside_ = CutBlockName("lamp", l, l ? l->Manuf + " " + l->Code : "");
 }
 
 void ExchangeReader::ReadFilter() {
@@ -674,6 +696,7 @@ void ExchangeReader::ReadFilter() {
         else if (key == "IMAGE")
             g->Graph = value;
     }
+    cutInside_ = CutBlockName("colour filter", g, g ? g->Manuf + " " + g->ColorName : "");
 }
 
 void ExchangeReader::ReadGobo() {
@@ -719,11 +742,12 @@ void ExchangeReader::ReadGobo() {
         else if (key == "IMAGE")
             g->PicFile = PlainFileName(value);
     }
+    cutInside_ = CutBlockName("gobo", g, g ? g->Manuf + " " + g->Name : "");
 }
 
 }  // namespace
 
-void ReadEquipmentExchangeText(std::string_view text, int16_t kind) {
+std::string ReadEquipmentExchangeText(std::string_view text, int16_t kind) {
     EmptyImportArray(DatabaseManufacturers);
     if (kind == kExchangeAll || kind == kExchangeFixtures) {
         EmptyImportArray(DatabaseFixtureTypes);
@@ -735,7 +759,9 @@ void ReadEquipmentExchangeText(std::string_view text, int16_t kind) {
     if (kind == kExchangeAll || kind == kExchangeFilters) EmptyImportArray(GelDatabase);
     if (kind == kExchangeAll || kind == kExchangeGobos) EmptyImportArray(GoboDatabase);
     InitMiscAttributeTypeNames();
-    ExchangeReader(SplitTextLines(text), kind).Run();
+    ExchangeReader reader(SplitTextLines(text), kind);
+    reader.Run();
+    return reader.CutInside();
 }
 
 bool ReadEquipmentExchangeFile(const std::string& path, int16_t kind) {
@@ -745,6 +771,28 @@ bool ReadEquipmentExchangeFile(const std::string& path, int16_t kind) {
         ReadEquipmentExchangeText({}, kind);  // the arrays of the kind end empty
         return false;
     }
-    ReadEquipmentExchangeText(DecodeImportText(bytes), kind);
+    const std::string cut = ReadEquipmentExchangeText(DecodeImportText(bytes), kind);
+    if (!cut.empty()) {
+        const auto count = [](int32_t n, const char* one, const char* many) {
+            return std::to_string(n) + " " + (n == 1 ? one : many);
+        };
+        const auto live = [](const auto& table) { return table.IsCreated() ? table.UBound() : 0; };
+        std::vector<std::string> kept;
+        if (kind == kExchangeAll || kind == kExchangeFixtures)
+            kept.push_back(count(live(FixtureDatabase), "fixture type", "fixture types"));
+        if (kind == kExchangeAll || kind == kExchangeLamps)
+            kept.push_back(count(live(LampDatabase), "lamp", "lamps"));
+        if (kind == kExchangeAll || kind == kExchangeFilters)
+            kept.push_back(count(live(GelDatabase), "colour filter", "colour filters"));
+        if (kind == kExchangeAll || kind == kExchangeGobos)
+            kept.push_back(count(live(GoboDatabase), "gobo", "gobos"));
+        std::string what;
+        for (size_t k = 0; k < kept.size(); ++k)
+            what += (k == 0 ? "" : k + 1 == kept.size() ? " and " : ", ") + kept[k];
+        MsgBox("The equipment file \"" + path + "\" is cut short: it ends inside " + cut +
+                   ", so whatever followed in the file is missing." + NewLineText +
+                   "What it holds up to the cut was read: " + what + ".",
+               vbOKOnly | vbExclamation, "File Cut Short");
+    }
     return true;
 }

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "base/atomicfile.h"
 #include "base/cp1252.h"
@@ -14,6 +15,7 @@
 #include "model/library_fixtures.h"
 #include "model/linepoints.h"
 #include "model/lookup_symbols.h"
+#include "model/plot_tables.h"
 #include "model/preferences_properties.h"
 #include "model/programvalues.h"
 #include "model/userfolders.h"
@@ -276,7 +278,9 @@ void ExchangeWriter::Symbol(const FixtureType& f) {
         Line(g + "LineStyle=" + std::to_string(p.LineStyle));
         Line(g + "FillPat=" + std::to_string(p.FillPat));
         if (p.Type == kSymbolPolyline) {
-            const VbArray<PolylinePoint> points = GetSymbolPolyPointsAsIs(p.lineID);
+            // The gather sets a flag above 1 (which no editor gives a vertex) back to 0 in the
+            // vertex table, so that such a vertex is written with its polyline, not dropped.
+            const VbArray<PolylinePoint> points = GetSymbolPolyPoints(p.lineID);
             const int32_t n = points.IsCreated() ? points.UBound() : 0;
             Line(g + "NUMBEROFPOINTS=" + std::to_string(n));
             for (int32_t i = 1; i <= n; ++i) {
@@ -545,6 +549,126 @@ void ExchangeWriter::Gobo(const GoboPattern& g) {
 
 std::string EquipmentExchangeText(int16_t kind) {
     return ExchangeWriter(kind).Run();
+}
+
+std::vector<std::string> ExchangeFileUnwritableTexts(int16_t kind) {
+    struct RecordTag {
+        const char* tag;
+        const char* word;
+    };
+    static constexpr RecordTag kRecordTags[] = {{"<BRAND>", "brand"},
+                                                {"<FIXTURE>", "fixture type"},
+                                                {"<BULB>", "lamp"},
+                                                {"<FILTER>", "colour filter"},
+                                                {"<GOBO>", "gobo"}};
+    // Only a look at what a save would write: the import arrays and the symbols' vertex table
+    // (whose stray flags the writer's gather sets back) are left as they were.
+    const auto fixtures = FixtureDatabase;
+    const auto lamps = LampDatabase;
+    const auto filters = GelDatabase;
+    const auto gobos = GoboDatabase;
+    const auto makers = DatabaseManufacturers;
+    const auto vertices = SymbolPolylinePoints;
+    const std::string text = EquipmentExchangeText(kind);
+    FixtureDatabase = fixtures;
+    LampDatabase = lamps;
+    GelDatabase = filters;
+    GoboDatabase = gobos;
+    DatabaseManufacturers = makers;
+    SymbolPolylinePoints = vertices;
+    std::vector<std::string> found;
+    const char* word = nullptr;  // the record the lines belong to; none in the header
+    std::string brand, ident;
+    std::vector<std::string> fields;
+    bool inNotes = false, inSymbol = false;
+    const auto addField = [&fields](const std::string& field) {
+        if (std::find(fields.begin(), fields.end(), field) == fields.end()) fields.push_back(field);
+    };
+    const auto finish = [&] {
+        if (!fields.empty()) {
+            std::string line = word ? std::string(word) : std::string("the file's header");
+            const std::string name = vb::Trim(brand + " " + ident);
+            if (word && !name.empty()) line += " \"" + name + "\"";
+            line += ": ";
+            for (size_t k = 0; k < fields.size(); ++k) line += (k ? ", " : "") + fields[k];
+            found.push_back(line);
+        }
+        word = nullptr;
+        brand.clear();
+        ident.clear();
+        fields.clear();
+        inNotes = inSymbol = false;
+    };
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find("\r\n", start);
+        if (end == std::string::npos) end = text.size();
+        const std::string line = vb::Trim(std::string_view(text).substr(start, end - start));
+        start = end + 2;
+        bool opens = false;
+        for (const RecordTag& r : kRecordTags)
+            if (line == r.tag) {
+                finish();
+                word = r.word;
+                opens = true;
+            }
+        if (opens) continue;
+        if (word && (line == "</BRAND>" || line == "</FIXTURE>" || line == "</BULB>" ||
+                     line == "</FILTER>" || line == "</GOBO>")) {
+            finish();
+            continue;
+        }
+        if (line == "<NOTES>") inNotes = true;
+        if (line == "</NOTES>") inNotes = false;
+        if (line == "<SYMBOL_DARVELLO>") inSymbol = true;
+        if (line == "</SYMBOL_DARVELLO>") inSymbol = false;
+        const size_t equals = line.find('=');
+        const bool comment = line.rfind("//", 0) == 0;
+        const std::string key =
+            equals != std::string::npos && !comment ? vb::Trim(line.substr(0, equals)) : "";
+        if (word && !key.empty() && !inSymbol) {
+            const std::string value = vb::Trim(line.substr(equals + 1));
+            if (std::string_view(word) == "brand") {
+                if (key == "Name") brand = value;
+            } else if (key == "Brand" && brand.empty()) {
+                brand = value;
+            } else if ((key == "Name" || key == "Lamp_Code" || key == "Number") && ident.empty()) {
+                ident = value;
+            }
+        }
+        if (vb::FitsCp1252(line)) continue;
+        const std::string owner = inSymbol ? "symbol " : "";
+        if (inNotes)
+            addField(owner + "Notes");
+        else if (!key.empty())
+            addField(owner + key);
+        else if (!word && comment)
+            addField("venue or production");
+        else
+            addField("a line");
+    }
+    finish();
+    return found;
+}
+
+bool ConfirmExchangeFileTexts(int16_t kind) {
+    const std::vector<std::string> unwritable = ExchangeFileUnwritableTexts(kind);
+    if (unwritable.empty()) return true;
+    constexpr size_t kListed = 30;
+    std::string text =
+        "Some texts cannot be written to the equipment exchange file as they are: the file is "
+        "written in the Windows-1252 code page that the online shop reads, which lacks some of "
+        "their characters, and each such character would be written as \"?\"." +
+        NewLineText;
+    for (size_t k = 0; k < unwritable.size() && k < kListed; ++k)
+        text += NewLineText + "- " + unwritable[k];
+    if (unwritable.size() > kListed)
+        text +=
+            NewLineText + "- and " + std::to_string(unwritable.size() - kListed) + " more records";
+    text += NewLineText + NewLineText +
+            "Select OK to write the file all the same, or Cancel to write nothing and change "
+            "those texts first.";
+    return MsgBox(text, vbOKCancel | vbExclamation, "Save Inventory File") == vbOK;
 }
 
 bool WriteEquipmentExchangeFile(const std::string& path, int16_t kind) {

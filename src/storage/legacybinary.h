@@ -90,15 +90,29 @@ bool ReadLegacyFileBytes(const std::string& path, std::string& bytes, std::strin
 // The numeric value the program's own version text has (10.1 for "10.1.22").
 double ProgramVersionValue();
 
+// The fewest bytes a record of this layout takes in a file of the given version: the record read
+// from bytes that are all zero, whose texts are all empty and whose variants hold nothing, which
+// no record of that version undercuts. A count of records is held to what the rest of the file
+// can hold at that size each.
+inline constexpr size_t kRecordProbeBytes = 1u << 16;
+template <class T, class Record>
+size_t SmallestRecordBytes(double version, Record record) {
+    LegacyIO probe = LegacyIO::Reader(std::string(kRecordProbeBytes, '\0'), version);
+    T scratch{};
+    record(probe, scratch);
+    return probe.Position();
+}
+
 // A table of records: reading sizes it to elements 0 to the count read (every record fresh) and
-// reads records 1 to n; writing writes the count of the records `written` keeps (all from 1 to
-// the upper bound when it keeps every one), then those records in table order. The record routine
-// gets a copy when writing, so that writing never changes the design.
+// reads records 1 to n, the count held to what the rest of the file can hold; writing writes the
+// count of the records `written` keeps (all from 1 to the upper bound when it keeps every one),
+// then those records in table order. The record routine gets a copy when writing, so that writing
+// never changes the design.
 template <class T, class Keep, class Record>
-void LegacyTable(LegacyIO& io, VbArray<T>& table, size_t minRecordBytes, std::string_view what,
-                 Keep written, Record record) {
+void LegacyTable(LegacyIO& io, VbArray<T>& table, std::string_view what, Keep written,
+                 Record record) {
     if (io.Reading()) {
-        const int32_t n = io.Count(0, minRecordBytes, what);
+        const int32_t n = io.Count(0, SmallestRecordBytes<T>(io.Version(), record), what);
         table.ReDim(0, n);
         for (int32_t i = 1; i <= n; ++i) record(io, table(i));
         return;

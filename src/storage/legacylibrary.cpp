@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "base/atomicfile.h"
+#include "base/vbnumbers.h"
 #include "base/vbstrings.h"
 #include "model/programvalues.h"
 #include "model/sort_tables.h"
@@ -251,12 +252,12 @@ LegacyLibraryContent LegacyLibraryOfDesign() {
 
 void LegacyLibraryBody(LegacyIO& io, LegacyLibraryContent& c, bool inPlotFile) {
     LegacyTable(
-        io, c.types, 100, "fixture types", kEveryRecord,
+        io, c.types, "fixture types", kEveryRecord,
         [inPlotFile](LegacyIO& in, FixtureType& f) { FixtureTypeRecord(in, f, inPlotFile); });
-    LegacyTable(io, c.lamps, 50, "lamps", kEveryRecord, LampRecord);
-    LegacyTable(io, c.gels, 18, "gels", kEveryRecord, GelRecord);
+    LegacyTable(io, c.lamps, "lamps", kEveryRecord, LampRecord);
+    LegacyTable(io, c.gels, "gels", kEveryRecord, GelRecord);
     c.hasGobos = io.Has(io.Version() > 1.9);
-    if (c.hasGobos) LegacyTable(io, c.gobos, 16, "gobos", kEveryRecord, GoboRecord);
+    if (c.hasGobos) LegacyTable(io, c.gobos, "gobos", kEveryRecord, GoboRecord);
 }
 
 int32_t ApplyLegacyLibrary(LegacyLibraryContent&& c, LegacyLibraryMode mode) {

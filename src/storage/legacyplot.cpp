@@ -48,7 +48,6 @@ void BringOldGroupsAndColoursUpToDate() {
         largest = std::max<int32_t>(largest, u.GroupNumber(1));
         u.Group = 0;
     }
-    ResetInstrumentAttributes(0);
     for (int32_t i = 1; i <= LightingPositions.UBound(); ++i) LightingPositions(i).Group = 0;
     const std::string word = GetResourceText(628);
     if (largest >= 1) {
@@ -91,6 +90,9 @@ void FinishRead(double v) {
     CurrentDrawing = 1;
     ComputeWorldExtent(1);
     if (v < 5.9) BringOldGroupsAndColoursUpToDate();
+    // No version of the file holds label places: every unit's labels sit where its type puts
+    // them.
+    ResetInstrumentAttributes(0);
     ConvertCircuitsToDistros();
     CheckDrawingFonts();
 }
@@ -106,6 +108,34 @@ int32_t CountWhere(const VbArray<T>& table, Test test) {
 
 void AddLoss(std::vector<std::string>& losses, int32_t n, const std::string& what) {
     if (n > 0) losses.push_back(std::to_string(n) + " " + what);
+}
+
+bool AnyText(const FixedArray<std::string, 1, kInstrumentCircuits>& slots, int from) {
+    for (int k = from; k <= kInstrumentCircuits; ++k)
+        if (!vb::Trim(slots(k)).empty()) return true;
+    return false;
+}
+
+// The scroller slot comes back from the unit's three 16-bit assignments, every other DMX
+// accessory slot empty.
+bool AccessoryPatchesLost(const Instrument& u) {
+    for (int slot = 1; slot <= 15; ++slot) {
+        DmxAccessoryPatch p = u.AccessoryPatches(slot);
+        if (slot == kScrollerSlot) {
+            const auto same = [](const std::string& text, int16_t n) {
+                const std::string t = vb::Trim(text);
+                return t == std::to_string(n) || (n == 0 && t.empty());
+            };
+            if (!same(p.Unit, u.UnitAssign) || !same(p.DMXAddr, u.DMXAssign) ||
+                !same(p.StartChan, u.ScrollerChannel))
+                return true;
+            p.Unit.clear();
+            p.DMXAddr.clear();
+            p.StartChan.clear();
+        }
+        if (!(p == DmxAccessoryPatch{})) return true;
+    }
+    return false;
 }
 
 bool ShortNumber(const std::string& text) {
@@ -173,7 +203,7 @@ std::vector<std::string> LegacyPlotFileLosses() {
                        [](const Instrument& u) {
                            for (int k = 7; k <= kInstrumentCircuits; ++k)
                                if (!vb::Trim(u.CircuitNumber(k)).empty() ||
-                                   !vb::Trim(u.ChannelNumber(k)).empty())
+                                   !vb::Trim(u.ChannelNumber(k)).empty() || u.DimmerNumber(k) != 0)
                                    return true;
                            for (int k = 7; k <= kInstrumentGels; ++k)
                                if (!vb::Trim(u.GelNumber(k)).empty()) return true;
@@ -193,6 +223,51 @@ std::vector<std::string> LegacyPlotFileLosses() {
                        }),
             "instruments have unit or channel numbers that are not whole numbers: only their "
             "leading numbers are kept");
+    AddLoss(losses,
+            CountWhere(Instruments,
+                       [](const Instrument& u) { return !(u.Labels == TypeLabelPlaces(u)); }),
+            "instruments lose their label places: their labels go back to where their fixture "
+            "types put them");
+    AddLoss(losses,
+            CountWhere(Instruments, [](const Instrument& u) { return AnyText(u.DMXUniverse, 1); }),
+            "instruments lose their DMX universes: every address is read back without one");
+    AddLoss(
+        losses,
+        CountWhere(Instruments, [](const Instrument& u) { return u.Layer != DefaultLayerInst; }),
+        "instruments leave their layers for the default instrument layer");
+    AddLoss(losses,
+            CountWhere(LightingPositions,
+                       [](const LightingPosition& p) { return p.Layer != DefaultLayerPipe; }),
+            "lighting positions leave their layers for the default rigging layer");
+    AddLoss(losses, CountWhere(Instruments, AccessoryPatchesLost),
+            "instruments lose DMX accessory patches beyond the scroller's unit, address and "
+            "control channel");
+    AddLoss(losses,
+            CountWhere(Instruments,
+                       [](const Instrument& u) {
+                           return !vb::Trim(u.FocusNote).empty() ||
+                                  !vb::Trim(u.FocusStatus).empty() || u.HangStatus != 0 ||
+                                  u.FocusEdge != 0 || u.FocusBeam != 0;
+                       }),
+            "instruments lose their focus notes, focus states or hung marks");
+    AddLoss(losses,
+            CountWhere(Instruments,
+                       [](const Instrument& u) {
+                           return u.ObjectColor != 0 || u.ObjectColorBy != 0 || u.Overhang != 0 ||
+                                  !vb::Trim(u.FrameSize).empty() || u.NumGels != 0 ||
+                                  u.NumCircuits != 0;
+                       }),
+            "instruments lose their object colours, overhang, frame sizes or colour and circuit "
+            "counts");
+    AddLoss(losses,
+            CountWhere(Instruments,
+                       [](const Instrument& u) {
+                           if (AnyText(u.Purpose, 2)) return true;
+                           for (int k = 2; k <= kInstrumentCircuits; ++k)
+                               if (u.GroupNumber(k) != 0) return true;
+                           return false;
+                       }),
+            "instruments lose purposes or group numbers beyond the first");
     AddLoss(losses, CountWhere(Distros, [](const auto&) { return true; }), "distros are left out");
     AddLoss(losses, CountWhere(Cables, [](const auto&) { return true; }), "cables are left out");
     AddLoss(losses, CountWhere(GripItems, [](const auto&) { return true; }),

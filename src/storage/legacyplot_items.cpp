@@ -254,20 +254,23 @@ void ConvertPositions(double v) {
 namespace legacy_plot {
 
 void InstrumentBlock(LegacyIO& io) {
-    LegacyTable(io, Instruments, 60, "instruments", kLiveRecords, InstrumentRecord);
-    if (io.Reading()) BlackoutMarks.ReDim(0, Instruments.UBound());
+    LegacyTable(io, Instruments, "instruments", kLiveRecords, InstrumentRecord);
+    if (!io.Reading()) return;
+    BlackoutMarks.ReDim(0, Instruments.UBound());
+    for (int32_t i = 1; i <= Instruments.UBound(); ++i) Instruments(i).Index3D = i;
 }
 
 void SymbolBlock(LegacyIO& io) {
-    LegacyTable(io, SymbolPlacements, 40 + 10 * 32, "placed symbols", kLiveRecords,
-                PlacementRecord);
+    LegacyTable(io, SymbolPlacements, "placed symbols", kLiveRecords, PlacementRecord);
 }
 
 void PositionBlocks(LegacyIO& io) {
     // Deleted positions are written too: the instruments point at positions by their index.
-    LegacyTable(io, LightingPositions, 100, "lighting positions", kEveryRecord, PositionRecord);
+    LegacyTable(io, LightingPositions, "lighting positions", kEveryRecord, PositionRecord);
     const int32_t last = io.Writing() ? PlotTables().PositionTypes.UBound() : 0;
-    const int32_t m = io.Count(last, 20, "rigging kinds");
+    const size_t least = SmallestRecordBytes<PositionType>(
+        io.Version(), [](LegacyIO& in, PositionType& t) { PositionTypeRecord(in, t, 1); });
+    const int32_t m = io.Count(last, least, "rigging kinds");
     if (io.Reading() && m > 10)
         throw VbError(kErrLegacyDamaged, "The file claims " + std::to_string(m) +
                                              " rigging kinds, more than the 10 there are.");

@@ -188,7 +188,7 @@ void CueBlock(LegacyIO& io) {
         }
         return;
     }
-    const int32_t n = io.Count(0, v > 3 ? 1052 : 0, "cues");
+    const int32_t n = io.Count(0, v > 3 ? SmallestRecordBytes<Cue>(v, CueRecord) : 0, "cues");
     if (v <= 3 && n > kMostEmptyCues)
         throw VbError(kErrLegacyDamaged, "The file claims " + std::to_string(n) +
                                              " cues: it cannot be right, the file is damaged.");
@@ -218,7 +218,7 @@ void PatchBlocks(LegacyIO& io) {
         if (CIRCUITMAX < 0)
             throw VbError(kErrLegacyDamaged, "A circuit count of " + std::to_string(CIRCUITMAX) +
                                                  " cannot be right: the file is damaged.");
-        const size_t least = v > 1.9 ? 30 : 28;
+        const size_t least = SmallestRecordBytes<Circuit>(v, CircuitRecord);
         if (static_cast<size_t>(CIRCUITMAX) > io.Remaining() / least)
             throw VbError(62, "Input past end of file: the file claims " +
                                   std::to_string(CIRCUITMAX) +
@@ -231,17 +231,17 @@ void PatchBlocks(LegacyIO& io) {
             CircuitRecord(io, row);
         }
     }
-    LegacyTable(io, Dimmers, 30, "dimmers", kEveryRecord, DimmerRecord);
-    LegacyTable(io, Channels, 28, "channels", kEveryRecord, ChannelRecord);
+    LegacyTable(io, Dimmers, "dimmers", kEveryRecord, DimmerRecord);
+    LegacyTable(io, Channels, "channels", kEveryRecord, ChannelRecord);
 }
 
 void DrawingItemBlocks(LegacyIO& io) {
     const double v = io.Version();
-    LegacyTable(io, LineItems, v > 1.9 ? 132 : 70, "line items", kLiveRecords, LineRecord);
+    LegacyTable(io, LineItems, "line items", kLiveRecords, LineRecord);
     if (io.Reading()) PolylinePoints.ReDim(0, 0);  // the file holds no polyline points
-    LegacyTable(io, TextItems, v > 1.9 ? 34 : 30, "text items", kLiveRecords, TextRecord);
+    LegacyTable(io, TextItems, "text items", kLiveRecords, TextRecord);
     if (io.Has(v > 1.9))
-        LegacyTable(io, Rulers, 42, "rulers", kLiveRecords, RulerRecord);
+        LegacyTable(io, Rulers, "rulers", kLiveRecords, RulerRecord);
     else
         Rulers.ReDim(0, 0);
     CueBlock(io);

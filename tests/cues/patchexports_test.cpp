@@ -34,6 +34,15 @@ const ExportKind kExports[] = {{"usitt.uit", ExportUSITTCueFile},
                                {"horizon.txt", Export2Horizon},
                                {"lightfactory.csv", Export2LightFactory}};
 
+// The comment lines of a USITT file joined into one text, a blank between lines, so that a note
+// broken over several lines reads whole.
+std::string CommentText(const std::string& file) {
+    std::string text;
+    for (const std::string& line : SplitCrLf(file))
+        if (line.rfind("!", 0) == 0) text += vb::Trim(line.substr(1)) + " ";
+    return text;
+}
+
 class PatchExportsTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -290,16 +299,101 @@ TEST_F(PatchExportsTest, FailuresAreReportedAndLeaveTheFileAsItWas) {
         ScriptedUi ui;
         if (std::string(e.module) == "ExportUSITTCueFile") {
             EXPECT_TRUE(e.write(kept));
-            EXPECT_NE(ReadBytes(kept).find(
-                          "! Left out: unit 1 on 1st Electric, which names no fixture type\r\n"),
-                      std::string::npos);
+            EXPECT_NE(CommentText(ReadBytes(kept))
+                          .find("Left out: unit 1 on 1st Electric: its fixture type, number 99, "
+                                "is missing from the inventory,"),
+                      std::string::npos)
+                << ReadBytes(kept);
             continue;
         }
         ui.AnswerMessageBox(vbOK);
         EXPECT_FALSE(e.write(kept)) << e.module;
         ASSERT_EQ(ui.Prompts().size(), 1U);
-        EXPECT_EQ(ui.Prompts()[0].text.substr(0, 22), "Subscript out of range");
+        EXPECT_EQ(ui.Prompts()[0].text.rfind("The export stops at unit 1 on 1st Electric", 0), 0u)
+            << ui.Prompts()[0].text;
         EXPECT_EQ(ReadBytes(kept), "old") << e.module;
+    }
+}
+
+// A unit whose fixture type is missing, stored as a text, or has more circuits than a unit holds,
+// or which hangs on a position the design lacks: the four lists stop with a message that names
+// the unit by its position and number and says the cause in words; the console file leaves the
+// unit out with a note naming it, which no cut of its comment lines shortens.
+TEST_F(PatchExportsTest, AUnitThatCannotBeExportedIsNamedWithTheCause) {
+    const struct {
+        const char* cause;
+        std::function<void(Instrument&)> spoil;
+        const char* unit;   // as the message names it
+        const char* words;  // the cause, in the message and the note
+        bool usittLeavesOut;
+    } cases[] = {
+        {"missing type", [](Instrument& u) { u.Type = VariantValue(57); }, "unit 2 on 1st Electric",
+         "its fixture type, number 57, is missing from the inventory", true},
+        {"type stored as text",
+         [](Instrument& u) { u.Type = VariantValue(std::string("Source Four 26")); },
+         "unit 2 on 1st Electric",
+         "its fixture type is stored as the text \"Source Four 26\", which names no fixture "
+         "type of the inventory",
+         true},
+        {"too many circuits",
+         [](Instrument& u) {
+             const int32_t own = FixtureTypes.Grow();
+             FixtureTypes(own) = FixtureTypes(u.Type.ToLong());
+             FixtureTypes(own).NumCircuits = 13;
+             u.Type = VariantValue(own);
+         },
+         "unit 2 on 1st Electric", "has 13 circuits, more than the 12 a unit holds", false},
+        {"position missing",
+         [](Instrument& u) {
+             u.HolderNumber = 40;
+             u.Position = "Pipe 9";
+         },
+         "unit 2 on Pipe 9", "hangs on lighting position number 40, which the design does not hold",
+         false},
+    };
+    const std::string kept = (folder / "kept.txt").string();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cause);
+        exportdesign::Build();
+        Instrument* two = nullptr;
+        for (int32_t i = 1; i <= Instruments.UBound(); ++i)
+            if (Instruments(i).Number == "2") two = &Instruments(i);
+        ASSERT_NE(two, nullptr);
+        two->HolderNumber = 1;  // on the 1st Electric
+        c.spoil(*two);
+        for (const ExportKind& e : kExports) {
+            SCOPED_TRACE(e.name);
+            std::ofstream(kept, std::ios::binary | std::ios::trunc) << "old";
+            ScriptedUi ui;
+            if (std::string(e.name) == "usitt.uit") {
+                ASSERT_TRUE(e.write(kept)) << ui.PromptLog();
+                const std::string file = ReadBytes(kept);
+                if (!c.usittLeavesOut) continue;
+                // The note's comment lines, joined again, give the whole note.
+                for (const std::string& line : SplitCrLf(file)) EXPECT_LE(line.size(), 80u) << line;
+                const std::string notes = CommentText(file);
+                EXPECT_NE(notes.find(std::string("Left out: ") + c.unit + ": " + c.words),
+                          std::string::npos)
+                    << file;
+                for (const std::string& line : SplitCrLf(file))
+                    EXPECT_EQ(line.rfind("PATCH,1,5,", 0), std::string::npos)
+                        << "unit 2's channel 5 is not patched: " << line;
+                continue;
+            }
+            ui.AnswerMessageBox(vbOK);
+            EXPECT_FALSE(e.write(kept));
+            ASSERT_EQ(ui.Prompts().size(), 1U);
+            const std::string& text = ui.Prompts()[0].text;
+            EXPECT_NE(text.find(std::string("The export stops at ") + c.unit + ":"),
+                      std::string::npos)
+                << text;
+            EXPECT_NE(text.find(c.words), std::string::npos) << text;
+            EXPECT_EQ(text.find("Subscript out of range"), std::string::npos) << text;
+            EXPECT_EQ(text.find("Type mismatch"), std::string::npos) << text;
+            EXPECT_NE(text.find("File was not saved."), std::string::npos) << text;
+            EXPECT_EQ(ReadBytes(kept), "old");
+        }
+        ResetProgramState();
     }
 }
 

@@ -226,6 +226,104 @@ TEST_F(ContactsFile, DamagedFilesAreRefusedWholeAndKept) {
     EXPECT_EQ(Contacts.UBound(), 0);
 }
 
+// Names outside Windows-1252 (Polish, Czech, Greek, Cyrillic) make the whole file UTF-8, marked in
+// its header, and come back letter for letter; a book that fits the code page stays in it.
+TEST_F(ContactsFile, NamesOutsideTheCodePageComeBackWhole) {
+    const struct {
+        const char* language;
+        const char* name;
+        const char* company;
+        const char* city;
+    } people[] = {
+        {"Polish", "Łukasz Żółć", "Teatr Wielki – Opera Narodowa", "Łódź"},
+        {"Czech", "Jiří Dvořák", "Národní divadlo", "Plzeň"},
+        {"Greek", "Γιώργος Παπαδόπουλος", "Εθνικό Θέατρο", "Αθήνα"},
+        {"Cyrillic", "Сергей Прокофьев", "Большой театр", "Москва"},
+    };
+    for (const auto& p : people) {
+        SCOPED_TRACE(p.language);
+        Contacts.ReDim(2);
+        Contacts(1) = Person(0, "Théâtre du Lac", "Zoë");
+        Contacts(2) = Person(1, p.company, p.name);
+        Contacts(2).City = p.city;
+        Contacts(2).Notes = std::string(p.name) + "\r\n" + p.city;
+        const VbArray<Contact> saved = Contacts;
+        ASSERT_TRUE(SaveContacts().ok);
+        const std::string bytes = ReadContactsBytes(path_);
+        EXPECT_NE(bytes.find("\r\n// Text: UTF-8\r\n"), std::string::npos);
+        EXPECT_NE(bytes.find(std::string("    Name=") + p.name + "\r\n"), std::string::npos);
+        EXPECT_NE(bytes.find("    Company=Th\xC3\xA9\xC3\xA2tre du Lac\r\n"), std::string::npos)
+            << "every text of the file in UTF-8";
+        EXPECT_EQ(bytes.find('?'), std::string::npos);
+        Contacts.ReDim(0);
+        ASSERT_TRUE(LoadContacts().ok);
+        ASSERT_EQ(Contacts.UBound(), 2);
+        EXPECT_EQ(Contacts(1), saved(1));
+        Contact second = saved(2);
+        second.Notes = std::string(p.name) + "\n" + p.city;
+        EXPECT_EQ(Contacts(2), second);
+    }
+    // Without such a name the file is Windows-1252 and carries no marker.
+    Contacts(2) = Person(1, "Stage Rentals", "Bob");
+    ASSERT_TRUE(SaveContacts().ok);
+    const std::string plain = ReadContactsBytes(path_);
+    EXPECT_EQ(plain.find("UTF-8"), std::string::npos);
+    EXPECT_NE(plain.find("    Company=Th\xE9\xE2tre du Lac\r\n"), std::string::npos);
+    // A file marked as UTF-8 whose bytes are not is refused whole, the book kept.
+    const VbArray<Contact> before = Contacts;
+    WriteContactsBytes(path_,
+                       "// Text: UTF-8\r\n<CONTACT>\r\nName=Zo\xEB\r\n</CONTACT>\r\n\r\n"
+                       "// END OF DATA\r\n");
+    const ContactsFileResult marked = LoadContacts();
+    EXPECT_FALSE(marked.ok);
+    EXPECT_NE(marked.message.find("not UTF-8"), std::string::npos) << marked.message;
+    EXPECT_EQ(Contacts.Items(), before.Items());
+}
+
+// A book whose "// END OF DATA" line is missing was cut between two contacts: the contacts
+// before the cut are read, and the user is told which file was cut and how many were kept.
+TEST_F(ContactsFile, ABookWithoutItsEndLineIsReportedCutShort) {
+    Contacts.ReDim(3);
+    Contacts(1) = Person(0, "First", "A");
+    Contacts(2) = Person(0, "Second", "B");
+    Contacts(3) = Person(1, "Third", "C");
+    ASSERT_TRUE(SaveContacts().ok);
+    const std::string whole = ReadContactsBytes(path_);
+    const size_t third = whole.find("<CONTACT>", whole.find("Company=Second"));
+    ASSERT_NE(third, std::string::npos);
+    const struct {
+        const char* name;
+        std::string bytes;
+        int32_t kept;
+    } cases[] = {
+        {"cut before the third contact", whole.substr(0, third), 2},
+        {"cut before the end line", whole.substr(0, whole.find("// END OF DATA")), 3},
+        {"only the header", whole.substr(0, whole.find("<CONTACT>")), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetProgramState();
+        LibraryDirectory = folder_.Path().string();
+        DataFileExtension = "dat";
+        WriteContactsBytes(path_, c.bytes);
+        const ContactsFileResult result = LoadContacts();
+        EXPECT_FALSE(result.ok);
+        EXPECT_TRUE(result.cutShort);
+        EXPECT_NE(result.message.find(path_.string()), std::string::npos) << result.message;
+        EXPECT_NE(result.message.find("cut short"), std::string::npos) << result.message;
+        EXPECT_NE(result.message.find("The " + std::to_string(c.kept) + " contact"),
+                  std::string::npos)
+            << result.message;
+        EXPECT_EQ(Contacts.UBound(), c.kept);
+        EXPECT_TRUE(ContactsLoaded);
+        // The cut file is kept aside before the next save replaces it.
+        ASSERT_TRUE(SaveContacts().ok);
+        EXPECT_EQ(ReadContactsBytes(path_.string() + ".damaged"), c.bytes);
+        ASSERT_TRUE(LoadContacts().ok);
+        EXPECT_EQ(Contacts.UBound(), c.kept);
+    }
+}
+
 // A save that cannot replace the file leaves the old one whole and says why.
 TEST_F(ContactsFile, AFailedSaveKeepsTheOldFile) {
     Contacts.ReDim(1);

@@ -8,8 +8,11 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "base/enc64.h"
+#include "base/vbstrings.h"
+#include "interchange/exchangeimport.h"
 #include "interchange/exchangestate.h"
 #include "interchange/importtext.h"
 #include "model/accessorykinds.h"
@@ -18,6 +21,7 @@
 #include "model/lookup_symbols.h"
 #include "model/plot_lines.h"
 #include "model/plot_tables.h"
+#include "model/preferences_properties.h"
 #include "model/symbols_definition.h"
 #include "model/userfolders.h"
 #include "shell/programstate.h"
@@ -498,6 +502,194 @@ TEST_F(ExchangeFile, DamagedInputAndFailedSaves) {
     ASSERT_EQ(ui.Prompts().size(), 1u);
     EXPECT_NE(ui.Prompts()[0].text.find("File was not saved."), std::string::npos);
     EXPECT_FALSE(fs::exists(Path("no")));
+}
+
+// What the shop's code page cannot hold is named by record and field, the header and a type's
+// symbol included; a library that fits gives nothing to name.
+TEST_F(ExchangeFile, TextsTheCodePageLacksAreNamedByRecordAndField) {
+    FixtureTypes.ReDim(2);
+    FixtureTypes(1).Manuf = "Acme";
+    FixtureTypes(1).Model = "Spot";
+    FixtureTypes(1).Type = "ELLIPSOIDAL";
+    FixtureTypes(2).Manuf = "Acme";
+    FixtureTypes(2).Model = "Wash";
+    FixtureTypes(2).Type = "FRESNEL";
+    FixtureTypes(2).TypeMod = "Noël";  // Windows-1252 has it
+    EXPECT_EQ(ExchangeFileUnwritableTexts(kExchangeAll), std::vector<std::string>{});
+    SymbolLibrary.ReDim(1);
+    SymbolLibrary(1).Name = "Σύμβολο";
+    FixtureTypes(1).Graphic = "Σύμβολο";
+    VENUE = "Большой театр";
+    Lamps.ReDim(2);
+    Lamps(1).Manuf = "Tesla";
+    Lamps(1).Code = "Žárovka 500";  // Ž fits, á fits
+    Lamps(2).Manuf = "Tesla";
+    Lamps(2).Code = "Světlo";  // ě does not
+    Lamps(2).Notes = "Křehká";
+    EXPECT_EQ(
+        ExchangeFileUnwritableTexts(kExchangeAll),
+        (std::vector<std::string>{"the file's header: venue or production",
+                                  "fixture type \"Acme Spot\": Default_Symbol_Name, symbol Name",
+                                  "lamp \"Tesla Světlo\": Lamp_Code, Notes"}));
+    EXPECT_EQ(ExchangeFileUnwritableTexts(kExchangeLamps),
+              (std::vector<std::string>{"the file's header: venue or production",
+                                        "lamp \"Tesla Světlo\": Lamp_Code, Notes"}));
+    // The look changes nothing: not the import arrays, not a vertex's stray flag.
+    SymbolLibrary(1).Lines(1).Flag = 1;
+    SymbolLibrary(1).Lines(1).Type = kSymbolPolyline;
+    SymbolLibrary(1).Lines(1).lineID = "fedcba9876543210fedcba9876543210";
+    SymbolPolylinePoints.ReDim(1);
+    SymbolPolylinePoints(1).lineID = SymbolLibrary(1).Lines(1).lineID;
+    SymbolPolylinePoints(1).Flag = 3;
+    LampDatabase.ReDim(0);
+    ExchangeFileUnwritableTexts(kExchangeAll);
+    EXPECT_EQ(SymbolPolylinePoints(1).Flag, 3);
+    EXPECT_EQ(LampDatabase.UBound(), 0);
+}
+
+// A symbol's polyline keeps every vertex through the file: a vertex whose flag is above 1 is set
+// back to 0 and written in its place; a deleted vertex (flag 1) stays out.
+TEST_F(ExchangeFile, PolylineVerticesWithStrayFlagsAreWritten) {
+    SymbolLibrary.ReDim(1);
+    SymbolDefinition& s = SymbolLibrary(1);
+    s.Name = "Profile";
+    s.Lines(1).Flag = 1;
+    s.Lines(1).Type = kSymbolPolyline;
+    s.Lines(1).lineID = "0123456789abcdef0123456789abcdef";
+    const int16_t flags[] = {0, 2, 0, 1, 7, 0};
+    SymbolPolylinePoints.ReDim(6);
+    for (int32_t i = 1; i <= 6; ++i) {
+        PolylinePoint& v = SymbolPolylinePoints(i);
+        v.Flag = flags[i - 1];
+        v.lineID = s.Lines(1).lineID;
+        v.idx = i;
+        v.X = 1.5f * static_cast<float>(i);
+        v.Y = -2.0f * static_cast<float>(i);
+        v.Z = 0.25f;
+    }
+    FixtureTypes.ReDim(1);
+    FixtureTypes(1).Manuf = "Acme";
+    FixtureTypes(1).Model = "Spot";
+    FixtureTypes(1).Type = "ELLIPSOIDAL";
+    FixtureTypes(1).Graphic = "Profile";
+    ASSERT_TRUE(WriteEquipmentExchangeFile(Path("symbol.dat"), kExchangeFixtures));
+    ASSERT_TRUE(ReadEquipmentExchangeFile(Path("symbol.dat"), kExchangeFixtures));
+    ASSERT_EQ(SymbolDatabase.UBound(), 1);
+    const std::string& line = SymbolDatabase(1).Lines(1).lineID;
+    const std::vector<int32_t> kept = {1, 2, 3, 5, 6};  // every vertex but the deleted one
+    ASSERT_EQ(SymbolDatabasePoints.UBound(), static_cast<int32_t>(kept.size()));
+    for (size_t k = 0; k < kept.size(); ++k) {
+        SCOPED_TRACE("vertex " + std::to_string(kept[k]));
+        const PolylinePoint& v = SymbolDatabasePoints(static_cast<int32_t>(k) + 1);
+        EXPECT_EQ(v.Flag, 0);
+        EXPECT_EQ(v.lineID, line);
+        EXPECT_EQ(v.idx, kept[k]);
+        EXPECT_FLOAT_EQ(v.X, 1.5f * static_cast<float>(kept[k]));
+        EXPECT_FLOAT_EQ(v.Y, -2.0f * static_cast<float>(kept[k]));
+        EXPECT_FLOAT_EQ(v.Z, 0.25f);
+    }
+    // The stray flags are 0 in the library's table too, as any gather of the symbol leaves them.
+    EXPECT_EQ(SymbolPolylinePoints(2).Flag, 0);
+    EXPECT_EQ(SymbolPolylinePoints(5).Flag, 0);
+    EXPECT_EQ(SymbolPolylinePoints(4).Flag, 1);
+}
+
+// A file cut at any line: when the cut falls inside a block, the reader says the file is cut
+// short, naming the file, the block and what was read; a cut between blocks reads as the whole
+// file it then is, since the file needs no end line.
+TEST_F(ExchangeFile, AFileCutInsideABlockIsReportedCutShort) {
+    SymbolLibrary.ReDim(1);
+    SymbolLibrary(1).Name = "Profile";
+    SymbolLibrary(1).Lines(1).Flag = 1;
+    SymbolLibrary(1).Lines(1).Type = kSymbolLine;
+    FixtureTypes.ReDim(2);
+    for (int i = 1; i <= 2; ++i) {
+        FixtureTypes(i).Manuf = "Acme";
+        FixtureTypes(i).Model = i == 1 ? "Spot" : "Wash";
+        FixtureTypes(i).Type = "ELLIPSOIDAL";
+        FixtureTypes(i).Graphic = "Profile";
+        FixtureTypes(i).Notes = "Clamp and safety";
+    }
+    Lamps.ReDim(2);
+    Lamps(1).Manuf = Lamps(2).Manuf = "Osram";
+    Lamps(1).Code = "HPL575";
+    Lamps(2).Code = "FEL";
+    Gels.ReDim(1);
+    Gels(1).Manuf = "Rosco";
+    Gels(1).ColorName = "Pink";
+    Gobos.ReDim(1);
+    Gobos(1).Manuf = "Rosco";
+    Gobos(1).Name = "Leaves";
+    const std::string whole = Path("whole.dat");
+    ASSERT_TRUE(WriteEquipmentExchangeFile(whole, kExchangeAll));
+    const std::string bytes = ReadExchangeBytes(whole);
+    // The top-level block a text leaves open: its last line counts whether or not it ends.
+    const auto openBlock = [](const std::string& text) {
+        const char* tops[] = {"BRAND", "FIXTURE_TYPES", "FIXTURE", "BULB", "FILTER", "GOBO"};
+        std::string open;
+        for (size_t start = 0; start < text.size();) {
+            size_t end = text.find("\r\n", start);
+            if (end == std::string::npos) end = text.size();
+            const std::string line = vb::Trim(text.substr(start, end - start));
+            start = end + 2;
+            for (const char* t : tops) {
+                if (line == std::string("<") + t + ">") open = t;
+                if (line == std::string("</") + t + ">") open.clear();
+            }
+        }
+        return open;
+    };
+    int32_t cuts = 0, reported = 0;
+    for (size_t end = bytes.find("\r\n"); end != std::string::npos;
+         end = bytes.find("\r\n", end + 2)) {
+        // Cut after this line, and a few bytes into the next one.
+        for (const size_t cut : {end + 2, std::min(bytes.size(), end + 2 + 6)}) {
+            const std::string text = bytes.substr(0, cut);
+            const std::string open = openBlock(text);
+            SCOPED_TRACE("cut at byte " + std::to_string(cut) + " in " +
+                         (open.empty() ? "no block" : open));
+            const std::string path = Path("cut.dat");
+            WriteExchangeBytes(path, text);
+            ScriptedUi ui;
+            if (!open.empty()) ui.AnswerMessageBox(vbOK);
+            ++cuts;
+            ASSERT_TRUE(ReadEquipmentExchangeFile(path, kExchangeAll));
+            if (open.empty()) {
+                EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
+                continue;
+            }
+            ++reported;
+            ASSERT_EQ(ui.Prompts().size(), 1u);
+            const std::string& said = ui.Prompts()[0].text;
+            EXPECT_NE(said.find("\"" + path + "\" is cut short"), std::string::npos) << said;
+            EXPECT_NE(said.find(std::to_string(FixtureDatabase.UBound()) + " fixture type"),
+                      std::string::npos)
+                << said;
+            EXPECT_NE(said.find(std::to_string(LampDatabase.UBound()) + " lamp"), std::string::npos)
+                << said;
+            if (open == "BULB" && !LampDatabase(LampDatabase.UBound()).Manuf.empty()) {
+                EXPECT_NE(said.find("the block of the lamp \"Osram"), std::string::npos) << said;
+            }
+            if (open == "FIXTURE" && FixtureDatabase(FixtureDatabase.UBound()).Model == "Wash") {
+                EXPECT_NE(said.find("fixture type \"Acme Wash\", which was read only in part"),
+                          std::string::npos)
+                    << said;
+            }
+        }
+    }
+    EXPECT_GT(reported, cuts / 2) << "most cuts fall inside a block";
+    // Through Import Equipment File: the cut is told before the question about adding.
+    const size_t inSecond = bytes.find("Name=Wash");
+    ASSERT_NE(inSecond, std::string::npos);
+    WriteExchangeBytes(Path("cut.dat"), bytes.substr(0, inSecond + 12));
+    FixtureTypes.ReDim(0);
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbOK);
+    ui.AnswerMessageBox(vbNo);
+    EXPECT_EQ(ImportEquipmentFile(Path("cut.dat")), 0);
+    ASSERT_EQ(ui.Prompts().size(), 2u) << ui.PromptLog();
+    EXPECT_NE(ui.Prompts()[0].text.find("cut short"), std::string::npos) << ui.PromptLog();
+    EXPECT_NE(ui.Prompts()[0].text.find("2 fixture types"), std::string::npos) << ui.PromptLog();
 }
 
 TEST_F(ExchangeFile, LineHelpers) {

@@ -5,15 +5,22 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "base/vbnumbers.h"
+#include "cad/engine/attribute_resets.h"
 #include "largedesign.h"
 #include "model/currentstate.h"
+#include "model/library_fixtures.h"
+#include "model/plot_instrument.h"
 #include "model/plot_tables.h"
 #include "model/sheets_layers.h"
+#include "model/userfolders.h"
 #include "plotfile_testing.h"
 #include "storage/designcommands.h"
 #include "storage/drawingimport.h"
 #include "storage/legacyplot.h"
+#include "testing/record_diff.h"
 
 namespace plotfile_test {
 namespace {
@@ -149,6 +156,144 @@ TEST_F(TheatreImportTest, TheTheatreWrittenInTheOldFormatReadsBackItemForItem) {
     }
     EXPECT_EQ(read, 50);
     ASSERT_EQ(TextItems.UBound(), CountLiveRecords(texts));
+}
+
+// What an instrument record is once it has been through the old plot format: every field that
+// format holds, as the unit had it; the scroller slot rebuilt from the three assignments; the
+// unit on the default instrument layer, with the labels its fixture type's symbol gives; every
+// other field as a fresh record has it.
+Instrument ThroughTheOldFormat(const Instrument& b, int32_t index) {
+    Instrument e;
+    e.Index3D = index;
+    e.Number = b.Number;
+    e.Flag = b.Flag;
+    e.Page = b.Page;
+    e.Layer = DefaultLayerInst;
+    e.Group = b.Group;
+    e.Alias = b.Alias;
+    e.Production = b.Production;
+    e.ByColor = b.ByColor;
+    e.BeamOn = b.BeamOn;
+    e.BeamAngle = b.BeamAngle;
+    e.BeamFocus = b.BeamFocus;
+    e.Type = VariantValue(b.Type.ToText());  // the file holds the type as a text
+    e.UseGraphic = b.UseGraphic;
+    e.ViewXSection = b.ViewXSection;
+    e.ViewFront = b.ViewFront;
+    e.Purpose(1) = b.Purpose(1);
+    e.Note = b.Note;
+    e.Lamp = b.Lamp;
+    e.IntLumens = b.IntLumens;
+    e.Load = b.Load;
+    e.X = b.X;
+    e.Y = b.Y;
+    e.Orientation = b.Orientation;
+    e.Pitch = b.Pitch;
+    e.Roll = b.Roll;
+    e.Trim = b.Trim;
+    e.Automated = b.Automated;
+    e.UnitAssign = b.UnitAssign;
+    e.DMXAssign = b.DMXAssign;
+    e.ScrollerChannel = b.ScrollerChannel;
+    e.AccessoryPatches(kScrollerSlot).Unit = std::to_string(b.UnitAssign);
+    e.AccessoryPatches(kScrollerSlot).DMXAddr = std::to_string(b.DMXAssign);
+    e.AccessoryPatches(kScrollerSlot).StartChan = std::to_string(b.ScrollerChannel);
+    e.LegacyColor = b.LegacyColor;
+    e.Gobo(1) = b.Gobo(1);
+    if (b.Automated != 1 && b.Automated != 2 && !b.Gobo(1).empty()) e.NumGobos = 1;
+    e.Accessory = b.Accessory;
+    e.HolderNumber = b.HolderNumber;
+    e.Position = b.Position;
+    e.FocusX = b.FocusX;
+    e.FocusY = b.FocusY;
+    e.FocusZ = b.FocusZ;
+    e.LegacyText = b.LegacyText;
+    e.LegacyCircuit = b.LegacyCircuit;
+    e.LegacyDimmer = b.LegacyDimmer;
+    e.LegacyNumber = b.LegacyNumber;
+    for (int k = 1; k <= 6; ++k) {
+        e.GelNumber(k) = b.GelNumber(k);
+        // A channel is held as a 16-bit number: an empty slot comes back as channel 0.
+        e.ChannelNumber(k) = std::to_string(vb::CLng(vb::Val(b.ChannelNumber(k))));
+        e.DimmerNumber(k) = b.DimmerNumber(k);
+        e.CircuitNumber(k) = b.CircuitNumber(k);
+    }
+    e.GroupNumber(1) = b.GroupNumber(1);
+    const FixtureType& type = FixtureTypes(b.Type.ToLong());
+    const SymbolDefinition& symbol =
+        SymbolLibrary(b.UseGraphic != 0 ? type.GraphIndex2 : type.GraphIndex1);
+    for (int k = 1; k <= 10; ++k) {
+        e.Labels(k).Flag = symbol.Texts(k).Flag;
+        e.Labels(k).X = symbol.Texts(k).X;
+        e.Labels(k).Y = symbol.Texts(k).Y;
+    }
+    return e;
+}
+
+TEST_F(TheatreImportTest, TheTheatreSavedAsTheOldFormatKeepsEveryFieldItHoldsUnitForUnit) {
+    largedesign::GenerateLargeDesign();
+    FileDirectory = folder_.File("");
+    // Three units whose labels the designer moved off their type's places.
+    std::vector<int32_t> moved;
+    for (int32_t i = 1; i <= Instruments.UBound() && moved.size() < 3; ++i)
+        if (Instruments(i).Flag == 0 &&
+            (Instruments(i).Labels(1).X != 0 || Instruments(i).Labels(1).Y != 0)) {
+            Instruments(i).Labels(1).X += 30.0f;
+            Instruments(i).Labels(3).Y -= 12.5f;
+            moved.push_back(i);
+        }
+    ASSERT_EQ(moved.size(), 3u) << "the theatre's units carry labels at their type's places";
+    const auto units = Instruments;
+    const auto symbols = SymbolLibrary;
+    int32_t withUniverse = 0, live = 0, offDefaultLayer = 0, universesAbove1 = 0;
+    for (int32_t i = 1; i <= units.UBound(); ++i) {
+        if (units(i).Flag != 0) continue;
+        ++live;
+        withUniverse += !units(i).DMXUniverse(1).empty();
+        universesAbove1 += units(i).DMXUniverse(1) != "" && units(i).DMXUniverse(1) != "1";
+        offDefaultLayer += units(i).Layer != DefaultLayerInst;
+    }
+    ASSERT_GT(universesAbove1, 0) << "the theatre's patch spans several universes";
+    const std::string path = folder_.File("theatre.ovp");
+    std::string shown;
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        ASSERT_TRUE(SaveDesignAs(path, false)) << ui.PromptLog();
+        shown = ui.Prompts().at(0).text;
+    }
+    // The list before the save names the losses with their counts.
+    for (const std::string& loss :
+         {std::to_string(moved.size()) + " instruments lose their label places",
+          std::to_string(withUniverse) + " instruments lose their DMX universes",
+          std::to_string(offDefaultLayer) + " instruments leave their layers"})
+        EXPECT_NE(shown.find(loss), std::string::npos) << loss << "\n" << shown;
+    // and every other field of the theatre's units that the format does not hold.
+    for (const char* loss : {"instruments lose their focus notes, focus states or hung marks",
+                             "instruments lose DMX accessory patches", "colour and circuit counts"})
+        EXPECT_NE(shown.find(loss), std::string::npos) << loss << "\n" << shown;
+
+    // Start-up has loaded the graphic symbols before the design opens.
+    ResetDesign();
+    SymbolLibrary = symbols;
+    FileDirectory = folder_.File("");
+    {
+        ScriptedUi ui;
+        ASSERT_TRUE(LoadDesignFile(path, DesignNaming::FromFile)) << ui.PromptLog();
+    }
+    ASSERT_EQ(Instruments.UBound(), live);
+    int32_t read = 0, labelled = 0;
+    for (int32_t i = 1; i <= units.UBound(); ++i) {
+        if (units(i).Flag != 0) continue;
+        ++read;
+        SCOPED_TRACE("unit " + units(i).Number + " (record " + std::to_string(i) + ")");
+        const Instrument& after = Instruments(read);
+        EXPECT_RECORD_EQ(after, ThroughTheOldFormat(units(i), read), kInstrumentKeys);
+        EXPECT_TRUE(after.Labels == TypeLabelPlaces(after));
+        labelled += after.Labels(1).X != 0 || after.Labels(1).Y != 0;
+        EXPECT_TRUE(after.DMXUniverse(1).empty());
+    }
+    EXPECT_GT(labelled, live / 2) << "labels off the symbols, not piled on them";
 }
 
 }  // namespace

@@ -170,11 +170,12 @@ struct OldPosition {
     float spacing = 0, height = 0;
     int thickness = 2;
     float x = 250, labelX = 0;
+    std::string name = "Pipe";
 };
 inline void WriteOldPosition(OldBytes& f, double v, const OldPosition& p) {
     f.I16(1).I16(0);
     if (v > 1.9) f.I16(1);
-    f.Txt("Pipe").I16(p.type);
+    f.Txt(p.name).I16(p.type);
     if (v > 1) f.I16(2);
     if (v > 2) f.I16(0);
     f.Sng(1).Sng(2).Sng(3).Sng(4).I16(0).Sng(30).I16(2).Sng(50).I16(p.pipes).Sng(p.height);
@@ -186,8 +187,8 @@ inline void WriteOldPosition(OldBytes& f, double v, const OldPosition& p) {
 }
 // A rigging kind of version v: number of pipes, height, length, spacing.
 inline void WriteOldKind(OldBytes& f, double v, int pipes, float height, float length,
-                         float spacing) {
-    f.Txt("Kind").I16(pipes).Sng(height).Sng(length).Sng(spacing).Sng(40);
+                         float spacing, std::string_view name = "Kind") {
+    f.Txt(name).I16(pipes).Sng(height).Sng(length).Sng(spacing).Sng(40);
     if (v > 1) f.I16(0).Sng(21).Sng(22).I16(0);
 }
 // A line item of version v on stored layer 2, with a label and font name.
@@ -240,6 +241,31 @@ inline void WriteOldPlacement(OldBytes& f, double v, std::string_view purpose, i
             .I16(0)
             .I16(0)
             .I16(0);
+}
+
+// A placed symbol of version v whose every text is empty (its purpose an empty variant before
+// 3.1), numbered `number`.
+inline void WriteOldBarePlacement(OldBytes& f, double v, int number) {
+    f.I16(number).I16(0);
+    if (v > 1.9) f.I16(1);
+    f.I16(1);
+    if (v > 3) f.Txt("");
+    if (v > 1) f.I16(0).I16(5).Sng(1.0f);
+    if (v > 3)
+        f.Txt("");
+    else
+        f.I16(0).I16(0);  // an ignored length, then an empty variant
+    f.Sng(5.0f * number).Sng(6).I16(0).Txt("");
+    for (int k = 1; k <= 10; ++k)
+        f.I16(0).Sng(0).Sng(0).Txt("").I16(0).Txt("").Sng(0).Repeat16(3, 0);
+}
+
+// A text item of version v whose text and font name are empty.
+inline void WriteOldBareText(OldBytes& f, double v, int number) {
+    f.I16(number).I16(0);
+    if (v > 1.9) f.I16(1);
+    if (v > 1) f.I16(0).I16(2);
+    f.Txt("").Sng(10.0f * number).Sng(20).I16(0).Txt("").Sng(0).Repeat16(3, 0);
 }
 
 }  // namespace legacytest

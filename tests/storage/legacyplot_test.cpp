@@ -334,6 +334,108 @@ TEST_F(LegacyPlotTest, PlacedSymbolsOfEveryLayout) {
     }
 }
 
+// A plot of version v whose records carry nothing in their texts: `symbols` placed symbols, two
+// positions and two rigging kinds without names, two lines without label or font, `texts` text
+// items, and a gel and a gobo of empty texts in its library. The table that `raise` names claims
+// 1,000 records, far more than the file can hold.
+std::string BareTextsFile(std::string_view version, double v, int symbols, int texts,
+                          std::string_view raise = {}) {
+    const auto count = [&](std::string_view table, int n) { return raise == table ? 1000 : n; };
+    OldBytes f;
+    OldHeader h;
+    h.drawingNames.resize(v > 3 ? 10 : (v > 1.9 ? 3 : (v > 1 ? 1 : 0)));
+    legacytest::WriteOldHeader(f, version, v, h);
+    f.I16(count("instruments", 0));
+    f.I16(count("placed symbols", symbols));
+    for (int k = 1; k <= symbols; ++k) legacytest::WriteOldBarePlacement(f, v, k);
+    f.I16(count("positions", 2));
+    legacytest::OldPosition bare;
+    bare.name = "";
+    legacytest::WriteOldPosition(f, v, bare);
+    legacytest::WriteOldPosition(f, v, bare);
+    f.I16(count("kinds", 2));
+    legacytest::WriteOldKind(f, v, 1, 20, 40, 0, "");
+    legacytest::WriteOldKind(f, v, 1, 22, 40, 0, "");
+    f.I16(0).I16(0).I16(0).I16(0);  // circuits (none in the preferences), dimmers, channels
+    f.I16(count("lines", 2));
+    legacytest::WriteOldLine(f, v, "", "", 0);
+    legacytest::WriteOldLine(f, v, "", "", 0);
+    f.I16(count("texts", texts));
+    for (int k = 1; k <= texts; ++k) legacytest::WriteOldBareText(f, v, k);
+    if (v > 1.9) f.I16(0);                  // rulers
+    f.I16(0).I16(0);                        // cues
+    f.I16(0).I16(0).I16(count("gels", 1));  // fixture types, lamps, gels
+    f.Txt("");
+    if (v > 1) f.I16(0);
+    f.Txt("").I16(7).I16(0).Txt("").I16(0).I16(0).I16(0).Txt("").Txt("");
+    if (v > 1.9) f.I16(1).Txt("").I16(0).Txt("").Txt("").Txt("").I16(0).Txt("").Txt("").Txt("");
+    return f.b;
+}
+
+TEST_F(LegacyPlotTest, RecordsWithEmptyTextsReadWhole) {
+    struct Case {
+        const char* version;
+        double v;
+        int symbols, texts;
+    } cases[] = {{"1", 1.0, 1, 3},        {"1", 1.0, 30, 20}, {"3", 3.0, 30, 2},
+                 {"5", 5.0, 1, 1},        {"5", 5.0, 30, 5},  {"10.1.22", 10.1, 1, 1},
+                 {"10.1.22", 10.1, 30, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.version) + ": " + std::to_string(c.symbols) + " symbols, " +
+                     std::to_string(c.texts) + " texts");
+        ResetDesign();
+        FileDirectory = folder_.File("");
+        const std::string path = folder_.File("bare.ovp");
+        WriteBytes(path, BareTextsFile(c.version, c.v, c.symbols, c.texts));
+        ASSERT_TRUE(
+            OpenThroughCommand(path, c.v <= 1 ? std::vector{vbOK} : std::vector<VbMsgBoxResult>{}))
+            << log_;
+        ASSERT_EQ(SymbolPlacements.UBound(), c.symbols);
+        for (int k = 1; k <= c.symbols; ++k) {
+            EXPECT_FLOAT_EQ(SymbolPlacements(k).X, 5.0f * k);
+            EXPECT_EQ(SymbolPlacements(k).Texts(1).String, "");
+        }
+        ASSERT_EQ(TextItems.UBound(), c.texts);
+        EXPECT_FLOAT_EQ(TextItems(c.texts).X, 10.0f * c.texts);
+        ASSERT_EQ(LightingPositions.UBound(), 2);
+        EXPECT_EQ(LightingPositions(2).Name, "");
+        EXPECT_EQ(LineItems.UBound(), 2);
+        ASSERT_EQ(Gels.UBound(), 1);
+        EXPECT_EQ(Gels(1).ColorNumber, 7);
+        if (c.v > 1.9) {
+            EXPECT_EQ(Gobos.UBound(), 1);
+        }
+    }
+}
+
+TEST_F(LegacyPlotTest, ACountNoFileOfItsSizeCanHoldIsRefusedAtTheCount) {
+    Instruments.ReDim(0, 1);
+    Instruments(1).Number = "in hand";
+    for (const char* table : {"placed symbols", "positions", "kinds", "lines", "texts", "gels"})
+        for (const auto& [version, v] : {std::pair{"1", 1.0}, {"5", 5.0}, {"10.1.22", 10.1}}) {
+            SCOPED_TRACE(std::string(table) + " of version " + version);
+            const std::string path = folder_.File("raised.ovp");
+            WriteBytes(path, BareTextsFile(version, v, 2, 2, table));
+            EXPECT_FALSE(
+                OpenThroughCommand(path, v <= 1 ? std::vector{vbOK, vbOK} : std::vector{vbOK}));
+            EXPECT_NE(log_.find("File Load was aborted"), std::string::npos) << log_;
+            EXPECT_NE(log_.find("claims 1000"), std::string::npos) << log_;
+            EXPECT_EQ(Instruments(1).Number, "in hand");
+        }
+    // One instrument of the newest layout claimed as two: the count is refused before any record
+    // is read, not half-way through the second.
+    OldHeader h;
+    h.drawingNames.resize(10);
+    std::string two = OldFile("10.1.22", 10.1, h);
+    OldBytes probe;
+    legacytest::WriteOldHeader(probe, "10.1.22", 10.1, h);
+    two[probe.b.size()] = 2;
+    const std::string path = folder_.File("two.ovp");
+    WriteBytes(path, two);
+    EXPECT_FALSE(OpenThroughCommand(path, {vbOK}));
+    EXPECT_NE(log_.find("claims 2 instruments"), std::string::npos) << log_;
+}
+
 TEST_F(LegacyPlotTest, ColourNumbersOfOldFilesBecomeTheirGelsAliases) {
     OldBytes f;
     OldHeader h;

@@ -58,6 +58,14 @@ void ResetAllFocusPoints() {
     for (int32_t i = Instruments.LBound(); i <= Instruments.UBound(); ++i) ResetFocusPoint(i);
 }
 
+FixedArray<AttributeLabel, 1, 10> TypeLabelPlaces(const Instrument& unit) {
+    Instrument fresh;
+    fresh.Type = unit.Type;
+    fresh.UseGraphic = unit.UseGraphic;
+    ResetLabels(fresh);
+    return fresh.Labels;
+}
+
 void ResetInstrumentAttributes(int32_t index) {
     if (!Instruments.IsCreated()) return;
     if (index <= 0) {

@@ -4,6 +4,8 @@
 // their graphic symbols. None of them draws; the callers redraw.
 #include <cstdint>
 
+#include "base/fixedarray.h"
+#include "model/plot_instrument.h"
 #include "model/symbols_definition.h"
 
 // Index 0: every instrument from 1 up, deleted ones included; 1 to the upper
@@ -19,6 +21,10 @@ void ResetAllFocusPoints();
 // symbol when the unit uses it, else the normal one. An instrument whose
 // fixture type or symbol index lies outside its table keeps its slots.
 void ResetInstrumentAttributes(int32_t index);
+// The label slots a fresh unit of this instrument's fixture type gets: the shown flag and place
+// of its symbol's text slots, or the empty slots of a fresh record when its fixture type or
+// symbol lies outside its table.
+FixedArray<AttributeLabel, 1, 10> TypeLabelPlaces(const Instrument& unit);
 // The ten text slots of a placed symbol take the place, text, shown flag
 // and font of the given library symbol's slots; each keeps its alignment.
 // A placement outside the table is left alone; nothing changes in viewer mode.

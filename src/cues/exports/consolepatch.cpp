@@ -37,7 +37,7 @@ std::vector<PatchExportRow> ConsolePatchRows() {
         const Instrument& unit = Instruments(i);
         if (unit.Flag != 0) continue;
         const FixtureType& type = ExportFixtureType(unit);
-        const int circuits = ExportCircuitCount(type);
+        const int circuits = ExportCircuitCount(unit, type);
         const std::string position = ExportPositionText(unit);
         const int32_t watts = ExportWattsPerCircuit(type);
         for (int k = 1; k <= circuits; ++k) {

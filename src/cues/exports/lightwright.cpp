@@ -113,7 +113,7 @@ void AddAccessoryRows(const Instrument& unit, const std::string& position,
 
 void AddUnitRows(const Instrument& unit, int version, std::vector<PatchExportRow>& rows) {
     const FixtureType& type = ExportFixtureType(unit);
-    const int circuits = ExportCircuitCount(type);
+    const int circuits = ExportCircuitCount(unit, type);
     const std::string position = ExportPositionText(unit);
     const DrawingSheet& origin = OriginOf(unit);
     const std::string templateText = vb::Replace(FormatGoboColumn(unit), "/", "+");

@@ -30,12 +30,51 @@ void PatchChannelSort(std::vector<PatchExportRow>& rows) {
         });
 }
 
-const FixtureType& ExportFixtureType(const Instrument& unit) {
-    return FixtureTypes(unit.Type.ToLong());
+std::string ExportUnitName(const Instrument& unit) {
+    std::string name = "unit " + (vb::Trim(unit.Number).empty() ? "(no number)" : unit.Number);
+    std::string position = unit.Position;
+    if (unit.HolderNumber != 0 && LightingPositions.InRange(unit.HolderNumber))
+        position = LightingPositions(unit.HolderNumber).Name;
+    position = vb::Trim(position);
+    if (!position.empty()) name += " on " + position;
+    return name;
 }
 
-int ExportCircuitCount(const FixtureType& type) {
-    if (type.NumCircuits > kInstrumentCircuits) throw VbError::SubscriptOutOfRange();
+std::string ExportFixtureTypeProblem(const Instrument& unit, int32_t& index, int32_t* error) {
+    index = 0;
+    try {
+        index = unit.Type.ToLong();
+    } catch (const VbError& e) {
+        if (error) *error = e.Number();
+        return "its fixture type is stored as the text \"" + unit.Type.ToText() +
+               "\", which names no fixture type of the inventory";
+    }
+    if (error) *error = VbError::SubscriptOutOfRange().Number();
+    if (!FixtureTypes.InRange(index))
+        return "its fixture type, number " + std::to_string(index) +
+               ", is missing from the inventory, which holds " +
+               std::to_string(FixtureTypes.IsCreated() ? FixtureTypes.UBound() : 0) +
+               " fixture types";
+    return {};
+}
+
+const FixtureType& ExportFixtureType(const Instrument& unit) {
+    int32_t index = 0, error = 0;
+    if (const std::string problem = ExportFixtureTypeProblem(unit, index, &error); !problem.empty())
+        throw VbError(error,
+                      "The export stops at " + ExportUnitName(unit) + ": " + problem +
+                          ". Give the unit a fixture type of the inventory, then export again.");
+    return FixtureTypes(index);
+}
+
+int ExportCircuitCount(const Instrument& unit, const FixtureType& type) {
+    if (type.NumCircuits > kInstrumentCircuits)
+        throw VbError(9, "The export stops at " + ExportUnitName(unit) + ": its fixture type \"" +
+                             vb::Trim(ExportTypeText(type)) + "\" has " +
+                             std::to_string(type.NumCircuits) + " circuits, more than the " +
+                             std::to_string(kInstrumentCircuits) +
+                             " a unit holds. Give the fixture type at most " +
+                             std::to_string(kInstrumentCircuits) + " circuits, then export again.");
     return std::max<int>(0, type.NumCircuits);
 }
 
@@ -55,8 +94,14 @@ int32_t ExportWattsPerCircuit(const FixtureType& type) {
 }
 
 std::string ExportPositionText(const Instrument& unit) {
-    if (unit.HolderNumber != 0) return LightingPositions(unit.HolderNumber).Name;
-    return unit.Position;
+    if (unit.HolderNumber == 0) return unit.Position;
+    if (!LightingPositions.InRange(unit.HolderNumber))
+        throw VbError(9, "The export stops at " + ExportUnitName(unit) +
+                             ": it hangs on lighting position number " +
+                             std::to_string(unit.HolderNumber) +
+                             ", which the design does not hold. Hang the unit on a position "
+                             "again, then export again.");
+    return LightingPositions(unit.HolderNumber).Name;
 }
 
 int32_t UniverseStart(std::string_view universe) {

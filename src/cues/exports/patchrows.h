@@ -43,16 +43,27 @@ struct PatchExportRow {
 // order.
 void PatchChannelSort(std::vector<PatchExportRow>& rows);
 
-// The fixture type of an instrument; raises error 9 when its Type names none.
+// A unit as the exports' messages name it: "unit 12 on 1st Electric" (its lighting position, or
+// its own position text), "unit (no number)" without a unit number.
+std::string ExportUnitName(const Instrument& unit);
+// Why the unit's Type gives no fixture type ("its fixture type is stored as the text ..."), or
+// empty when it does; index is then the fixture type's index. `error` gets the number of the
+// error the problem is (13 for a text, 9 for a missing type).
+std::string ExportFixtureTypeProblem(const Instrument& unit, int32_t& index,
+                                     int32_t* error = nullptr);
+// The fixture type of an instrument. A Type that names none stops the export: error 9 for an
+// index outside the inventory, 13 for a text, described in words naming the unit and the cause.
 const FixtureType& ExportFixtureType(const Instrument& unit);
-// The circuits of an instrument's type; raises error 9 for more than an instrument holds.
-int ExportCircuitCount(const FixtureType& type);
+// The circuits of an instrument's type; error 9 for more than an instrument holds, naming the
+// unit and its type.
+int ExportCircuitCount(const Instrument& unit, const FixtureType& type);
 // Maker, kind and model joined by blanks, cut to 32 characters.
 std::string ExportTypeText(const FixtureType& type);
 // Lamp watts per circuit of the type (its lamp found by code in Lamps), rounded; 0 when the
 // lamp, its wattage or the counts are missing.
 int32_t ExportWattsPerCircuit(const FixtureType& type);
-// The name of the lighting position the unit hangs on, else its own position text.
+// The name of the lighting position the unit hangs on, else its own position text; error 9,
+// naming the unit, when it hangs on a position the design does not hold.
 std::string ExportPositionText(const Instrument& unit);
 
 // Where a DMX universe's addresses start: with two or more DMX buses in the design, a unit on

@@ -28,16 +28,6 @@ std::string NumberText(double value) {
 }
 
 // What names a unit in a note: its number and where it hangs.
-std::string UnitName(const Instrument& unit) {
-    std::string name = "unit " + (vb::Trim(unit.Number).empty() ? "(no number)" : unit.Number);
-    std::string position = unit.Position;
-    if (unit.HolderNumber != 0 && LightingPositions.InRange(unit.HolderNumber))
-        position = LightingPositions(unit.HolderNumber).Name;
-    position = vb::Trim(position);
-    if (!position.empty()) name += " on " + position;
-    return name;
-}
-
 void AddRow(std::vector<UsittPatchRow>& rows, std::string channel, double dimmer) {
     rows.push_back({std::move(channel), dimmer});
 }
@@ -48,12 +38,13 @@ void AddMovingLight(const Instrument& unit, const FixtureType& type,
     const std::string first = vb::Trim(unit.ChannelNumber(1));
     const double c = vb::Val(first);
     if (first.empty() || !(c > 0 && c <= 1e6)) {
-        notes.push_back("Left out: " + UnitName(unit) +
+        notes.push_back("Left out: " + ExportUnitName(unit) +
                         ", a moving light whose first channel is no number");
         return;
     }
     if (unit.DMXAssign < 1) {
-        notes.push_back("Left out: " + UnitName(unit) + ", a moving light without a DMX address");
+        notes.push_back("Left out: " + ExportUnitName(unit) +
+                        ", a moving light without a DMX address");
         return;
     }
     const double start = UniverseStart(unit.DMXUniverse(1));
@@ -69,12 +60,12 @@ void AddScroller(const Instrument& unit, std::vector<UsittPatchRow>& rows,
     double address = std::nearbyint(vb::Val(patch.DMXAddr));
     if (!(address >= 1) && unit.DMXAssign > 0) address = unit.DMXAssign;
     if (channel.empty()) {
-        notes.push_back("Left out: the colour scroller of " + UnitName(unit) +
+        notes.push_back("Left out: the colour scroller of " + ExportUnitName(unit) +
                         ", which has no channel");
         return;
     }
     if (!(address >= 1 && address <= 1e6)) {
-        notes.push_back("Left out: the colour scroller of " + UnitName(unit) +
+        notes.push_back("Left out: the colour scroller of " + ExportUnitName(unit) +
                         ", which has no DMX address");
         return;
     }
@@ -83,9 +74,13 @@ void AddScroller(const Instrument& unit, std::vector<UsittPatchRow>& rows,
 
 void AddUnit(const Instrument& unit, std::vector<UsittPatchRow>& rows,
              std::vector<std::string>& notes) {
-    const int32_t typeIndex = unit.Type.ToLong();
-    if (!FixtureTypes.InRange(typeIndex) || typeIndex < 1) {
-        notes.push_back("Left out: " + UnitName(unit) + ", which names no fixture type");
+    int32_t typeIndex = 0;
+    if (const std::string problem = ExportFixtureTypeProblem(unit, typeIndex); !problem.empty()) {
+        notes.push_back("Left out: " + ExportUnitName(unit) + ": " + problem);
+        return;
+    }
+    if (typeIndex < 1) {
+        notes.push_back("Left out: " + ExportUnitName(unit) + ", which names no fixture type");
         return;
     }
     const FixtureType& type = FixtureTypes(typeIndex);
@@ -111,6 +106,29 @@ void Line(std::string& out, std::string_view text) {
 // A comment line, cut to the 80 characters a line of the format may hold.
 void Comment(std::string& out, std::string_view text) {
     Line(out, vb::Left("!" + std::string(text), 80));
+}
+
+// A note as comment lines of at most 80 characters, broken between words, the lines after the
+// first indented, so that no part of it is cut off.
+void WrappedComment(std::string& out, std::string_view note) {
+    constexpr size_t kWidth = 80 - 3;  // "! " or "!   " before the words
+    std::string line;
+    std::string indent = " ";
+    size_t pos = 0;
+    while (pos < note.size()) {
+        size_t next = note.find(' ', pos);
+        if (next == std::string_view::npos) next = note.size();
+        const std::string_view word = note.substr(pos, next - pos);
+        pos = next + 1;
+        if (!line.empty() && indent.size() + line.size() + 1 + word.size() > kWidth) {
+            Comment(out, indent + line);
+            line.clear();
+            indent = "   ";
+        }
+        if (!line.empty()) line += ' ';
+        line += word;
+    }
+    if (!line.empty()) Comment(out, indent + line);
 }
 
 void CueBlock(std::string& out, int32_t i, const Cue& cue) {
@@ -168,7 +186,7 @@ std::string UsittCueFileText(const std::string& date) {
     Comment(out, "  " + DIRECTOR);
     Comment(out, "  " + DESIGNER);
     Comment(out, "  " + GetResourceText(610) + date);
-    for (const std::string& note : notes) Comment(out, " " + note);
+    for (const std::string& note : notes) WrappedComment(out, note);
     Line(out, "IDENT 3:0");
     Line(out, "SET PATCH DEFAULT");
     for (const UsittPatchRow& row : rows)

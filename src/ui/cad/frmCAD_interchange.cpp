@@ -120,7 +120,9 @@ QWidget* frmCAD::LegacyDxfWindow() const {
 void frmCAD::SaveExchangeInventory(const std::string& path) {
     frmSaveInventory window(this);
     if (window.exec() != QDialog::Accepted) return;
-    WriteEquipmentExchangeFile(path, static_cast<int16_t>(window.Kind()));
+    const auto kind = static_cast<int16_t>(window.Kind());
+    if (!ConfirmExchangeFileTexts(kind)) return;
+    WriteEquipmentExchangeFile(path, kind);
 }
 
 void frmCAD::AddInterchangeCommands(MenuCommandTable& table) {

@@ -15,8 +15,11 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "cad/windows/cad_window_fixture.h"
+#include "interchange/exchangeimport.h"
+#include "model/library_expendables.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
 #include "model/sheets_drawing.h"
@@ -237,6 +240,86 @@ TEST_F(CadWindowTest, PaperworkImportClosedWithoutSelectAllChangesNothing) {
     EXPECT_EQ(Instruments.IsCreated() ? Instruments.UBound() : 0, units);
     EXPECT_EQ(CurrentFixtureType, current);
     EXPECT_EQ(DesignModified, 0);
+}
+
+// Save Inventory to a ".dat" name, each kind in turn, with names in Polish, Czech, Greek and
+// Cyrillic that the shop's code page cannot hold: before writing, the records and fields are
+// named and Cancel writes nothing; OK writes the file.
+TEST_F(CadWindowTest, SavingAnInventoryNamesTheTextsTheShopsCodePageLacks) {
+    frmCAD* cad = ShowCad();
+    FixtureTypes.ReDim(2);
+    FixtureTypes(1).Manuf = "Łódź Lighting";
+    FixtureTypes(1).Model = "Spot";
+    FixtureTypes(1).Type = "ELLIPSOIDAL";
+    FixtureTypes(1).Notes = "Uwaga: ciężki";
+    FixtureTypes(2).Manuf = "Acme";
+    FixtureTypes(2).Model = "Wash";
+    FixtureTypes(2).Type = "FRESNEL";
+    Lamps.ReDim(1);
+    Lamps(1).Manuf = "Jiří Lampy";
+    Lamps(1).Code = "HPL575";
+    Gels.ReDim(1);
+    Gels(1).Manuf = "Rosco";
+    Gels(1).ColorName = "Κόκκινο";
+    Gels(1).ColorNumber = 27;
+    Gobos.ReDim(1);
+    Gobos(1).Manuf = "Rosco";
+    Gobos(1).Name = "Берёзы";
+    const std::string brand = "brand \"Łódź Lighting\": Name";
+    const std::string fixture = "fixture type \"Łódź Lighting Spot\": Brand, Notes";
+    const std::string lamp = "lamp \"Jiří Lampy HPL575\": Brand";
+    const std::string filter = "colour filter \"Rosco Κόκκινο\": Name";
+    const std::string gobo = "gobo \"Rosco Берёзы\": Name";
+    const struct {
+        int kind;
+        std::vector<std::string> named;
+    } kinds[] = {{0, {brand, fixture, lamp, filter, gobo}},
+                 {1, {brand, fixture}},
+                 {2, {lamp}},
+                 {3, {filter}},
+                 {4, {gobo}}};
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(kSaveInventoryChoices[k.kind]);
+        const std::string dat = (folder / ("kind" + std::to_string(k.kind) + ".dat")).string();
+        for (const VbMsgBoxResult answer : {vbCancel, vbOK}) {
+            QTimer::singleShot(0, [&] {
+                if (auto* w = qobject_cast<frmSaveInventory*>(QApplication::activeModalWidget())) {
+                    w->optKind[static_cast<size_t>(k.kind)]->setChecked(true);
+                    w->cmdSave->click();
+                }
+            });
+            ScriptedUi ui;
+            ui.AnswerSaveDialog(dat);
+            ui.AnswerMessageBox(answer);
+            cad->Item("mnuFilePlotLibSave")->trigger();
+            ASSERT_EQ(ui.Prompts().size(), 2u) << ui.PromptLog();
+            const std::string& said = ui.Prompts()[1].text;
+            EXPECT_NE(said.find("Windows-1252"), std::string::npos) << said;
+            size_t at = 0;
+            for (const std::string& line : k.named) {
+                const size_t found = said.find("- " + line + "\n", at);
+                EXPECT_NE(found, std::string::npos) << line << "\nin\n" << said;
+                if (found != std::string::npos) at = found;
+            }
+            EXPECT_EQ(said.find("Acme"), std::string::npos) << "only what cannot be written";
+            EXPECT_EQ(fs::exists(dat), answer == vbOK);
+        }
+    }
+    // A library that fits the code page is written without a word (no answer left unused).
+    FixtureTypes.ReDim(1);
+    FixtureTypes(1).Manuf = "Théâtre Lumière";
+    FixtureTypes(1).Model = "Découpe";
+    const std::string fits = (folder / "fits.dat").string();
+    QTimer::singleShot(0, [] {
+        if (auto* w = qobject_cast<frmSaveInventory*>(QApplication::activeModalWidget())) {
+            w->optKind[1]->setChecked(true);
+            w->cmdSave->click();
+        }
+    });
+    ScriptedUi ui;
+    ui.AnswerSaveDialog(fits);
+    cad->Item("mnuFilePlotLibSave")->trigger();
+    EXPECT_TRUE(fs::exists(fits));
 }
 
 // Save Inventory to a ".dat" name asks what to save and writes the exchange file; the

@@ -333,4 +333,118 @@ TEST_F(OrderWindow, AddressBookEditsAreSavedOrDropped) {
     EXPECT_EQ(Contacts(1).Notes, "not yet saved");
 }
 
+// Names typed into the address book in Polish, Czech, Greek and Cyrillic are saved, read again
+// by the next run's order window and shown on the order letter for letter.
+TEST_F(OrderWindow, NamesOutsideTheCodePageSurviveTheAddressBook) {
+    const struct {
+        const char* language;
+        const char* name;
+        const char* company;
+        const char* city;
+    } people[] = {
+        {"Polish", "Łukasz Żółć", "Teatr Wielki", "Łódź"},
+        {"Czech", "Jiří Dvořák", "Národní divadlo", "Plzeň"},
+        {"Greek", "Γιώργος Παπαδόπουλος", "Εθνικό Θέατρο", "Αθήνα"},
+        {"Cyrillic", "Сергей Прокофьев", "Большой театр", "Москва"},
+    };
+    for (const auto& p : people) {
+        SCOPED_TRACE(p.language);
+        {
+            frmPrintOrder order;
+            WhenModalShows(QStringLiteral("frmAddressDbExt"), [&](QWidget* window) {
+                auto* book = static_cast<frmAddressDbExt*>(window);
+                book->cmdButton[1]->click();
+                const int row = book->DataGrid->rowCount() - 1;
+                book->DataGrid->item(row, 1)->setText(QString::fromUtf8(p.name));
+                book->DataGrid->item(row, 2)->setText(QString::fromUtf8(p.company));
+                book->DataGrid->item(row, 5)->setText(QString::fromUtf8(p.city));
+                SaveTestImage(book->grab().toImage(),
+                              std::string("order_address_book_") + p.language);
+                ScriptedUi ui;
+                ui.AnswerMessageBox(vbYes);
+                book->cmdButton[0]->click();
+            });
+            order.Command1[2]->click();
+        }
+        // The next run reads the book from its file.
+        Contacts.ReDim(0);
+        ContactsLoaded = false;
+        frmPrintOrder order;
+        int found = -1;
+        for (int k = 0; k < order.nameList[0]->count(); ++k)
+            if (order.nameList[0]->itemText(k) == QString::fromUtf8(p.company)) found = k;
+        ASSERT_GE(found, 0) << "the company is listed as typed";
+        order.nameList[0]->setCurrentIndex(found);
+        EXPECT_EQ(order.CustText[0]->text().toStdString(), p.company);
+        EXPECT_EQ(order.CustText[2]->text().toStdString(), p.city);
+        int32_t contact = order.nameList[0]->itemData(found, Qt::UserRole + 1).toInt();
+        ASSERT_TRUE(Contacts.InRange(contact));
+        EXPECT_EQ(Contacts(contact).Name, p.name);
+    }
+}
+
+// An order for customers and a rental company named in Polish, Czech, Greek and Cyrillic, read
+// from the book's file, prints their names whole.
+TEST_F(OrderWindow, AnOrderPrintsNamesOutsideTheCodePageWhole) {
+    largedesign::GenerateLargeDesign();
+    LibraryDirectory = folder_.string();
+    DataFileExtension = "dat";
+    Contacts.ReDim(2);
+    Contacts(1) = Person(0, "Teatr Wielki – Łódź", "Łukasz Żółć", "Plzeň");
+    Contacts(2) = Person(1, "Прокат Света Αθήνα", "Сергей", "Москва");
+    ASSERT_TRUE(SaveContacts().ok);
+    Contacts.ReDim(0);
+    ContactsLoaded = false;
+    frmPrintOrder order;
+    ASSERT_EQ(order.nameList[0]->count(), 1);
+    EXPECT_EQ(order.CustText[0]->text().toStdString(), "Teatr Wielki – Łódź");
+    EXPECT_EQ(order.RenterText[0]->text().toStdString(), "Прокат Света Αθήνα");
+    order.Command1[0]->click();
+    order.Command1[0]->click();
+    ASSERT_TRUE(order.CheckListBuilt());
+    QtPrintDevice device;
+    const QString pdf = QString::fromStdString((folder_ / "names.pdf").string());
+    device.SetPdfOutput(pdf);
+    device.SetDialogHandler([](QPrinter&, int16_t) { return true; });
+    PrintDevice* previous = SetPrintDevice(&device);
+    order.PrintCommand[2]->click();
+    SetPrintDevice(previous);
+    const std::string text = Squeezed(OrderPdfText(pdf));
+    ASSERT_FALSE(text.empty());
+    for (const char* name : {"Teatr Wielki – Łódź", "Plzeň", "Прокат Света Αθήνα", "Москва"})
+        EXPECT_NE(text.find(name), std::string::npos) << name << "\nin\n" << text.substr(0, 800);
+    EXPECT_EQ(text.find("?"), std::string::npos) << text.substr(0, 800);
+    const QString prefix = QString::fromStdString((folder_ / "names").string());
+    ASSERT_EQ(QProcess::execute(QStringLiteral("pdftoppm"),
+                                {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+                                 QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                 QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, prefix}),
+              0);
+    const QImage page(prefix + ".png");
+    ASSERT_FALSE(page.isNull());
+    SaveTestImage(page, "order_printed_names_outside_the_code_page");
+    order.PrintCancel->click();
+}
+
+// The order window tells the user of a book cut short and works with the contacts before the
+// cut.
+TEST_F(OrderWindow, ABookCutShortIsReportedWhenTheOrderOpens) {
+    const std::string path = ContactsFilePath();
+    std::string bytes = [&] {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }();
+    bytes.resize(bytes.find("<CONTACT>", bytes.find("Company=Ohio Playhouse")));
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbOK);
+    frmPrintOrder order;
+    ASSERT_EQ(ui.Prompts().size(), 1u);
+    EXPECT_NE(ui.Prompts()[0].text.find(path), std::string::npos) << ui.PromptLog();
+    EXPECT_NE(ui.Prompts()[0].text.find("cut short"), std::string::npos) << ui.PromptLog();
+    EXPECT_NE(ui.Prompts()[0].text.find("The 1 contact"), std::string::npos) << ui.PromptLog();
+    EXPECT_EQ(order.nameList[0]->count(), 1);
+    EXPECT_EQ(order.nameList[1]->count(), 0);
+}
+
 }  // namespace
