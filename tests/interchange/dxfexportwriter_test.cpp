@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <climits>
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -42,9 +42,9 @@ TEST(DxfGroupWriterTest, EveryKindOfGroupIsWrittenAsTheFileHoldsIt) {
         {"zero", [](const DxfGroupWriter& w) { w.dxfReal(50, -0.0); }, " 50\r\n0\r\n"},
         {"not a number", [](const DxfGroupWriter& w) { w.dxfReal(50, std::nan("")); },
          " 50\r\n0\r\n"},
-        {"infinite", [](const DxfGroupWriter& w) {
-             w.dxfReal(50, std::numeric_limits<double>::infinity());
-         }, " 50\r\n0\r\n"},
+        {"infinite",
+         [](const DxfGroupWriter& w) { w.dxfReal(50, std::numeric_limits<double>::infinity()); },
+         " 50\r\n0\r\n"},
         {"beyond a float", [](const DxfGroupWriter& w) { w.dxfReal(50, 1e300); }, " 50\r\n0\r\n"},
     };
     for (const Case& c : cases) {
