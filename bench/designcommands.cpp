@@ -1,13 +1,17 @@
-// Opening a design through the Open command: the large design (about 3,000
-// instruments, 25,000 line items, 2,000 texts) read in place of another
-// large design, which is first kept in a scratch file so that a failed read
-// can put it back. Measured beside the bare read, whose cost it adds to.
+// Opening a design through the Open command: the large design (about 1,400 instruments,
+// 28,000 line items, just under the design's limit of drawing entities) read in place of
+// another large design, which is kept meanwhile so that a failed read can put it back. Measured
+// in one run beside the reader alone (OpenPlotFile) and a plain program reading the same file
+// line by line with getline, its floor.
 #include "storage/designcommands.h"
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
+#include <ctime>
+#include <fstream>
 #include <string>
 
 #include "largedesign.h"
@@ -45,5 +49,74 @@ void BM_OpenCommandLargeDesign(benchmark::State& state) {
     std::remove(path.c_str());
 }
 BENCHMARK(BM_OpenCommandLargeDesign)->Unit(benchmark::kMillisecond);
+
+double CommandMilliseconds(std::chrono::steady_clock::time_point from) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from)
+        .count();
+}
+
+double CommandThreadMilliseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+size_t GetlineBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    size_t total = 0;
+    for (std::string line; std::getline(in, line);) total += line.size() + 1;
+    return total;
+}
+
+// The Open command (File > Open's LoadDesignFile, up to the design in hand, without the first
+// redraw), the reader alone and getline of the same file, one after the other in each run. The
+// time reported is the command's; "command_ratio" and "reader_ratio" are their times over
+// getline's ("_cpu" the same in processor time, which other programs' turns do not inflate).
+void BM_OpenCommandAgainstReaderAndGetline(benchmark::State& state) {
+    largedesign::GenerateLargeDesign();
+    const std::string path = CommandsTempPath();
+    if (OpenPlotFile(path, 1, 2) != 0) {
+        state.SkipWithError("the design could not be saved");
+        return;
+    }
+    LoadSystemFontList();
+    SymbolLibraryLoaded = -1;
+    FileDirectory = "/tmp";
+    double command = 0, reader = 0, plain = 0, commandCpu = 0, readerCpu = 0, plainCpu = 0;
+    for (auto _ : state) {
+        auto t = std::chrono::steady_clock::now();
+        double cpu = CommandThreadMilliseconds();
+        if (!LoadDesignFile(path, DesignNaming::FromFile)) {
+            state.SkipWithError("the design could not be opened");
+            break;
+        }
+        const double ms = CommandMilliseconds(t);
+        commandCpu += CommandThreadMilliseconds() - cpu;
+        command += ms;
+        t = std::chrono::steady_clock::now();
+        cpu = CommandThreadMilliseconds();
+        if (OpenPlotFile(path, 0, 0) != 0) {
+            state.SkipWithError("the design could not be read");
+            break;
+        }
+        reader += CommandMilliseconds(t);
+        readerCpu += CommandThreadMilliseconds() - cpu;
+        t = std::chrono::steady_clock::now();
+        cpu = CommandThreadMilliseconds();
+        benchmark::DoNotOptimize(GetlineBytes(path));
+        plain += CommandMilliseconds(t);
+        plainCpu += CommandThreadMilliseconds() - cpu;
+        state.SetIterationTime(ms / 1000);
+    }
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["getline_ms"] = plain / runs;
+    state.counters["reader_ms"] = reader / runs;
+    state.counters["command_ratio"] = plain > 0 ? command / plain : 0;
+    state.counters["reader_ratio"] = plain > 0 ? reader / plain : 0;
+    state.counters["command_ratio_cpu"] = plainCpu > 0 ? commandCpu / plainCpu : 0;
+    state.counters["reader_ratio_cpu"] = plainCpu > 0 ? readerCpu / plainCpu : 0;
+    std::remove(path.c_str());
+}
+BENCHMARK(BM_OpenCommandAgainstReaderAndGetline)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -18,30 +18,40 @@ DxfGroupWriter::DxfGroupWriter() : DL_WriterA("", DL_Codes::AC1009) {
     text_.reserve(1 << 16);
 }
 
+// Every group passes through these: they format their numbers by hand rather than through
+// printf, whose set-up for each number took most of an export's time.
 void DxfGroupWriter::Code(int gc) const {
+    // As "%3d": right-aligned in three places.
     char buffer[16];
-    const int n = std::snprintf(buffer, sizeof buffer, "%3d\r\n", gc);
-    text_.append(buffer, static_cast<size_t>(n));
+    const size_t n =
+        static_cast<size_t>(std::to_chars(buffer, buffer + sizeof buffer, gc).ptr - buffer);
+    if (n < 3) text_.append(3 - n, ' ');
+    text_.append(buffer, n);
+    text_ += "\r\n";
 }
 
 void DxfGroupWriter::dxfReal(int gc, double value) const {
     Code(gc);
-    text_ += DxfNumberText(value);
+    AppendDxfNumber(text_, value);
     text_ += "\r\n";
 }
 
 void DxfGroupWriter::dxfInt(int gc, int value) const {
     Code(gc);
     char buffer[16];
-    const int n = std::snprintf(buffer, sizeof buffer, "%d\r\n", value);
-    text_.append(buffer, static_cast<size_t>(n));
+    text_.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+    text_ += "\r\n";
 }
 
 void DxfGroupWriter::dxfHex(int gc, int value) const {
     Code(gc);
+    // As "%X": the bits of the value, in upper-case digits.
     char buffer[16];
-    const int n = std::snprintf(buffer, sizeof buffer, "%X\r\n", static_cast<unsigned>(value));
-    text_.append(buffer, static_cast<size_t>(n));
+    char* end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<unsigned>(value), 16).ptr;
+    for (char* c = buffer; c != end; ++c)
+        if (*c >= 'a' && *c <= 'f') *c = static_cast<char>(*c - 'a' + 'A');
+    text_.append(buffer, end);
+    text_ += "\r\n";
 }
 
 void DxfGroupWriter::dxfString(int gc, const char* value) const {
@@ -56,16 +66,25 @@ void DxfGroupWriter::dxfString(int gc, const std::string& value) const {
     text_ += "\r\n";
 }
 
-std::string DxfNumberText(double value) {
+void AppendDxfNumber(std::string& out, double value) {
     // The design holds 32-bit floats: a number is written to their precision, so that a value
     // that went through dxflib's double arithmetic (an angle turned into radians and back)
     // reads back as the float it came from.
     const auto f = static_cast<float>(value);
-    if (!std::isfinite(f) || f == 0) return "0";
+    if (!std::isfinite(f) || f == 0) {
+        out += '0';
+        return;
+    }
     char buffer[64];
     const std::to_chars_result r =
         std::to_chars(buffer, buffer + sizeof buffer, f, std::chars_format::fixed);
-    return std::string(buffer, r.ptr);
+    out.append(buffer, r.ptr);
+}
+
+std::string DxfNumberText(double value) {
+    std::string text;
+    AppendDxfNumber(text, value);
+    return text;
 }
 
 std::string DxfEncodedText(std::string_view utf8) {

@@ -40,6 +40,8 @@ class DxfGroupWriter : public DL_WriterA {
 // A number as the file writes it: the shortest decimal text that reads back as the same 32-bit
 // float, without exponent; a point as decimal separator.
 std::string DxfNumberText(double value);
+// The same number appended to a text.
+void AppendDxfNumber(std::string& out, double value);
 
 // A text in the file's code page, CR and LF left out and other control characters made blanks.
 std::string DxfEncodedText(std::string_view utf8);

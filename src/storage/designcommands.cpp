@@ -15,14 +15,27 @@
 #include <vector>
 
 #include "base/vbstrings.h"
+#include "libraries/usedsymbols.h"
+#include "model/accessorykinds.h"
+#include "model/components_inventory.h"
 #include "model/currentstate.h"
+#include "model/library_equipment.h"
+#include "model/library_expendables.h"
 #include "model/library_fixtures.h"
+#include "model/linepoints.h"
 #include "model/plot_tables.h"
+#include "model/preferences_display.h"
 #include "model/preferences_project.h"
+#include "model/preferences_properties.h"
 #include "model/programvalues.h"
 #include "model/sheets_drawing.h"
+#include "model/sheets_layers.h"
+#include "model/sheets_pages.h"
+#include "model/sheets_views.h"
 #include "model/symbolrelink.h"
+#include "model/symbols_definition.h"
 #include "model/userfolders.h"
+#include "model/viewmodes.h"
 #include "platform/strings/resourcestrings.h"
 #include "platform/ui/userinterface.h"
 #include "storage/filecheck.h"
@@ -124,64 +137,64 @@ int16_t ReadDesign(std::string& path) {
     return status;
 }
 
-// The design in hand, kept in a scratch file while another is read. The viewer keeps its design
-// the same way: the copy is the program's own, not a save of the viewed design.
+// The design in hand, kept in memory while another is read: every table and value that reading a
+// design file (or an old plot) fills, as it stood before. Copying them costs a fraction of saving
+// the design, and the copy never leaves the program, so that nothing of the design is written
+// anywhere while another is read. Putting them back restores the design exactly, whatever the
+// failed read had filled.
 class DesignSnapshot {
   public:
-    DesignSnapshot() : name_(CurrentFileName), modified_(DesignModified) {
-        // Private to the user: the folder is the user's alone, and the copy is created empty
-        // with the user's permissions only before the save fills it, so that the save keeps them.
-        const std::string& folder = RunFolder::Get().Path();
-        if (folder.empty()) return;
-        for (int attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
-            const std::string candidate =
-                folder + "/copy-" + std::to_string(std::random_device{}()) + ".ovd";
-            const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-            if (fd >= 0) {
-                ::close(fd);
-                path_ = candidate;
-            } else if (errno != EEXIST) {
-                break;
-            }
-        }
-        if (path_.empty()) return;
-        const RecentFilesPaused paused(true);
-        const int16_t symbols = SymbolsSavedToDrawing;
-        const int16_t viewer = std::exchange(ViewerMode, int16_t{0});
-        kept_ = OpenPlotFile(path_, 1, 2) == 0;
-        ViewerMode = viewer;
-        SymbolsSavedToDrawing = symbols;
-        CurrentFileName = name_;
-        DesignModified = modified_;
-    }
-    ~DesignSnapshot() {
-        std::error_code ec;
-        if (!path_.empty()) fs::remove(path_, ec);
-    }
+    DesignSnapshot() = default;
     DesignSnapshot(const DesignSnapshot&) = delete;
     DesignSnapshot& operator=(const DesignSnapshot&) = delete;
 
-    // Puts the kept design back; true when it was read back whole.
-    bool Restore() {
-        const RecentFilesPaused paused(true);
-        bool back = kept_ && OpenPlotFile(path_, 0, 0) == 0;
-        if (back) {
-            CurrentFileName = name_;
-            DesignModified = modified_;
-            return true;
-        }
-        // Not even the design in hand could be kept: a new design in its place.
-        back = !DefaultDesignFile.empty() && OpenPlotFile(DefaultDesignFile, 0, 0) == 0;
-        CurrentFileName = UnnamedDesignPath();
-        DesignModified = 0;
-        return false;
+    // Puts the kept design back.
+    void Restore() {
+        area_state::programValues = std::move(programValues_);
+        area_state::userFolders = std::move(userFolders_);
+        area_state::current = std::move(current_);
+        area_state::viewModes = std::move(viewModes_);
+        area_state::displayPreferences = std::move(displayPreferences_);
+        area_state::projectPreferences = std::move(projectPreferences_);
+        area_state::projectProperties = std::move(projectProperties_);
+        area_state::drawingSheets = std::move(drawingSheets_);
+        area_state::layers = std::move(layers_);
+        area_state::pageSizes = std::move(pageSizes_);
+        area_state::savedViews = std::move(savedViews_);
+        area_state::accessoryKinds = std::move(accessoryKinds_);
+        area_state::plotTables = std::move(plotTables_);
+        area_state::symbolPointsByLine = std::move(symbolPointsByLine_);
+        area_state::components = std::move(components_);
+        area_state::fixtureLibrary = std::move(fixtureLibrary_);
+        area_state::expendables = std::move(expendables_);
+        area_state::equipmentLibrary = std::move(equipmentLibrary_);
+        area_state::symbolLibrary = std::move(symbolLibrary_);
+        area_state::usedSymbols = std::move(usedSymbols_);
+        area_state::legacyPlot = std::move(legacyPlot_);
     }
 
   private:
-    std::string path_;
-    std::string name_;
-    int16_t modified_;
-    bool kept_ = false;
+    ProgramValuesState programValues_ = area_state::programValues;
+    UserFoldersState userFolders_ = area_state::userFolders;
+    CurrentState current_ = area_state::current;
+    ViewModesState viewModes_ = area_state::viewModes;
+    DisplayPreferencesState displayPreferences_ = area_state::displayPreferences;
+    ProjectPreferencesState projectPreferences_ = area_state::projectPreferences;
+    ProjectPropertiesState projectProperties_ = area_state::projectProperties;
+    DrawingSheetsState drawingSheets_ = area_state::drawingSheets;
+    LayersState layers_ = area_state::layers;
+    PageSizesState pageSizes_ = area_state::pageSizes;
+    SavedViewsState savedViews_ = area_state::savedViews;
+    AccessoryKindsState accessoryKinds_ = area_state::accessoryKinds;
+    PlotTablesState plotTables_ = area_state::plotTables;
+    SymbolPointsByLineState symbolPointsByLine_ = area_state::symbolPointsByLine;
+    ComponentsState components_ = area_state::components;
+    FixtureLibraryState fixtureLibrary_ = area_state::fixtureLibrary;
+    ExpendablesState expendables_ = area_state::expendables;
+    EquipmentLibraryState equipmentLibrary_ = area_state::equipmentLibrary;
+    SymbolLibraryState symbolLibrary_ = area_state::symbolLibrary;
+    UsedSymbolsState usedSymbols_ = area_state::usedSymbols;
+    LegacyPlotState legacyPlot_ = area_state::legacyPlot;
 };
 
 void FinishOpenedDesign() {

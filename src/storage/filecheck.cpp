@@ -51,7 +51,10 @@ std::string KeyedFileRefusal(const std::string& path, std::string_view kind,
         return text;
     }
     std::string refusal = OpenKeyedFileRefusal(path, kind, required);
-    CloseDataFile();
+    if (refusal.empty())
+        KeepDataFileForNextRead();
+    else
+        CloseDataFile();
     return refusal;
 }
 

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <map>
 #include <random>
@@ -584,6 +585,86 @@ TEST_F(KeyedStoreTest, OnlyARegularFileIsRead) {
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << path;
         EXPECT_EQ(DataFileOpenMode(), -1);
     }
+}
+
+// A read kept for the next open of the same path (a check before the read) is taken again only
+// while the file holds the same bytes; whatever changed the file in between, the next open reads
+// what the file holds now, and a file that is gone fails.
+TEST_F(KeyedStoreTest, AKeptReadIsTakenAgainOnlyWhileTheFileIsUnchanged) {
+    const std::string path = PathOf("kept.dks");
+    const std::string other = PathOf("other.dks");
+    const auto title = [] {
+        Address("Design", "Title", kValueText);
+        if (GetDataRecord() <= 0) return std::string("<missing>");
+        return KeyedStoreValues().DataRecord.Text;
+    };
+    // The file's text with its title replaced by one of the same length (the size stays).
+    const auto retitled = [](const std::string& bytes, const std::string& from,
+                             const std::string& to) {
+        std::string changed = bytes;
+        changed.replace(changed.find(from), from.size(), to);
+        return changed;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> between;  // given the file's bytes
+        std::string title;                                // the next open's, or "" when it fails
+    };
+    const Case cases[] = {
+        {"unchanged", [](const std::string&) {}, "Hamlet"},
+        {"a byte changed in place, same size",
+         [&](const std::string& b) { WriteBytes(path, retitled(b, "Hamlet", "Hamlot")); },
+         "Hamlot"},
+        {"replaced by another file",
+         [&](const std::string& b) {
+             WriteBytes(other, retitled(b, "Hamlet", "Macbet"));
+             fs::rename(other, path);
+         },
+         "Macbet"},
+        {"cut after its first line",
+         [&](const std::string& b) { WriteBytes(path, b.substr(0, b.find('\n') + 1)); },
+         "<missing>"},
+        {"removed", [&](const std::string&) { fs::remove(path); }, ""},
+        {"another file read in between",
+         [&](const std::string& b) {
+             WriteBytes(other, retitled(b, "Hamlet", "Lear!!"));
+             ASSERT_NE(OpenDataFile(other, 0), 0);
+             ASSERT_EQ(title(), "Lear!!");
+         },
+         "Hamlet"},
+        {"another file written in between",
+         [&](const std::string&) {
+             ASSERT_NE(OpenDataFile(other, 1), 0);
+             ASSERT_GT(PutText("Design", "Title", "Othello"), 0);
+             ASSERT_EQ(CloseDataFile(), 1);
+         },
+         "Hamlet"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SaveSample(path);
+        const std::string bytes = ReadBytes(path);
+        ASSERT_NE(OpenDataFile(path, 0), 0);
+        ASSERT_EQ(title(), "Hamlet");
+        KeepDataFileForNextRead();
+        c.between(bytes);
+        if (c.title.empty()) {
+            EXPECT_EQ(OpenDataFile(path, 0), 0);
+            EXPECT_EQ(title(), "<missing>");
+            continue;
+        }
+        ASSERT_NE(OpenDataFile(path, 0), 0) << DataFileLastError();
+        EXPECT_EQ(title(), c.title);
+        EXPECT_EQ(CloseDataFile(), 1);
+    }
+    // A kept read that no open takes is let go by a close: the next open reads the file.
+    SaveSample(path);
+    ASSERT_NE(OpenDataFile(path, 0), 0);
+    KeepDataFileForNextRead();
+    CloseDataFile();
+    WriteBytes(path, retitled(ReadBytes(path), "Hamlet", "Romeo!"));
+    ASSERT_NE(OpenDataFile(path, 0), 0);
+    EXPECT_EQ(title(), "Romeo!");
 }
 
 TEST_F(KeyedStoreTest, TheCheckLineTellsAFileChangedAfterItsSave) {

@@ -299,46 +299,51 @@ class ScratchCopyWatch : public UserInterface {
     UserInterface* previous_;
 };
 
-// The widest permissions any file of the run's private folder had at any step of a save into it.
-fs::perms g_widestSeen = fs::perms::none;
-int WatchPrivateFolder(AtomicWriteStep) {
-    std::error_code ec;
-    for (const auto& e : fs::directory_iterator(PrivateCopyFolder(), ec))
-        if (e.is_regular_file() && e.path().filename() != "lock")
-            g_widestSeen |= fs::status(e.path()).permissions();
+// The steps of saves made while it is installed.
+int g_saveSteps = 0;
+int CountSaveSteps(AtomicWriteStep) {
+    ++g_saveSteps;
     return 0;
 }
 
-const fs::perms kOwnerOnly = fs::perms::owner_read | fs::perms::owner_write;
-
-TEST_F(DesignCommandsTest, TheCopyOfTheDesignInHandIsPrivateAndGoesWhenTheOpenEnds) {
+TEST_F(DesignCommandsTest, TheDesignInHandIsKeptInMemoryAndNothingOfItIsWrittenDuringAnOpen) {
     const std::string kept = folder_.File("kept.ovd");
     SaveDesign(kept, "Kept", "1");
     {
         ScriptedUi ui;
         ASSERT_TRUE(LoadDesignFile(kept, DesignNaming::FromFile));
     }
-    // A design whose header is damaged: the open asks while the copy exists.
+    Instruments(1).Note = "not saved";
+    DesignModified = -1;
+    // A design whose header is damaged: the open asks while the design in hand is kept.
     const std::string damaged = folder_.File("damaged.ovd");
     std::string bytes = ReadBytes(kept);
     bytes.replace(bytes.find("[HEADER]"), 8, "[HEADEX]");
     WriteBytes(damaged, bytes);
-    // Every file of the copy, its save's temporary file too, is the user's alone from its
-    // first byte, in a folder that is the user's alone.
-    g_widestSeen = fs::perms::none;
-    SetAtomicWriteFaultForTesting(&WatchPrivateFolder);
+    const auto filesBeside = [this] {
+        std::vector<fs::path> files;
+        for (const auto& e : fs::recursive_directory_iterator(folder_.File("")))
+            if (e.is_regular_file()) files.push_back(e.path());
+        return files;
+    };
+    const std::vector<fs::path> before = filesBeside();
+    // No save of any file runs while the open asks and after it.
+    g_saveSteps = 0;
+    SetAtomicWriteFaultForTesting(&CountSaveSteps);
     {
         ScratchCopyWatch watch;  // Cancel: the open is abandoned
         EXPECT_FALSE(LoadDesignFile(damaged, DesignNaming::FromFile));
-        ASSERT_EQ(watch.copies.size(), 1U);
-        EXPECT_EQ(watch.mode, kOwnerOnly);
-        EXPECT_FALSE(fs::exists(watch.copies.front()));
+        EXPECT_GE(watch.prompts, 1);
+        EXPECT_TRUE(watch.copies.empty()) << watch.copies.front();
     }
     SetAtomicWriteFaultForTesting({});
-    EXPECT_NE(g_widestSeen, fs::perms::none) << "the save was watched";
-    EXPECT_EQ(g_widestSeen & ~kOwnerOnly, fs::perms::none);
-    EXPECT_EQ(fs::status(PrivateCopyFolder()).permissions(), fs::perms::owner_all);
+    EXPECT_EQ(g_saveSteps, 0) << "a file was saved during the open";
+    EXPECT_EQ(filesBeside(), before);
+    // The design in hand came back as it was, unsaved edit and changed mark too.
     EXPECT_EQ(DrawingSheets(1).Name, "Kept");
+    EXPECT_EQ(Instruments(1).Note, "not saved");
+    EXPECT_EQ(DesignModified, -1);
+    EXPECT_EQ(CurrentFileName, kept);
 }
 
 // A folder of copies made by another run: the run makes it and writes a copy of any name into
@@ -435,9 +440,9 @@ TEST_F(DesignCommandsTest, AViewerOpenThatFailsKeepsTheViewedDesign) {
     {
         ScratchCopyWatch watch;  // Cancel: the open is abandoned
         EXPECT_FALSE(LoadDesignFile(damaged, DesignNaming::FromFile));
-        EXPECT_EQ(watch.copies.size(), 1U);
+        EXPECT_TRUE(watch.copies.empty());
         for (const std::string& text : watch.texts)
-            EXPECT_EQ(text.find("Viewer"), std::string::npos) << "the copy is no save: " << text;
+            EXPECT_EQ(text.find("Viewer"), std::string::npos) << "keeping it is no save: " << text;
     }
     EXPECT_EQ(CurrentFileName, viewed);
     EXPECT_EQ(DrawingSheets(1).Name, "Viewed");

@@ -121,11 +121,19 @@ struct Store::Impl {
     size_t skipped = 0;
     CheckState check = CheckState::None;
     uint64_t generation = 0;  // counts the files let go, so that a section reader sees a change
+    // The file being read and the hash and size of its bytes as they were read; `kept` while a
+    // read ended with KeepRead waits for the next OpenRead of the same path.
+    std::string readPath;
+    uint64_t readHash = 0;
+    size_t readSize = 0;
+    bool kept = false;
 
     const char* Base() const { return mode == Mode::Reading ? readBuf.data() : arena.data(); }
 
     void Release() {
         ++generation;
+        kept = false;
+        readPath.clear();
         writer.Abandon();
         target.clear();
         table.Clear();
@@ -337,12 +345,31 @@ bool Store::Open(const std::string& path, int mode) {
     return d_->Fail("Unknown mode " + std::to_string(mode) + " for opening " + Quoted(path) + ".");
 }
 
-bool Store::OpenRead(const std::string& path) {
+namespace {
+
+// A 64-bit hash of a file's bytes, four words a step in four lanes, so that a file of ten
+// megabytes is hashed in about a millisecond: what tells a kept read from a file changed since.
+uint64_t ContentHash(const char* p, size_t n) {
+    constexpr uint64_t kK = 0x9fb21c651e98df25ull;
+    uint64_t lane[4] = {0x243f6a8885a308d3ull, 0x13198a2e03707344ull, 0xa4093822299f31d0ull,
+                        0x082efa98ec4e6c89ull};
+    size_t i = 0;
+    for (; i + 32 <= n; i += 32) {
+        uint64_t w[4];
+        std::memcpy(w, p + i, sizeof w);
+        for (int k = 0; k < 4; ++k) lane[k] = detail::Mix(lane[k] ^ w[k], kK);
+    }
+    uint64_t h = detail::HashBytes(p + i, n - i, n);
+    for (uint64_t l : lane) h = detail::Mix(h ^ l, kK);
+    return h;
+}
+
+}  // namespace
+
+// Reads the whole regular file at path into buf (with room for two bytes more): n the bytes read,
+// size the file's size when it was opened. False, with the failure noted, for anything else.
+bool Store::ReadWholeFile(const std::string& path, detail::Block& buf, size_t& n, size_t& size) {
     Impl& d = *d_;
-    d.Release();
-    d.lastError.clear();
-    d.skipped = 0;
-    d.check = CheckState::None;
     // Only a regular file is read: a FIFO would block the read for ever and a
     // device would never end. Checked before the open (which would block on a
     // FIFO) and again on what was opened.
@@ -365,9 +392,8 @@ bool Store::OpenRead(const std::string& path) {
     }
     // The whole file in one read of its size; a file that grows meanwhile is
     // read up to the size it had when opened.
-    const size_t size = static_cast<size_t>(st.st_size);
-    size_t n = 0;
-    detail::Block buf = std::move(d.spareRead);
+    size = static_cast<size_t>(st.st_size);
+    n = 0;
     try {
         buf.Grow(size + 2);  // room for the byte the parser may add
         while (n < size) {
@@ -387,8 +413,44 @@ bool Store::OpenRead(const std::string& path) {
     }
     ::close(fd);
     if (n > Table::kMaxBytes) return d.Fail(Quoted(path) + " is too large to read.");
+    return true;
+}
+
+bool Store::OpenRead(const std::string& path) {
+    Impl& d = *d_;
+    const bool wasKept = d.kept && d.mode == Impl::Mode::Reading && d.readPath == path;
+    const uint64_t keptHash = d.readHash;
+    const size_t keptSize = d.readSize;
+    d.kept = false;
+    d.lastError.clear();
+    size_t n = 0, size = 0;
+    detail::Block buf = wasKept ? detail::Block() : std::move(d.spareRead);
+    if (!ReadWholeFile(path, buf, n, size)) {
+        const std::string error = d.lastError;
+        d.Release();
+        d.skipped = 0;
+        d.check = CheckState::None;
+        return d.Fail(error);
+    }
+    const uint64_t hash = ContentHash(buf.data(), n);
+    if (wasKept && n == size && n == keptSize && hash == keptHash) {
+        // The file holds what the kept read parsed: taken as a fresh read of it.
+        ++d.generation;
+        d.table.ResetHint();
+        return true;
+    }
+    d.Release();
+    d.skipped = 0;
+    d.check = CheckState::None;
     try {
-        return d.LoadBytes(std::move(buf), n, Quoted(path));
+        if (!d.LoadBytes(std::move(buf), n, Quoted(path))) return false;
+        // A read of fewer bytes than the file held when opened is not the file as it stands.
+        if (n == size) {
+            d.readPath = path;
+            d.readHash = hash;
+            d.readSize = n;
+        }
+        return true;
     } catch (const std::bad_alloc&) {
         d.Release();
         return d.Fail("Not enough memory to read " + Quoted(path) + ".");
@@ -753,6 +815,15 @@ bool Store::Close() {
     return ok;
 }
 
+void Store::KeepRead() {
+    Impl& d = *d_;
+    if (d.mode != Impl::Mode::Reading || d.readPath.empty()) {
+        Close();
+        return;
+    }
+    d.kept = true;
+}
+
 void Store::Discard() {
     d_->Release();
     d_->lastError.clear();
@@ -817,6 +888,10 @@ int32_t GetData(DataFileRecord& rec) {
 
 int32_t CloseDataFile() {
     return SharedStore().Close() ? 1 : 0;
+}
+
+void KeepDataFileForNextRead() {
+    SharedStore().KeepRead();
 }
 
 int32_t GetDLLVersion() {

@@ -115,6 +115,10 @@ int32_t WriteData(const DataFileRecord& rec);
 // rec.ValueType and returns a positive value; missing: returns 0 and leaves
 // rec's values alone.
 int32_t GetData(DataFileRecord& rec);
+// Ends a read of the open file but keeps what it read, so that the next OpenDataFile of the same
+// path for reading takes it without parsing the file again while the file holds the same bytes
+// (a check of a file before the read that follows it). Any other open lets it go.
+void KeepDataFileForNextRead();
 // Closes the open file. After writing, the data is on disk when this returns
 // a positive value; 0 means the save failed and the old file is untouched.
 // With no file open, or one open for reading, it returns a positive value.
@@ -149,6 +153,10 @@ class RecordReader;
 // What the check line of the file read last says.
 enum class CheckState { None, Matched, Mismatched };
 
+namespace detail {
+class Block;
+}
+
 // The store as an object, for code that does not go through the shared
 // record (tests, benchmarks, tools). The functions above use one instance.
 class Store {
@@ -181,6 +189,10 @@ class Store {
 
     // Writes (when writing) and closes; false when the save failed.
     bool Close();
+    // Ends a read but keeps what it read for the next OpenRead of the same path, which then takes
+    // it without parsing the file again when the file still holds the same bytes (their size and
+    // a 64-bit hash of them). Any other open, Close and Discard let it go.
+    void KeepRead();
     // Closes without saving (a file being written is not touched) and
     // clears the last error.
     void Discard();
@@ -196,6 +208,7 @@ class Store {
     bool WritesLineByLine() const;
 
   private:
+    bool ReadWholeFile(const std::string& path, detail::Block& buf, size_t& n, size_t& size);
     friend class SectionReader;
     friend class SectionWriter;
     friend class RecordReader;
