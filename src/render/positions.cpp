@@ -27,7 +27,10 @@ namespace {
 
 using angles::kPi;
 constexpr float kMetresPerFoot = 0.3048f;
+// The connector circle of a pre-rigged pipe: a world unit on the screen, a unit and a quarter
+// on paper.
 constexpr float kConnectorRadius = 1.0f;
+constexpr float kPrintedConnectorRadius = 1.25f;
 constexpr float kLadderHookRadius = 5.0f;
 constexpr float kTriangleDepth = 0.856f;
 
@@ -77,7 +80,8 @@ void DrawPipeKind(const Pass& d) {
     d.Line(e1, e2);
     if (p.Type == kRigPipePreRigged) {
         const Pt c = p.Connector == 0 ? e2 : e1;
-        ResumeNextStep([&] { d.pic.Circle(c.x, c.y, kConnectorRadius); });
+        const float r = IsPrintTarget(d.pic) ? kPrintedConnectorRadius : kConnectorRadius;
+        ResumeNextStep([&] { d.pic.Circle(c.x, c.y, r); });
     }
 }
 
