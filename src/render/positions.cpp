@@ -235,8 +235,11 @@ void DrawPipe(Surface& picture, const LightingPosition& position, int32_t index,
               float x, float y, int16_t& angle) {
     picture.SetFillColor(picture.ForeColor());
     ResumeNextStep([&] { picture.SetFillStyle(Surface::vbFSTransparent); });
-    float size =
-        IsPrintTarget(picture) ? GuardedPrintFontSize(FONTPIPESIZE, "Rigging Item") : FONTPIPESIZE;
+    // On paper the size is held to 1..999 (48 above); the user hears of a size too big only
+    // when a label is printed with it.
+    const bool paper = IsPrintTarget(picture);
+    float size = FONTPIPESIZE;
+    if (paper) size = size == 0 ? 1.0f : size > 999 ? 48.0f : size;
     if (mode == 0) {
         ResumeNextStep([&] { picture.SetDrawMode(Surface::vbCopyPen); });
         ResumeNextStep([&] { picture.SetFontName(FONTPIPE); });
@@ -279,6 +282,7 @@ void DrawPipe(Surface& picture, const LightingPosition& position, int32_t index,
     if (mode != 0 || position.HideName != 0) return;
     const std::string label = LabelText(position, index);
     if (label.empty()) return;
+    if (paper) GuardedPrintFontSize(FONTPIPESIZE, "Rigging Item");
     const int16_t labelAngle = LabelAngle(position, angle);
     ResumeNextStep([&] {
         picture.SetCurrentX(position.LabelX);
