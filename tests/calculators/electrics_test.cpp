@@ -99,6 +99,54 @@ TEST(ElectricsTest, MiredShiftOfColourTemperatures) {
     EXPECT_FALSE(ColourShiftForDrop(0, 1).has_value());
 }
 
+// The results as the window shows them: whole volts and whole feet or metres, halves away from
+// zero and no digit for less than a half; the lamp's temperature in whole kelvin, halves away
+// from zero, and the mired shift from that shown temperature.
+TEST(ElectricsTest, ResultsShowInWholeUnits) {
+    const struct {
+        double volts;
+        const char* shown;
+    } volts[] = {{117.30, "117"}, {118.65, "119"}, {118.5, "119"}, {117.5, "118"},
+                 {0.4, ""},       {0.5, "1"},      {120, "120"}};
+    for (const auto& c : volts) EXPECT_EQ(FormatLineVolts(c.volts), c.shown) << c.volts;
+    const struct {
+        double feet;
+        bool metric;
+        const char* shown;
+    } lengths[] = {{23.1624, false, "23 ft"}, {22.67, false, "23 ft"}, {22.5, false, "23 ft"},
+                   {23.5, false, "24 ft"},    {0.3, false, " ft"},     {23.1624, true, "7 m"},
+                   {8.2021, true, "3 m"},     {1000, true, "305 m"}};
+    for (const auto& c : lengths)
+        EXPECT_EQ(FormatCableRunLength(c.feet, c.metric), c.shown) << c.feet << " " << c.metric;
+    const struct {
+        double source, drop, kelvin;
+    } shifts[] = {{5600, 2.65, 5574}, {5600, 2.75, 5573}, {5600, 2.698, 5573}, {5601, 0.05, 5601}};
+    for (const auto& c : shifts) {
+        const auto shift = ColourShiftForDrop(c.source, c.drop);
+        ASSERT_TRUE(shift.has_value());
+        EXPECT_EQ(shift->ResultKelvin, c.kelvin) << c.source << " less " << 10 * c.drop;
+        EXPECT_NEAR(shift->Mired, 1e6 / c.kelvin - 1e6 / c.source, 1e-9);
+    }
+}
+
+// The factor from a diameter at a distance, to hundredths with halves to the even one.
+TEST(MultiplyingFactorTest, FromThrowToHundredthsHalvesToEven) {
+    const struct {
+        double diameter, distance;
+        const char* shown;
+    } cases[] = {{5, 8, "0.62"},     {3, 8, "0.38"},    {9.25, 20, "0.46"}, {1, 3, "0.33"},
+                 {2, 3, "0.67"},     {10, 10, "1"},     {0, 5, "0"},        {327.67, 1, "327.67"},
+                 {0.125, 1, "0.12"}, {0.135, 1, "0.14"}};
+    for (const auto& c : cases) {
+        const auto factor = MultiplyingFactorFromThrow(c.diameter, c.distance);
+        ASSERT_TRUE(factor.has_value()) << c.diameter << " / " << c.distance;
+        EXPECT_EQ(FormatMultiplyingFactor(*factor), c.shown) << c.diameter << " / " << c.distance;
+    }
+    EXPECT_FALSE(MultiplyingFactorFromThrow(400, 1).has_value()) << "beyond 327.67";
+    EXPECT_FALSE(MultiplyingFactorFromThrow(5, 0).has_value());
+    EXPECT_FALSE(MultiplyingFactorFromThrow(-1, 5).has_value());
+}
+
 // MF = 2 tan(angle / 2), kept whole before doubling: 26 deg 0.462, 53.4 deg 1.006, 53.5 deg 1.008.
 TEST(MultiplyingFactorTest, FromAngleAndFromThrow) {
     struct Case {
@@ -111,8 +159,8 @@ TEST(MultiplyingFactorTest, FromAngleAndFromThrow) {
         EXPECT_EQ(FormatMultiplyingFactor(*MultiplyingFactorFromAngle(c.angle)), c.text) << c.angle;
     EXPECT_FALSE(MultiplyingFactorFromAngle(180).has_value());
     EXPECT_FALSE(MultiplyingFactorFromAngle(-5).has_value());
-    EXPECT_EQ(FormatMultiplyingFactor(*MultiplyingFactorFromThrow(5, 8)), "0.625");
-    EXPECT_EQ(FormatMultiplyingFactor(*MultiplyingFactorFromThrow(3, 8)), "0.375");
+    EXPECT_EQ(FormatMultiplyingFactor(*MultiplyingFactorFromThrow(5, 8)), "0.62");
+    EXPECT_EQ(FormatMultiplyingFactor(*MultiplyingFactorFromThrow(3, 8)), "0.38");
     EXPECT_FALSE(MultiplyingFactorFromThrow(5, 0).has_value());
 }
 
