@@ -239,7 +239,8 @@ TEST(FilterStackTest, MakersAndMatchingGels) {
     gels(5) = Gel("Lee", 204, 55, 255, 160, 0, 159, "Correction");
     gels(6) = Gel("Apollo", 1, 10, 0, 0, 0, -134);
     gels(6).Flag = -1;
-    EXPECT_EQ(GelMakerNames(gels), (std::vector<std::string>{"Rosco", "Lee"}));
+    EXPECT_EQ(GelMakerNames(gels),
+              (std::vector<std::string>{"Rosco", "Lee", "rosco", "Rosco", "Lee", "Apollo"}));
     EXPECT_EQ(GelsOfMaker(gels, "ROSCO"), (std::vector<int32_t>{3, 1, 4}));
 
     const std::vector<GelColor> sorted = SortedGelList(gels);
@@ -247,11 +248,75 @@ TEST(FilterStackTest, MakersAndMatchingGels) {
     EXPECT_EQ(GelCategoryList(sorted), (std::vector<std::string>{"Correction", "Warm"}));
     // -134 mired: a fifth is 27, so -161 to -107
     std::vector<int16_t> found;
-    for (size_t i : MatchingGels(sorted, "", -134)) found.push_back(sorted[i].MiredShift);
+    for (size_t i : MatchingGels(sorted, "Correction", -134)) found.push_back(sorted[i].MiredShift);
     EXPECT_EQ(found, (std::vector<int16_t>{-137, -131}));
     EXPECT_EQ(MatchingGels(sorted, "Warm", 0).size(), 1u);
     EXPECT_EQ(MatchingGels(sorted, "", 0).size(), 5u);
-    EXPECT_TRUE(MatchingGels(sorted, "", 500).empty());
+    EXPECT_TRUE(MatchingGels(sorted, "Warm", 500).empty());
+}
+
+// The maker list collapses neighbouring repeats only, names compared exactly, deleted gels
+// included; a library without maker names gives one empty name.
+TEST(FilterStackTest, MakerListCollapsesNeighbouringRepeats) {
+    const struct {
+        std::vector<std::pair<const char*, bool>> makers;  // name, deleted
+        std::vector<std::string> listed;
+    } cases[] = {
+        {{{"Lee", false}, {"Lee", false}, {"Rosco", false}}, {"Lee", "Rosco"}},
+        {{{"Lee", false}, {"Rosco", false}, {"Lee", false}}, {"Lee", "Rosco", "Lee"}},
+        {{{"Lee", false}, {"LEE", false}, {"lee", false}}, {"Lee", "LEE", "lee"}},
+        {{{"Rosco", false}, {"Apollo", true}, {"Rosco", false}}, {"Rosco", "Apollo", "Rosco"}},
+        {{{"", false}, {"Lee", false}}, {"Lee"}},
+        {{{"", false}, {"", false}}, {""}},
+        {{}, {""}},
+    };
+    for (const auto& c : cases) {
+        VbArray<GelColor> gels(0, static_cast<int32_t>(c.makers.size()));
+        for (size_t k = 0; k < c.makers.size(); ++k) {
+            gels(static_cast<int32_t>(k) + 1) = Gel(c.makers[k].first, 1, 50, 0, 0, 0);
+            gels(static_cast<int32_t>(k) + 1).Flag = c.makers[k].second ? -1 : 0;
+        }
+        EXPECT_EQ(GelMakerNames(gels), c.listed) << c.listed.size();
+    }
+}
+
+// The filter list shows its live entries by maker, then colour number; equal entries (the same
+// gel added twice) in the order they were added.
+TEST(FilterStackTest, FilterListRowsByMakerThenNumber) {
+    std::vector<GelColor> filters = {
+        Gel("Rosco", 80, 50, 0, 0, 255),  Gel("Lee", 201, 36, 0, 0, 255),
+        Gel("rosco", 2, 80, 255, 200, 0), Gel("Lee", 106, 10, 255, 0, 0),
+        Gel("Rosco", 80, 50, 0, 0, 255),  Gel("Apollo", 9, 10, 0, 0, 0)};
+    filters[5].Flag = -1;
+    filters[4].Alias = "second";
+    EXPECT_EQ(FilterListRows(filters), (std::vector<size_t>{3, 1, 2, 0, 4}));
+    EXPECT_TRUE(FilterListRows({}).empty());
+}
+
+// The television and film calculator's categories: neighbouring repeats collapse exactly, so a
+// category that comes back under the next maker is listed again; the search shows every gel
+// for an empty category, whatever the shift.
+TEST(FilterStackTest, CategoriesAndTheSearchOfTheGelList) {
+    VbArray<GelColor> gels(0, 5);
+    gels(1) = Gel("Lee", 201, 36, 0, 0, 255, -137, "Correction");
+    gels(2) = Gel("Lee", 2, 80, 255, 200, 0, 20, "Warm");
+    gels(3) = Gel("Rosco", 3202, 36, 0, 0, 255, -131, "Correction");
+    gels(4) = Gel("Rosco", 3204, 50, 0, 0, 255, -68, "correction");
+    gels(5) = Gel("Rosco", 3, 60, 0, 0, 255, 5, "Correction");
+    const std::vector<GelColor> sorted = SortedGelList(gels);
+    EXPECT_EQ(GelCategoryList(sorted),
+              (std::vector<std::string>{"Correction", "Warm", "Correction", "correction"}));
+    EXPECT_EQ(GelCategoryList({}), (std::vector<std::string>{""}));
+    const struct {
+        const char* category;
+        int32_t mired;
+        size_t shown;
+    } searches[] = {{"", -134, 5},           {"", 0, 5},           {"", 500, 5},
+                    {"Correction", -134, 2}, {"Correction", 0, 3}, {"correction", 0, 1},
+                    {"Warm", 500, 0}};
+    for (const auto& c : searches)
+        EXPECT_EQ(MatchingGels(sorted, c.category, c.mired).size(), c.shown)
+            << "\"" << c.category << "\" " << c.mired;
 }
 
 }  // namespace

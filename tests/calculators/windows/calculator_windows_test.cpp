@@ -410,6 +410,10 @@ TEST_F(CalculatorWindowsTest, PhotometricCalculatorFromTheToolsMenu) {
     EXPECT_EQ(Text(w->BeamResultsLabel[4]), "6");
     w->AddFilter(1);
     EXPECT_EQ(Text(w->GELTrans), "40 %");
+    // The list shows its filters by maker, then number: R02 (2) before R80 (80), added later.
+    ASSERT_EQ(w->DataGrid[0]->rowCount(), 2);
+    EXPECT_EQ(w->DataGrid[0]->item(0, 1)->text().toStdString(), "R02");
+    EXPECT_EQ(w->DataGrid[0]->item(1, 1)->text().toStdString(), "R80");
     Picture(w, "calc_photometrics_filters");
     w->UseFilter->click();
     EXPECT_EQ(Text(w->BeamResultsLabel[4]), "12");
