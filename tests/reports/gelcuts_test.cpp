@@ -247,7 +247,9 @@ TEST_F(GelReports, CutListChoicesOutsideTheListPrintNoLines) {
             return t.rfind("GEL Cut List", 0) == 0;
         });
         EXPECT_EQ(titled, c.title ? 1 : 0);
-        if (c.title) EXPECT_NE(std::find(texts.begin(), texts.end(), c.title), texts.end());
+        if (c.title) {
+            EXPECT_NE(std::find(texts.begin(), texts.end(), c.title), texts.end());
+        }
         EXPECT_EQ(Lines(canvas).empty(), c.title == nullptr);
         EXPECT_EQ(std::count(texts.begin(), texts.end(), "Qty"), c.title ? 1 : 0) << "the band";
         ASSERT_FALSE(texts.empty());
