@@ -75,14 +75,13 @@ CableAttrForm LoadCableAttrForm(int32_t cable) {
             bestValue = value;
         }
     }
+    // None fits: a metric design takes the first length when there is one; otherwise the user
+    // is told to choose a type.
+    if (best < 0 && MeasureSystem == 2 && !f.Lengths.empty()) best = 0;
     if (best < 0) {
-        if (MeasureSystem == 2) {
-            if (!f.Lengths.empty()) best = 0;
-        } else {
-            MsgBox("Cable Type not selected for this Cable." + NewLineText +
-                       "Select a new type from the attribute window",
-                   vbOKOnly, "Error Encountered");
-        }
+        MsgBox("Cable Type not selected for this Cable." + NewLineText +
+                   "Select a new type from the attribute window",
+               vbOKOnly, "Error Encountered");
     }
     v.Length = best;
     f.Loaded = v;

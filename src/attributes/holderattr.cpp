@@ -439,6 +439,13 @@ void ChangeHolderPreview(HolderAttrForm& f, LightingPosition& w) {
         w.Length = 0.001F;
     } else if (metric && f.PipeLength == ".") {
         w.Length = 0.001F;
+    } else if (metric) {
+        // The metric length is first held to three decimals ("###0.000") and read back.
+        double d = 0;
+        if (ReadFieldNumber(f.PipeLength, d)) {
+            const std::string held = vb::Format(d, "###0.000");
+            field(held, kFeetPerMetreRounded, w.Length);
+        }
     } else {
         field(f.PipeLength, kFeetPerMetreRounded, w.Length);
     }

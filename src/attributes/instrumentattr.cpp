@@ -69,9 +69,8 @@ bool TypeExists(int16_t type) {
 
 int32_t FindLampRow(const std::string& code) {
     if (!Lamps.IsCreated()) return 0;
-    const std::string wanted = vb::UCase(code);
     for (int32_t k = 1; k <= Lamps.UBound(); ++k)
-        if (vb::UCase(Lamps(k).Code) == wanted) return k;
+        if (Lamps(k).Code == code) return k;
     return 0;
 }
 

@@ -20,7 +20,7 @@ inline constexpr std::array<int16_t, 15> kDmxAccessoryKindRows{14, 27, 28, 26, 2
 // The fixture type (error 9 when the index lies outside FixtureTypes).
 const FixtureType& TypeOf(int16_t type);
 bool TypeExists(int16_t type);
-// The first lamp whose Code matches, letter case aside; 0 none.
+// The first lamp whose Code is the code exactly, letter case included; 0 none.
 int32_t FindLampRow(const std::string& code);
 // The lamp code the window shows: the unit's own, else its fixture type's.
 std::string ShownLampCode(const Instrument& unit);

@@ -41,6 +41,7 @@ std::string ResText(int32_t id) {
     }
 }
 
+using attributeunits::kMetresPerFoot;
 using attributeunits::Metric;
 
 using attributeunits::Mult;
@@ -92,9 +93,10 @@ float PictureSizeWorld(float value, float scale) {
     return paperInches / scale * Mult();
 }
 
+// A picture's real size: feet and inches, or metres followed by "m".
 std::string PictureScaledText(float world) {
     if (Metric())
-        return vb::Format(static_cast<double>(world) / Mult() / kFeetPerMetreRounded, "###0.0##");
+        return vb::Format(static_cast<double>(world) / Mult() * kMetresPerFoot, "##0.0##") + "m";
     return FormatSignedFeetInches(world);
 }
 

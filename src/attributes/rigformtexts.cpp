@@ -86,7 +86,7 @@ void ReadPlaceFields(int16_t page, bool pageMoved, const std::string& shownX,
     float ox = 0, oy = 0;
     MeasuringOrigin(page, ox, oy);
     const float mult = static_cast<float>(UnitsPerFoot);
-    const double feet = MeasureSystem == 2 ? kFeetPerMetreRounded : 1.0;
+    const bool metric = MeasureSystem == 2;
     auto place = [&](const char* caption, const std::string& was, const std::string& now,
                      float origin, float& at) {
         if (!pageMoved && was == now) return;
@@ -95,7 +95,13 @@ void ReadPlaceFields(int16_t page, bool pageMoved, const std::string& shownX,
             faults.Add(caption, now);
             return;
         }
-        ResumeNextStep([&] { at = vb::CSng(d * feet * mult + origin); });
+        // value x 3.28083 x Mult + origin, each product and the sum a Single in turn.
+        ResumeNextStep([&] {
+            float v = vb::CSng(d);
+            if (metric) v = vb::CSng(static_cast<double>(v) * vb::CSng(kFeetPerMetreRounded));
+            v = vb::CSng(static_cast<double>(v) * mult);
+            at = vb::CSng(static_cast<double>(v) + origin);
+        });
     };
     place("Location X:", shownX, posX, ox, x);
     place("Location Y:", shownY, posY, oy, y);

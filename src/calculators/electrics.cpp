@@ -64,7 +64,8 @@ std::optional<double> LengthFor(double allowedDrop, double current, int32_t row,
 std::optional<ColourShift> ColourShiftForDrop(double sourceKelvin, double drop) {
     if (sourceKelvin <= 0) return std::nullopt;
     ColourShift shift;
-    shift.ResultKelvin = std::nearbyint(sourceKelvin - 10.0 * drop);
+    // Whole kelvin as "####0" shows them, halves away from zero; the shown value is the divisor.
+    shift.ResultKelvin = std::round(sourceKelvin - 10.0 * drop);
     if (shift.ResultKelvin <= 0) return std::nullopt;
     shift.Mired = 1e6 / shift.ResultKelvin - 1e6 / sourceKelvin;
     return shift;
@@ -74,4 +75,12 @@ std::string FormatElectricsMired(double mired) {
     if (mired >= 1) return vb::Format(mired, "+####0");
     if (mired > 0) return vb::Format(mired, "+####0.0#");
     return vb::Format(mired, "####0");
+}
+
+std::string FormatLineVolts(double volts) {
+    return vb::Format(volts, "####");
+}
+
+std::string FormatCableRunLength(double feet, bool metric) {
+    return metric ? vb::Format(feet * 0.3048, "#### m") : vb::Format(feet, "#### ft");
 }

@@ -42,5 +42,11 @@ struct ColourShift {
     double Mired = 0;
 };
 std::optional<ColourShift> ColourShiftForDrop(double sourceKelvin, double drop);
+
+// The volts left at the load, whole ("####": halves away from zero, nothing for less than half a
+// volt).
+std::string FormatLineVolts(double volts);
+// The longest run, whole feet ("#### ft") or, metric, whole metres ("#### m").
+std::string FormatCableRunLength(double feet, bool metric);
 // The mired shift as the calculator shows it: "+12", "+0.87", "0", "-3".
 std::string FormatElectricsMired(double mired);

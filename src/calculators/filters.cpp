@@ -30,17 +30,37 @@ std::string FormatTransmission(double percent) {
 }
 
 std::vector<std::string> GelMakerNames(const VbArray<GelColor>& gels) {
+    // Neighbouring repeats of a maker's exact name collapse; deleted gels count too.
     std::vector<std::string> names;
-    if (!gels.IsCreated()) return names;
-    for (int32_t i = 1; i <= gels.UBound(); ++i) {
-        const GelColor& gel = gels(i);
-        if (gel.Flag == -1) continue;
-        const std::string upper = vb::UCase(gel.Manuf);
-        if (std::none_of(names.begin(), names.end(),
-                         [&](const std::string& n) { return vb::UCase(n) == upper; }))
-            names.push_back(gel.Manuf);
-    }
+    std::string previous;
+    if (gels.IsCreated())
+        for (int32_t i = 1; i <= gels.UBound(); ++i)
+            if (gels(i).Manuf != previous) {
+                previous = gels(i).Manuf;
+                names.push_back(previous);
+            }
+    if (names.empty()) names.emplace_back();
     return names;
+}
+
+namespace {
+
+bool MakerThenNumberBefore(const GelColor& a, const GelColor& b) {
+    const std::string ma = vb::UCase(a.Manuf), mb = vb::UCase(b.Manuf);
+    if (ma != mb) return ma < mb;
+    return a.ColorNumber < b.ColorNumber;
+}
+
+}  // namespace
+
+std::vector<size_t> FilterListRows(const std::vector<GelColor>& filters) {
+    std::vector<size_t> rows;
+    for (size_t i = 0; i < filters.size(); ++i)
+        if (filters[i].Flag != -1) rows.push_back(i);
+    std::stable_sort(rows.begin(), rows.end(), [&](size_t a, size_t b) {
+        return MakerThenNumberBefore(filters[a], filters[b]);
+    });
+    return rows;
 }
 
 std::vector<int32_t> GelsOfMaker(const VbArray<GelColor>& gels, const std::string& maker) {
@@ -50,11 +70,8 @@ std::vector<int32_t> GelsOfMaker(const VbArray<GelColor>& gels, const std::strin
     for (int32_t i = 1; i <= gels.UBound(); ++i)
         if (gels(i).Flag != -1 && (maker.empty() || vb::UCase(gels(i).Manuf) == upper))
             shown.push_back(i);
-    std::stable_sort(shown.begin(), shown.end(), [&](int32_t a, int32_t b) {
-        const std::string ma = vb::UCase(gels(a).Manuf), mb = vb::UCase(gels(b).Manuf);
-        if (ma != mb) return ma < mb;
-        return gels(a).ColorNumber < gels(b).ColorNumber;
-    });
+    std::stable_sort(shown.begin(), shown.end(),
+                     [&](int32_t a, int32_t b) { return MakerThenNumberBefore(gels(a), gels(b)); });
     return shown;
 }
 
@@ -81,10 +98,16 @@ std::vector<GelColor> SortedGelList(const VbArray<GelColor>& gels) {
 }
 
 std::vector<std::string> GelCategoryList(const std::vector<GelColor>& sorted) {
+    // Neighbouring repeats collapse, compared exactly: a category that comes back under the next
+    // maker is listed again.
     std::vector<std::string> categories;
+    std::string previous;
     for (const GelColor& gel : sorted)
-        if (std::find(categories.begin(), categories.end(), gel.Category) == categories.end())
-            categories.push_back(gel.Category);
+        if (gel.Category != previous) {
+            previous = gel.Category;
+            categories.push_back(previous);
+        }
+    if (categories.empty()) categories.emplace_back();
     return categories;
 }
 
@@ -96,10 +119,12 @@ std::vector<size_t> MatchingGels(const std::vector<GelColor>& sorted, const std:
     for (size_t i = 0; i < sorted.size(); ++i) {
         const GelColor& gel = sorted[i];
         bool show;
-        if (mired != 0)
+        if (category.empty())
+            show = true;
+        else if (mired != 0)
             show = gel.MiredShift >= mired - tolerance && gel.MiredShift <= mired + tolerance;
         else
-            show = category.empty() || gel.Category == category;
+            show = gel.Category == category;
         if (show) shown.push_back(i);
     }
     return shown;

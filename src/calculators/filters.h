@@ -19,8 +19,13 @@ FilterStack CombineFilters(const std::vector<GelColor>& filters);
 // The transmission as the calculator shows it: rounded once to a whole percent, " %".
 std::string FormatTransmission(double percent);
 
-// The makers of the live gels of a library, each once, in library order.
+// The makers of a library's gels in library order, deleted ones included, with neighbouring
+// repeats of a name (compared exactly) collapsed: a maker whose gels lie apart is listed again.
+// A library without any maker name gives one empty name.
 std::vector<std::string> GelMakerNames(const VbArray<GelColor>& gels);
+// The places of the live entries of a filter list, sorted by maker (letter case ignored), then
+// colour number, entries equal in both in the order they were added.
+std::vector<size_t> FilterListRows(const std::vector<GelColor>& filters);
 // The indexes of the live gels of one maker (letter case ignored; "" for every maker), sorted by
 // maker and colour number.
 std::vector<int32_t> GelsOfMaker(const VbArray<GelColor>& gels, const std::string& maker);
@@ -32,9 +37,10 @@ int32_t CalculateMiredShift(int32_t fromKelvin, int32_t toKelvin);
 std::string FormatMiredShift(int32_t shift);
 
 // The television and film calculator's gel list: the live gels of `gels` sorted by maker,
-// category and mired shift (stable), its categories each once in that order, and the gels that a
-// search shows: with a non-zero mired those within a fifth of it (at least 2), else those of the
-// category, or every gel when the category is empty.
+// category and mired shift (stable); its categories in that order with neighbouring repeats
+// collapsed (one empty entry when there is none); and the gels that a search shows: every gel
+// when the category is empty, else with a non-zero mired those within a fifth of it (at least
+// 2), else those of the category.
 std::vector<GelColor> SortedGelList(const VbArray<GelColor>& gels);
 std::vector<std::string> GelCategoryList(const std::vector<GelColor>& sorted);
 std::vector<size_t> MatchingGels(const std::vector<GelColor>& sorted, const std::string& category,

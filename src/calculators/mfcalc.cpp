@@ -18,9 +18,10 @@ std::optional<double> MultiplyingFactorFromAngle(double angleDegrees) {
 
 std::optional<double> MultiplyingFactorFromThrow(double diameter, double distance) {
     if (!(distance > 0) || !(diameter >= 0)) return std::nullopt;
-    const double factor = Thousandths(diameter / distance);
-    if (!std::isfinite(factor) || factor > 1e6) return std::nullopt;
-    return factor;
+    // Hundredths, halves to the even neighbour, held as a 16-bit count of them.
+    const double hundredths = std::nearbyint(100.0 * diameter / distance);
+    if (!std::isfinite(hundredths) || hundredths > 32767) return std::nullopt;
+    return hundredths / 100.0;
 }
 
 std::string FormatMultiplyingFactor(double factor) {

@@ -70,7 +70,7 @@ struct ExportLineType {
 // The line types of the file: those the program's line styles use, and the common others.
 const std::vector<ExportLineType>& ExportLineTypes() {
     static const std::vector<ExportLineType> types = {
-        {"CONTINUOUS", "Solid line", 0.0, {}},
+        {"CONTINUOUS", "SOLID LINE", 0.0, {}},
         {"DASHED", "__ __ __ __ __ __ __ __ __ __ __ __ __ __ __", 0.75, {0.5, -0.25}},
         {"HIDDEN", "_ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _", 0.25, {0.125, -0.125}},
         {"CENTER", "____ _ ____ _ ____ _ ____ _ ____ _ ____ _ __", 2.0, {1.25, -0.25, 0.25, -0.25}},
@@ -149,24 +149,35 @@ void WriteHeaderAndTables(DxfOut& head, const DxfExportRun& run, const DxfOut& b
     w.sectionTables();
     const std::vector<ExportLineType>& types = ExportLineTypes();
     w.tableLinetypes(static_cast<int>(types.size()));
+    // Written group by group: dxflib puts a description of its own on CONTINUOUS.
     for (const ExportLineType& t : types) {
-        std::vector<double> pattern = t.pattern;
-        dxf.writeLinetype(
-            w, DL_LinetypeData(t.name, t.description, 0, static_cast<int>(pattern.size()), t.length,
-                               pattern.empty() ? nullptr : pattern.data()));
+        w.dxfString(0, "LTYPE");
+        w.dxfString(2, t.name);
+        w.dxfInt(70, 0);
+        w.dxfString(3, t.description);
+        w.dxfInt(72, 65);
+        w.dxfInt(73, static_cast<int>(t.pattern.size()));
+        w.dxfReal(40, t.length);
+        for (const double dash : t.pattern) w.dxfReal(49, dash);
     }
     w.tableEnd();
 
-    // Every layer the entities name, and every named layer of the design (hidden ones off).
-    std::set<std::string> layers = body.LayersUsed();
-    layers.insert("0");
-    std::set<std::string> hidden;
+    // The design's layers in their order, 0 to the last, each that has a name or that the
+    // entities name (hidden ones off); then the file's own layers the entities name, and "0".
+    std::set<std::string> used = body.LayersUsed();
+    used.insert("0");
+    std::vector<std::string> layers;
+    std::set<std::string> listed, hidden;
     for (int32_t i = 0; i <= Layers.UBound() && i < static_cast<int32_t>(run.layerNames.size());
          ++i) {
-        if (vb::Trim(Layers(i).Name).empty()) continue;
         const std::string& name = run.layerNames[static_cast<size_t>(i)];
-        if (layers.insert(name).second && Layers(i).Display == 0) hidden.insert(name);
+        const bool named = !vb::Trim(Layers(i).Name).empty();
+        if ((!named && used.count(name) == 0) || !listed.insert(name).second) continue;
+        layers.push_back(name);
+        if (used.count(name) == 0 && Layers(i).Display == 0) hidden.insert(name);
     }
+    for (const std::string& name : used)
+        if (listed.insert(name).second) layers.push_back(name);
     w.tableLayers(static_cast<int>(layers.size()));
     for (const std::string& name : layers)
         dxf.writeLayer(w, DL_LayerData(name, 0, hidden.count(name) != 0),

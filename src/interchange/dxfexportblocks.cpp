@@ -323,7 +323,8 @@ void WriteCircuitBlock(DxfExportRun& run) {
     out.Circle(layer, "CONTINUOUS", 0, 0, big / 3);
     const float pageScale = DrawingSheets(CurrentDrawing).PageScale;
     const auto t = static_cast<float>(FONTCIRCUITSIZE / 72.0 * m / pageScale);
-    out.AttDef(layer, "CIRCUITNUMBER", "Circuit Number", "", run.StyleOf(FONTCIRCUIT), 0, 0, t,
+    // "Circuit Number" is the attribute's default value; the definition asks no prompt.
+    out.AttDef(layer, "CIRCUITNUMBER", "", "Circuit Number", run.StyleOf(FONTCIRCUIT), 0, 0, t,
                run.WidthFactor());
     out.BlockEnd(layer);
 }

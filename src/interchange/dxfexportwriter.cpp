@@ -217,7 +217,7 @@ void DxfOut::AttDef(const std::string& layer, const std::string& tag, const std:
     writer_.dxfReal(30, 0.0);
     writer_.dxfReal(40, height);
     writer_.dxfString(1, DxfEncodedText(defaultText));
-    writer_.dxfString(3, DxfEncodedText(prompt));
+    if (!prompt.empty()) writer_.dxfString(3, DxfEncodedText(prompt));
     writer_.dxfString(2, tag);
     writer_.dxfInt(70, 0);
     writer_.dxfReal(41, widthFactor);

@@ -78,7 +78,7 @@ class DxfOut {
     void AttribAtBase(const std::string& layer, const std::string& tag, const std::string& text,
                       const std::string& style, double x, double y, double z, double height,
                       double rotationDeg, double widthFactor);
-    // An ATTDEF of a block, placed by its left base point.
+    // An ATTDEF of a block, placed by its left base point; an empty prompt writes no prompt group.
     void AttDef(const std::string& layer, const std::string& tag, const std::string& prompt,
                 const std::string& defaultText, const std::string& style, double x, double y,
                 double height, double widthFactor);

@@ -42,8 +42,8 @@ std::vector<std::string> ExchangeFileUnwritableTexts(int16_t kind);
 bool ConfirmExchangeFileTexts(int16_t kind);
 
 // --- line helpers ---
-// Drops one leading control character; a line holding "<IMAGE>" anywhere
-// becomes "<IMAGE>".
+// Drops one leading control character; a line holding "<IMAGE>" anywhere, in
+// capitals, becomes "<IMAGE>".
 void CleanExchangeLine(std::string& line);
 // Trims the line; "//" lines give -1 with key and value empty. Otherwise the
 // key is the text before the first separator, trimmed, every character up to
@@ -62,7 +62,8 @@ int32_t FixtureTypeNameIndex(const std::string& typeName);
 int32_t FindLampByCode(const std::string& code);
 // The accessory codes of a written accessory list ("Color Frame, Top Hat,"):
 // each item of the list, trimmed, matched by its whole name (letter case
-// ignored) against the accessory table, codes in the order of the list.
+// ignored) against the accessory table; the codes in the table's order, each
+// once, whatever the order of the list.
 std::string AccessoryNamesToCodes(const std::string& list);
 
 // Largest picture an exchange file carries: 8 MB of Base64 text.

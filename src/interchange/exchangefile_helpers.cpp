@@ -1,8 +1,10 @@
 // The line helpers, the type-name and lamp lookups, the accessory list and
 // the pictures of the equipment exchange file.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "base/atomicfile.h"
 #include "base/enc64.h"
@@ -18,7 +20,8 @@
 
 void CleanExchangeLine(std::string& line) {
     if (!line.empty() && static_cast<unsigned char>(line[0]) < 32) line.erase(0, 1);
-    if (vb::UCase(line).find("<IMAGE>") != std::string::npos) line = "<IMAGE>";
+    // The picture's tag is recognised in capitals only, as the writer writes it.
+    if (line.find("<IMAGE>") != std::string::npos) line = "<IMAGE>";
 }
 
 int16_t SplitKeyValue(std::string& line, std::string& key, std::string& value,
@@ -70,7 +73,9 @@ int32_t FindLampByCode(const std::string& code) {
 }
 
 std::string AccessoryNamesToCodes(const std::string& list) {
-    std::string codes;
+    // The accessories the list names, each item matched whole; their codes in the accessory
+    // table's order, whatever the order of the list, each once.
+    std::vector<bool> named(static_cast<size_t>(std::max(AccessoryKinds.UBound(), 0)) + 1, false);
     size_t start = 0;
     while (start <= list.size()) {
         size_t end = list.find(',', start);
@@ -80,13 +85,16 @@ std::string AccessoryNamesToCodes(const std::string& list) {
             for (int32_t row = 1; row <= AccessoryKinds.UBound(); ++row) {
                 const AccessoryKind& kind = AccessoryKinds(row);
                 if (!kind.Code.empty() && vb::UCase(vb::Trim(kind.Name)) == item) {
-                    codes += kind.Code;
+                    named[static_cast<size_t>(row)] = true;
                     break;
                 }
             }
         }
         start = end + 1;
     }
+    std::string codes;
+    for (int32_t row = 1; row <= AccessoryKinds.UBound(); ++row)
+        if (named[static_cast<size_t>(row)]) codes += AccessoryKinds(row).Code;
     return codes;
 }
 

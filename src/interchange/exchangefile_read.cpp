@@ -203,7 +203,7 @@ void ExchangeReader::ReadFixture() {
         const std::string upper = vb::UCase(line);
         if (upper == "</FIXTURE>") return;
         if (!taking) continue;
-        if (upper == "<IMAGE>") {
+        if (line == "<IMAGE>") {
             const std::string text = CollectImage(raw);
             const std::string name = f->PicFile.empty() ? f->Manuf + f->Model : f->PicFile;
             if (!text.empty()) ImageTextToFile(text, PictureDirectory, name);
@@ -713,7 +713,7 @@ void ExchangeReader::ReadGobo() {
             ReadNotes(g->Notes);
             continue;
         }
-        if (upper == "<IMAGE>") {
+        if (line == "<IMAGE>") {
             const std::string text = CollectImage(raw);
             const std::string name =
                 TrimSpaces(g->PicFile).empty() ? g->Manuf + g->Number : g->PicFile;

@@ -206,7 +206,7 @@ void PrintPageSteps(Surface& page, PlotPrintReport& report) {
             DrawPictorialInstrument(page, i);
             return;
         }
-        SetColours(page, PrintInColor == 0 ? 0 : InstrumentPlanColour(i, false));
+        SetColours(page, PrintedInstrumentColour(i));
         DrawInstrument(page, i);
     });
     Walk(report, "Distros", Distros, [&](int32_t i, const Distro& distro) {

@@ -27,7 +27,10 @@ namespace {
 
 using angles::kPi;
 constexpr float kMetresPerFoot = 0.3048f;
+// The connector circle of a pre-rigged pipe: a world unit on the screen, a unit and a quarter
+// on paper.
 constexpr float kConnectorRadius = 1.0f;
+constexpr float kPrintedConnectorRadius = 1.25f;
 constexpr float kLadderHookRadius = 5.0f;
 constexpr float kTriangleDepth = 0.856f;
 
@@ -77,7 +80,8 @@ void DrawPipeKind(const Pass& d) {
     d.Line(e1, e2);
     if (p.Type == kRigPipePreRigged) {
         const Pt c = p.Connector == 0 ? e2 : e1;
-        ResumeNextStep([&] { d.pic.Circle(c.x, c.y, kConnectorRadius); });
+        const float r = IsPrintTarget(d.pic) ? kPrintedConnectorRadius : kConnectorRadius;
+        ResumeNextStep([&] { d.pic.Circle(c.x, c.y, r); });
     }
 }
 
@@ -231,8 +235,11 @@ void DrawPipe(Surface& picture, const LightingPosition& position, int32_t index,
               float x, float y, int16_t& angle) {
     picture.SetFillColor(picture.ForeColor());
     ResumeNextStep([&] { picture.SetFillStyle(Surface::vbFSTransparent); });
-    float size =
-        IsPrintTarget(picture) ? GuardedPrintFontSize(FONTPIPESIZE, "Rigging Item") : FONTPIPESIZE;
+    // On paper the size is held to 1..999 (48 above); the user hears of a size too big only
+    // when a label is printed with it.
+    const bool paper = IsPrintTarget(picture);
+    float size = FONTPIPESIZE;
+    if (paper) size = size == 0 ? 1.0f : size > 999 ? 48.0f : size;
     if (mode == 0) {
         ResumeNextStep([&] { picture.SetDrawMode(Surface::vbCopyPen); });
         ResumeNextStep([&] { picture.SetFontName(FONTPIPE); });
@@ -275,6 +282,7 @@ void DrawPipe(Surface& picture, const LightingPosition& position, int32_t index,
     if (mode != 0 || position.HideName != 0) return;
     const std::string label = LabelText(position, index);
     if (label.empty()) return;
+    if (paper) GuardedPrintFontSize(FONTPIPESIZE, "Rigging Item");
     const int16_t labelAngle = LabelAngle(position, angle);
     ResumeNextStep([&] {
         picture.SetCurrentX(position.LabelX);

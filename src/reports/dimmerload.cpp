@@ -12,6 +12,7 @@
 #include "model/plot_patch.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
+#include "model/sort_shell.h"
 #include "platform/strings/resourcestrings.h"
 #include "reports/reportcanvas.h"
 #include "reports/reportfurniture.h"
@@ -78,18 +79,29 @@ std::vector<DimmerLoadRow> GatherDimmerLoadRows(bool exported) {
 }
 
 void DimLoadSort(std::vector<DimmerLoadRow>& rows) {
-    if (rows.size() <= 2) return;
-    std::stable_sort(
-        rows.begin() + 1, rows.end(), [](const DimmerLoadRow& a, const DimmerLoadRow& b) {
-            const std::string busA = a.BusPrefix.empty() ? "1." : a.BusPrefix;
-            const std::string busB = b.BusPrefix.empty() ? "1." : b.BusPrefix;
-            if (const int c = CompareNumberTexts(busA.substr(0, busA.size() - 1),
-                                                 busB.substr(0, busB.size() - 1)))
-                return c < 0;
-            if (const int c = CompareNumberTexts(vb::Trim(a.DimmerText), vb::Trim(b.DimmerText)))
-                return c < 0;
-            return CompareNumberTexts(vb::Trim(a.CircuitText), vb::Trim(b.CircuitText)) < 0;
-        });
+    const auto before = [](const DimmerLoadRow& a, const DimmerLoadRow& b) {
+        const std::string busA = a.BusPrefix.empty() ? "1." : a.BusPrefix;
+        const std::string busB = b.BusPrefix.empty() ? "1." : b.BusPrefix;
+        if (const int c = CompareNumberTexts(busA.substr(0, busA.size() - 1),
+                                             busB.substr(0, busB.size() - 1)))
+            return c < 0;
+        if (const int c = CompareNumberTexts(vb::Trim(a.DimmerText), vb::Trim(b.DimmerText)))
+            return c < 0;
+        return CompareNumberTexts(vb::Trim(a.CircuitText), vb::Trim(b.CircuitText)) < 0;
+    };
+    // The Shell sort of the program's tables over rows 1 to n: rows of equal keys end in the
+    // order its passes leave them, which is not always the order they were gathered in.
+    const auto row = [&](int32_t k) -> DimmerLoadRow& { return rows[static_cast<size_t>(k)]; };
+    try {
+        ShellSortRecords(
+            row, static_cast<int32_t>(rows.size()) - 1,
+            [&](const DimmerLoadRow& a, const DimmerLoadRow& b) { return before(b, a); });
+    } catch (const std::exception& e) {
+        ReportSortFailure(
+            FailureDescription(e),
+            {"An error was encountered in the Dimmer Loading Sort Function.",
+             "The attributes of either an Instrument or Dimmer are no longer valid."});
+    }
 }
 
 std::string DimmerTotalText(double watts) {

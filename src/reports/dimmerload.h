@@ -27,7 +27,9 @@ struct DimmerLoadRow {
 // location text, or, for the text export (exported), none. Reads the design only.
 std::vector<DimmerLoadRow> GatherDimmerLoadRows(bool exported = false);
 // Orders rows 1 to n by bus, then dimmer, then circuit, numbers by value (bus 2 before bus 10,
-// circuit 9 before circuit 10); rows with equal keys keep their order.
+// circuit 9 before circuit 10), by the Shell sort of the program's tables: rows with equal keys
+// end in the order its passes give (three rows of dimmers 5, 5, 3 end 3, then the second 5, then
+// the first). A failure is reported and leaves the rows in the order reached.
 void DimLoadSort(std::vector<DimmerLoadRow>& rows);
 
 // The total of a dimmer as the report prints it: up to 7 significant digits, no zero before

@@ -222,9 +222,20 @@ std::vector<GelSheetLine> GelSheetLines(bool imperial) {
 }
 
 void PrintGelCutList(ReportCanvas& canvas, int16_t choice) {
-    if (choice < 0 || choice > 2) choice = 0;
     const int32_t choiceText = choice == 1 ? 3036 : choice == 2 ? 3037 : 3035;
     ListRun run(canvas, 5, GetResourceText(3065) + " - " + GetResourceText(choiceText));
+    if (choice < 0 || choice > 2) {
+        // A choice the window does not offer: the page header, an empty line and the end.
+        if (canvas.IsPrinter()) ResumeNextStep([&] { PrintReportHeader(canvas, 5); });
+        ResumeNextStep([&] {
+            canvas.SetFontSize(REPORTFONTSIZETITLE);
+            canvas.SetFontBold(true);
+            canvas.NewLine();
+            canvas.SetCurrentX(ReportMargin(5, canvas));
+        });
+        run.Close();
+        return;
+    }
     std::vector<GelCutRow> rows = FillGelCutRows(MeasureSystem == 1);
     SortGelCutRows(rows, choice == 1   ? GelCutOrder::Instrument
                          : choice == 2 ? GelCutOrder::Position

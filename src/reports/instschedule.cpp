@@ -343,9 +343,10 @@ std::string PipeWeightText(double poundsOfPipe, bool endOfReport, bool onPaper) 
     if (!Metric())
         return endOfReport ? " " + vb::CStr(static_cast<float>(poundsOfPipe)) + " "
                            : vb::Format(poundsOfPipe, "#####.0");
-    const double kilograms =
-        std::nearbyint(std::nearbyint(poundsOfPipe) * kKilogramsPerPound * 100) / 100;
-    return onPaper ? vb::CStr(static_cast<float>(kilograms)) : vb::Format(kilograms, "#####.0");
+    // The whole pounds (halves to even) in kilograms: on paper in the general number form, on
+    // the preview to one decimal.
+    const double kilograms = std::nearbyint(poundsOfPipe) * kKilogramsPerPound;
+    return onPaper ? vb::CStr(kilograms) : vb::Format(kilograms, "#####.0");
 }
 
 std::string TotalWeightText(double instrumentWeight, double poundsOfPipe) {

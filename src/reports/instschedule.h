@@ -20,8 +20,8 @@ void PrintAltInstSchedule(ReportCanvas& canvas);
 std::string InstrumentDistanceText(const Instrument& unit);
 
 // The texts of report 1's group footer in the design's measuring system. A metric pipe weight
-// is its whole pounds in kilograms to two decimals: as a plain number on paper ("18.14"), with
-// one decimal on the preview ("18.1").
+// is its whole pounds in kilograms: in the general number form on paper ("18.1436948" for 40 lb),
+// with one decimal on the preview ("18.1").
 std::string PipeWeightText(double poundsOfPipe, bool endOfReport, bool onPaper);
 std::string TotalWeightText(double instrumentWeight, double poundsOfPipe);
 std::string TrimHeightText(float trimFeet);

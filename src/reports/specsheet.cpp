@@ -205,11 +205,11 @@ bool SaveSheetOptions(const SheetOptions& o, const fs::path& file) {
     return batch.Commit() && ok;
 }
 
-SheetLayout ComputeSheetLayout(float dotsPerInch, int32_t offsetX, int32_t offsetY,
-                               int32_t paperWidth, int32_t printableHeight, float margin,
-                               float viewAspect) {
+SheetLayout ComputeSheetLayout(float dotsPerInchX, float dotsPerInchY, int32_t offsetX,
+                               int32_t offsetY, int32_t paperWidth, int32_t printableHeight,
+                               float margin, float viewAspect) {
     SheetLayout l;
-    const float ox = offsetX / dotsPerInch, oy = offsetY / dotsPerInch;
+    const float ox = offsetX / dotsPerInchX, oy = offsetY / dotsPerInchY;
     float m;
     if (offsetX > offsetY) {
         m = ox;
@@ -221,8 +221,8 @@ SheetLayout ComputeSheetLayout(float dotsPerInch, int32_t offsetX, int32_t offse
         l.PageLeft = m - ox;
     }
     l.PageLeft += margin;
-    l.PageRight = paperWidth / dotsPerInch - 2 * m;
-    l.PageBottom = (printableHeight - 1) / dotsPerInch;
+    l.PageRight = paperWidth / dotsPerInchX - 2 * m;
+    l.PageBottom = (printableHeight - 1) / dotsPerInchY;
     l.DiagramWidth = kDiagramHeight * (viewAspect > 0 ? viewAspect : 1.4f);
     const float T = l.PageTop, L = l.PageLeft, R = l.PageRight, B = l.PageBottom,
                 W = l.DiagramWidth;
@@ -256,12 +256,13 @@ DiagramFrame Frame(float viewHeight, int16_t measureSystem, bool section) {
     return f;
 }
 
-void SelectClip(Surface& page, const SheetBlock& b, float dpi) {
+// The clip of a block in device dots, inches converted across and down apart.
+void SelectClip(Surface& page, const SheetBlock& b, float dpiX, float dpiY) {
     DeviceContext& dc = page.hDC();
-    const auto region = dc.CreateRectRgn(static_cast<int32_t>(std::nearbyint(b.X1 * dpi)),
-                                         static_cast<int32_t>(std::nearbyint(b.Y1 * dpi)),
-                                         static_cast<int32_t>(std::nearbyint(b.X2 * dpi)),
-                                         static_cast<int32_t>(std::nearbyint(b.Y2 * dpi)));
+    const auto region = dc.CreateRectRgn(static_cast<int32_t>(std::nearbyint(b.X1 * dpiX)),
+                                         static_cast<int32_t>(std::nearbyint(b.Y1 * dpiY)),
+                                         static_cast<int32_t>(std::nearbyint(b.X2 * dpiX)),
+                                         static_cast<int32_t>(std::nearbyint(b.Y2 * dpiY)));
     dc.SelectClipRgn(region);
     dc.DeleteObject(region);
 }
@@ -287,13 +288,13 @@ uint32_t GridColour(uint32_t colour) {
 }
 
 void DrawDiagrams(Surface& page, SheetSteps& step, const SheetLayout& l, const BeamCalculation& c,
-                  const SheetOptions& o, const SpecSheetInputs& in, float dpi) {
+                  const SheetOptions& o, const SpecSheetInputs& in, float dpiX, float dpiY) {
     const int16_t ms = in.MeasureSystem;
     // Plan diagram, block 5: the focus point in the middle, the fixture to its right.
     const SheetBlock& p = l.Blocks[5];
     const DiagramFrame pf = Frame(in.PlanViewHeight, ms, false);
     const float cx = p.X1 + (p.X2 - p.X1) * 0.5f, cy = p.Y1 + (p.Y2 - p.Y1) * 0.5f;
-    step([&] { SelectClip(page, p, dpi); });
+    step([&] { SelectClip(page, p, dpiX, dpiY); });
     step([&] {
         Pen(page, o.BorderColor, Surface::vbSolid, 4);
         page.Line(p.X1, cy, p.X2, cy);
@@ -338,7 +339,7 @@ void DrawDiagrams(Surface& page, SheetSteps& step, const SheetLayout& l, const B
     const SheetBlock& q = l.Blocks[7];
     const DiagramFrame sf = Frame(in.SectionViewHeight, ms, true);
     const float sx = q.X1 + (q.X2 - q.X1) * 0.5f;
-    step([&] { SelectClip(page, q, dpi); });
+    step([&] { SelectClip(page, q, dpiX, dpiY); });
     step([&] {
         Pen(page, GridColour(o.BorderColor), Surface::vbSolid, 1);
         for (float x = sf.g; sx + x <= q.X2 || sx - x >= q.X1; x += sf.g) {
@@ -403,7 +404,7 @@ int32_t DrawEquipSpecSheet(Surface& page, const FixtureType& fixture, const Shee
     SheetLayout l;
     step([&] {
         DeviceContext& dc = page.hDC();
-        l = ComputeSheetLayout(dpi, dc.GetDeviceCaps(DeviceContext::PHYSICALOFFSETX),
+        l = ComputeSheetLayout(dpi, dpiY, dc.GetDeviceCaps(DeviceContext::PHYSICALOFFSETX),
                                dc.GetDeviceCaps(DeviceContext::PHYSICALOFFSETY),
                                dc.GetDeviceCaps(DeviceContext::PHYSICALWIDTH),
                                dc.GetDeviceCaps(DeviceContext::VERTRES), o.Margin, in.ViewAspect);
@@ -526,7 +527,7 @@ int32_t DrawEquipSpecSheet(Surface& page, const FixtureType& fixture, const Shee
         PrintLine(page, B[8].X1 + 0.1f,
                   "Darvello Equipment Specification  All rights reserved.  Darvello  ");
     });
-    DrawDiagrams(page, step, l, c, o, in, dpi);
+    DrawDiagrams(page, step, l, c, o, in, dpi, dpiY);
     return step.Failures(true);
 }
 

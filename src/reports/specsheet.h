@@ -71,10 +71,11 @@ struct SheetLayout {
                                           // results, section, footer, notes
 };
 // The page geometry of a printer page: its printable-area offsets, paper width and printable
-// height in dots, at `dotsPerInch`; `margin` inches more on the left.
-SheetLayout ComputeSheetLayout(float dotsPerInch, int32_t offsetX, int32_t offsetY,
-                               int32_t paperWidth, int32_t printableHeight, float margin,
-                               float viewAspect);
+// height in dots, at `dotsPerInchX` across and `dotsPerInchY` down (a printer may differ, such
+// as 720 by 360); `margin` inches more on the left.
+SheetLayout ComputeSheetLayout(float dotsPerInchX, float dotsPerInchY, int32_t offsetX,
+                               int32_t offsetY, int32_t paperWidth, int32_t printableHeight,
+                               float margin, float viewAspect);
 
 // Draws the sheet on a page surface (printer dots, its device context answering the page
 // geometry). The beam values are computed afresh, without the calculator's filter. Returns the

@@ -372,7 +372,9 @@ bool ApplyProjectPropForm(const ProjectPropForm& form, const ProjectPropForm& lo
         if (const auto value = LeadingNumber(text); value && vb::IsNumeric(text)) {
             Store(FindWidth, std::clamp(static_cast<float>(*value), 0.01F, 1.0F), changed);
         } else {
+            // The distance as it was, still held to 0.01 to 1.
             MsgBox("Selection Distance is incorrect format! Must be between .01 and 1", vbOKOnly);
+            Store(FindWidth, std::clamp(FindWidth, 0.01F, 1.0F), changed);
         }
     }
     Step("System Preference Settings", [&] {

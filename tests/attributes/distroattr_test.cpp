@@ -258,4 +258,45 @@ TEST_F(EquipmentAttrTest, CableLengthsEstimateAndProposal) {
     EXPECT_EQ(Cables(1).LabelText, "Edison");
 }
 
+// When no stock length fits the stored one: in feet the message and nothing selected; in metres
+// the first length, or, for a type with no lengths at all, the same message.
+TEST_F(EquipmentAttrTest, NoFittingCableLengthInEitherSystem) {
+    CableLibTypes.ReDim(2);
+    CableLibTypes(1).Name = "Socapex";
+    CableLibTypes(1).Length = 25;
+    CableLibTypes(2).Name = "Socapex";
+    CableLibTypes(2).Length = 50;
+    Cables.ReDim(1);
+    Cables(1).Page = 1;
+    Cables(1).Layer = 1;
+    const struct {
+        int16_t measure;
+        const char* type;
+        float stored;
+        int16_t selected;
+        bool message;
+    } cases[] = {
+        {1, "Socapex", 500, -1, true}, {2, "Socapex", 500, 0, false}, {1, "Socapex", 40, 1, false},
+        {2, "Socapex", 40, 1, false},  {1, "Edison", 10, -1, true},   {2, "Edison", 10, -1, true},
+        {2, "", 0, -1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.type << " " << c.stored << " in system " << c.measure);
+        MeasureSystem = c.measure;
+        Cables(1).Type = c.type;
+        Cables(1).Length = c.stored;
+        ScriptedUi ui;
+        if (c.message) ui.AnswerMessageBox(vbOK);
+        const CableAttrForm f = LoadCableAttrForm(1);
+        EXPECT_EQ(f.Values.Length, c.selected);
+        ASSERT_EQ(ui.Prompts().size(), c.message ? 1u : 0u);
+        if (c.message) {
+            EXPECT_EQ(ui.Prompts()[0].title, "Error Encountered");
+            EXPECT_EQ(ui.Prompts()[0].text, "Cable Type not selected for this Cable." +
+                                                NewLineText +
+                                                "Select a new type from the attribute window");
+        }
+    }
+}
+
 }  // namespace

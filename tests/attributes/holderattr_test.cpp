@@ -488,4 +488,36 @@ TEST_F(HolderAttrTest, PreviewRecordFollowsTheFieldsAndFramesEachKind) {
     }
 }
 
+// The preview's metric length: held to three decimals before it becomes feet (3.28083 to the
+// metre); empty or a lone "." is a millimetre, a text that is no number keeps the working length,
+// and 0 becomes a tenth. The imperial length is read as typed.
+TEST_F(HolderAttrTest, PreviewLengthInMetresIsHeldToThreeDecimals) {
+    const int32_t p = Position(kRigPipe, 0, 0);
+    const struct {
+        int16_t measure;
+        const char* typed;
+        float length;
+    } cases[] = {
+        {2, "2.71828", static_cast<float>(2.718 * 3.28083)},
+        {2, "1.0004", 3.28083f},
+        {2, "1.0006", static_cast<float>(1.001 * 3.28083)},
+        {2, "1,25", static_cast<float>(1.25 * 3.28083)},
+        {2, "0.0004", 0.1f},
+        {2, "", 0.001f},
+        {2, ".", 0.001f},
+        {2, "pipe", 7},
+        {1, "2.71828", 2.71828f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "\"" << c.typed << "\" in system " << c.measure);
+        MeasureSystem = c.measure;
+        LightingPosition working = LightingPositions(p);
+        working.Length = 7;
+        HolderAttrForm f = FillHolderAttrForm(p);
+        f.PipeLength = c.typed;
+        ChangeHolderPreview(f, working);
+        EXPECT_FLOAT_EQ(working.Length, c.length);
+    }
+}
+
 }  // namespace

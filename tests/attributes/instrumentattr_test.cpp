@@ -296,7 +296,8 @@ TEST_F(InstrumentForm, PositionPageInFeetAndMetres) {
     }
 }
 
-TEST_F(InstrumentForm, LampCodeMatchesWhateverItsCase) {
+// The lamp code, the unit's own or else its type's, finds its lamp only in its own letter case.
+TEST_F(InstrumentForm, LampCodeMatchesOnlyInItsOwnCase) {
     struct Case {
         const char* unitLamp;
         int32_t load;
@@ -304,7 +305,10 @@ TEST_F(InstrumentForm, LampCodeMatchesWhateverItsCase) {
     };
     const Case cases[] = {
         {"", 0, "HPL575", "575", "115"},  // the type's lamp
-        {"hpl575", 0, "hpl575", "575", "115"},
+        {"HPL575", 0, "HPL575", "575", "115"},
+        {"hpl575", 0, "hpl575", "0", ""},  // another case is another code
+        {"hpl575", 250, "hpl575", "250", ""},
+        {"HPL575 ", 250, "HPL575 ", "250", ""},
         {"XYZ", 300, "XYZ", "300", ""},  // unknown: the stored load, no voltage
         {"XYZ", 37500, "XYZ", "37500", ""},
     };
@@ -460,7 +464,7 @@ TEST_F(InstrumentForm, OkStoresTheEditedPages) {
              EXPECT_EQ(u.FocusEdge, 2);
              EXPECT_EQ(u.FocusStatus, "Focused");
              EXPECT_EQ(u.Lamp, "hpl575");
-             EXPECT_EQ(u.Load, 575) << "lamp codes match whatever their case";
+             EXPECT_EQ(u.Load, 0) << "a code in another case names no lamp";
          }},
     };
     const Instrument original = Instruments(1);

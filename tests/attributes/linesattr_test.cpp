@@ -528,6 +528,38 @@ TEST_F(LinesAttrTest, ImageSizesInBothUnitSystems) {
     EXPECT_NEAR(LineItems(i).X2 - LineItems(i).X1, 96, 0.01) << "an image keeps its size";
 }
 
+// An image's real width and height in a metric design: metres in "##0.0##" followed by "m", at
+// opening and after its printed width is typed again.
+TEST_F(LinesAttrTest, MetricImageRealSizesCarryTheirUnit) {
+    MeasureSystem = 2;
+    const struct {
+        float width, height;
+        const char *realWidth, *realHeight;
+    } cases[] = {
+        {192, 96, "4.877m", "2.438m"},
+        {100, 12, "2.54m", "0.305m"},
+        {0.5f, 36, "0.013m", "0.914m"},
+        {-24, 120, "-0.61m", "3.048m"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.realWidth);
+        LineItem img = Item(kShapePicture);
+        img.X1 = 10, img.X2 = 10 + c.width;
+        img.Y1 = 20, img.Y2 = 20 + c.height;
+        img.Aspect = 2;
+        const LinesAttrForm form = LoadLinesAttrForm(Add(img));
+        EXPECT_EQ(form.Values.LineHeight, c.realWidth);
+        EXPECT_EQ(form.Values.LineTrim, c.realHeight);
+    }
+    LineItem img = Item(kShapePicture);
+    img.X1 = 0, img.X2 = 192, img.Y1 = 0, img.Y2 = 96, img.Aspect = 2;
+    LinesAttrForm form = LoadLinesAttrForm(Add(img));
+    form.Values.LineRadiusTop = "5.08";  // two paper inches at a quarter inch to the foot
+    LinesAttrPictureWidthChanged(form);
+    EXPECT_EQ(form.Values.LineHeight, "2.438m");
+    EXPECT_EQ(form.Values.LineTrim, "1.219m");
+}
+
 TEST_F(LinesAttrTest, PreviewColours) {
     struct Case {
         int16_t drawing;

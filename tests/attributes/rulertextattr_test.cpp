@@ -143,6 +143,33 @@ TEST_F(RulerTextAttrTest, TextOkWritesItsFieldsAndDropsLineBreaks) {
     EXPECT_EQ(item.FontUnderline, 1);
 }
 
+// OK places a typed position as value x 3.28083 (metres) x Mult + origin, each step rounded to
+// a Single in turn: exact results, several of them a step away from a rounding at the end only.
+TEST_F(RulerTextAttrTest, TextOkPlacesThePositionThroughSingleSteps) {
+    const struct {
+        int16_t measure;
+        const char* typed;
+        float origin, x;
+    } cases[] = {
+        {2, "1.5", 0, 59.0549355f},      {2, "0.7", 0, 27.5589695f},
+        {2, "2.7", 100.3f, 206.598892f}, {2, "-3.3", -50.7f, -180.620865f},
+        {2, "1,5", 0, 59.0549355f},      {1, "0.1", 0.1f, 1.30000007f},
+        {1, "1.1", 7.7f, 20.9000015f},   {1, "12.34", 0, 148.08f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.typed << (c.measure == 2 ? " m" : " ft") << " from " << c.origin);
+        const int32_t t = AddText(2);
+        MeasureSystem = c.measure;
+        DrawingSheets(1).MeasX = c.origin;
+        TextAttrForm shown = FillTextAttrForm(t), f = shown;
+        f.PosX = c.typed;
+        ApplyTextAttrForm(t, shown, f);
+        EXPECT_EQ(TextItems(t).X, c.x);
+        EXPECT_EQ(TextItems(t).Y, -33.3F) << "the unchanged box leaves Y";
+    }
+}
+
 TEST_F(RulerTextAttrTest, RulerPreviewColourAndFrame) {
     Layers(1).Color = 0x111111;
     EXPECT_EQ(RulerPreviewColour(-1, 0x00FF00), 0x111111u);

@@ -99,6 +99,54 @@ TEST(ElectricsTest, MiredShiftOfColourTemperatures) {
     EXPECT_FALSE(ColourShiftForDrop(0, 1).has_value());
 }
 
+// The results as the window shows them: whole volts and whole feet or metres, halves away from
+// zero and no digit for less than a half; the lamp's temperature in whole kelvin, halves away
+// from zero, and the mired shift from that shown temperature.
+TEST(ElectricsTest, ResultsShowInWholeUnits) {
+    const struct {
+        double volts;
+        const char* shown;
+    } volts[] = {{117.30, "117"}, {118.65, "119"}, {118.5, "119"}, {117.5, "118"},
+                 {0.4, ""},       {0.5, "1"},      {120, "120"}};
+    for (const auto& c : volts) EXPECT_EQ(FormatLineVolts(c.volts), c.shown) << c.volts;
+    const struct {
+        double feet;
+        bool metric;
+        const char* shown;
+    } lengths[] = {{23.1624, false, "23 ft"}, {22.67, false, "23 ft"}, {22.5, false, "23 ft"},
+                   {23.5, false, "24 ft"},    {0.3, false, " ft"},     {23.1624, true, "7 m"},
+                   {8.2021, true, "3 m"},     {1000, true, "305 m"}};
+    for (const auto& c : lengths)
+        EXPECT_EQ(FormatCableRunLength(c.feet, c.metric), c.shown) << c.feet << " " << c.metric;
+    const struct {
+        double source, drop, kelvin;
+    } shifts[] = {{5600, 2.65, 5574}, {5600, 2.75, 5573}, {5600, 2.698, 5573}, {5601, 0.05, 5601}};
+    for (const auto& c : shifts) {
+        const auto shift = ColourShiftForDrop(c.source, c.drop);
+        ASSERT_TRUE(shift.has_value());
+        EXPECT_EQ(shift->ResultKelvin, c.kelvin) << c.source << " less " << 10 * c.drop;
+        EXPECT_NEAR(shift->Mired, 1e6 / c.kelvin - 1e6 / c.source, 1e-9);
+    }
+}
+
+// The factor from a diameter at a distance, to hundredths with halves to the even one.
+TEST(MultiplyingFactorTest, FromThrowToHundredthsHalvesToEven) {
+    const struct {
+        double diameter, distance;
+        const char* shown;
+    } cases[] = {{5, 8, "0.62"},     {3, 8, "0.38"},    {9.25, 20, "0.46"}, {1, 3, "0.33"},
+                 {2, 3, "0.67"},     {10, 10, "1"},     {0, 5, "0"},        {327.67, 1, "327.67"},
+                 {0.125, 1, "0.12"}, {0.135, 1, "0.14"}};
+    for (const auto& c : cases) {
+        const auto factor = MultiplyingFactorFromThrow(c.diameter, c.distance);
+        ASSERT_TRUE(factor.has_value()) << c.diameter << " / " << c.distance;
+        EXPECT_EQ(FormatMultiplyingFactor(*factor), c.shown) << c.diameter << " / " << c.distance;
+    }
+    EXPECT_FALSE(MultiplyingFactorFromThrow(400, 1).has_value()) << "beyond 327.67";
+    EXPECT_FALSE(MultiplyingFactorFromThrow(5, 0).has_value());
+    EXPECT_FALSE(MultiplyingFactorFromThrow(-1, 5).has_value());
+}
+
 // MF = 2 tan(angle / 2), kept whole before doubling: 26 deg 0.462, 53.4 deg 1.006, 53.5 deg 1.008.
 TEST(MultiplyingFactorTest, FromAngleAndFromThrow) {
     struct Case {
@@ -111,8 +159,8 @@ TEST(MultiplyingFactorTest, FromAngleAndFromThrow) {
         EXPECT_EQ(FormatMultiplyingFactor(*MultiplyingFactorFromAngle(c.angle)), c.text) << c.angle;
     EXPECT_FALSE(MultiplyingFactorFromAngle(180).has_value());
     EXPECT_FALSE(MultiplyingFactorFromAngle(-5).has_value());
-    EXPECT_EQ(FormatMultiplyingFactor(*MultiplyingFactorFromThrow(5, 8)), "0.625");
-    EXPECT_EQ(FormatMultiplyingFactor(*MultiplyingFactorFromThrow(3, 8)), "0.375");
+    EXPECT_EQ(FormatMultiplyingFactor(*MultiplyingFactorFromThrow(5, 8)), "0.62");
+    EXPECT_EQ(FormatMultiplyingFactor(*MultiplyingFactorFromThrow(3, 8)), "0.38");
     EXPECT_FALSE(MultiplyingFactorFromThrow(5, 0).has_value());
 }
 
@@ -191,7 +239,8 @@ TEST(FilterStackTest, MakersAndMatchingGels) {
     gels(5) = Gel("Lee", 204, 55, 255, 160, 0, 159, "Correction");
     gels(6) = Gel("Apollo", 1, 10, 0, 0, 0, -134);
     gels(6).Flag = -1;
-    EXPECT_EQ(GelMakerNames(gels), (std::vector<std::string>{"Rosco", "Lee"}));
+    EXPECT_EQ(GelMakerNames(gels),
+              (std::vector<std::string>{"Rosco", "Lee", "rosco", "Rosco", "Lee", "Apollo"}));
     EXPECT_EQ(GelsOfMaker(gels, "ROSCO"), (std::vector<int32_t>{3, 1, 4}));
 
     const std::vector<GelColor> sorted = SortedGelList(gels);
@@ -199,11 +248,75 @@ TEST(FilterStackTest, MakersAndMatchingGels) {
     EXPECT_EQ(GelCategoryList(sorted), (std::vector<std::string>{"Correction", "Warm"}));
     // -134 mired: a fifth is 27, so -161 to -107
     std::vector<int16_t> found;
-    for (size_t i : MatchingGels(sorted, "", -134)) found.push_back(sorted[i].MiredShift);
+    for (size_t i : MatchingGels(sorted, "Correction", -134)) found.push_back(sorted[i].MiredShift);
     EXPECT_EQ(found, (std::vector<int16_t>{-137, -131}));
     EXPECT_EQ(MatchingGels(sorted, "Warm", 0).size(), 1u);
     EXPECT_EQ(MatchingGels(sorted, "", 0).size(), 5u);
-    EXPECT_TRUE(MatchingGels(sorted, "", 500).empty());
+    EXPECT_TRUE(MatchingGels(sorted, "Warm", 500).empty());
+}
+
+// The maker list collapses neighbouring repeats only, names compared exactly, deleted gels
+// included; a library without maker names gives one empty name.
+TEST(FilterStackTest, MakerListCollapsesNeighbouringRepeats) {
+    const struct {
+        std::vector<std::pair<const char*, bool>> makers;  // name, deleted
+        std::vector<std::string> listed;
+    } cases[] = {
+        {{{"Lee", false}, {"Lee", false}, {"Rosco", false}}, {"Lee", "Rosco"}},
+        {{{"Lee", false}, {"Rosco", false}, {"Lee", false}}, {"Lee", "Rosco", "Lee"}},
+        {{{"Lee", false}, {"LEE", false}, {"lee", false}}, {"Lee", "LEE", "lee"}},
+        {{{"Rosco", false}, {"Apollo", true}, {"Rosco", false}}, {"Rosco", "Apollo", "Rosco"}},
+        {{{"", false}, {"Lee", false}}, {"Lee"}},
+        {{{"", false}, {"", false}}, {""}},
+        {{}, {""}},
+    };
+    for (const auto& c : cases) {
+        VbArray<GelColor> gels(0, static_cast<int32_t>(c.makers.size()));
+        for (size_t k = 0; k < c.makers.size(); ++k) {
+            gels(static_cast<int32_t>(k) + 1) = Gel(c.makers[k].first, 1, 50, 0, 0, 0);
+            gels(static_cast<int32_t>(k) + 1).Flag = c.makers[k].second ? -1 : 0;
+        }
+        EXPECT_EQ(GelMakerNames(gels), c.listed) << c.listed.size();
+    }
+}
+
+// The filter list shows its live entries by maker, then colour number; equal entries (the same
+// gel added twice) in the order they were added.
+TEST(FilterStackTest, FilterListRowsByMakerThenNumber) {
+    std::vector<GelColor> filters = {
+        Gel("Rosco", 80, 50, 0, 0, 255),  Gel("Lee", 201, 36, 0, 0, 255),
+        Gel("rosco", 2, 80, 255, 200, 0), Gel("Lee", 106, 10, 255, 0, 0),
+        Gel("Rosco", 80, 50, 0, 0, 255),  Gel("Apollo", 9, 10, 0, 0, 0)};
+    filters[5].Flag = -1;
+    filters[4].Alias = "second";
+    EXPECT_EQ(FilterListRows(filters), (std::vector<size_t>{3, 1, 2, 0, 4}));
+    EXPECT_TRUE(FilterListRows({}).empty());
+}
+
+// The television and film calculator's categories: neighbouring repeats collapse exactly, so a
+// category that comes back under the next maker is listed again; the search shows every gel
+// for an empty category, whatever the shift.
+TEST(FilterStackTest, CategoriesAndTheSearchOfTheGelList) {
+    VbArray<GelColor> gels(0, 5);
+    gels(1) = Gel("Lee", 201, 36, 0, 0, 255, -137, "Correction");
+    gels(2) = Gel("Lee", 2, 80, 255, 200, 0, 20, "Warm");
+    gels(3) = Gel("Rosco", 3202, 36, 0, 0, 255, -131, "Correction");
+    gels(4) = Gel("Rosco", 3204, 50, 0, 0, 255, -68, "correction");
+    gels(5) = Gel("Rosco", 3, 60, 0, 0, 255, 5, "Correction");
+    const std::vector<GelColor> sorted = SortedGelList(gels);
+    EXPECT_EQ(GelCategoryList(sorted),
+              (std::vector<std::string>{"Correction", "Warm", "Correction", "correction"}));
+    EXPECT_EQ(GelCategoryList({}), (std::vector<std::string>{""}));
+    const struct {
+        const char* category;
+        int32_t mired;
+        size_t shown;
+    } searches[] = {{"", -134, 5},           {"", 0, 5},           {"", 500, 5},
+                    {"Correction", -134, 2}, {"Correction", 0, 3}, {"correction", 0, 1},
+                    {"Warm", 500, 0}};
+    for (const auto& c : searches)
+        EXPECT_EQ(MatchingGels(sorted, c.category, c.mired).size(), c.shown)
+            << "\"" << c.category << "\" " << c.mired;
 }
 
 }  // namespace

@@ -64,6 +64,22 @@ TEST_F(PhotometricsTest, BeamResultsMatchHandWorkedCases) {
     }
 }
 
+// Criteria typed in metres become feet by the exact factor (a foot is 0.3048 m), not by the
+// rounded 3.2808: 10 m is 32.808399 ft, not 32.808.
+TEST_F(PhotometricsTest, MetresBecomeFeetByTheExactFactor) {
+    const struct {
+        const char* metres;
+        float feet;
+    } cases[] = {{"10", 32.808399f}, {"25", 82.020997f}, {"0,3048", 1.0f}, {"1000", 3280.8399f}};
+    for (const auto& c : cases) {
+        const BeamCalculation calc =
+            FillBeamCalculation(Criteria(c.metres, c.metres, c.metres, 40), FixtureType{}, 2);
+        EXPECT_FLOAT_EQ(calc.TrimHeight, c.feet) << c.metres;
+        EXPECT_FLOAT_EQ(calc.FloorDistance, c.feet) << c.metres;
+        EXPECT_FLOAT_EQ(calc.FocusHeight, c.feet) << c.metres;
+    }
+}
+
 TEST_F(PhotometricsTest, LongThrowsKeepTheirValues) {
     BeamCalculation calc;
     calc.TrimHeight = 4000;

@@ -3,6 +3,7 @@
 // independent reader, the channel order, the rows that the formats' rules shape, and failures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -11,10 +12,14 @@
 #include "cues/exports/channelorder.h"
 #include "cues/exports/consolepatch.h"
 #include "cues/exports/lightwright.h"
+#include "cues/exports/patchrows.h"
 #include "cues/exports/usitt.h"
 #include "exportdesign.h"
 #include "golden.h"
 #include "largedesign.h"
+#include "model/library_fixtures.h"
+#include "model/plot_tables.h"
+#include "shell/programstate.h"
 #include "testing/scripted_ui.h"
 #include "usitt_reader.h"
 
@@ -226,6 +231,74 @@ TEST_F(PatchExportsTest, RowsFollowEachFormatsRules) {
         std::string::npos);
     EXPECT_NE(lightFactory.find("\"101\",\"522\",\"Robe\",\"MegaPointe with a model name too\""),
               std::string::npos);
+}
+
+// The console files write a dimmer (or a moving light's address) below 0 as it is and none as
+// 0; rows equal in channel, dimmer and circuit end where the tables' Shell sort leaves them.
+TEST_F(PatchExportsTest, ConsoleFilesKeepNegativeDimmersAndSortTiesByTheShellSort) {
+    ResetProgramState();
+    FixtureTypes.ReDim(0, 1);
+    FixtureTypes(1).Manuf = "Acme";
+    FixtureTypes(1).Model = "Spot";
+    FixtureTypes(1).NumCircuits = 1;
+    const struct {
+        const char* unit;
+        const char* channel;
+        int16_t automated;
+        int32_t dimmer;  // the dimmer, or the address of a moving light
+        const char* written;
+    } cases[] = {
+        {"1", "1", 0, -3, "-3"}, {"2", "2", 0, 0, "0"},     {"3", "3", 0, 12, "12"},
+        {"4", "4", 2, -1, "-1"}, {"5", "6", 2, 101, "101"},
+    };
+    Instruments.ReDim(0, static_cast<int32_t>(std::size(cases)));
+    for (size_t k = 0; k < std::size(cases); ++k) {
+        Instrument& unit = Instruments(static_cast<int32_t>(k) + 1);
+        unit.Type = 1;
+        unit.Number = cases[k].unit;
+        unit.ChannelNumber(1) = cases[k].channel;
+        unit.Automated = cases[k].automated;
+        if (unit.Automated != 0)
+            unit.DMXAssign = static_cast<int16_t>(cases[k].dimmer);
+        else
+            unit.DimmerNumber(1) = static_cast<int16_t>(cases[k].dimmer);
+    }
+    const std::vector<PatchExportRow> rows = ConsolePatchRows();
+    ASSERT_EQ(rows.size(), std::size(cases));
+    const std::string horizon = HorizonText(), lightFactory = LightFactoryText();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.unit);
+        const auto row = std::find_if(rows.begin(), rows.end(), [&](const PatchExportRow& r) {
+            return r.UnitText == c.unit;
+        });
+        ASSERT_NE(row, rows.end());
+        EXPECT_EQ(row->DimmerText, c.written);
+        const auto line = LinesWith(horizon, ',', 4, c.unit);
+        ASSERT_EQ(line.size(), 1U);
+        EXPECT_EQ(line[0][1], c.written);
+        EXPECT_NE(lightFactory.find("\",\"" + std::string(c.written) + "\",\"Acme\""),
+                  std::string::npos);
+    }
+
+    // Units a and b on channel 5, c on channel 3, all on dimmer 7 and circuit 1.
+    Instruments.ReDim(0, 3);
+    for (int32_t i = 1; i <= 3; ++i) {
+        Instrument& unit = Instruments(i);
+        unit = Instrument{};
+        unit.Type = 1;
+        unit.Number = std::string(1, static_cast<char>('a' + i - 1));
+        unit.ChannelNumber(1) = i == 3 ? "3" : "5";
+        unit.DimmerNumber(1) = 7;
+        unit.CircuitNumber(1) = "1";
+    }
+    std::string order;
+    for (const PatchExportRow& r : ConsolePatchRows()) order += r.UnitText;
+    EXPECT_EQ(order, "cba");
+    std::vector<PatchExportRow> five(5);
+    const char* keys[] = {"5", "4", "3", "2", "1"};
+    for (size_t k = 0; k < 5; ++k) five[k].ChannelKey = keys[k];
+    PatchChannelSort(five);
+    for (size_t k = 0; k < 5; ++k) EXPECT_EQ(five[k].ChannelKey, keys[4 - k]);
 }
 
 // The Lightwright focus offsets from the drawing's measuring origin: whole feet in version 4,

@@ -170,6 +170,36 @@ TEST_F(DxfExportTest, AnEmptyDrawingIsACompleteFileWithItsExtentsAndTables) {
         EXPECT_EQ(std::count(back.layers.begin(), back.layers.end(), name), 1) << name;
 }
 
+// The LAYER table lists the design's layers in their order 0 to 250 (hidden ones switched off),
+// then the file's own layers; the solid line type is described as "SOLID LINE".
+TEST_F(DxfExportTest, TheLayerTableFollowsTheLayersOrder) {
+    const struct {
+        int layer;
+        const char* name;
+        int16_t display;
+    } layers[] = {{3, "Zebra", -1}, {4, "alpha", 0}, {7, "", -1}, {9, "Beta", -1}};
+    for (const auto& l : layers) {
+        Layers(l.layer).Name = l.name;
+        Layers(l.layer).Display = l.display;
+    }
+    AddLine(kShapeLine, 10, 10, 50, 10).Layer = 9;
+    const DxfReadBack back = Export();
+    std::vector<std::string> design;
+    for (const std::string& name : back.layers)
+        if (name != "0" && name != "SYSTEM") design.push_back(name);
+    EXPECT_EQ(design, (std::vector<std::string>{"SYSTEM_LAYER", "ZEBRA", "ALPHA", "SET_1",
+                                                "FRONT_OF_HOUSE", "BETA"}));
+    EXPECT_EQ(std::count(back.layers.begin(), back.layers.end(), "0"), 1);
+    for (const DxfRecord* r : back.Find("LAYER", "TABLES")) {
+        SCOPED_TRACE(r->Text(2));
+        EXPECT_EQ(r->Real(62) < 0, r->Text(2) == "ALPHA") << "only the hidden layer is off";
+    }
+    std::string solid;
+    for (const DxfRecord* r : back.Find("LTYPE", "TABLES"))
+        if (r->Text(2) == "CONTINUOUS") solid = r->Text(3);
+    EXPECT_EQ(solid, "SOLID LINE");
+}
+
 TEST_F(DxfExportTest, TheExportLeavesTheDesignAsItWas) {
     DrawingSheets(1).PageCenterX = 0;  // a sheet without a centre yet gets one for the export
     DrawingSheets(1).PageCenterY = 0;
@@ -578,6 +608,8 @@ TEST_F(DxfExportTest, PositionsCircuitsRulersAndTheSheetMarks) {
     const DxfRecord& def = *circuit.back();
     EXPECT_EQ(def.type, "ATTDEF");
     EXPECT_EQ(def.Text(2), "CIRCUITNUMBER");
+    EXPECT_EQ(def.Text(1), "Circuit Number") << "the default value";
+    EXPECT_FALSE(def.Has(3)) << "no prompt";
     EXPECT_NEAR(def.Real(40), 8.0 / 72 * 12 / 0.25, 1e-5);
 
     const std::map<std::string, int> counts = back.EntityCounts();

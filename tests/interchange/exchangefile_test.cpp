@@ -346,10 +346,18 @@ TEST_F(ExchangeFile, FixtureBlockCases) {
         {"notes keep case and lines", "<FIXTURE>|<NOTES>|Hang \nwith care|</NOTES>|</FIXTURE>",
          "Notes", "Hang \nwith care"},
         {"empty notes", "<FIXTURE>|<NOTES>|</NOTES>|Name=x|</FIXTURE>", "Notes", ""},
-        {"accessories by whole name",
+        {"accessories by whole name, in the table's order",
          "<FIXTURE>|<PROPERTY_ACCESSORIES>|Accy_List=Top Hat, Color "
          "Frame,|</PROPERTY_ACCESSORIES>|</FIXTURE>",
-         "Accessories", "IA"},
+         "Accessories", "AI"},
+        {"the list's order does not count",
+         "<FIXTURE>|<PROPERTY_ACCESSORIES>|Accy_List=Color Frame, Top "
+         "Hat,|</PROPERTY_ACCESSORIES>|</FIXTURE>",
+         "Accessories", "AI"},
+        {"a name named twice gives its code once",
+         "<FIXTURE>|<PROPERTY_ACCESSORIES>|Accy_List=Top Hat, top hat, Color "
+         "Frame,|</PROPERTY_ACCESSORIES>|</FIXTURE>",
+         "Accessories", "AI"},
         {"DMX Iris is not Iris",
          "<FIXTURE>|<PROPERTY_ACCESSORIES>|Accy_List=DMX Iris,|</PROPERTY_ACCESSORIES>|</FIXTURE>",
          "Accessories", "5"},
@@ -457,6 +465,23 @@ TEST_F(ExchangeFile, PicturesKeepTheirFormatAndStayInTheirFolder) {
     ASSERT_EQ(FixtureDatabase.UBound(), 1);
     EXPECT_EQ(FixtureDatabase(1).PicFile, "evil");
     EXPECT_EQ(FixtureDatabase(1).Notes, "after the picture");
+
+    // The picture's tag counts in capitals only: another spelling is a line passed over.
+    for (const char* open : {"<image>", "<Image>"}) {
+        SCOPED_TRACE(open);
+        fs::remove(PictureDirectory + "/lower.png");
+        ReadEquipmentExchangeText("<FIXTURE>\r\nDefault_Image_Name=lower\r\n" + std::string(open) +
+                                      base64 + "</IMAGE>\r\nName=Still read\r\n</FIXTURE>\r\n",
+                                  kExchangeFixtures);
+        EXPECT_FALSE(fs::exists(PictureDirectory + "/lower.png"));
+        ASSERT_EQ(FixtureDatabase.UBound(), 1);
+        EXPECT_EQ(FixtureDatabase(1).Model, "Still read");
+        fs::remove(GoboPictureDirectory + "/Rosco77002.png");
+        ReadEquipmentExchangeText("<GOBO>\r\nBrand=Rosco\r\nNumber=77002\r\n" + std::string(open) +
+                                      base64 + "</IMAGE>\r\n</GOBO>\r\n",
+                                  kExchangeGobos);
+        EXPECT_FALSE(fs::exists(GoboPictureDirectory + "/Rosco77002.png"));
+    }
 
     // A picture beyond the size a file may carry is dropped; the block reads on.
     fs::remove(PictureDirectory + "/big.jpg");

@@ -568,6 +568,48 @@ int CountOps(const FakePrinter& printer, std::initializer_list<SurfaceOp> ops) {
     return n;
 }
 
+// A position whose label is empty, blank or hidden prints no label, so a rigging font size too
+// big gives no message; the label with only its trim appended still gives it.
+TEST_F(PrintPlotTest, APipeWithoutALabelGivesNoFontSizeMessage) {
+    const struct {
+        const char* name;
+        int16_t hide, appendTrim;
+        bool message;
+    } cases[] = {
+        {"", 0, 0, false}, {"   ", 0, 0, false},  {"Stage", -1, 0, false},
+        {"", 0, -1, true}, {"Stage", 0, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "\"" << c.name << "\", hidden " << c.hide << ", trim " << c.appendTrim);
+        LightingPositions.ReDim(0, 1);
+        LightingPosition& p = LightingPositions(1);
+        p.Page = 1;
+        p.Layer = 1;
+        p.Type = kRigPipe;
+        p.Name = c.name;
+        p.HideName = c.hide;
+        p.AppendTrim = c.appendTrim;
+        p.TrimL = 20;
+        p.Length = 20;
+        p.Thickness = 1;
+        p.X = 250, p.Y = 100;
+        p.LabelX = 90, p.LabelY = 100;
+        FONTPIPE = "Arial";
+        FONTPIPESIZE = 1000;
+        FakePrinter printer;
+        ScopedPrinter installed(printer);
+        ScriptedUi ui;
+        if (c.message) ui.AnswerMessageBox(vbOK);
+        EXPECT_TRUE(PrintPlot());
+        ASSERT_EQ(ui.Prompts().size(), c.message ? 1u : 0u) << ui.PromptLog();
+        if (c.message) {
+            EXPECT_EQ(ui.Prompts()[0].text.rfind("Rigging Item Font size is too big: 1000", 0), 0u);
+        }
+        EXPECT_EQ(CountOps(printer, {SurfaceOp::Line}), 1) << "the pipe still prints";
+    }
+}
+
 // On paper the sheet outline is the printable area's frame alone: 10.4 x 7.9 in. inside margins
 // of 0.3 in., three dots in from them, in the 0.03 in. pen (18 dots at 600), drawn top, right,
 // bottom, left; no sheet edge and no drop shadow. Colour: SheetOutlineColor, or black.

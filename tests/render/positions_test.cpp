@@ -11,6 +11,8 @@
 
 #include "model/plot_positions.h"
 #include "model/preferences_project.h"
+#include "model/sheets_drawing.h"
+#include "render/printtransform.h"
 #include "render/redrawstate.h"
 #include "render/symbol_testing.h"
 
@@ -86,6 +88,40 @@ TEST_F(PositionTest, StraightPipeTurnsAboutItsCentreAndPreRiggedShowsItsConnecto
     Pos().Connector = 1;
     Draw();
     EXPECT_FLOAT_EQ(Of(SurfaceOp::Circle)[0].circle.x, 280);
+}
+
+// The connector circle's end, turn and radius: a world unit on the screen, a unit and a quarter
+// on paper (at any scale the print window maps world units to dots); a negative turn turns it.
+TEST_F(PositionTest, PreRiggedConnectorCircleOnScreenAndOnPaper) {
+    Pos().Type = kRigPipePreRigged;
+    struct Case {
+        bool printed;
+        int16_t connector, orientation;
+        float x, y, radius;
+    };
+    const Case cases[] = {
+        {false, 0, 0, 520, 300, 1},     {false, -1, 0, 280, 300, 1},
+        {true, 0, 0, 520, 300, 1.25f},  {true, -1, 0, 280, 300, 1.25f},
+        {true, 0, 90, 400, 420, 1.25f}, {true, 0, -90, 400, 180, 1.25f},
+    };
+    CurrentDrawing = 1;
+    DrawingSheets(1).PageScale = 0.25f;
+    PrintDotsPerInchX = PrintDotsPerInchY = 600;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "printed " << c.printed << ", connector " << c.connector
+                                        << ", turned " << c.orientation);
+        PrintTransform().PrintDC = c.printed ? &pic.hDC() : nullptr;
+        Pos().Connector = c.connector;
+        Pos().Orientation = c.orientation;
+        pic.ClearRecords();
+        Draw();
+        const auto circles = Of(SurfaceOp::Circle);
+        ASSERT_EQ(circles.size(), 1u);
+        EXPECT_NEAR(circles[0].circle.x, c.x, 1e-3);
+        EXPECT_NEAR(circles[0].circle.y, c.y, 1e-3);
+        EXPECT_FLOAT_EQ(circles[0].circle.radius, c.radius);
+    }
+    PrintTransform().PrintDC = nullptr;
 }
 
 TEST_F(PositionTest, StraightTrussSectionsSideBySide) {

@@ -14,6 +14,8 @@
 #include "model/plot_positions.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
+#include "reports/exportblocks.h"
+#include "reports/exportreports.h"
 #include "reports/reportcanvas.h"
 #include "reports/reportrun.h"
 #include "reports/reports_testing.h"
@@ -125,7 +127,54 @@ TEST_F(DimmerLoad, RowsCarryTheCircuitsTextsInBusDimmerAndCircuitOrder) {
     EXPECT_EQ(Instruments(1).Number, " 1 ") << "the design is not changed";
 }
 
-TEST_F(DimmerLoad, SortKeepsEqualRowsAndHandlesShortTables) {
+// Rows of equal keys end where the halving-gap Shell sort leaves them, which is not always the
+// order they were gathered in; the text export writes them in that order.
+TEST_F(DimmerLoad, TiedRowsEndInTheOrderOfTheShellSortsPasses) {
+    const struct {
+        std::vector<std::pair<int16_t, char>> gathered;  // dimmer, unit
+        const char* sorted;
+    } cases[] = {
+        {{{5, 'a'}, {5, 'b'}, {3, 'c'}}, "cba"},
+        {{{5, 'a'}, {3, 'c'}, {5, 'b'}}, "cab"},
+        {{{7, 'a'}, {7, 'b'}, {7, 'c'}, {1, 'd'}}, "dacb"},
+        {{{2, 'a'}, {2, 'b'}, {1, 'c'}, {1, 'd'}, {2, 'e'}}, "cdabe"},
+        {{{3, 'a'}, {1, 'b'}, {3, 'c'}, {1, 'd'}, {2, 'e'}}, "bdeac"},
+        {{{4, 'a'}, {4, 'b'}, {4, 'c'}, {4, 'd'}}, "abcd"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sorted);
+        std::vector<DimmerLoadRow> rows(1);
+        for (const auto& [dimmer, unit] : c.gathered) {
+            DimmerLoadRow row;
+            row.DimmerText = std::to_string(dimmer);
+            row.DimmerText.insert(0, 3 - row.DimmerText.size(), ' ');
+            row.UnitText = std::string(1, unit);
+            rows.push_back(row);
+        }
+        DimLoadSort(rows);
+        std::string order;
+        for (size_t r = 1; r < rows.size(); ++r) order += rows[r].UnitText;
+        EXPECT_EQ(order, c.sorted);
+    }
+    // Through the export: units a and b on dimmer 5, c on dimmer 3.
+    Instruments.ReDim(3);
+    Unit(1, "unit-a", 1, 1, {{5, "1", ""}});
+    Unit(2, "unit-b", 1, 1, {{5, "2", ""}});
+    Unit(3, "unit-c", 1, 1, {{3, "3", ""}});
+    Instruments(2).CircuitNumber(1) = "1";  // the same circuit: a tie in every key
+    ExportRecords out;
+    ExportDimmerLoad(out);
+    const std::string text = out.Bytes();
+    const size_t a = text.find("\"unit-a\""), b = text.find("\"unit-b\""),
+                 cc = text.find("\"unit-c\"");
+    ASSERT_NE(a, std::string::npos);
+    ASSERT_NE(b, std::string::npos);
+    ASSERT_NE(cc, std::string::npos);
+    EXPECT_LT(cc, b);
+    EXPECT_LT(b, a) << "the tie of a and b ends b first";
+}
+
+TEST_F(DimmerLoad, SortOrdersEqualRowsByItsPassesAndHandlesShortTables) {
     std::vector<DimmerLoadRow> rows(1);
     DimLoadSort(rows);
     EXPECT_EQ(rows.size(), 1u);
@@ -137,8 +186,8 @@ TEST_F(DimmerLoad, SortKeepsEqualRowsAndHandlesShortTables) {
     }
     DimLoadSort(rows);
     EXPECT_EQ(rows[1].UnitText, "c") << "dimmer 9 before dimmer 1000";
-    EXPECT_EQ(rows[2].UnitText, "b") << "equal keys keep their order";
-    EXPECT_EQ(rows[3].UnitText, "a");
+    EXPECT_EQ(rows[2].UnitText, "a") << "the first pass swapped b and c; b stays behind a";
+    EXPECT_EQ(rows[3].UnitText, "b");
 }
 
 TEST_F(DimmerLoad, TotalTexts) {

@@ -223,6 +223,41 @@ TEST_F(GelReports, EmptyDesignPrintsTitleBandAndEnd) {
     EXPECT_EQ(canvas.Texts().back(), "End of Report");
 }
 
+// The three choices the window offers print their title and lines; any other choice prints the
+// page header, no title, no band, no lines and the end.
+TEST_F(GelReports, CutListChoicesOutsideTheListPrintNoLines) {
+    Units(1, 10, 1, 1, {{1, "R02"}});
+    const struct {
+        int16_t choice;
+        const char* title;  // nullptr: none
+    } cases[] = {
+        {0, "GEL Cut List - Summary"},
+        {1, "GEL Cut List - by Instrument Type"},
+        {2, "GEL Cut List - by Lighting Position"},
+        {3, nullptr},
+        {-1, nullptr},
+        {40, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.choice);
+        auto canvas = RecordingReportCanvas::Printer(15840, 12240);
+        PrintGelCutList(canvas, c.choice);
+        const std::vector<std::string> texts = canvas.Texts();
+        const auto titled = std::count_if(texts.begin(), texts.end(), [](const std::string& t) {
+            return t.rfind("GEL Cut List", 0) == 0;
+        });
+        EXPECT_EQ(titled, c.title ? 1 : 0);
+        if (c.title) {
+            EXPECT_NE(std::find(texts.begin(), texts.end(), c.title), texts.end());
+        }
+        EXPECT_EQ(Lines(canvas).empty(), c.title == nullptr);
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), "Qty"), c.title ? 1 : 0) << "the band";
+        ASSERT_FALSE(texts.empty());
+        EXPECT_EQ(texts.back(), "End of Report");
+        EXPECT_EQ(canvas.Items().back().kind, Kind::EndDoc);
+    }
+}
+
 TEST(GelReportsOnTheLargeDesign, EveryPageFitsAndEachEndsItsJob) {
     ResetProgramState();
     largedesign::GenerateLargeDesign();

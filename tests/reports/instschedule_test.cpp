@@ -214,10 +214,10 @@ TEST_F(Schedules, MetricWeightsUseOneKilogramFactorAndHeavyPipesPrintTheirValue)
     LightingPositions(3).Weight = 20000;  // three sections: 60,000 lb
     auto canvas = RecordingReportCanvas::Printer(11520, 15120);
     PrintInstSchedule(canvas);
-    // The pipe's whole pounds in kilograms to two decimals, a plain number on paper.
-    EXPECT_NE(Find(canvas, "22.68"), nullptr);     // 50 lb of pipe
-    EXPECT_NE(Find(canvas, "44.7 kg"), nullptr);   // 14 + 8 kg of instruments + 22.68
-    EXPECT_NE(Find(canvas, "27215.54"), nullptr);  // 60,000 lb
+    // The pipe's whole pounds in kilograms, in the general number form on paper.
+    EXPECT_NE(Find(canvas, "22.6796185"), nullptr);  // 50 lb of pipe
+    EXPECT_NE(Find(canvas, "44.7 kg"), nullptr);     // 14 + 8 kg of instruments + 22.68
+    EXPECT_NE(Find(canvas, "27215.5422"), nullptr);  // 60,000 lb
     EXPECT_NE(Find(canvas, "27237.5 kg"), nullptr);
     EXPECT_NE(Find(canvas, "Trim Height: 6.1 m"), nullptr);
     EXPECT_EQ(TrimHeightText(0.5f), "0.2 m");
@@ -227,7 +227,9 @@ TEST_F(Schedules, MetricWeightsUseOneKilogramFactorAndHeavyPipesPrintTheirValue)
         bool paper;
         const char* text;
     } const cases[] = {
-        {40.4, true, "18.14"}, {40.4, false, "18.1"}, {0, true, "0"}, {60000, false, "27215.5"}};
+        {40.4, true, "18.1436948"}, {40.4, false, "18.1"},       {0, true, "0"},
+        {41, true, "18.59728717"},  {40.5, true, "18.1436948"},  {41.5, true, "19.05087954"},
+        {41.5, false, "19.1"},      {60000, true, "27215.5422"}, {60000, false, "27215.5"}};
     for (const Case& c : cases)
         EXPECT_EQ(PipeWeightText(c.pounds, false, c.paper), c.text) << c.pounds << c.paper;
     MeasureSystem = 1;

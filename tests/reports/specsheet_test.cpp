@@ -90,7 +90,7 @@ TEST_F(SpecSheetTest, SaveIntoAnUnwritableFolderFails) {
 
 // Letter paper at 600 dots an inch, 0.25 in. offsets, margin 0, views 1.4 times as wide as high.
 TEST_F(SpecSheetTest, LayoutOfALetterPage) {
-    const SheetLayout l = ComputeSheetLayout(600, 150, 150, 5100, 6300, 0, 1.4f);
+    const SheetLayout l = ComputeSheetLayout(600, 600, 150, 150, 5100, 6300, 0, 1.4f);
     EXPECT_FLOAT_EQ(l.PageLeft, 0);
     EXPECT_FLOAT_EQ(l.PageTop, 0);
     EXPECT_FLOAT_EQ(l.PageRight, 8);
@@ -114,7 +114,7 @@ TEST_F(SpecSheetTest, LayoutOfALetterPage) {
         EXPECT_NEAR(l.Blocks[i].Y2, expected[i][3], 1e-4);
         EXPECT_EQ(l.Blocks[i].Framed, i == 5 || i == 7 ? -1 : 0);
     }
-    const SheetLayout margin = ComputeSheetLayout(600, 150, 75, 5100, 6300, 0.5f, 1.4f);
+    const SheetLayout margin = ComputeSheetLayout(600, 600, 150, 75, 5100, 6300, 0.5f, 1.4f);
     EXPECT_FLOAT_EQ(margin.PageTop, 0.125f);
     EXPECT_FLOAT_EQ(margin.PageLeft, 0.5f);
 }
@@ -136,6 +136,73 @@ class LetterPage : public RecordingSurface {
         }
     }
 };
+
+// Letter paper on a printer of `across` by `down` dots an inch, printable area 0.25 in. in from
+// the left and `topInches` from the top, 10.5 in. high.
+class UnevenPage : public RecordingSurface {
+  public:
+    UnevenPage(float across, float down, float topInches)
+        : RecordingSurface(static_cast<int32_t>(8 * across), static_cast<int32_t>(10.5f * down),
+                           DefaultFonts(), 1440 / across, 1440 / down),
+          across_(across),
+          down_(down),
+          top_(topInches) {}
+
+  protected:
+    int32_t GetDeviceCaps(int32_t index) override {
+        switch (index) {
+            case PHYSICALWIDTH:
+                return static_cast<int32_t>(8.5f * across_);
+            case PHYSICALOFFSETX:
+                return static_cast<int32_t>(0.25f * across_);
+            case PHYSICALOFFSETY:
+                return static_cast<int32_t>(top_ * down_);
+            case VERTRES:
+                return static_cast<int32_t>(10.5f * down_);
+            default:
+                return RecordingSurface::GetDeviceCaps(index);
+        }
+    }
+
+  private:
+    float across_, down_, top_;
+};
+
+// The layout converts dots across by the resolution across and dots down by the one down: on a
+// 720 by 360 printer the page is the same 8 by 10.5 inches as on a 600 by 600 one, and so is
+// the border the sheet draws round it.
+TEST_F(SpecSheetTest, LayoutConvertsAcrossAndDownApart) {
+    const struct {
+        float across, down, top;  // dots an inch; the printable area's top offset, inches
+        float pageTop, pageLeft, pageRight;
+    } cases[] = {
+        {600, 600, 0.25f, 0, 0, 8},       {720, 360, 0.25f, 0, 0, 8},
+        {360, 720, 0.25f, 0, 0, 8},       {720, 360, 0.125f, 0.125f, 0, 8},
+        {360, 720, 0.5f, 0, 0.25f, 7.5f}, {1200, 300, 0.25f, 0, 0, 8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.across << " x " << c.down << ", top " << c.top);
+        const float height = 10.5f * c.down;
+        const SheetLayout l = ComputeSheetLayout(
+            c.across, c.down, static_cast<int32_t>(0.25f * c.across),
+            static_cast<int32_t>(c.top * c.down), static_cast<int32_t>(8.5f * c.across),
+            static_cast<int32_t>(height), 0, 1.4f);
+        EXPECT_NEAR(l.PageTop, c.pageTop, 1e-5);
+        EXPECT_NEAR(l.PageLeft, c.pageLeft, 1e-5);
+        EXPECT_NEAR(l.PageRight, c.pageRight, 1e-5);
+        EXPECT_NEAR(l.PageBottom, (height - 1) / c.down, 1e-5);
+
+        UnevenPage page(c.across, c.down, c.top);
+        SheetOptions o;
+        EXPECT_EQ(DrawEquipSpecSheet(page, FixtureType{}, o, SpecSheetInputs{}), 0);
+        const SurfaceRecord* border = nullptr;
+        for (const SurfaceRecord& r : page.Records())
+            if (r.op == SurfaceOp::Box && !border) border = &r;
+        ASSERT_NE(border, nullptr);
+        EXPECT_NEAR(border->x2, c.pageRight, 1e-4);
+        EXPECT_NEAR(border->y2, (height - 1) / c.down, 1e-4) << "the border reaches the foot";
+    }
+}
 
 std::vector<std::string> PrintedTexts(const RecordingSurface& page) {
     std::vector<std::string> texts;

@@ -248,6 +248,29 @@ void LineItemsPass(Writer& w, int16_t source) {
 
 // ---- Instruments --------------------------------------------------------------------------
 
+}  // namespace
+
+int16_t FrontViewTurn(float dx, float dy) {
+    ClampSmall(dx);  // dy is taken as it is: a unit level with its focus point turns by 90
+    const double deg = 180 / kPi;
+    double turn = 0;
+    if (dx < 0 && dy > 0)
+        turn = std::fabs(std::atan(double(dx) / dy) * deg) - 180;
+    else if (dx > 0 && dy == 0)
+        turn = 90;
+    else if (dx < 0 && dy < 0)
+        turn = std::fabs(std::atan(double(dy) / dx) * deg) - 90;
+    else if (dx > 0 && dy < 0)
+        turn = std::fabs(std::atan(double(dx) / dy) * deg);
+    else if (dx < 0 && dy == 0)
+        turn = -90;
+    else if (dx > 0 && dy > 0)
+        turn = std::fabs(std::atan(double(dy) / dx) * deg) + 90;
+    return static_cast<int16_t>(vb::CInt(turn));
+}
+
+namespace {
+
 int32_t SymbolNamed(const std::string& graphic) {
     const std::string wanted = Trimmed(graphic);
     if (!SymbolLibrary.IsCreated()) return 0;
@@ -272,11 +295,13 @@ void WriteSectionInstrument(Writer& w, int32_t i) {
     const float u0 = w.Cross() ? p.y - w.sMeasY : p.x - w.sMeasX;
     const float uf = w.Cross() ? unit.FocusY - w.sMeasY : unit.FocusX - w.sMeasX;
     const float zf = unit.FocusZ * Mult();
-    // A placed symbol's lens faces up the sheet at turn 0, and turns clockwise. The aim angle
-    // runs from straight down toward growing u; the front view lays u out to the right and the
-    // cross section to the left, so the two views mirror it. A moving fixture hangs untilted.
-    const int16_t aim = GetAimAngle(1, i, u0, z, uf, zf);
-    DefaultSymbolRotation = static_cast<int16_t>(w.Cross() ? 180 + aim : 180 - aim);
+    // The cross section turns the symbol by the aim angle plus a half turn; the front view by
+    // its own quadrant rule alone, a unit straight above its focus point near 0. A moving
+    // fixture is not tilted in either view (the cross section's aim angle is 0 for it).
+    if (w.Cross())
+        DefaultSymbolRotation = static_cast<int16_t>(GetAimAngle(1, i, u0, z, uf, zf) + 180);
+    else
+        DefaultSymbolRotation = IsMovingFixture(type) ? int16_t{0} : FrontViewTurn(uf - u0, zf - z);
     const float x = w.Cross() ? w.tMeasX - u0 : w.tMeasX + u0;
     AddSymbolItem(x, w.Y(z));
     SymbolPlacement& placed = SymbolPlacements(SymbolPlacements.UBound());

@@ -25,6 +25,12 @@ inline constexpr int16_t kSectionFront = 2;
 // is the source.
 int32_t GenerateSectionDrawing(int16_t viewKind, int16_t source, int16_t target);
 
+// The front view's turn of a conventional unit's symbol, whole degrees, for the offset (dx, dy)
+// from the unit to its focus point along the view and in height: 0 straight above it, 45 aimed
+// down to the right, -45 down to the left, 90 and -90 level, 135 aimed up to the right. A
+// magnitude of dx below 0.0001 counts as +0.0001; dy is taken as it is.
+int16_t FrontViewTurn(float dx, float dy);
+
 // The Draw menu command "Cross Section Drawing" (index 0) or "Front View Drawing" (index 1):
 // asks for the target drawing and whether to place the elevation's origin automatically, names
 // and scales the target like the current drawing and writes the elevation. True when it wrote

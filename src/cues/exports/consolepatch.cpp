@@ -12,6 +12,13 @@ std::string OrZero(const std::string& text) {
     return vb::Trim(text).empty() ? "0" : text;
 }
 
+// A circuit's dimmer or a fixture's address as the console files take it: a negative number as
+// it is; 0 for none; else the number on its universe.
+std::string DimmerField(int32_t address, const std::string& universe) {
+    if (address < 0) return std::to_string(address);
+    return OrZero(PatchedAddressText(address, universe));
+}
+
 std::string Plain(std::string_view text) {
     return OneLineField(text, ",");
 }
@@ -44,10 +51,9 @@ std::vector<PatchExportRow> ConsolePatchRows() {
             PatchExportRow row;
             row.ChannelKey = vb::Trim(unit.ChannelNumber(k));
             if (unit.Automated != 0) {
-                row.DimmerText = OrZero(PatchedAddressText(unit.DMXAssign, unit.DMXUniverse(k)));
+                row.DimmerText = DimmerField(unit.DMXAssign, unit.DMXUniverse(k));
             } else {
-                row.DimmerText =
-                    OrZero(PatchedAddressText(unit.DimmerNumber(k), unit.DMXUniverse(k)));
+                row.DimmerText = DimmerField(unit.DimmerNumber(k), unit.DMXUniverse(k));
                 row.ColorText = unit.GelNumber(k);
             }
             row.CircuitText = unit.CircuitNumber(k);

@@ -20,14 +20,33 @@
 #include "platform/ui/userinterface.h"
 
 void PatchChannelSort(std::vector<PatchExportRow>& rows) {
-    std::stable_sort(
-        rows.begin(), rows.end(), [](const PatchExportRow& a, const PatchExportRow& b) {
-            if (const int order = CompareChannelTexts(a.ChannelKey, b.ChannelKey); order != 0)
-                return order < 0;
-            if (const int order = CompareSortText(a.DimmerText, b.DimmerText); order != 0)
-                return order < 0;
-            return CompareSortText(a.CircuitText, b.CircuitText) < 0;
-        });
+    const auto after = [](const PatchExportRow& a, const PatchExportRow& b) {
+        if (const int order = CompareChannelTexts(a.ChannelKey, b.ChannelKey); order != 0)
+            return order > 0;
+        if (const int order = CompareSortText(a.DimmerText, b.DimmerText); order != 0)
+            return order > 0;
+        return CompareSortText(a.CircuitText, b.CircuitText) > 0;
+    };
+    // The Shell sort of the program's tables over records 1 to n (row k - 1 is record k): rows
+    // equal in every key end where its passes leave them.
+    const auto record = [&](int32_t k) -> PatchExportRow& {
+        return rows[static_cast<size_t>(k - 1)];
+    };
+    int32_t pair = 1;
+    try {
+        ShellSortRecords(record, static_cast<int32_t>(rows.size()), after, &pair);
+    } catch (const std::exception& e) {
+        ReportSortFailure(
+            FailureDescription(e),
+            {"An error was encountered in the Channel Sort Function.",
+             "The attributes of either an instrument or channel are no longer valid.",
+             "Try checking instrument # " + std::to_string(pair) + " as it may be either the",
+             "source of the problem, or lead to the problem lighting position.",
+             "You should also try viewing the Instrument Schedule and proceeding",
+             "past the first few errors looking for instruments without either",
+             "an instrument type description or a channel # as this will point",
+             "more directly to the problem instrument or lighting position."});
+    }
 }
 
 std::string ExportUnitName(const Instrument& unit) {

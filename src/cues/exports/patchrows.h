@@ -39,8 +39,9 @@ struct PatchExportRow {
 };
 
 // Puts the rows in channel order (CompareChannelTexts), rows of one channel by their dimmer
-// and then their circuit text, compared by characters; rows equal in all three keep their
-// order.
+// and then their circuit text, compared by characters, through the Shell sort of the program's
+// tables: rows equal in all three end in the order its passes give, not always the order they
+// came in (rows a, b, c of channels 5, 5, 3 end c, b, a).
 void PatchChannelSort(std::vector<PatchExportRow>& rows);
 
 // A unit as the exports' messages name it: "unit 12 on 1st Electric" (its lighting position, or

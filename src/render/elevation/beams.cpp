@@ -1,30 +1,46 @@
 #include "render/elevation/beams.h"
 
-#include <optional>
+#include <string>
 
 #include "base/resumenext.h"
 #include "model/library_expendables.h"
-#include "model/lookup_gels.h"
 #include "model/plot_tables.h"
 #include "platform/surface/surface.h"
-#include "render/displaycolours.h"
 #include "render/elevation/instrumentbeam.h"
 #include "render/printtransform.h"
 
 namespace {
 
-// The printed beam's colour: black in monochrome, else its first gel's colour, white included
-// (the screen shows a white gel's beam black; the paper keeps it white); black without a gel.
-uint32_t PrintedBeamColour(const Instrument& unit) {
-    if (PrintInColor == 0) return 0;
-    const std::optional<int32_t> row = FindGelRow(unit.GelNumber(1));
-    if (!row) return 0;
-    const GelColor& gel = Gels(*row);
+uint32_t GelRgb(const GelColor& gel) {
     return static_cast<uint32_t>(gel.Red & 0xFF) | (static_cast<uint32_t>(gel.Green & 0xFF) << 8) |
            (static_cast<uint32_t>(gel.Blue & 0xFF) << 16);
 }
 
+// The first gel row, deleted rows included, whose code is the unit's first colour slot exactly
+// (case and blanks and all); none for an empty slot, "0" or a code not in the gels.
+const GelColor* BeamGel(const Instrument& unit) {
+    const std::string& code = unit.GelNumber(1);
+    if (code.empty() || code == "0" || !Gels.IsCreated()) return nullptr;
+    for (int32_t g = 1; g <= Gels.UBound(); ++g)
+        if (Gels(g).Alias == code) return &Gels(g);
+    return nullptr;
+}
+
+// The printed beam's colour: black in monochrome, else its first gel's colour, white included
+// (the screen shows a white gel's beam black; the paper keeps it white); black without a gel.
+uint32_t PrintedBeamColour(const Instrument& unit) {
+    if (PrintInColor == 0) return 0;
+    const GelColor* gel = BeamGel(unit);
+    return gel ? GelRgb(*gel) : 0;
+}
+
 }  // namespace
+
+uint32_t BeamColour(int32_t index) {
+    const GelColor* gel = BeamGel(Instruments(index));
+    const uint32_t colour = gel ? GelRgb(*gel) : 0;
+    return colour == 0xFFFFFF ? 0 : colour;
+}
 
 void ShowInstrumentBeam(Surface& plan, int32_t index, int16_t mode) {
     const Instrument& unit = Instruments(index);
@@ -32,7 +48,7 @@ void ShowInstrumentBeam(Surface& plan, int32_t index, int16_t mode) {
     // Erasing is overdrawing in the picture's own background colour.
     const uint32_t colour = mode != -1 ? Surface::ResolveColour(plan.BackColor())
                             : paper    ? PrintedBeamColour(unit)
-                                       : InstrumentFirstGelColour(index);
+                                       : BeamColour(index);
     plan.SetDrawStyle(Surface::vbSolid);
     plan.SetDrawWidth(1);
     plan.SetDrawMode(Surface::vbCopyPen);
@@ -48,7 +64,7 @@ void ShowInstrumentBeam(Surface& plan, int32_t index, int16_t mode) {
 void PaintInstrumentBeam(Surface& picture, int32_t index) {
     ResumeNext step;
     uint32_t colour = 0;
-    step([&] { colour = InstrumentFirstGelColour(index); });
+    step([&] { colour = BeamColour(index); });
     step([&] { picture.SetDrawWidth(1); });
     step([&] { picture.SetDrawMode(Surface::vbCopyPen); });
     step([&] { picture.SetForeColor(colour); });

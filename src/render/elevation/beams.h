@@ -5,6 +5,11 @@
 
 class Surface;
 
+// The screen colour of instrument `index`'s beam: the colour of the first gel (deleted rows
+// included) whose code is the unit's first colour slot exactly, no blank trimmed and case kept;
+// black for an empty slot or "0", a code no gel has, an empty gel table or a pure white gel.
+uint32_t BeamColour(int32_t index);
+
 // Mode -1 draws the beam of instrument `index` on the plan picture in its first gel's colour
 // (black when the slot is empty, "0", names no gel or a pure white one); any other mode draws it
 // in the picture's background colour, which takes it off the plan. The picture is left in the copy

@@ -86,6 +86,28 @@ bool InstrumentElevationPlace(int32_t index, int16_t view, float& u, float& v) {
     return true;
 }
 
+bool ElevationShowsAccessory(int16_t attr, std::string_view codes) {
+    const auto holds = [&](char letter) { return codes.find(letter) != std::string_view::npos; };
+    switch (attr) {
+        case 0:
+            return true;
+        case 1:
+            return holds('D') || holds('E') || holds('F');
+        case 2:
+            return holds('F');
+        case 3:
+            return holds('I');
+        case 4:
+            return holds('N');
+        case 5:
+            return holds('J');
+        case 6:
+            return holds('B');
+        default:
+            return false;
+    }
+}
+
 void DrawInstrumentSymbolElevation(int16_t view, Surface& picture, int32_t symbolIndex,
                                    int32_t index, float u, float v) {
     const Instrument& unit = Instruments(index);
@@ -102,7 +124,7 @@ void DrawInstrumentSymbolElevation(int16_t view, Surface& picture, int32_t symbo
     for (int k = 1; k <= kSymbolPrimitiveSlots; ++k) {
         const SymbolPrimitive& slot = symbol.Lines(k);
         if (slot.Flag == 0) continue;
-        if (slot.Attr != 0 && !InstrumentShowsAccessory(slot.Attr, unit.Accessory)) continue;
+        if (!ElevationShowsAccessory(slot.Attr, unit.Accessory)) continue;
         const auto [x1, y1] = turned(u + slot.StartX, v + slot.StartY);
         const auto [x2, y2] = turned(u + slot.EndX, v + slot.EndY);
         const float r = slot.Radius;

@@ -6,6 +6,7 @@
 // fixture stands untilted), its accessory parts drawn only for the accessories the unit carries;
 // with its beam shown, the beam is painted in its gel's colour.
 #include <cstdint>
+#include <string_view>
 
 class Surface;
 
@@ -21,6 +22,12 @@ void DrawInstrumentElevation(int32_t index, int16_t view, Surface& picture);
 // -1 or 0: the direction to its focus point measured from straight down, positive toward growing
 // u; 90 in the cross section and 0 in the front view for a moving fixture.
 int16_t ElevationTurn(int16_t view, int32_t index, float u, float v);
+// Whether an elevation draws a symbol primitive of accessory class `attr` for a unit whose
+// accessory codes are `codes`: class 0 always; 1 for a donut or barn door ("D", "E" or "F"),
+// 2 for a four-leaf barn door ("F"), 3 a top hat ("I"), 4 a colour scroller ("N"), 5 an iris
+// ("J"), 6 a gobo holder ("B"), each letter found anywhere in the codes, case and all; any
+// other class never. The elevations keep these classes of their own, apart from the plan's.
+bool ElevationShowsAccessory(int16_t attr, std::string_view codes);
 // The primitives of library symbol `symbolIndex` at (u, v), turned by ElevationTurn, each in its
 // own pen width and style and the picture's fore colour (fills too); the slots of accessories the
 // unit does not carry are left out; polylines are not drawn in elevation.

@@ -18,6 +18,7 @@
 #include "model/viewmodes.h"
 #include "render/displaycolours.h"
 #include "render/instruments.h"
+#include "render/printtransform.h"
 
 namespace {
 
@@ -80,6 +81,21 @@ uint32_t InstrumentPlanColour(int32_t index, bool showSelection) {
     if (showSelection && unit.Group > 0 && FocusMode == 0) return MoveColor;
     if (HangMode == -1 && unit.HangStatus != 0) return PreHungInstrumentColor;
     return colour;
+}
+
+uint32_t PrintedInstrumentColour(int32_t index) {
+    if (PrintInColor == 0) return 0;
+    const Instrument& unit = Instruments(index);
+    const std::string& gel = unit.GelNumber(1);
+    const bool noGels = !Gels.IsCreated() || Gels.UBound() < 1;
+    // In the gel view a design without gels keeps the layer's colour for a unit that names one.
+    if (FocusMode != -1 && ShowInstrumentsColored != 0 && noGels && !gel.empty() && gel != "0") {
+        uint32_t colour = LayerColourOf(unit.Layer);
+        if (colour == kWhite) colour = 0;
+        if (HangMode == -1 && unit.HangStatus != 0) return PreHungInstrumentColor;
+        return colour;
+    }
+    return InstrumentPlanColour(index, false);
 }
 
 uint32_t InstrumentElevationColour(int32_t index) {

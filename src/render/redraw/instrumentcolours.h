@@ -17,6 +17,11 @@ uint32_t InstrumentFirstGelValue(int32_t index);
 // view. Without showSelection (a printout) a grouped instrument keeps its own colour.
 uint32_t InstrumentPlanColour(int32_t index, bool showSelection = true);
 
+// The printed colour of instrument `index`: black in monochrome, else its plan colour without
+// the selection's, except that in the gel view a unit whose first colour slot names a gel
+// keeps its layer's colour when the design has no gels at all.
+uint32_t PrintedInstrumentColour(int32_t index);
+
 // The colour of an instrument in the cross-section and front views: the gel colour while
 // ShowInstrumentsColored is set, else its object colour under VIEWCOLORBY 1, else its layer's
 // colour. No white replacement, group or status colours.

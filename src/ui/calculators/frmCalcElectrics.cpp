@@ -270,7 +270,7 @@ void frmCalcElectrics::Calculate_Click() {
             const double current = LineCurrent(Value(VWASelect2[2]), volts, phases);
             drop = VoltageDrop(current, row, LengthFeet(), phases);
             haveDrop = true;
-            LineVolts->setText(QString::fromStdString(vb::Format(volts - drop, "###0.0")));
+            LineVolts->setText(QString::fromStdString(FormatLineVolts(volts - drop)));
         }
     } else if (CalculateOption[3]->isChecked()) {
         drop = Value(VWASelect1[2]);
@@ -297,9 +297,8 @@ void frmCalcElectrics::Calculate_Click() {
             MsgBox("Choose a wire size and enter a voltage drop and a current above 0.",
                    vbOKOnly | vbExclamation);
         } else {
-            LineVolts->setText(QString::fromStdString(
-                MeasureSystem == 2 ? vb::Format(*length * 0.3048, "###0.0") + " m"
-                                   : vb::Format(*length, "###0.0") + " ft"));
+            LineVolts->setText(
+                QString::fromStdString(FormatCableRunLength(*length, MeasureSystem == 2)));
             const WireSizeRow& wire = WireSizes()[static_cast<size_t>(row)];
             if (current > wire.Ampacity)
                 MsgBox("The load current of " + vb::Format(current, "0.0") +

@@ -426,9 +426,8 @@ void frmCalcPhotometrics::setupDataGrid(int grid, const std::string& maker) {
     if (grid == 1) {
         for (int32_t i : GelsOfMaker(Gels, maker)) shown.emplace_back(i, &Gels(i));
     } else {
-        for (size_t i = 0; i < selectedGels_.size(); ++i)
-            if (selectedGels_[i].Flag != -1)
-                shown.emplace_back(static_cast<int32_t>(i + 1), &selectedGels_[i]);
+        for (size_t i : FilterListRows(selectedGels_))
+            shown.emplace_back(static_cast<int32_t>(i + 1), &selectedGels_[i]);
     }
     table->setRowCount(static_cast<int>(shown.size()));
     int row = 0;

@@ -379,10 +379,10 @@ TEST_F(SectionDrawingTest, InstrumentsMarkedForTheViewBecomeTurnedSymbols) {
         for (int k = 1; k <= 10; ++k) EXPECT_EQ(p.Texts(k).Flag, -1);
     }
     EXPECT_EQ(xs, (std::vector<float>{1110, 1130}));
-    // Straight down, the symbol's lens (its own -y) points down the target drawing: turned 180;
-    // aimed down to the right (the front view lays plan x out to the right): 135.
-    EXPECT_EQ(SymbolPlacements(1).Orientation, 180);
-    EXPECT_EQ(SymbolPlacements(2).Orientation, 135);
+    // The front view turns by its own quadrant rule, no half turn added: straight down 0,
+    // aimed down to the right 45.
+    EXPECT_EQ(SymbolPlacements(1).Orientation, 0);
+    EXPECT_EQ(SymbolPlacements(2).Orientation, 45);
     // In the cross section plan y runs to the left: a unit aimed down toward larger plan y
     // turns its lens down to the left (225); a moving fixture hangs straight down.
     SetUp();
@@ -398,6 +398,58 @@ TEST_F(SectionDrawingTest, InstrumentsMarkedForTheViewBecomeTurnedSymbols) {
     EXPECT_EQ(SymbolPlacements(1).Orientation, 225);
     EXPECT_EQ(SymbolPlacements(2).Orientation, 180);
     (void)aimed;
+}
+
+// The front view's turn for each direction from a unit to its focus point, written through the
+// generator (the unit hangs 228 units high; a focus height of 19 ft is level with it, 38 ft
+// as far above it as the floor is below), and the quadrant rule on its own at its edges.
+TEST_F(SectionDrawingTest, FrontViewTurnsUnitsByTheQuadrantRule) {
+    FixtureTypes(1).Graphic = "LekoAlt";
+    FixtureTypes(2).Graphic = "LekoAlt";
+    AddRig(1, 100, 60);
+    struct Case {
+        const char* what;
+        float dx, focusZ;
+        int typeIndex;
+        int16_t turn;
+    };
+    const Case cases[] = {
+        {"straight down", 0, 0, 1, 0},
+        {"down to the right", 228, 0, 1, 45},
+        {"down to the left", -228, 0, 1, -45},
+        {"level to the right", 228, 19, 1, 90},
+        {"level to the left", -228, 19, 1, -90},
+        {"up to the right", 228, 38, 1, 135},
+        {"up to the left", -228, 38, 1, -135},
+        {"a moving fixture aimed down to the right", 228, 0, 2, 0},
+    };
+    for (const Case& c : cases) {
+        const int32_t i = AddUnit(90, 60, static_cast<int16_t>(LightingPositions.UBound()));
+        Instrument& u = Instruments(i);
+        u.FocusX = 90 + c.dx, u.FocusY = 60, u.FocusZ = c.focusZ;
+        u.ViewFront = -1, u.BeamOn = -1;
+        u.Type = VariantValue(c.typeIndex);
+    }
+    GenerateSectionDrawing(kSectionFront, 1, 2);
+    ASSERT_EQ(SymbolPlacements.UBound(), static_cast<int32_t>(std::size(cases)));
+    for (size_t k = 0; k < std::size(cases); ++k)
+        EXPECT_EQ(SymbolPlacements(static_cast<int32_t>(k) + 1).Orientation, cases[k].turn)
+            << cases[k].what;
+
+    struct Rule {
+        float dx, dy;
+        int16_t turn;
+    };
+    const Rule rules[] = {
+        {0, -10, 0},          // dx 0 counts as +0.0001: straight down
+        {-0.00005f, -10, 0},  // so does a small negative dx
+        {0, 10, 180},         // straight up
+        {10, -0.00005f, 90},  // dy is not clamped: a hair below level is still down, near 90
+        {10, 0, 90},         {-10, 0, -90},   {10, -10, 45},       {-10, -10, -45},
+        {10, 10, 135},       {-10, 10, -135}, {10, -17.3205f, 30},  // 29.99998 rounds to 30
+    };
+    for (const Rule& r : rules)
+        EXPECT_EQ(FrontViewTurn(r.dx, r.dy), r.turn) << r.dx << ", " << r.dy;
 }
 
 }  // namespace

@@ -214,7 +214,7 @@ class CalculatorWindowsTest : public ::testing::Test {
 };
 
 // Tools > Electrics Calculators: the power sums, then the feeder of 1000 W at 120 V over 100 ft
-// of AWG 12: 2.698 V lost single phase (117.3 V at the load), 1.349 V three phase; the lamp
+// of AWG 12: 2.698 V lost single phase (117 V at the load), 1.349 V three phase; the lamp
 // falls to 5573 K, +0.87 mired.
 TEST_F(CalculatorWindowsTest, ElectricsCalculatorFromTheToolsMenu) {
     ScriptedUi ui;
@@ -230,13 +230,13 @@ TEST_F(CalculatorWindowsTest, ElectricsCalculatorFromTheToolsMenu) {
     w->TabStrip1->setCurrentIndex(1);
     w->fWireSize->setCurrentText(QStringLiteral("12"));
     w->Calculate->click();
-    EXPECT_EQ(Text(w->LineVolts), "117.3");
+    EXPECT_EQ(Text(w->LineVolts), "117");
     EXPECT_EQ(Text(w->MiredShift[1]), "5573");
     EXPECT_EQ(Text(w->MiredShift[0]), "+0.87");
     w->SupplyOption[4]->click();
     EXPECT_EQ(Text(w->LineVolts), "");
     w->Calculate->click();
-    EXPECT_EQ(Text(w->LineVolts), "118.7");
+    EXPECT_EQ(Text(w->LineVolts), "119");
     Picture(w, "calc_electrics_lineloss");
 
     EXPECT_EQ(w->VWASelect1[2]->toolTip().toStdString(), "Enter or Select the Supply Voltage");
@@ -279,7 +279,7 @@ TEST_F(CalculatorWindowsTest, ElectricsCalculatorFromTheToolsMenu) {
     w->VWASelect2[2]->setCurrentText(QStringLiteral("40"));
     ui.AnswerMessageBox(vbOK);
     w->Calculate->click();
-    EXPECT_EQ(Text(w->LineVolts), "23.2 ft");
+    EXPECT_EQ(Text(w->LineVolts), "23 ft");
     ASSERT_EQ(ui.Prompts().size(), 2u);
     EXPECT_NE(ui.Prompts()[1].text.find("more than the 25 A"), std::string::npos);
     EXPECT_EQ(DesignModified, 0);
@@ -410,6 +410,10 @@ TEST_F(CalculatorWindowsTest, PhotometricCalculatorFromTheToolsMenu) {
     EXPECT_EQ(Text(w->BeamResultsLabel[4]), "6");
     w->AddFilter(1);
     EXPECT_EQ(Text(w->GELTrans), "40 %");
+    // The list shows its filters by maker, then number: R02 (2) before R80 (80), added later.
+    ASSERT_EQ(w->DataGrid[0]->rowCount(), 2);
+    EXPECT_EQ(w->DataGrid[0]->item(0, 1)->text().toStdString(), "R02");
+    EXPECT_EQ(w->DataGrid[0]->item(1, 1)->text().toStdString(), "R80");
     Picture(w, "calc_photometrics_filters");
     w->UseFilter->click();
     EXPECT_EQ(Text(w->BeamResultsLabel[4]), "12");
@@ -620,7 +624,7 @@ TEST_F(CalculatorWindowsTest, MultiplyingFactorCalculator) {
     });
     item->trigger();
     QApplication::processEvents();
-    EXPECT_EQ(results, (std::vector<std::string>{"1.006", "1.008", "0.625"}));
+    EXPECT_EQ(results, (std::vector<std::string>{"1.006", "1.008", "0.62"}));
 
     std::optional<QString> chosen = QStringLiteral("untouched");
     WhenModalShows<MFCalc>(QStringLiteral("MFCalc"), [&](MFCalc& mf) {

@@ -318,4 +318,65 @@ TEST_F(InstrumentBeamTest, AWhiteGelShowsBlackOnTheScreenAndPrintsWhite) {
     PrintTransform().PrintDC = nullptr;
 }
 
+// The beam's gel is the first row, deleted ones included, whose code is the unit's first slot
+// exactly; an empty or never filled gel table gives a black beam, drawn on the plan, painted in
+// elevation and printed alike.
+TEST_F(InstrumentBeamTest, TheBeamsGelCodeMatchesExactlyAndAnEmptyTableGivesBlack) {
+    enum Table { kOneGel, kDeletedFirst, kOnlyRowZero, kNeverFilled };
+    const struct {
+        const char* what;
+        Table table;
+        const char* gel;
+        uint32_t colour;
+    } cases[] = {
+        {"exact", kOneGel, "R02", 0x96C8FA},
+        {"a trailing blank", kOneGel, "R02 ", 0},
+        {"a leading blank", kOneGel, " R02", 0},
+        {"another case", kOneGel, "r02", 0},
+        {"the first of two, deleted", kDeletedFirst, "R02", 0x0000C0},
+        {"a table of row 0 alone", kOnlyRowZero, "R02", 0},
+        {"a table never filled", kNeverFilled, "R02", 0},
+    };
+    Unit().FocusX = 160, Unit().FocusY = 340;
+    CurrentDrawing = 1;
+    DrawingSheets(1).PageScale = 0.25f;
+    PrintDotsPerInchX = PrintDotsPerInchY = 600;
+    PrintLineWidths = PrintLineWidthsFor(600);
+    PrintInColor = -1;
+    RecordingSurface page(6400, 4900, RecordingSurface::DefaultFonts(), 2.4f, 2.4f);
+    RecordingSurface side(400, 300);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Gels.Erase();
+        if (c.table != kNeverFilled) Gels.ReDim(0, c.table == kOnlyRowZero ? 0 : 2);
+        if (c.table == kOnlyRowZero) Gels(0).Alias = "R02";
+        if (c.table == kOneGel || c.table == kDeletedFirst) {
+            Gels(1).Alias = "R02";
+            Gels(1).Red = 250, Gels(1).Green = 200, Gels(1).Blue = 150;
+        }
+        if (c.table == kDeletedFirst) {
+            Gels(1).Flag = -1;
+            Gels(1).Red = 0xC0, Gels(1).Green = 0, Gels(1).Blue = 0;
+            Gels(2).Alias = "R02";
+            Gels(2).Red = 0, Gels(2).Green = 0xC0, Gels(2).Blue = 0;
+        }
+        Unit().GelNumber(1) = c.gel;
+        EXPECT_EQ(BeamColour(1), c.colour);
+        pic.ClearRecords();
+        PrintTransform().PrintDC = nullptr;
+        ShowInstrumentBeam(pic, 1, -1);
+        ASSERT_FALSE(Lines(pic).empty()) << "the beam is drawn";
+        EXPECT_EQ(Lines(pic)[0].colour, c.colour) << "the focus line";
+        side.ClearRecords();
+        PaintInstrumentBeam(side, 1);
+        EXPECT_EQ(side.ForeColor(), c.colour) << "the elevation's pen";
+        PrintTransform().PrintDC = &page.hDC();
+        page.ClearRecords();
+        ShowInstrumentBeam(page, 1, -1);
+        ASSERT_FALSE(Lines(page).empty()) << "the beam is printed";
+        EXPECT_EQ(Lines(page)[0].colour, c.colour) << "on paper";
+        PrintTransform().PrintDC = nullptr;
+    }
+}
+
 }  // namespace

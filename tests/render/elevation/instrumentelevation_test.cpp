@@ -34,12 +34,12 @@ class InstrumentElevationTest : public ::testing::Test {
         u.X = 100, u.Y = 300;
         u.FocusX = 100, u.FocusY = 300;
         u.Trim = 10;
-        // A symbol: a body line down the symbol's own -y (its lens) and a top hat (row 9, "I").
+        // A symbol: a body line down the symbol's own -y (its lens) and a top hat (class 3, "I").
         SymbolLibrary.ReDim(0, 1);
         SymbolDefinition& s = SymbolLibrary(1);
         s.Name = "Leko";
         Slot(1, kSymbolLine, 0, 0, 0, 0, -10);
-        Slot(2, kSymbolLine, 9, -2, -10, 2, -10);
+        Slot(2, kSymbolLine, 3, -2, -10, 2, -10);
         Slot(3, kSymbolCircle, 0, 0, 0, 0, 0).Radius = 3;
     }
     static SymbolPrimitive& Slot(int k, int16_t type, int16_t attr, float x1, float y1, float x2,
@@ -161,6 +161,33 @@ TEST_F(InstrumentElevationTest, TheBodyIsTheLibrarySymbolWithTheAccessoriesTheUn
     Slot(4, kSymbolPolyline, 0, 0, 0, 5, 5);
     DrawInstrumentElevation(1, -1, pic);
     EXPECT_EQ(Of(SurfaceOp::Line).size(), 1u);
+}
+
+// The elevations' six accessory classes, each shown by its own letters (case and all, anywhere
+// in the codes), every other class never; drawn through the elevation view.
+TEST_F(InstrumentElevationTest, AccessoryClassesShowByTheirOwnLetters) {
+    struct Case {
+        int16_t attr;
+        const char* codes;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {0, "", true},          {1, "D", true},  {1, "E", true},  {1, "xF", true}, {1, "e", false},
+        {1, "A", false},        {1, "G", false}, {2, "F", true},  {2, "E", false}, {2, "B", false},
+        {3, "I", true},         {3, "C", false}, {4, "N", true},  {4, "D", false}, {5, "J", true},
+        {5, "EFG", false},      {6, "B", true},  {6, "F", false}, {7, "G", false}, {9, "I", false},
+        {-1, "DEFIJNB", false},
+    };
+    Unit().FocusZ = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "class " << c.attr << ", codes \"" << c.codes << "\"");
+        EXPECT_EQ(ElevationShowsAccessory(c.attr, c.codes), c.drawn);
+        SymbolLibrary(1).Lines(2).Attr = c.attr;
+        Unit().Accessory = c.codes;
+        pic.ClearRecords();
+        DrawInstrumentElevation(1, -1, pic);
+        EXPECT_EQ(Of(SurfaceOp::Line).size(), c.drawn ? 2u : 1u);
+    }
 }
 
 TEST_F(InstrumentElevationTest, AMarkerStandsInForTheSymbolAndTheBeamFollowsEither) {

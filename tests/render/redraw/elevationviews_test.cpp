@@ -110,6 +110,47 @@ TEST_F(ElevationTest, LinesWithAHeightAndStepsShowInTheirViews) {
     EXPECT_FALSE(DrawnIn(front, KindColour(kDimension))) << "and not in the front view";
 }
 
+// A Step line of purpose 0 or 1 shows in the cross section as its flight: the box from its trim
+// up by its height between its plan Y ends, divided at each of the smaller of its rises and its
+// runs of 11; the front view does not show it.
+TEST_F(ElevationTest, StepLinesOfTheFlatPurposesShowTheirFlightInTheSection) {
+    const struct {
+        int16_t purpose;
+        float x2, y2, trim, height;
+        size_t dividers;
+    } cases[] = {
+        {kLinePurpose2D, 44, 66, 0, 44, 3},  // 4 runs, 4 rises
+        {kLinePurposeArea, 44, 66, 0, 44, 3},
+        {kLinePurpose2D, 110, 120, 12, 22, 1},  // 10 runs, 2 rises
+        {kLinePurposeArea, 0, 120, 0, 44, 0},   // no run across plan X: the box alone
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "purpose " << c.purpose << " to (" << c.x2 << ", " << c.y2 << ")");
+        LineItems.ReDim(0, 0);
+        LineItem& steps = AddLineItem(kDimension, kShapeLine, c.purpose);
+        steps.Attr = 3;
+        steps.Thickness = 1;
+        steps.X1 = 0, steps.Y1 = 0, steps.X2 = c.x2, steps.Y2 = c.y2;
+        steps.TrimHgt = c.trim, steps.Height = c.height;
+        section.ClearRecords();
+        front.ClearRecords();
+        RedrawPlot(0, -1, -1, 0);
+        std::vector<SurfaceRecord> boxes, dividers;
+        for (const SurfaceRecord& r : section.Records()) {
+            if (r.colour != KindColour(kDimension)) continue;
+            if (r.op == SurfaceOp::Box) boxes.push_back(r);
+            if (r.op == SurfaceOp::Line) dividers.push_back(r);
+        }
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_FLOAT_EQ(boxes[0].x2, -c.y2);
+        EXPECT_FLOAT_EQ(boxes[0].y1, -c.trim);
+        EXPECT_FLOAT_EQ(boxes[0].y2, -(c.trim + c.height));
+        EXPECT_EQ(dividers.size(), c.dividers);
+        EXPECT_FALSE(DrawnIn(front, KindColour(kDimension)));
+    }
+}
+
 TEST_F(ElevationTest, InstrumentsChosenByBeamAndViewFlags) {
     SymbolLibrary(1).MinX = -4;
     SymbolLibrary(1).MaxX = 4;

@@ -9,6 +9,7 @@
 
 #include "model/programvalues.h"
 #include "model/viewmodes.h"
+#include "render/printtransform.h"
 #include "render/redraw/instrumentcolours.h"
 #include "render/redraw/redraw_testing.h"
 #include "render/redraw/redrawerrors.h"
@@ -421,6 +422,51 @@ TEST_F(FullRedrawTest, InstrumentColoursInPlanAndElevation) {
         unit.GelNumber(1) = c.gel;
         EXPECT_EQ(InstrumentPlanColour(1), c.plan) << c.what;
         EXPECT_EQ(InstrumentElevationColour(1), c.elevation) << c.what;
+    }
+}
+
+// On paper the gel view of a design without any gel keeps the layer's colour for a unit that
+// names a gel; an empty slot or "0" is still black, and a design with gels prints as the plan.
+TEST_F(FullRedrawTest, PrintedGelViewKeepsTheLayerColourWhenTheDesignHasNoGels) {
+    const uint32_t layer = KindColour(kInstrument);
+    PreHungInstrumentColor = 0x0000AA;
+    Instruments(1).ObjectColor = 0x112233;
+    enum Table { kWithGel, kRowZeroOnly, kNeverFilled };
+    const struct {
+        const char* what;
+        Table table;
+        int16_t coloured, focus, hang, inColour;
+        const char* gel;
+        uint32_t printed;
+    } cases[] = {
+        {"no gels, a code", kRowZeroOnly, -1, 0, 0, -1, "R02", layer},
+        {"never filled, a code", kNeverFilled, -1, 0, 0, -1, "R02", layer},
+        {"no gels, pre-hung", kRowZeroOnly, -1, 0, -1, -1, "R02", 0x0000AA},
+        {"no gels, empty slot", kRowZeroOnly, -1, 0, 0, -1, "", 0},
+        {"no gels, 0", kRowZeroOnly, -1, 0, 0, -1, "0", 0},
+        {"no gels, focus view", kRowZeroOnly, -1, -1, 0, -1, "R02", 0x0000FF},
+        {"no gels, gel view off", kRowZeroOnly, 0, 0, 0, -1, "R02", layer},
+        {"no gels, monochrome", kRowZeroOnly, -1, 0, 0, 0, "R02", 0},
+        {"a gel found", kWithGel, -1, 0, 0, -1, "R02", 0xC08030},
+        {"a gel not found", kWithGel, -1, 0, 0, -1, "L201", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Gels.Erase();
+        if (c.table != kNeverFilled) Gels.ReDim(0, c.table == kWithGel ? 1 : 0);
+        if (c.table != kNeverFilled) Gels(0).Alias = "R02";  // row 0 is never a gel
+        if (c.table == kWithGel) {
+            Gels(1).Alias = "R02";
+            Gels(1).Red = 0x30, Gels(1).Green = 0x80, Gels(1).Blue = 0xC0;
+        }
+        ShowInstrumentsColored = c.coloured;
+        FocusMode = c.focus;
+        HangMode = c.hang;
+        PrintInColor = c.inColour;
+        VIEWCOLORBY = 0;
+        Instruments(1).HangStatus = c.hang;
+        Instruments(1).GelNumber(1) = c.gel;
+        EXPECT_EQ(PrintedInstrumentColour(1), c.printed);
     }
 }
 

@@ -402,18 +402,22 @@ TEST_F(SettingsWindowsTest, ProjectPropertiesPagesAndStores) {
 }
 
 // The selection distance typed into the Preferences page: a text that is not one number
-// ("0.2.3") says so and keeps the distance as it was; a number is held to 0.01 to 1 ft.
+// ("0.2.3") says so and keeps the distance as it was, held to 0.01 to 1 ft like a number (a
+// design file may have stored one outside).
 TEST_F(SettingsWindowsTest, SelectionDistanceTypedIntoTheWindowKeepsTheOldValueUnlessANumber) {
     frmCAD* cad = ShowCad();
     const struct {
+        float start;
         const char* typed;
         float stored;
         bool message;
     } cases[] = {
-        {"0.2.3", 0.35f, true}, {"5", 1.0f, false}, {"0.5", 0.5f, false}, {"0", 0.01f, false}};
+        {0.35f, "0.2.3", 0.35f, true}, {5, "0.2.3", 1.0f, true},    {0.001f, "0.2.3", 0.01f, true},
+        {0.35f, "5", 1.0f, false},     {0.35f, "0.5", 0.5f, false}, {0.35f, "0", 0.01f, false},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed);
-        FindWidth = 0.35f;
+        SCOPED_TRACE(testing::Message() << c.typed << " over " << c.start);
+        FindWidth = c.start;
         ScriptedUi ui;
         if (c.message) ui.AnswerMessageBox(vbOK);
         WhenModalShows<frmProjectProp>("frmProjectProp", [&](frmProjectProp& window) {
