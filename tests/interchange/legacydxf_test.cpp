@@ -239,6 +239,56 @@ TEST_F(LegacyDxfTest, OldThreeDLinesComeInAndShapesAreCounted) {
     EXPECT_TRUE(Noted("Shapes = 1 (not imported)"));
 }
 
+// A circle, an arc, a polyline and a text drawn in a plane seen from below (extrusion direction
+// 0, 0, -1) land where their world coordinates, x mirrored, put them.
+TEST_F(LegacyDxfTest, EntitiesSeenFromBelowLandAtTheirWorldCoordinates) {
+    const std::string path = (folder_.Path() / "below.dxf").string();
+    const std::string below = "210\n0\n220\n0\n230\n-1\n";
+    std::ofstream(path) << "  0\nSECTION\n  2\nENTITIES\n"
+                           "  0\nCIRCLE\n  8\n0\n 10\n30\n 20\n40\n 30\n0\n 40\n5\n" +
+                               below +
+                               "  0\nARC\n  8\n0\n 10\n10\n 20\n5\n 30\n0\n 40\n3\n"
+                               " 50\n0\n 51\n90\n" +
+                               below + "  0\nPOLYLINE\n  8\n0\n 66\n1\n 70\n0\n" + below +
+                               "  0\nVERTEX\n  8\n0\n 10\n1\n 20\n2\n"
+                               "  0\nVERTEX\n  8\n0\n 10\n6\n 20\n2\n"
+                               "  0\nSEQEND\n  8\n0\n"
+                               "  0\nTEXT\n  8\n0\n 10\n20\n 20\n30\n 30\n0\n 40\n5\n"
+                               "  1\nEXIT\n" +
+                               below + "  0\nENDSEC\n  0\nEOF\n";
+    DxfScanResult scan;
+    ASSERT_TRUE(ScanDxfFile(path, scan, {}));
+    const DxfImportRequest request = Request(path, scan);
+    const DxfPlacement p = LegacyDxfPlacement(1, scan.ExtMinX, scan.ExtMinY, 0, 0);
+    const auto X = [&](double x) { return static_cast<float>(x + p.OffsetX); };
+    const auto Y = [&](double y) { return static_cast<float>(p.OffsetY - y); };
+    ScriptedUi ui;
+    ASSERT_EQ(ImportDxfEntities(request, Notes()), 4);
+    const LineItem& circle = LineItems(1);
+    EXPECT_EQ(circle.Type, kShapeCircle);
+    EXPECT_FLOAT_EQ(circle.X1, X(-30));
+    EXPECT_FLOAT_EQ(circle.Y1, Y(40));
+    // The arc from 0 to 90 degrees about (10, 5), seen from below: from 90 to 180 degrees about
+    // (-10, 5) in the world, its ends 3 above and 3 left of that centre on the plot.
+    const LineItem& arc = LineItems(2);
+    EXPECT_EQ(arc.Type, kShapeArc);
+    EXPECT_FLOAT_EQ(arc.CenterX, X(-10));
+    EXPECT_FLOAT_EQ(arc.CenterY, Y(5));
+    EXPECT_FLOAT_EQ(arc.AngleStart, 1.5707964f);
+    EXPECT_FLOAT_EQ(arc.AngleEnd, 3.1415927f);
+    EXPECT_NEAR(arc.X1, X(-10), 1e-3);
+    EXPECT_NEAR(arc.Y1, Y(8), 1e-3);
+    EXPECT_NEAR(arc.X2, X(-13), 1e-3);
+    EXPECT_NEAR(arc.Y2, Y(5), 1e-3);
+    const LineItem& segment = LineItems(3);
+    EXPECT_FLOAT_EQ(segment.X1, X(-1));
+    EXPECT_FLOAT_EQ(segment.X2, X(-6));
+    EXPECT_FLOAT_EQ(segment.Y2, Y(2));
+    ASSERT_EQ(TextItems.UBound(), 1);
+    EXPECT_FLOAT_EQ(TextItems(1).X, X(-20));
+    EXPECT_FLOAT_EQ(TextItems(1).Y, Y(30));
+}
+
 TEST_F(LegacyDxfTest, OnlyTheSelectedLayersComeIn) {
     const std::string path = WriteWalls();
     DxfScanResult scan;

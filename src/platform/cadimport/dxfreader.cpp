@@ -100,6 +100,7 @@ struct Insert {
     float lineWeight = 0;
     bool paper = false;
     double x = 0, y = 0, z = 0, sx = 1, sy = 1, angle = 0;
+    ObjectAxes axes;  // the plane the insert is placed in
     int cols = 1, rows = 1;
     double colSpacing = 0, rowSpacing = 0;
 };
@@ -248,16 +249,35 @@ class DxfCollector : public DL_CreationAdapter {
     void addArc(const DL_ArcData& d) override {
         CadEntity e = Begin("ARC", kCadKindArc);
         SetRoundCurve(e, d.cx, d.cy, d.cz, d.radius, d.angle1, d.angle2);
-        Add(std::move(e));
+        AddInPlane(std::move(e), Axes());
     }
     void addCircle(const DL_CircleData& d) override {
         CadEntity e = Begin("CIRCLE", kCadKindCircle);
         SetRoundCurve(e, d.cx, d.cy, d.cz, d.radius, 0, 360);
-        Add(std::move(e));
+        AddInPlane(std::move(e), Axes());
     }
     void addEllipse(const DL_EllipseData& d) override {
         CadEntity e = Begin("ELLIPSE", kCadKindEllipse);
         EllipseFigure f{d.cx, d.cy, d.mx, d.my, d.ratio, d.angle1, d.angle2};
+        // The centre and the major axis are the world's; the minor axis is the plane's
+        // direction crossed with the major one, so a plane seen from below turns the ellipse's
+        // arc the other way round.
+        const ObjectAxes axes = Axes();
+        const double* n = axes.az;
+        const bool fromAbove = axes.IsWorld();
+        const bool fromBelow = n[0] == 0 && n[1] == 0 && n[2] < 0;
+        if (!fromAbove) {
+            const double minorX = d.ratio * (n[1] * d.mz - n[2] * d.my);
+            const double minorY = d.ratio * (n[2] * d.mx - n[0] * d.mz);
+            if (!(fromBelow && f.IsWhole())) {
+                e.Kind = kCadKindCurve;
+                SetPoints(e, FlattenEllipseAxes(d.cx, d.cy, d.mx, d.my, minorX, minorY,
+                                                f.IsWhole() ? 0 : d.angle1,
+                                                f.IsWhole() ? 2 * std::numbers::pi : d.angle2));
+                Add(std::move(e));
+                return;
+            }
+        }
         if (f.IsWhole()) {
             e.Flags = 1;
             e.Point1 = Pt(d.cx, d.cy, d.cz);
@@ -277,6 +297,9 @@ class DxfCollector : public DL_CreationAdapter {
         Finish();
         polyline_ = Begin("POLYLINE", kCadKindPolyline);
         polyClosed_ = (d.flags & 1) != 0;
+        // A 3D polyline and a mesh lie in the world; a 2D polyline in its own plane.
+        polyAxes_ = (d.flags & (8 | 16 | 64)) != 0 ? ObjectAxes() : Axes();
+        polyElevation_ = d.elevation;
         vertices_.clear();
         inPolyline_ = true;
     }
@@ -314,16 +337,24 @@ class DxfCollector : public DL_CreationAdapter {
         const int justification = d.hJustification != 0 ? d.hJustification : d.vJustification;
         e.Flags = static_cast<uint8_t>(justification & 7);
         if (d.hJustification == 0 && d.vJustification != 0) e.Flags = 1;
-        Add(std::move(e));
+        AddInPlane(std::move(e), Axes());
     }
     void addMTextChunk(const std::string& text) override { mtextChunks_ += text; }
     void addMText(const DL_MTextData& d) override {
         CadEntity e = Begin("MTEXT", kCadKindMText);
         e.Point1 = e.Point2 = Pt(d.ipx, d.ipy, d.ipz);
         e.CurveRadius = static_cast<float>(d.height);
+        // The insertion point and the x direction are the world's; a turn alone is in the
+        // text's plane.
         double angle = d.angle * 180.0 / std::numbers::pi;
-        if (d.dirx != 0 || d.diry != 0)
+        if (d.dirx != 0 || d.diry != 0) {
             angle = std::atan2(d.diry, d.dirx) * 180.0 / std::numbers::pi;
+        } else if (const ObjectAxes axes = Axes(); !axes.IsWorld()) {
+            const double dx = axes.ax[0] * std::cos(d.angle) + axes.ay[0] * std::sin(d.angle);
+            const double dy = axes.ax[1] * std::cos(d.angle) + axes.ay[1] * std::sin(d.angle);
+            if (dx != 0 || dy != 0) angle = std::atan2(dy, dx) * 180.0 / std::numbers::pi;
+            if (angle < 0) angle += 360;
+        }
         e.Angle = static_cast<float>(angle);
         e.Text = PlainMText(mtextChunks_ + d.text);
         mtextChunks_.clear();
@@ -348,6 +379,7 @@ class DxfCollector : public DL_CreationAdapter {
         in.sx = d.sx == 0 ? 1 : d.sx;
         in.sy = d.sy == 0 ? 1 : d.sy;
         in.angle = d.angle;
+        in.axes = Axes();
         in.cols = std::clamp(d.cols, 1, 1000);
         in.rows = std::clamp(d.rows, 1, 1000);
         in.colSpacing = d.colSp;
@@ -371,8 +403,11 @@ class DxfCollector : public DL_CreationAdapter {
             inPolyline_ = false;
             std::vector<CadPoint> points = PolylinePoints();
             if (!points.empty()) {  // a polyline without points is left out
+                if (polyElevation_ != 0)
+                    for (CadPoint& p : points)
+                        if (p.Z == 0) p.Z = static_cast<float>(polyElevation_);
                 SetPoints(polyline_, points);
-                Add(std::move(polyline_), false);
+                if (ObjectToWorld(polyline_, polyAxes_)) Add(std::move(polyline_), false);
             }
         }
         if (inSpline_) {
@@ -420,6 +455,17 @@ class DxfCollector : public DL_CreationAdapter {
         return e;
     }
 
+    // The plane of the entity whose groups were just read, from its extrusion direction.
+    ObjectAxes Axes() {
+        const double* n = getExtrusion()->getDirection();
+        return ObjectAxes::Of(n[0], n[1], n[2]);
+    }
+
+    // Adds an entity given in the object coordinates of its plane.
+    void AddInPlane(CadEntity e, const ObjectAxes& axes) {
+        if (ObjectToWorld(e, axes)) Add(std::move(e));
+    }
+
     void Add(CadEntity e, bool finish = true) {
         if (finish) Finish();
         Item item;
@@ -460,6 +506,8 @@ class DxfCollector : public DL_CreationAdapter {
     bool inBlock_ = false;
     CadEntity polyline_;
     bool polyClosed_ = false;
+    ObjectAxes polyAxes_;
+    double polyElevation_ = 0;
     bool inPolyline_ = false;
     std::vector<Vertex> vertices_;
     CadEntity spline_;
@@ -503,6 +551,7 @@ class Exploder {
                     const double a = in.angle * std::numbers::pi / 180;
                     const double ox = col * in.colSpacing, oy = row * in.rowSpacing;
                     const Affine place =
+                        in.axes.Plane(in.z) *
                         Affine::Translate(in.x + ox * std::cos(a) - oy * std::sin(a),
                                           in.y + ox * std::sin(a) + oy * std::cos(a)) *
                         Affine::Rotate(a) * Affine::Scale(in.sx, in.sy) *

@@ -1,0 +1,162 @@
+// The CAD file import window on drawings as venues' own CAD programs write them: seats
+// inserted in mirrored planes, nested; the preview that shows the whole drawing; the sheet's
+// scale in the title block after "Convert to Darvello".
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "cad/windows/cad_window_fixture.h"
+#include "interchange/cadpreview.h"
+#include "model/plot_tables.h"
+#include "model/sheets_drawing.h"
+#include "testing/test_images.h"
+#include "ui/cad/frmCAD.h"
+#include "ui/interchange/frmCADimport.h"
+#include "ui/qt/picturebox.h"
+
+namespace cadvenuetest {
+
+using cadwindowtest::CadWindowTest;
+
+// A segment in world or plot coordinates.
+struct Segment {
+    double x1, y1, x2, y2;
+};
+
+std::string LineGroups(const Segment& s) {
+    std::ostringstream out;
+    out << "  0\nLINE\n  8\n0\n 10\n" << s.x1 << "\n 20\n" << s.y1 << "\n 11\n" << s.x2
+        << "\n 21\n" << s.y2 << "\n";
+    return out.str();
+}
+
+// A chair seen from above: seat, back and one front leg, so that a mirrored one looks different.
+std::vector<Segment> Chair(double x, double y, bool mirrored) {
+    const double m = mirrored ? -1 : 1;
+    return {{x, y, x + m * 18, y}, {x, y, x, y + 30}, {x + m * 18, y, x + m * 18, y - 12}};
+}
+
+std::string InsertGroups(const std::string& block, double x, double y, bool below) {
+    std::ostringstream out;
+    out << "  0\nINSERT\n  8\n0\n  2\n" << block << "\n 10\n" << x << "\n 20\n" << y << "\n";
+    if (below) out << "210\n0\n220\n0\n230\n-1\n";
+    return out.str();
+}
+
+std::string BlockGroups(const std::string& name, const std::string& entities) {
+    return "  0\nBLOCK\n  8\n0\n  2\n" + name + "\n 70\n0\n 10\n0\n 20\n0\n 30\n0\n  3\n" + name +
+           "\n" + entities + "  0\nENDBLK\n  8\n0\n";
+}
+
+// The stage's edge, a chair on the right, its mirror image on the left (an insert in the plane
+// seen from below) and a row of two chairs, one of them mirrored, inserted mirrored itself.
+std::string WriteMirroredSeats(const std::filesystem::path& folder) {
+    std::string chair;
+    for (const Segment& s : Chair(0, 0, false)) chair += LineGroups(s);
+    const std::string blocks =
+        BlockGroups("CHAIR", chair) +
+        BlockGroups("ROW", InsertGroups("CHAIR", 20, 0, false) + InsertGroups("CHAIR", 20, 0, true));
+    const std::string entities = LineGroups({-150, 50, 150, 50}) +
+                                 InsertGroups("CHAIR", 100, 0, false) +
+                                 InsertGroups("CHAIR", 100, 0, true) +
+                                 InsertGroups("ROW", 0, -60, true);
+    const std::string path = (folder / "mirrored.dxf").string();
+    std::ofstream(path) << "  0\nSECTION\n  2\nHEADER\n  9\n$INSUNITS\n 70\n1\n  0\nENDSEC\n"
+                           "  0\nSECTION\n  2\nBLOCKS\n"
+                        << blocks
+                        << "  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n"
+                        << entities << "  0\nENDSEC\n  0\nEOF\n";
+    return path;
+}
+
+// The same drawing in world coordinates, worked out by hand.
+std::vector<Segment> MirroredSeatsInTheWorld() {
+    std::vector<Segment> world = {{-150, 50, 150, 50}};
+    for (const auto& [x, y, mirrored] : {std::tuple{100.0, 0.0, false},
+                                         {-100.0, 0.0, true},
+                                         // the row seen from below: its plain chair at 20
+                                         // mirrored to -20, its mirrored one at -20 back to 20
+                                         {-20.0, -60.0, true},
+                                         {20.0, -60.0, false}})
+        for (const Segment& s : Chair(x, y, mirrored)) world.push_back(s);
+    return world;
+}
+
+class CadVenueWindow : public CadWindowTest {
+  protected:
+    frmCADimport* OpenWindow(frmCAD* cad) {
+        cad->Item("mnuFileDXFImport")->trigger();
+        QApplication::processEvents();
+        auto* window = qobject_cast<frmCADimport*>(cad->CadImportWindow());
+        EXPECT_NE(window, nullptr);
+        return window;
+    }
+};
+
+// Draws segments into the picture through the plot-to-pixel mapping of the picture.
+void DrawSegments(QImage& picture, const QRect& area, const std::vector<Segment>& plot,
+                  double left, double top, double pixelsPerInch) {
+    QPainter painter(&picture);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setClipRect(area);
+    for (const Segment& s : plot)
+        painter.drawLine(QPointF(area.left() + (s.x1 - left) * pixelsPerInch,
+                                 area.top() + (s.y1 - top) * pixelsPerInch),
+                         QPointF(area.left() + (s.x2 - left) * pixelsPerInch,
+                                 area.top() + (s.y2 - top) * pixelsPerInch));
+}
+
+TEST_F(CadVenueWindow, MirroredInsertsConvertWhereTheirWorldCoordinatesPutThem) {
+    frmCAD* cad = OpenDesign(SaveThreeDrawingDesign());
+    frmCADimport* w = OpenWindow(cad);
+    ASSERT_TRUE(w);
+    ScriptedUi ui;
+    ui.AnswerOpenDialog(WriteMirroredSeats(folder));
+    w->cmdButton[0]->click();
+    ASSERT_NE(CadImport.CadHandle, 0) << CadLastError();
+    ASSERT_DOUBLE_EQ(w->GetScale(), 100);
+    const int32_t first = LineItems.IsCreated() ? LineItems.UBound() + 1 : 1;
+    ui.AnswerMessageBox(vbOK);
+    w->cmdButton[2]->click();
+    std::vector<Segment> converted;
+    for (int32_t i = first; i <= LineItems.UBound(); ++i)
+        converted.push_back({LineItems(i).X1, LineItems(i).Y1, LineItems(i).X2, LineItems(i).Y2});
+    const std::vector<Segment> world = MirroredSeatsInTheWorld();
+    ASSERT_EQ(converted.size(), world.size());
+    // The stage's edge, first in the file and in no block, ties the world to the plot: one plot
+    // inch to one drawing inch, y downwards.
+    const double dx = converted[0].x1 - world[0].x1, dy = converted[0].y1 + world[0].y1;
+    std::vector<Segment> expected;
+    for (const Segment& s : world) expected.push_back({s.x1 + dx, dy - s.y1, s.x2 + dx, dy - s.y2});
+    for (const Segment& e : expected) {
+        const bool found = std::any_of(converted.begin(), converted.end(), [&e](const Segment& c) {
+            return std::fabs(c.x1 - e.x1) < 1e-3 && std::fabs(c.y1 - e.y1) < 1e-3 &&
+                   std::fabs(c.x2 - e.x2) < 1e-3 && std::fabs(c.y2 - e.y2) < 1e-3;
+        });
+        EXPECT_TRUE(found) << "no item from (" << e.x1 << ", " << e.y1 << ") to (" << e.x2 << ", "
+                           << e.y2 << ")";
+    }
+    // The picture: the converted items on the left, the world drawing on the right, at the same
+    // mapping; the two halves are the same.
+    const int half = 420, height = 260;
+    QImage picture(2 * half, height, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    const double left = dx - 170, top = dy - 70, perInch = 1.2;
+    DrawSegments(picture, QRect(0, 0, half, height), converted, left, top, perInch);
+    DrawSegments(picture, QRect(half, 0, half, height), expected, left, top, perInch);
+    SaveTestImage(picture, "cadimport_mirrored_inserts_converted_and_world");
+    EXPECT_EQ(DifferentPixels(picture.copy(0, 0, half, height), picture.copy(half, 0, half, height)),
+              0);
+    w->close();
+}
+
+}  // namespace cadvenuetest
