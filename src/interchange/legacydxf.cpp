@@ -6,6 +6,7 @@
 
 #include "base/angleconstants.h"
 #include "base/vbformat.h"
+#include "base/vbstrings.h"
 #include "cad/picking/pickstate.h"
 #include "cad/placing/appendrecord.h"
 #include "cad/placing/create_lines.h"
@@ -33,10 +34,9 @@ namespace {
 using angles::kPi;
 constexpr const char* kImportErrorTitle = "DXF Import Error encountered.";
 
-std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
+// Upper case as the reader turns every line, the letters of other alphabets as they are.
+std::string Upper(const std::string& text) {
+    return vb::UCase(text);
 }
 
 std::string Trimmed(const std::string& text) {
@@ -190,7 +190,9 @@ class LegacyImporter {
         text.Flag = 0;
         text.Page = r_.Page;
         text.Layer = r_.Layer;
-        text.TextString = e.Text;  // as the file writes it, case and blanks kept
+        // Decoded by the reader, then blanks removed at both ends and upper case, as the
+        // reader turns every line it reads.
+        text.TextString = Upper(Trimmed(e.Text));
         text.X = X(e.Point1.X);
         text.Y = Y(e.Point1.Y);
         text.FontStyle = FONTTEXT;

@@ -267,7 +267,7 @@ TEST_F(CadConversionTest, EveryKindLandsWhereThePreviewPlacedIt) {
     EXPECT_NEAR(centre->Y, 10, kTol);
     EXPECT_FLOAT_EQ(centre->FontSize, 10);  // 10.5 goes to the even 10
     EXPECT_EQ(centre->Rotation, 270);
-    const TextItem* mtext = TextNamed("Fly Floor");
+    const TextItem* mtext = TextNamed("Fly\nFloor");
     ASSERT_TRUE(mtext);
     EXPECT_FLOAT_EQ(mtext->FontSize, 21);
     EXPECT_FLOAT_EQ(mtext->Y, 10);

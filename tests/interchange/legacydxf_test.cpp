@@ -206,7 +206,7 @@ TEST_F(LegacyDxfTest, EntitiesOfEveryLayerLandOnTheChosenDrawingLayerAndPurpose)
     EXPECT_FLOAT_EQ(LineItems(9).X2, X(100));
     EXPECT_FLOAT_EQ(LineItems(9).Y2, Y(20));
     ASSERT_EQ(TextItems.UBound(), 1);
-    EXPECT_EQ(TextItems(1).TextString, "Stage  Left");  // case and blanks kept
+    EXPECT_EQ(TextItems(1).TextString, "STAGE  LEFT");  // upper case, inner blanks kept
     EXPECT_FLOAT_EQ(TextItems(1).FontSize, 6);
     EXPECT_EQ(TextItems(1).Page, 2);
     EXPECT_EQ(TextItems(1).FontStyle, "Arial");
@@ -287,6 +287,35 @@ TEST_F(LegacyDxfTest, EntitiesSeenFromBelowLandAtTheirWorldCoordinates) {
     ASSERT_EQ(TextItems.UBound(), 1);
     EXPECT_FLOAT_EQ(TextItems(1).X, X(-20));
     EXPECT_FLOAT_EQ(TextItems(1).Y, Y(30));
+}
+
+// Texts are decoded as the CAD import decodes them, then upper-cased: control codes, escapes
+// and the code page's bytes become their characters.
+TEST_F(LegacyDxfTest, TextsAreDecodedThenUpperCased) {
+    const struct Case {
+        std::string raw;
+        std::string text;
+    } cases[] = {
+        {"  45%%d rake ", "45\u00B0 RAKE"}, {"%%uexit%%u", "EXIT"},
+        {"%%c50 pipe", "\u230050 PIPE"},    {"caf\xE9", "CAF\u00C9"},
+        {"\\U+03bb zone", "\u03BB ZONE"},   {"row^Jb", "ROW\nB"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.raw);
+        ResetProgramState();
+        InitPageSizes();
+        const std::string path = (folder_.Path() / "texts.dxf").string();
+        std::ofstream(path, std::ios::binary)
+            << "  0\nSECTION\n  2\nHEADER\n  9\n$DWGCODEPAGE\n  3\nANSI_1252\n  0\nENDSEC\n"
+               "  0\nSECTION\n  2\nENTITIES\n  0\nTEXT\n  8\n0\n 10\n1\n 20\n2\n 40\n6\n"
+               "  1\n"
+            << c.raw << "\n  0\nENDSEC\n  0\nEOF\n";
+        DxfScanResult scan;
+        ASSERT_TRUE(ScanDxfFile(path, scan, {}));
+        ScriptedUi ui;
+        ASSERT_EQ(ImportDxfEntities(Request(path, scan), {}), 1);
+        EXPECT_EQ(TextItems(1).TextString, c.text);
+    }
 }
 
 TEST_F(LegacyDxfTest, OnlyTheSelectedLayersComeIn) {

@@ -33,7 +33,10 @@ const char* const kBelow = "210\n0\n220\n0\n230\n-1\n";
 
 std::string Insert(const std::string& block, double x, double y, bool below) {
     std::ostringstream s;
-    s << "  0\nINSERT\n  8\n0\n  2\n" << block << "\n 10\n" << x << "\n 20\n" << y << "\n 30\n0\n"
+    s << "  0\nINSERT\n  8\n0\n  2\n"
+      << block << "\n 10\n"
+      << x << "\n 20\n"
+      << y << "\n 30\n0\n"
       << (below ? kBelow : "");
     return s.str();
 }
@@ -95,7 +98,8 @@ TEST_F(CadDirectionTest, EntitiesSeenFromBelowLandWhereTheirWorldCoordinatesPutT
         std::string below;
         std::string world;
     } cases[] = {
-        {"circle", "", std::string("  0\nCIRCLE\n  8\n0\n 10\n3\n 20\n4\n 30\n0\n 40\n2\n") + kBelow,
+        {"circle", "",
+         std::string("  0\nCIRCLE\n  8\n0\n 10\n3\n 20\n4\n 30\n0\n 40\n2\n") + kBelow,
          "  0\nCIRCLE\n  8\n0\n 10\n-3\n 20\n4\n 30\n0\n 40\n2\n"},
         {"arc", "",
          std::string("  0\nARC\n  8\n0\n 10\n10\n 20\n5\n 30\n0\n 40\n3\n 50\n0\n 51\n90\n") +
@@ -141,8 +145,9 @@ TEST_F(CadDirectionTest, EntitiesSeenFromBelowLandWhereTheirWorldCoordinatesPutT
     // coordinates put it.
     const std::map<std::string, std::string> worldSeats = {
         {"insert", "  0\nLINE\n  8\n0\n 10\n-100\n 20\n20\n 11\n-105\n 21\n21\n"},
-        {"insert in an insert", "  0\nLINE\n  8\n0\n 10\n90\n 20\n0\n 11\n85\n 21\n1\n"
-                                "  0\nLINE\n  8\n0\n 10\n130\n 20\n0\n 11\n135\n 21\n1\n"},
+        {"insert in an insert",
+         "  0\nLINE\n  8\n0\n 10\n90\n 20\n0\n 11\n85\n 21\n1\n"
+         "  0\nLINE\n  8\n0\n 10\n130\n 20\n0\n 11\n135\n 21\n1\n"},
         {"mirrored insert in a mirrored insert",
          "  0\nLINE\n  8\n0\n 10\n-90\n 20\n0\n 11\n-85\n 21\n1\n"},
     };
@@ -171,24 +176,23 @@ TEST_F(CadDirectionTest, EntitiesSeenFromBelowLandWhereTheirWorldCoordinatesPutT
                 return true;
             };
             EXPECT_TRUE(same(false) || same(true))
-                << "entity " << i << " from (" << got.front().X << ", " << got.front().Y
-                << ") to (" << got.back().X << ", " << got.back().Y << "), not from ("
-                << want.front().X << ", " << want.front().Y << ") to (" << want.back().X << ", "
-                << want.back().Y << ")";
+                << "entity " << i << " from (" << got.front().X << ", " << got.front().Y << ") to ("
+                << got.back().X << ", " << got.back().Y << "), not from (" << want.front().X << ", "
+                << want.front().Y << ") to (" << want.back().X << ", " << want.back().Y << ")";
         }
     }
 }
 
 // The values the conversion reads, of the arc and the text above: centre, angles, ends.
 TEST_F(CadDirectionTest, ArcAndTextSeenFromBelowGiveTheirWorldValues) {
-    const std::vector<CadEntity> all = Read(
-        "values.dxf",
-        DxfText("", std::string("  0\nARC\n  8\n0\n 10\n10\n 20\n5\n 30\n0\n 40\n3\n 50\n0\n"
-                                " 51\n90\n") +
-                        kBelow +
-                        "  0\nTEXT\n  8\n0\n 10\n20\n 20\n30\n 30\n0\n 40\n5\n  1\nEXIT\n"
-                        " 11\n24\n 21\n30\n 31\n0\n 72\n2\n" +
-                        kBelow));
+    const std::vector<CadEntity> all =
+        Read("values.dxf",
+             DxfText("", std::string("  0\nARC\n  8\n0\n 10\n10\n 20\n5\n 30\n0\n 40\n3\n 50\n0\n"
+                                     " 51\n90\n") +
+                             kBelow +
+                             "  0\nTEXT\n  8\n0\n 10\n20\n 20\n30\n 30\n0\n 40\n5\n  1\nEXIT\n"
+                             " 11\n24\n 21\n30\n 31\n0\n 72\n2\n" +
+                             kBelow));
     ASSERT_EQ(all.size(), 2u);
     const CadEntity& arc = all[0];
     EXPECT_NEAR(arc.Point1.X, -10, kNear);
@@ -233,8 +237,9 @@ TEST_F(CadDirectionTest, TiltedPlaneFollowsTheArbitraryAxisRule) {
     EXPECT_FALSE(below.IsWorld());
 
     std::ostringstream circle;
-    circle << "  0\nCIRCLE\n  8\n0\n 10\n0\n 20\n0\n 30\n0\n 40\n2\n210\n0\n220\n" << -s
-           << "\n230\n" << s << "\n";
+    circle << "  0\nCIRCLE\n  8\n0\n 10\n0\n 20\n0\n 30\n0\n 40\n2\n210\n0\n220\n"
+           << -s << "\n230\n"
+           << s << "\n";
     const std::vector<CadEntity> all = Read("tilted.dxf", DxfText("", circle.str()));
     ASSERT_EQ(all.size(), 1u);
     EXPECT_EQ(all[0].Kind, kCadKindCurve);

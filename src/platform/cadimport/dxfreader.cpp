@@ -18,6 +18,7 @@
 
 #include "platform/cadimport/cadgeometry.h"
 #include "platform/cadimport/cadimport.h"
+#include "platform/cadimport/dxftext.h"
 
 namespace {
 
@@ -66,7 +67,8 @@ uint8_t LineStyleOf(std::string linetype) {
     return 0;
 }
 
-// The text of an MTEXT without its formatting codes; a paragraph break becomes a blank.
+// The text of an MTEXT without its formatting codes; a paragraph break breaks the line, a
+// non-breaking space is a blank.
 std::string PlainMText(const std::string& text) {
     std::string out;
     for (size_t i = 0; i < text.size(); ++i) {
@@ -77,7 +79,9 @@ std::string PlainMText(const std::string& text) {
             continue;
         }
         const char code = text[++i];
-        if (code == 'P' || code == '~') {
+        if (code == 'P') {
+            out += kDxfLineBreak;
+        } else if (code == '~') {
             out += ' ';
         } else if (code == '\\' || code == '{' || code == '}') {
             out += code;
@@ -128,7 +132,7 @@ class DxfCollector : public DL_CreationAdapter {
 
     void addLayer(const DL_LayerData& layer) override {
         CadLayerInfo info;
-        info.Name = layer.name;
+        info.Name = LayerNamed(layer.name);
         const int aci = attributes.getColor();
         info.Color = DxfColour(aci < 0 ? std::max(aci, -255) : aci, attributes.getColor24());
         if (info.Color >= kCadNoColor) info.Color = 0;
@@ -153,6 +157,12 @@ class DxfCollector : public DL_CreationAdapter {
     }
     void endSequence() override { Finish(); }
 
+    void setVariableString(const std::string& key, const std::string& value, int) override {
+        if (key == "$DWGCODEPAGE") {
+            text_ = DxfTextDecoder(value);
+            layerNames_.clear();
+        }
+    }
     void setVariableInt(const std::string& key, int value, int) override {
         if (key == "$INSUNITS") data.Units = value;
     }
@@ -190,7 +200,7 @@ class DxfCollector : public DL_CreationAdapter {
         const float v = std::strtof(value.c_str(), &end);
         switch (code) {
             case 8:
-                oldLine_.LayerName = value;
+                oldLine_.LayerName = LayerNamed(value);
                 break;
             case 10:
                 oldLine_.Point1.X = v;
@@ -333,7 +343,7 @@ class DxfCollector : public DL_CreationAdapter {
         e.Point2 = Pt(d.apx, d.apy, d.apz);
         e.CurveRadius = static_cast<float>(d.height);
         e.Angle = static_cast<float>(d.angle * 180.0 / std::numbers::pi);  // dxflib gives radians
-        e.Text = d.text;
+        e.Text = text_.Text(d.text);
         const int justification = d.hJustification != 0 ? d.hJustification : d.vJustification;
         e.Flags = static_cast<uint8_t>(justification & 7);
         if (d.hJustification == 0 && d.vJustification != 0) e.Flags = 1;
@@ -356,7 +366,7 @@ class DxfCollector : public DL_CreationAdapter {
             if (angle < 0) angle += 360;
         }
         e.Angle = static_cast<float>(angle);
-        e.Text = PlainMText(mtextChunks_ + d.text);
+        e.Text = PlainMText(text_.MText(mtextChunks_ + d.text));
         mtextChunks_.clear();
         Add(std::move(e));
     }
@@ -368,7 +378,7 @@ class DxfCollector : public DL_CreationAdapter {
         item.isInsert = true;
         Insert& in = item.insert;
         in.block = d.name;
-        in.layer = attributes.getLayer();
+        in.layer = LayerNamed(attributes.getLayer());
         in.colour = DxfColour(attributes.getColor(), attributes.getColor24());
         in.lineStyle = LineStyleOf(attributes.getLinetype());
         in.lineWeight = attributes.getWidth() > 0 ? attributes.getWidth() / 100.0f : 0.0f;
@@ -447,12 +457,20 @@ class DxfCollector : public DL_CreationAdapter {
         Count(name);
         CadEntity e;
         e.Kind = kind;
-        e.LayerName = attributes.getLayer();
+        e.LayerName = LayerNamed(attributes.getLayer());
         e.Color = DxfColour(attributes.getColor(), attributes.getColor24());
         e.LineStyle = LineStyleOf(attributes.getLinetype());
         e.LineWeight = attributes.getWidth() > 0 ? attributes.getWidth() / 100.0f : 0.0f;
         e.InPaperSpace = attributes.isInPaperSpace();
         return e;
+    }
+
+    // A layer's name as the program's text; the names met before are kept, as every entity
+    // names its layer.
+    const std::string& LayerNamed(const std::string& raw) {
+        const auto known = layerNames_.find(raw);
+        if (known != layerNames_.end()) return known->second;
+        return layerNames_.emplace(raw, text_.Name(raw)).first->second;
     }
 
     // The plane of the entity whose groups were just read, from its extrusion direction.
@@ -502,6 +520,8 @@ class DxfCollector : public DL_CreationAdapter {
     }
 
     std::map<std::string, size_t> layerIndex_;
+    DxfTextDecoder text_;
+    std::map<std::string, std::string> layerNames_;  // raw name to decoded
     std::vector<Item>* current_ = &model;
     bool inBlock_ = false;
     CadEntity polyline_;

@@ -34,8 +34,11 @@ struct Segment {
 
 std::string LineGroups(const Segment& s) {
     std::ostringstream out;
-    out << "  0\nLINE\n  8\n0\n 10\n" << s.x1 << "\n 20\n" << s.y1 << "\n 11\n" << s.x2
-        << "\n 21\n" << s.y2 << "\n";
+    out << "  0\nLINE\n  8\n0\n 10\n"
+        << s.x1 << "\n 20\n"
+        << s.y1 << "\n 11\n"
+        << s.x2 << "\n 21\n"
+        << s.y2 << "\n";
     return out.str();
 }
 
@@ -63,17 +66,15 @@ std::string WriteMirroredSeats(const std::filesystem::path& folder) {
     std::string chair;
     for (const Segment& s : Chair(0, 0, false)) chair += LineGroups(s);
     const std::string blocks =
-        BlockGroups("CHAIR", chair) +
-        BlockGroups("ROW", InsertGroups("CHAIR", 20, 0, false) + InsertGroups("CHAIR", 20, 0, true));
-    const std::string entities = LineGroups({-150, 50, 150, 50}) +
-                                 InsertGroups("CHAIR", 100, 0, false) +
-                                 InsertGroups("CHAIR", 100, 0, true) +
-                                 InsertGroups("ROW", 0, -60, true);
+        BlockGroups("CHAIR", chair) + BlockGroups("ROW", InsertGroups("CHAIR", 20, 0, false) +
+                                                             InsertGroups("CHAIR", 20, 0, true));
+    const std::string entities =
+        LineGroups({-150, 50, 150, 50}) + InsertGroups("CHAIR", 100, 0, false) +
+        InsertGroups("CHAIR", 100, 0, true) + InsertGroups("ROW", 0, -60, true);
     const std::string path = (folder / "mirrored.dxf").string();
     std::ofstream(path) << "  0\nSECTION\n  2\nHEADER\n  9\n$INSUNITS\n 70\n1\n  0\nENDSEC\n"
                            "  0\nSECTION\n  2\nBLOCKS\n"
-                        << blocks
-                        << "  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n"
+                        << blocks << "  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n"
                         << entities << "  0\nENDSEC\n  0\nEOF\n";
     return path;
 }
@@ -103,8 +104,8 @@ class CadVenueWindow : public CadWindowTest {
 };
 
 // Draws segments into the picture through the plot-to-pixel mapping of the picture.
-void DrawSegments(QImage& picture, const QRect& area, const std::vector<Segment>& plot,
-                  double left, double top, double pixelsPerInch) {
+void DrawSegments(QImage& picture, const QRect& area, const std::vector<Segment>& plot, double left,
+                  double top, double pixelsPerInch) {
     QPainter painter(&picture);
     painter.setPen(QPen(Qt::black, 1));
     painter.setClipRect(area);
@@ -154,8 +155,8 @@ TEST_F(CadVenueWindow, MirroredInsertsConvertWhereTheirWorldCoordinatesPutThem) 
     DrawSegments(picture, QRect(0, 0, half, height), converted, left, top, perInch);
     DrawSegments(picture, QRect(half, 0, half, height), expected, left, top, perInch);
     SaveTestImage(picture, "cadimport_mirrored_inserts_converted_and_world");
-    EXPECT_EQ(DifferentPixels(picture.copy(0, 0, half, height), picture.copy(half, 0, half, height)),
-              0);
+    EXPECT_EQ(
+        DifferentPixels(picture.copy(0, 0, half, height), picture.copy(half, 0, half, height)), 0);
     w->close();
 }
 
