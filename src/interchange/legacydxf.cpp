@@ -48,7 +48,9 @@ std::string Trimmed(const std::string& text) {
 // The open drawing of one import, closed whatever happens.
 class OpenedDrawing {
   public:
-    explicit OpenedDrawing(const std::string& path) : handle_(DXFCreate(path)) {}
+    // Blocks are not imported: their inserts are counted, never placed, so nested arrays of
+    // them cost nothing.
+    explicit OpenedDrawing(const std::string& path) : handle_(DXFCreate(path, false)) {}
     ~OpenedDrawing() {
         if (handle_ != 0) DXFClose(handle_);
     }

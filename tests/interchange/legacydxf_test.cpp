@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <fstream>
 
@@ -316,6 +317,38 @@ TEST_F(LegacyDxfTest, TextsAreDecodedThenUpperCased) {
         ASSERT_EQ(ImportDxfEntities(Request(path, scan), {}), 1);
         EXPECT_EQ(TextItems(1).TextString, c.text);
     }
+}
+
+// Blocks are not imported, so a drawing of nested block arrays (a 4 by 4 array of a block that
+// holds the next, 20 levels deep) is scanned and imported at once: its insert counted, its line
+// brought in.
+TEST_F(LegacyDxfTest, NestedBlockArraysAreCountedNotExpanded) {
+    std::string blocks;
+    for (int level = 0; level < 20; ++level) {
+        blocks += "  0\nBLOCK\n  8\n0\n  2\nL" + std::to_string(level) +
+                  "\n 70\n0\n 10\n0\n 20\n0\n 30\n0\n";
+        if (level < 19)
+            blocks += "  0\nINSERT\n  8\n0\n  2\nL" + std::to_string(level + 1) +
+                      "\n 10\n0\n 20\n0\n 70\n4\n 71\n4\n 44\n10\n 45\n10\n";
+        blocks += "  0\nENDBLK\n  8\n0\n";
+    }
+    const std::string path = (folder_.Path() / "arrays.dxf").string();
+    std::ofstream(path) << "  0\nSECTION\n  2\nBLOCKS\n"
+                        << blocks
+                        << "  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n"
+                           "  0\nINSERT\n  8\n0\n  2\nL0\n 10\n0\n 20\n0\n"
+                           "  0\nLINE\n  8\n0\n 10\n0\n 20\n0\n 11\n1\n 21\n1\n"
+                           "  0\nENDSEC\n  0\nEOF\n";
+    const auto start = std::chrono::steady_clock::now();
+    DxfScanResult scan;
+    ASSERT_TRUE(ScanDxfFile(path, scan, {}));
+    ScriptedUi ui;
+    EXPECT_EQ(ImportDxfEntities(Request(path, scan), Notes()), 1);
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 5);
+    EXPECT_TRUE(Noted("Block Inserts = 1 (not imported)"));
+    EXPECT_TRUE(Noted("BLOCKS not imported"));
+    EXPECT_TRUE(Noted("Lines = 1"));
+    EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
 }
 
 TEST_F(LegacyDxfTest, OnlyTheSelectedLayersComeIn) {

@@ -3,6 +3,8 @@
 // world coordinates puts it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -208,6 +210,48 @@ TEST_F(CadDirectionTest, ArcAndTextSeenFromBelowGiveTheirWorldValues) {
     EXPECT_NEAR(text.Point2.X, -24, kNear);  // the alignment point mirrored too
     EXPECT_NEAR(text.Point2.Y, 30, kNear);
     EXPECT_NEAR(text.Angle, 180, kNear);
+}
+
+// A 4 by 4 array insert of a block that holds the next one, 20 levels deep: blocks holding only
+// inserts place nothing, yet would take 16 to the 20th visits.
+std::string NestedArrays() {
+    std::string blocks;
+    for (int level = 0; level < 20; ++level) {
+        std::string inside;
+        if (level < 19)
+            inside = "  0\nINSERT\n  8\n0\n  2\nL" + std::to_string(level + 1) +
+                     "\n 10\n0\n 20\n0\n 70\n4\n 71\n4\n 44\n10\n 45\n10\n";
+        blocks += Block("L" + std::to_string(level), inside);
+    }
+    return DxfText(blocks,
+                   "  0\nINSERT\n  8\n0\n  2\nL0\n 10\n0\n 20\n0\n"
+                   "  0\nLINE\n  8\n0\n 10\n0\n 20\n0\n 11\n1\n 21\n1\n");
+}
+
+class CadHostileTest : public CadDirectionTest {};
+
+TEST_F(CadHostileTest, NestedBlockArraysStopAtTheLimitWithAMessage) {
+    const std::string path = (folder_.Path() / "arrays.dxf").string();
+    std::ofstream(path, std::ios::binary) << NestedArrays();
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(DXFCreate(path), 0);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(seconds, 5);
+    EXPECT_NE(CadLastError().find("places its blocks inside blocks more than"), std::string::npos)
+        << CadLastError();
+    // Opened without placing blocks, the drawing is its line alone, the insert counted.
+    const int32_t h = DXFCreate(path, false);
+    ASSERT_NE(h, 0) << CadLastError();
+    int n = 0;
+    DXFEnum(h, -1, [&n](const CadEntity& e) {
+        n += e.Kind == kCadKindLine && !e.FromBlock;
+        return true;
+    });
+    EXPECT_EQ(n, 1);
+    const auto& names = CadDrawingOf(h)->EntityNames;
+    EXPECT_NE(std::find(names.begin(), names.end(), std::pair<std::string, int32_t>{"INSERT", 1}),
+              names.end());
 }
 
 // A plane tilted about the x axis: the arbitrary-axis rule gives the object's x axis along the

@@ -97,12 +97,9 @@ TEST_F(CadTextTest, MultiLineTextsBreakTheirLinesAndDropTheirFormatting) {
         std::string raw;
         std::string text;
     } cases[] = {
-        {"Fly\\PFloor", "Fly\nFloor"},
-        {"{\\fArial|b1;Fly}\\PFloor", "Fly\nFloor"},
-        {"\\H2.5;Stage\\~Left", "Stage Left"},
-        {"Pit \\U+00D8 12m", "Pit \u00D8 12m"},
-        {"Rake 5%%d", "Rake 5\u00B0"},
-        {"Back\\\\slash", "Back\\slash"},
+        {"Fly\\PFloor", "Fly\nFloor"},         {"{\\fArial|b1;Fly}\\PFloor", "Fly\nFloor"},
+        {"\\H2.5;Stage\\~Left", "Stage Left"}, {"Pit \\U+00D8 12m", "Pit \u00D8 12m"},
+        {"Rake 5%%d", "Rake 5\u00B0"},         {"Back\\\\slash", "Back\\slash"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.raw);
@@ -119,13 +116,15 @@ TEST_F(CadTextTest, LayerNamesDecodeTheSameInTheTableAndOnTheEntities) {
          {std::pair<std::string, std::string>{"", "\\U+03A3\\U+039A\\U+0397\\U+039D\\U+0397"},
           {"ANSI_1253", "\xD3\xCA\xC7\xCD\xC7"}}) {
         SCOPED_TRACE(codePage);
-        const std::string tables = "  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nLAYER\n 70\n1\n"
-                                   "  0\nLAYER\n  2\n" +
-                                   written +
-                                   "\n 70\n0\n 62\n1\n  6\nCONTINUOUS\n"
-                                   "  0\nENDTAB\n  0\nENDSEC\n";
+        const std::string tables =
+            "  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nLAYER\n 70\n1\n"
+            "  0\nLAYER\n  2\n" +
+            written +
+            "\n 70\n0\n 62\n1\n  6\nCONTINUOUS\n"
+            "  0\nENDTAB\n  0\nENDSEC\n";
         std::vector<CadLayerInfo> layers;
-        const std::vector<CadEntity> all = Read(codePage, tables, TextGroups("X", written), &layers);
+        const std::vector<CadEntity> all =
+            Read(codePage, tables, TextGroups("X", written), &layers);
         ASSERT_EQ(layers.size(), 1u);
         EXPECT_EQ(layers[0].Name, "\u03A3\u039A\u0397\u039D\u0397");  // stage, in Greek
         ASSERT_EQ(all.size(), 1u);

@@ -28,6 +28,10 @@ constexpr int kDeepestInsert = 16;
 // Blocks placed by large arrays, or nested arrays, could multiply without end: a drawing that
 // holds more entities than this once its blocks are placed is refused.
 constexpr size_t kMostEntities = 250000;  // a design holds 31000
+// Blocks that hold only inserts place nothing, but nested arrays of them multiply the work
+// without end: every item of a block visited through an insert counts, and a drawing whose
+// blocks take more visits than this is refused.
+constexpr size_t kMostVisits = 2000000;
 constexpr uintmax_t kLargestFile = uintmax_t{512} << 20;
 
 uint32_t Rgb(double r, double g, double b) {
@@ -545,8 +549,9 @@ class DxfCollector : public DL_CreationAdapter {
 // Explodes the collected items into the layout's entity list.
 class Exploder {
   public:
-    Exploder(const DxfCollector& c, std::vector<CadEntity>& model, std::vector<CadEntity>& paper)
-        : c_(c), model_(model), paper_(paper) {
+    Exploder(const DxfCollector& c, std::vector<CadEntity>& model, std::vector<CadEntity>& paper,
+             bool placeBlocks)
+        : c_(c), model_(model), paper_(paper), placeBlocks_(placeBlocks) {
         for (const CadLayerInfo& layer : c.data.Layers) layerColours_[layer.Name] = layer.Color;
     }
 
@@ -554,7 +559,11 @@ class Exploder {
     void Run(const std::vector<Item>& items, const Affine& m, const Insert* parent, int depth,
              bool fromBlock, bool allPaper = false) {
         for (const Item& item : items) {
-            if (full) return;
+            if (full || tooMany) return;
+            if (depth > 0 && ++visits_ > kMostVisits) {
+                tooMany = true;
+                return;
+            }
             if (depth == 0)
                 out_ = allPaper || (item.isInsert ? item.insert.paper : item.entity.InPaperSpace)
                            ? &paper_
@@ -563,11 +572,12 @@ class Exploder {
                 Emit(item.entity, m, parent, fromBlock);
                 continue;
             }
+            if (!placeBlocks_) continue;  // counted, not placed
             const Insert in = Effective(item.insert, parent);
             const auto block = c_.blocks.find(in.block);
             if (block == c_.blocks.end() || depth >= kDeepestInsert) continue;
-            for (int col = 0; col < in.cols && !full; ++col)
-                for (int row = 0; row < in.rows && !full; ++row) {
+            for (int col = 0; col < in.cols && !full && !tooMany; ++col)
+                for (int row = 0; row < in.rows && !full && !tooMany; ++row) {
                     const double a = in.angle * std::numbers::pi / 180;
                     const double ox = col * in.colSpacing, oy = row * in.rowSpacing;
                     const Affine place =
@@ -609,6 +619,7 @@ class Exploder {
 
   public:
     bool full = false;
+    bool tooMany = false;  // the blocks took more visits than a drawing may
 
   private:
     const DxfCollector& c_;
@@ -616,6 +627,8 @@ class Exploder {
     std::vector<CadEntity>& paper_;
     std::vector<CadEntity>* out_ = &model_;
     std::map<std::string, uint32_t> layerColours_;
+    bool placeBlocks_ = true;
+    size_t visits_ = 0;
 };
 
 // dxflib keeps the vertices of an LWPOLYLINE, the knots, control and fit points of a SPLINE and
@@ -698,7 +711,8 @@ bool EndsWithEofGroup(const std::string& text) {
 
 }  // namespace
 
-std::unique_ptr<CadDrawingData> ReadDxfDrawing(const std::string& path, std::string& error) {
+std::unique_ptr<CadDrawingData> ReadDxfDrawing(const std::string& path, std::string& error,
+                                               bool placeBlocks) {
     if (!IsReadableDrawingFile(path, kLargestFile, error)) return nullptr;
     std::error_code ec;
     const uintmax_t size = std::filesystem::file_size(path, ec);
@@ -738,7 +752,7 @@ std::unique_ptr<CadDrawingData> ReadDxfDrawing(const std::string& path, std::str
     // The model: the ENTITIES section's model entities and the *Model_Space block; the paper:
     // its paper entities and the *Paper_Space blocks.
     std::vector<CadEntity> model, paper;
-    Exploder exploder(collector, model, paper);
+    Exploder exploder(collector, model, paper, placeBlocks);
     for (const auto& [name, block] : collector.blocks) {
         const std::string upper = UpperCase(name);
         if (upper == "*MODEL_SPACE") exploder.Run(block.items, Affine(), nullptr, 0, false);
@@ -746,6 +760,13 @@ std::unique_ptr<CadDrawingData> ReadDxfDrawing(const std::string& path, std::str
             exploder.Run(block.items, Affine(), nullptr, 0, false, true);
     }
     exploder.Run(collector.model, Affine(), nullptr, 0, false);
+    if (exploder.tooMany) {
+        error = "\"" + path + "\" places its blocks inside blocks more than " +
+                std::to_string(kMostVisits) +
+                " times (nested arrays of inserts): it cannot be imported. Explode or purge the "
+                "nested blocks in the program that made it, then import it again.";
+        return nullptr;
+    }
     if (exploder.full) {
         error = "\"" + path + "\" holds more than " + std::to_string(kMostEntities) +
                 " entities once its blocks are placed.";

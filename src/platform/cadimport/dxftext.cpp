@@ -103,7 +103,8 @@ const char* MultiBytePage(char n) {
 
 }  // namespace
 
-DxfTextDecoder::DxfTextDecoder(std::string codePage) : iconvName_(IconvNameOf(std::move(codePage))) {
+DxfTextDecoder::DxfTextDecoder(std::string codePage)
+    : iconvName_(IconvNameOf(std::move(codePage))) {
     std::string probe;
     if (iconvName_ != "CP1252" && !Convert(iconvName_, "A", probe)) iconvName_ = "CP1252";
 }
@@ -123,7 +124,8 @@ std::string DxfTextDecoder::Escapes(std::string_view text) const {
     out.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\\' && i + 2 < text.size() && text[i + 2] == '+') {
-            const char kind = static_cast<char>(std::toupper(static_cast<unsigned char>(text[i + 1])));
+            const char kind =
+                static_cast<char>(std::toupper(static_cast<unsigned char>(text[i + 1])));
             if (kind == 'U') {
                 const long cp = HexAt(text, i + 3, 4);
                 if (cp > 0 && !(cp >= 0xD800 && cp <= 0xDFFF)) {
@@ -136,9 +138,10 @@ std::string DxfTextDecoder::Escapes(std::string_view text) const {
                 const long code = HexAt(text, i + 4, 4);
                 std::string decoded;
                 if (page && code > 0 &&
-                    Convert(page,
-                            std::string{static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)},
-                            decoded)) {
+                    Convert(
+                        page,
+                        std::string{static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)},
+                        decoded)) {
                     out += decoded;
                     i += 7;
                     continue;
@@ -178,7 +181,8 @@ std::string DxfTextDecoder::ControlCodes(std::string_view text) const {
                 break;  // underline and overline switched: the plot text keeps neither
             default: {
                 // %%nnn: the character of that number.
-                const bool number = i + 4 < text.size() && std::isdigit(static_cast<unsigned char>(text[i + 2])) &&
+                const bool number = i + 4 < text.size() &&
+                                    std::isdigit(static_cast<unsigned char>(text[i + 2])) &&
                                     std::isdigit(static_cast<unsigned char>(text[i + 3])) &&
                                     std::isdigit(static_cast<unsigned char>(text[i + 4]));
                 const int n = number ? std::atoi(std::string(text.substr(i + 2, 3)).c_str()) : 0;

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -22,6 +23,7 @@
 #include "ui/cad/frmCAD.h"
 #include "ui/interchange/frmCADimport.h"
 #include "ui/qt/picturebox.h"
+#include "ui/qt/svgdrawing_qt.h"
 
 namespace cadvenuetest {
 
@@ -94,6 +96,16 @@ std::vector<Segment> MirroredSeatsInTheWorld() {
 
 class CadVenueWindow : public CadWindowTest {
   protected:
+    void SetUp() override {
+        CadWindowTest::SetUp();
+        previousSvg_ = SetSvgDrawingReader(ReadSvgDrawing);
+    }
+    void TearDown() override {
+        SetSvgDrawingReader(previousSvg_);
+        CadWindowTest::TearDown();
+    }
+    CadFileReader previousSvg_;
+
     frmCADimport* OpenWindow(frmCAD* cad) {
         cad->Item("mnuFileDXFImport")->trigger();
         QApplication::processEvents();
@@ -157,6 +169,61 @@ TEST_F(CadVenueWindow, MirroredInsertsConvertWhereTheirWorldCoordinatesPutThem) 
     SaveTestImage(picture, "cadimport_mirrored_inserts_converted_and_world");
     EXPECT_EQ(
         DifferentPixels(picture.copy(0, 0, half, height), picture.copy(half, 0, half, height)), 0);
+    w->close();
+}
+
+// Hostile drawings end within seconds with a message that says why: a DXF of nested block
+// arrays (a 4 by 4 array of a block that holds the next, 20 levels deep) and an SVG that paints
+// one shape 10^8 times through references to references.
+TEST_F(CadVenueWindow, HostileDrawingsAreRefusedWithinSecondsWithTheirReason) {
+    std::string blocks;
+    for (int level = 0; level < 20; ++level) {
+        std::string inside;
+        if (level < 19)
+            inside = "  0\nINSERT\n  8\n0\n  2\nL" + std::to_string(level + 1) +
+                     "\n 10\n0\n 20\n0\n 70\n4\n 71\n4\n 44\n10\n 45\n10\n";
+        blocks += BlockGroups("L" + std::to_string(level), inside);
+    }
+    const std::string arrays = (folder / "arrays.dxf").string();
+    std::ofstream(arrays) << "  0\nSECTION\n  2\nBLOCKS\n"
+                          << blocks << "  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n"
+                          << InsertGroups("L0", 0, 0, false) << "  0\nENDSEC\n  0\nEOF\n";
+    std::string svg =
+        "<svg xmlns='http://www.w3.org/2000/svg' "
+        "xmlns:xlink='http://www.w3.org/1999/xlink' viewBox='0 0 100 100'><defs>"
+        "<path id='g0' d='M 0 0 L 1 1' stroke='#000000'/>";
+    for (int level = 1; level <= 8; ++level) {
+        svg += "<g id='g" + std::to_string(level) + "'>";
+        for (int k = 0; k < 10; ++k)
+            svg += "<use xlink:href='#g" + std::to_string(level - 1) + "'/>";
+        svg += "</g>";
+    }
+    svg += "</defs><use xlink:href='#g8'/></svg>";
+    const std::string laughs = (folder / "laughs.svg").string();
+    std::ofstream(laughs) << svg;
+
+    frmCAD* cad = OpenDesign(SaveThreeDrawingDesign());
+    frmCADimport* w = OpenWindow(cad);
+    ASSERT_TRUE(w);
+    const struct Case {
+        std::string path;
+        const char* reason;
+    } cases[] = {{arrays, "places its blocks inside blocks more than"},
+                 {laughs, "paints more than 1000000 shapes once its references"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        ScriptedUi ui;
+        ui.AnswerOpenDialog(c.path);
+        ui.AnswerMessageBox(vbOK);
+        const auto start = std::chrono::steady_clock::now();
+        w->cmdButton[0]->click();
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+                  5);
+        EXPECT_EQ(CadImport.CadHandle, 0);
+        EXPECT_EQ(w->fileNameLabel->text().toStdString(), "File not loaded");
+        ASSERT_EQ(ui.Prompts().size(), 2u) << ui.PromptLog();
+        EXPECT_NE(ui.Prompts()[1].text.find(c.reason), std::string::npos) << ui.Prompts()[1].text;
+    }
     w->close();
 }
 
