@@ -25,6 +25,7 @@
 #include "model/sheets_layers.h"
 #include "model/sheets_pages.h"
 #include "model/userfolders.h"
+#include "platform/surface/surface.h"
 #include "platform/ui/userinterface.h"
 #include "render/scales.h"
 #include "ui/common/formhelpers.h"
@@ -311,6 +312,10 @@ bool frmCADimport::LoadCadFile(const std::string& path) {
     lstLayout->clear();
     if (CadImport.CadHandle == 0) {
         busy_ = false;
+        // The view starts afresh: the scale of the drawing that failed to open goes.
+        unitScale_ = 100;
+        SetScale(unitScale_);
+        view_.FitWidth = view_.FitHeight = 0;
         fileNameLabel->setText(QStringLiteral("File not loaded"));
         fillDxfLayerGrid();
         UpdateOffsetLabel();
@@ -323,6 +328,7 @@ bool frmCADimport::LoadCadFile(const std::string& path) {
         lblDwgUnits->setText(QString::fromStdString(CadUnitsName(units)));
     unitScale_ = CadUnitsPercent(units);
     SetScale(unitScale_);
+    FitView();
     for (int32_t i = 0; i < DXFLayoutCount(CadImport.CadHandle); ++i)
         lstLayout->addItem(QString::fromStdString(DXFLayoutName(CadImport.CadHandle, i)));
     int32_t current = 0;
@@ -456,9 +462,14 @@ void frmCADimport::LayerCellClicked(int row, int column) {
     }
 }
 
+void frmCADimport::FitView() {
+    const Surface& picture = picDXF->surface();
+    FitCadDrawingInPreview(view_, picture.ClientWidthPixels(), picture.ClientHeightPixels());
+}
+
 void frmCADimport::ResetView() {
-    view_.OffsetX = view_.OffsetY = 0;
     SetScale(unitScale_);
+    FitView();
     UpdateOffsetLabel();
     doRedraw();
 }

@@ -227,4 +227,105 @@ TEST_F(CadVenueWindow, HostileDrawingsAreRefusedWithinSecondsWithTheirReason) {
     w->close();
 }
 
+// The red pixels of a picture: their bounding box, empty when there are none.
+QRect RedPixels(const QImage& picture) {
+    QRect box;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb p = picture.pixel(x, y);
+            if (qRed(p) > 200 && qGreen(p) < 60 && qBlue(p) < 60) box |= QRect(x, y, 1, 1);
+        }
+    return box;
+}
+
+// A floor plan of 5000 by 3000 inches (its outline in red) on a letter sheet at 1/4 in = 1 ft,
+// which covers 528 by 408 plot inches: at 100 % the preview shows it whole, on load and after
+// Reset View, and the conversion puts it where the preview shows it, its centre on the sheet's.
+TEST_F(CadVenueWindow, PreviewShowsTheWholeDrawingOnLoadAndAfterResetView) {
+    const std::string path = (folder / "arena.dxf").string();
+    std::ofstream(path) << "  0\nSECTION\n  2\nHEADER\n  9\n$INSUNITS\n 70\n1\n  0\nENDSEC\n"
+                           "  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nLAYER\n 70\n1\n"
+                           "  0\nLAYER\n  2\nARENA\n 70\n0\n 62\n1\n  6\nCONTINUOUS\n"
+                           "  0\nENDTAB\n  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n"
+                           "  0\nLWPOLYLINE\n  8\nARENA\n 90\n4\n 70\n1\n"
+                           " 10\n1000\n 20\n500\n 10\n6000\n 20\n500\n"
+                           " 10\n6000\n 20\n3500\n 10\n1000\n 20\n3500\n"
+                           "  0\nENDSEC\n  0\nEOF\n";
+    frmCAD* cad = OpenDesign(SaveThreeDrawingDesign());
+    frmCADimport* w = OpenWindow(cad);
+    ASSERT_TRUE(w);
+    ScriptedUi ui;
+    ui.AnswerOpenDialog(path);
+    w->cmdButton[0]->click();
+    ASSERT_NE(CadImport.CadHandle, 0) << CadLastError();
+    ASSERT_DOUBLE_EQ(w->GetScale(), 100);
+    const QImage loaded = w->picDXF->surface().Image();
+    SaveTestImage(loaded, "cadimport_preview_whole_drawing");
+    // The outline lies wholly inside the picture, at the drawing's proportions.
+    const QRect red = RedPixels(loaded);
+    ASSERT_FALSE(red.isEmpty()) << "the drawing is not in the preview";
+    EXPECT_GT(red.left(), 0);
+    EXPECT_GT(red.top(), 0);
+    EXPECT_LT(red.right(), loaded.width() - 1);
+    EXPECT_LT(red.bottom(), loaded.height() - 1);
+    EXPECT_GT(red.width(), loaded.width() / 2) << "the drawing fills the picture";
+    EXPECT_NEAR(static_cast<double>(red.width()) / red.height(), 5.0 / 3, 0.05);
+    // Dragged away and reset, the preview is the one of the load.
+    w->DragPreview(-400, 300);
+    EXPECT_NE(DifferentPixels(w->picDXF->surface().Image(), loaded), 0);
+    w->cmdButton[1]->click();
+    EXPECT_EQ(DifferentPixels(w->picDXF->surface().Image(), loaded), 0);
+    // Converted where the preview shows it: the drawing's centre on the sheet's centre, within
+    // the plot inches of one preview pixel.
+    ui.AnswerMessageBox(vbOK);
+    w->cmdButton[2]->click();
+    const LineItem* outline = nullptr;
+    for (int32_t i = 1; i <= LineItems.UBound(); ++i)
+        if (LineItems(i).Type == kShapePolyline && LineItems(i).Flag == 0) outline = &LineItems(i);
+    ASSERT_TRUE(outline);
+    const double pixel = 1 / CadImport.PreviewZoom + 1;
+    // From its first corner, the lower left (1000, 500); plot y grows downwards.
+    EXPECT_NEAR(outline->X1 + 2500, DrawingSheets(1).PageCenterX, pixel);
+    EXPECT_NEAR(outline->Y1 - 1500, DrawingSheets(1).PageCenterY, pixel);
+    w->close();
+}
+
+// The import scale's scroll bar shows the value it holds after every change, and a drawing that
+// fails to open leaves the scale of the one before it behind.
+TEST_F(CadVenueWindow, ScaleScrollBarFollowsTheScaleAndAFailedLoadResetsIt) {
+    const std::string metric = (folder / "metric.dxf").string();
+    std::ofstream(metric) << "  0\nSECTION\n  2\nHEADER\n  9\n$INSUNITS\n 70\n4\n  0\nENDSEC\n"
+                             "  0\nSECTION\n  2\nENTITIES\n"
+                          << LineGroups({0, 0, 25400, 12700}) << "  0\nENDSEC\n  0\nEOF\n";
+    const std::string cut = (folder / "cut.dxf").string();
+    std::ofstream(cut) << "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n";
+    frmCAD* cad = OpenDesign(SaveThreeDrawingDesign());
+    frmCADimport* w = OpenWindow(cad);
+    ASSERT_TRUE(w);
+    const auto shows = [w](int thumb, const char* label) {
+        EXPECT_EQ(w->InScaleScroll->value(), thumb);
+        EXPECT_EQ(w->InScaleScroll->sliderPosition(), thumb);
+        EXPECT_EQ(w->InScaleLabel->text().toStdString(), label);
+    };
+    ScriptedUi ui;
+    ui.AnswerOpenDialog(metric);
+    w->cmdButton[0]->click();
+    ASSERT_NE(CadImport.CadHandle, 0) << CadLastError();
+    shows(4, "3.937%");
+    w->InScaleScroll->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_DOUBLE_EQ(w->GetScale(), 9);
+    shows(9, "9%");
+    w->cmdButton[1]->click();
+    shows(4, "3.937%");
+    ui.AnswerOpenDialog(cut);
+    ui.AnswerMessageBox(vbOK);
+    w->cmdButton[0]->click();
+    EXPECT_EQ(w->fileNameLabel->text().toStdString(), "File not loaded");
+    EXPECT_DOUBLE_EQ(w->GetScale(), 100);
+    shows(100, "100%");
+    EXPECT_EQ(w->GetOffsetX(), 0);
+    EXPECT_EQ(w->GetOffsetY(), 0);
+    w->close();
+}
+
 }  // namespace cadvenuetest
