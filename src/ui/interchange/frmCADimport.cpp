@@ -19,9 +19,11 @@
 
 #include "base/vbformat.h"
 #include "base/vbnumbers.h"
+#include "base/vbstrings.h"
 #include "interchange/cadconversion.h"
 #include "model/currentstate.h"
 #include "model/preferences_project.h"
+#include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
 #include "model/sheets_pages.h"
 #include "model/userfolders.h"
@@ -502,7 +504,25 @@ void frmCADimport::ConvertToDarvello() {
     for (int row = 0; row < LayerSettings->rowCount(); ++row)
         plotLayers.push_back(
             static_cast<int16_t>(LayerSettings->item(row, 0)->data(Qt::UserRole).toInt()));
+    // A reproduction scale the user typed is printed in the title block in place of the real
+    // scale: when the import changes the scale, the user says whether it still holds.
+    bool clearReproduction = false;
+    if (CadImport.CadHandle != 0 && DrawingSheets.InRange(CurrentDrawing)) {
+        const DrawingSheet& sheet = DrawingSheets(CurrentDrawing);
+        const std::string typed = vb::Trim(sheet.ReproductionScale);
+        if (!typed.empty() && sheet.PageScale != view_.PageScale) {
+            clearReproduction =
+                MsgBox("The title block of this drawing prints the reproduction scale \"" + typed +
+                           "\" in place of its scale, and the import sets the drawing's scale "
+                           "to " +
+                           lstPageScale->currentText().toStdString() +
+                           ". Clear the reproduction scale, so that the title block shows the "
+                           "new scale?",
+                       vbYesNo | vbQuestion, "CAD File Import") == vbYes;
+        }
+    }
     if (ConvertCadDrawing(view_, plotLayers) < 0) return;
+    if (clearReproduction) DrawingSheets(CurrentDrawing).ReproductionScale.clear();
     if (RedrawDrawingWindow) RedrawDrawingWindow();
     MsgBox(
         "Import to Darvello Drawing has completed. Close the CAD File Import window to see the "

@@ -19,6 +19,7 @@
 #include "interchange/cadpreview.h"
 #include "model/plot_tables.h"
 #include "model/sheets_drawing.h"
+#include "render/titleblock.h"
 #include "testing/test_images.h"
 #include "ui/cad/frmCAD.h"
 #include "ui/interchange/frmCADimport.h"
@@ -325,6 +326,58 @@ TEST_F(CadVenueWindow, ScaleScrollBarFollowsTheScaleAndAFailedLoadResetsIt) {
     shows(100, "100%");
     EXPECT_EQ(w->GetOffsetX(), 0);
     EXPECT_EQ(w->GetOffsetY(), 0);
+    w->close();
+}
+
+// "Convert to Darvello" stores the sheet's scale (1/4 in = 1 ft here) in the current drawing,
+// and its title block shows that scale whatever it showed before; a reproduction scale the user
+// typed is printed in its place, so Convert asks whether to clear it when the scale changes.
+TEST_F(CadVenueWindow, TitleBlockScaleFollowsTheConvertedScaleOrTheTypedReproductionScale) {
+    const std::string path = (folder / "stage.dxf").string();
+    std::ofstream(path) << "  0\nSECTION\n  2\nENTITIES\n"
+                        << LineGroups({0, 0, 100, 0}) << "  0\nENDSEC\n  0\nEOF\n";
+    frmCAD* cad = OpenDesign(SaveThreeDrawingDesign());
+    frmCADimport* w = OpenWindow(cad);
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->lstPageScale->currentText().toStdString(), "1/4 in = 1 ft");
+    const struct Case {
+        const char* what;
+        float scaleBefore;
+        std::string typed;
+        VbMsgBoxResult answer;  // vbOK: no question
+        std::string typedAfter;
+        std::string titleBlock;
+    } cases[] = {
+        {"the real scale follows", 0.5f, "", vbOK, "", "Scale 1/4 in = 1 ft"},
+        {"typed scale cleared", 0.5f, "1/2\" = 1'-0\"", vbYes, "", "Scale 1/4 in = 1 ft"},
+        {"typed scale kept", 0.5f, "1/2\" = 1'-0\"", vbNo, "1/2\" = 1'-0\"",
+         "Scale 1/2\" = 1'-0\""},
+        {"scale unchanged", 0.25f, "Half size", vbOK, "Half size", "Scale Half size"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DrawingSheets(1).PageScale = c.scaleBefore;
+        DrawingSheets(1).ReproductionScale = c.typed;
+        ScriptedUi ui;
+        ui.AnswerOpenDialog(path);
+        w->cmdButton[0]->click();
+        ASSERT_NE(CadImport.CadHandle, 0) << CadLastError();
+        if (c.answer != vbOK) ui.AnswerMessageBox(c.answer);
+        ui.AnswerMessageBox(vbOK);
+        w->cmdButton[2]->click();
+        ASSERT_EQ(ui.Prompts().size(), c.answer != vbOK ? 3u : 2u) << ui.PromptLog();
+        if (c.answer != vbOK) {
+            EXPECT_EQ(ui.Prompts()[1].text,
+                      "The title block of this drawing prints the reproduction scale \"" + c.typed +
+                          "\" in place of its scale, and the import sets the drawing's scale to "
+                          "1/4 in = 1 ft. Clear the reproduction scale, so that the title block "
+                          "shows the new scale?");
+            EXPECT_EQ(ui.Prompts()[1].buttons, vbYesNo | vbQuestion);
+        }
+        EXPECT_EQ(DrawingSheets(1).PageScale, 0.25f);
+        EXPECT_EQ(DrawingSheets(1).ReproductionScale, c.typedAfter);
+        EXPECT_EQ(TitleBlockScaleText(DrawingSheets(1)), c.titleBlock);
+    }
     w->close();
 }
 
