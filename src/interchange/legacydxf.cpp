@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <memory>
 
 #include "base/angleconstants.h"
 #include "base/vbformat.h"
@@ -12,6 +13,7 @@
 #include "cad/placing/create_lines.h"
 #include "cad/placing/placementstate.h"
 #include "cad/tools/toolstate.h"
+#include "interchange/legacydxfreader.h"
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
@@ -44,23 +46,6 @@ std::string Trimmed(const std::string& text) {
     if (first == std::string::npos) return {};
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
-
-// The open drawing of one import, closed whatever happens.
-class OpenedDrawing {
-  public:
-    // Blocks are not imported: their inserts are counted, never placed, so nested arrays of
-    // them cost nothing.
-    explicit OpenedDrawing(const std::string& path) : handle_(DXFCreate(path, false)) {}
-    ~OpenedDrawing() {
-        if (handle_ != 0) DXFClose(handle_);
-    }
-    OpenedDrawing(const OpenedDrawing&) = delete;
-    OpenedDrawing& operator=(const OpenedDrawing&) = delete;
-    int32_t handle() const { return handle_; }
-
-  private:
-    int32_t handle_;
-};
 
 int32_t NamedCount(const CadDrawingData& data, const std::string& name) {
     for (const auto& [kind, n] : data.EntityNames)
@@ -221,10 +206,10 @@ void ResetLegacyDxfState() {
 bool ScanDxfFile(const std::string& path, DxfScanResult& scan, const DxfStatusNote& notes) {
     const DxfStatusNote note = notes ? notes : [](const std::string&) {};
     scan = DxfScanResult{};
-    OpenedDrawing drawing(path);
-    const CadDrawingData* data = CadDrawingOf(drawing.handle());
+    std::string error;
+    const std::unique_ptr<CadDrawingData> data = ReadLegacyDxf(path, error, true);
     if (!data) {
-        note("File not loaded: " + CadLastError());
+        note("File not loaded: " + error);
         return false;
     }
     note("Reading HEADER Section");
@@ -320,10 +305,10 @@ int32_t ImportDxfEntities(const DxfImportRequest& request, const DxfStatusNote& 
         return -1;
     }
     BusyPointer busy;
-    OpenedDrawing drawing(request.Path);
-    const CadDrawingData* data = CadDrawingOf(drawing.handle());
+    std::string error;
+    const std::unique_ptr<CadDrawingData> data = ReadLegacyDxf(request.Path, error);
     if (!data) {
-        MsgBox(CadLastError(), vbOKOnly | vbCritical, kImportErrorTitle);
+        MsgBox(error, vbOKOnly | vbCritical, kImportErrorTitle);
         note("DXF Import Complete");
         return -1;
     }
@@ -335,13 +320,11 @@ int32_t ImportDxfEntities(const DxfImportRequest& request, const DxfStatusNote& 
         note("BLOCKS not imported");
     }
     note("Reading ENTITIES Section");
-    DXFProhibitCurvesAsPoly(drawing.handle(), 1);
+    const std::vector<CadEntity>& entities = data->Layouts.front();
     // What the import would add, before anything is: the design's entity limit is never passed.
     int64_t adding = 0;
-    DXFEnum(drawing.handle(), -1, [&](const CadEntity& e) {
+    for (const CadEntity& e : entities)
         if (Taken(e, request)) adding += ItemsOf(e);
-        return true;
-    });
     const int32_t held = CountDrawingEntities();
     if (held + adding > kDrawingEntityLimit) {
         MsgBox("The design holds " + std::to_string(held) + " drawing entities and this file " +
@@ -357,10 +340,8 @@ int32_t ImportDxfEntities(const DxfImportRequest& request, const DxfStatusNote& 
         return -1;
     }
     LegacyImporter importer(request, placement);
-    DXFEnum(drawing.handle(), -1, [&](const CadEntity& e) {
+    for (const CadEntity& e : entities)
         if (Taken(e, request)) importer.Take(e);
-        return true;
-    });
     const auto line = [&note](const std::string& label, int32_t n, bool imported) {
         note(label + vb::Format(n) + (imported ? "" : " (not imported)"));
     };

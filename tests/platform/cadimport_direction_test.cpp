@@ -240,18 +240,6 @@ TEST_F(CadHostileTest, NestedBlockArraysStopAtTheLimitWithAMessage) {
     EXPECT_LT(seconds, 5);
     EXPECT_NE(CadLastError().find("places its blocks inside blocks more than"), std::string::npos)
         << CadLastError();
-    // Opened without placing blocks, the drawing is its line alone, the insert counted.
-    const int32_t h = DXFCreate(path, false);
-    ASSERT_NE(h, 0) << CadLastError();
-    int n = 0;
-    DXFEnum(h, -1, [&n](const CadEntity& e) {
-        n += e.Kind == kCadKindLine && !e.FromBlock;
-        return true;
-    });
-    EXPECT_EQ(n, 1);
-    const auto& names = CadDrawingOf(h)->EntityNames;
-    EXPECT_NE(std::find(names.begin(), names.end(), std::pair<std::string, int32_t>{"INSERT", 1}),
-              names.end());
 }
 
 // A plane tilted about the x axis: the arbitrary-axis rule gives the object's x axis along the

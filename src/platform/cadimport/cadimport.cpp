@@ -105,13 +105,13 @@ CadFileReader SetSvgDrawingReader(CadFileReader reader) {
     return std::exchange(CadImportHooks().svgReader, std::move(reader));
 }
 
-int32_t DXFCreate(const std::string& path, bool placeBlocks) {
+int32_t DXFCreate(const std::string& path) {
     CadImportLibraryState& state = CadImportLibrary();
     state.lastError.clear();
     const std::string ext = LowerExtension(path);
     std::unique_ptr<CadDrawingData> data;
     if (ext == ".dxf") {
-        data = ReadDxfDrawing(path, state.lastError, placeBlocks);
+        data = ReadDxfDrawing(path, state.lastError);
     } else if (ext == ".svg") {
         if (const CadFileReader& svg = CadImportHooks().svgReader)
             data = svg(path, state.lastError);

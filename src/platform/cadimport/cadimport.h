@@ -97,10 +97,8 @@ struct CadDrawingData {
 using CadFileReader =
     std::function<std::unique_ptr<CadDrawingData>(const std::string& path, std::string& error)>;
 
-// The DXF reader (dxflib), usable on its own. Without placeBlocks the inserts are counted but
-// their blocks are not placed (nothing comes FromBlock).
-std::unique_ptr<CadDrawingData> ReadDxfDrawing(const std::string& path, std::string& error,
-                                               bool placeBlocks = true);
+// The DXF reader (dxflib), usable on its own.
+std::unique_ptr<CadDrawingData> ReadDxfDrawing(const std::string& path, std::string& error);
 
 // Whether a reader may read the path: a regular file (not a folder or device) of at most
 // `largest` bytes; false with the reason in `error`.
@@ -112,8 +110,7 @@ CadFileReader SetSvgDrawingReader(CadFileReader reader);
 
 // The library's calls. `DXFCreate` opens a file by its ending (".dxf", ".svg"); 0 when it is
 // not loaded, with the reason in CadLastError().
-// Without placeBlocks a DXF drawing's inserts are counted, their blocks not placed.
-int32_t DXFCreate(const std::string& path, bool placeBlocks = true);
+int32_t DXFCreate(const std::string& path);
 const std::string& CadLastError();
 // 1 when the drawing's units are known; code: the $INSUNITS code (see CadUnitsName).
 int32_t DXFUnits(int32_t handle, int32_t& code);

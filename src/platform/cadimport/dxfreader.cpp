@@ -549,9 +549,8 @@ class DxfCollector : public DL_CreationAdapter {
 // Explodes the collected items into the layout's entity list.
 class Exploder {
   public:
-    Exploder(const DxfCollector& c, std::vector<CadEntity>& model, std::vector<CadEntity>& paper,
-             bool placeBlocks)
-        : c_(c), model_(model), paper_(paper), placeBlocks_(placeBlocks) {
+    Exploder(const DxfCollector& c, std::vector<CadEntity>& model, std::vector<CadEntity>& paper)
+        : c_(c), model_(model), paper_(paper) {
         for (const CadLayerInfo& layer : c.data.Layers) layerColours_[layer.Name] = layer.Color;
     }
 
@@ -572,7 +571,6 @@ class Exploder {
                 Emit(item.entity, m, parent, fromBlock);
                 continue;
             }
-            if (!placeBlocks_) continue;  // counted, not placed
             const Insert in = Effective(item.insert, parent);
             const auto block = c_.blocks.find(in.block);
             if (block == c_.blocks.end() || depth >= kDeepestInsert) continue;
@@ -627,7 +625,6 @@ class Exploder {
     std::vector<CadEntity>& paper_;
     std::vector<CadEntity>* out_ = &model_;
     std::map<std::string, uint32_t> layerColours_;
-    bool placeBlocks_ = true;
     size_t visits_ = 0;
 };
 
@@ -711,8 +708,7 @@ bool EndsWithEofGroup(const std::string& text) {
 
 }  // namespace
 
-std::unique_ptr<CadDrawingData> ReadDxfDrawing(const std::string& path, std::string& error,
-                                               bool placeBlocks) {
+std::unique_ptr<CadDrawingData> ReadDxfDrawing(const std::string& path, std::string& error) {
     if (!IsReadableDrawingFile(path, kLargestFile, error)) return nullptr;
     std::error_code ec;
     const uintmax_t size = std::filesystem::file_size(path, ec);
@@ -752,7 +748,7 @@ std::unique_ptr<CadDrawingData> ReadDxfDrawing(const std::string& path, std::str
     // The model: the ENTITIES section's model entities and the *Model_Space block; the paper:
     // its paper entities and the *Paper_Space blocks.
     std::vector<CadEntity> model, paper;
-    Exploder exploder(collector, model, paper, placeBlocks);
+    Exploder exploder(collector, model, paper);
     for (const auto& [name, block] : collector.blocks) {
         const std::string upper = UpperCase(name);
         if (upper == "*MODEL_SPACE") exploder.Run(block.items, Affine(), nullptr, 0, false);
