@@ -45,9 +45,9 @@ bool EndsWithEof(const std::string& text) {
     size_t end = text.find_last_not_of(" \t\r\n\x1a");
     if (end == std::string::npos) return false;
     const size_t start = text.find_last_of("\r\n", end);
-    const std::string_view last = TrimBlanks(std::string_view(text).substr(
-        start == std::string::npos ? 0 : start + 1,
-        end - (start == std::string::npos ? 0 : start + 1) + 1));
+    const std::string_view last = TrimBlanks(
+        std::string_view(text).substr(start == std::string::npos ? 0 : start + 1,
+                                      end - (start == std::string::npos ? 0 : start + 1) + 1));
     return last == "EOF";
 }
 
@@ -118,7 +118,7 @@ class Reader {
             EndPolyline();
             // The section's name, then (in the header) its variables, all before the next 0.
             section_ = !groups_.empty() && groups_.front().first == 2 ? groups_.front().second
-                                                                     : std::string_view();
+                                                                      : std::string_view();
             if (section_ == "HEADER") Header();
             if (headerOnly_ && (section_ == "BLOCKS" || section_ == "ENTITIES")) stop_ = true;
             return;

@@ -11,9 +11,9 @@
 
 #include "platform/cadimport/cadimport.h"
 
-// What it read: Layers (names, and whether turned off) in the table's order, Layouts[0] the model's entities in the file's
-// order (entities of the paper left out), EntityNames and BlockCount as the CAD import's reader
-// gives them. nullptr with the reason in `error` when the file is not a whole text DXF file.
-// With headerOnly it stops where the blocks or the entities begin.
+// What it read: Layers (names, and whether turned off) in the table's order, Layouts[0] the model's
+// entities in the file's order (entities of the paper left out), EntityNames and BlockCount as the
+// CAD import's reader gives them. nullptr with the reason in `error` when the file is not a whole
+// text DXF file. With headerOnly it stops where the blocks or the entities begin.
 std::unique_ptr<CadDrawingData> ReadLegacyDxf(const std::string& path, std::string& error,
                                               bool headerOnly = false);
