@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
@@ -22,6 +23,7 @@
 #include "render/titleblock.h"
 #include "testing/test_images.h"
 #include "ui/cad/frmCAD.h"
+#include "ui/interchange/DXFImport.h"
 #include "ui/interchange/frmCADimport.h"
 #include "ui/qt/picturebox.h"
 #include "ui/qt/svgdrawing_qt.h"
@@ -175,7 +177,8 @@ TEST_F(CadVenueWindow, MirroredInsertsConvertWhereTheirWorldCoordinatesPutThem) 
 
 // Hostile drawings end within seconds with a message that says why: a DXF of nested block
 // arrays (a 4 by 4 array of a block that holds the next, 20 levels deep) and an SVG that paints
-// one shape 10^8 times through references to references.
+// one shape 10^8 times through references to references, in the CAD import; the same DXF in
+// the legacy DXF import, which counts its insert and says so in its summary.
 TEST_F(CadVenueWindow, HostileDrawingsAreRefusedWithinSecondsWithTheirReason) {
     std::string blocks;
     for (int level = 0; level < 20; ++level) {
@@ -226,6 +229,25 @@ TEST_F(CadVenueWindow, HostileDrawingsAreRefusedWithinSecondsWithTheirReason) {
         EXPECT_NE(ui.Prompts()[1].text.find(c.reason), std::string::npos) << ui.Prompts()[1].text;
     }
     w->close();
+    // The legacy DXF import imports no blocks: it scans and imports the nested arrays at once,
+    // through its menu command and its dialog, and counts the insert.
+    ScriptedUi ui;
+    ui.AnswerOpenDialog(arrays);
+    const auto start = std::chrono::steady_clock::now();
+    cad->Item("mnuFileDXFImportLegacy")->trigger();
+    QApplication::processEvents();
+    auto* d = qobject_cast<DXFImport*>(cad->LegacyDxfWindow());
+    ASSERT_TRUE(d);
+    d->OKDXFImport->click();
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 5);
+    std::vector<std::string> notes;
+    for (int i = 0; i < d->StatusNotes->count(); ++i)
+        notes.push_back(d->StatusNotes->item(i)->text().toStdString());
+    for (const char* line :
+         {"BLOCKS not imported", "Block Inserts = 1 (not imported)", "DXF Import Complete"})
+        EXPECT_NE(std::find(notes.begin(), notes.end(), line), notes.end()) << line;
+    d->CancelDXFImport->click();
+    QApplication::processEvents();
 }
 
 // The red pixels of a picture: their bounding box, empty when there are none.
