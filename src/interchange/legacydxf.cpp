@@ -20,6 +20,7 @@
 #include "model/sheets_drawing.h"
 #include "model/stats_statistics.h"
 #include "platform/cadimport/cadimport.h"
+#include "platform/cadimport/dxftext.h"
 #include "platform/ui/userinterface.h"
 #include "render/placedraw.h"
 #include "render/redrawhooks.h"
@@ -68,8 +69,11 @@ int32_t ItemsOf(const CadEntity& e) {
         case kCadKindCircle:
         case kCadKindArc:
             return 1;
-        case kCadKindText:
-            return 1;
+        case kCadKindText: {
+            int32_t n = 0;
+            for (const std::string& line : DxfTextLines(e.Text)) n += !Trimmed(line).empty();
+            return n;
+        }
         case kCadKindPolyline:
             return e.Points.size() < 2 ? 0 : static_cast<int32_t>(e.Points.size()) - 1;
         default:
@@ -170,27 +174,37 @@ class LegacyImporter {
         return true;
     }
 
+    // One text item per line of the text (the plan prints a text on one line), each the text's
+    // line spacing below the one before it; the text counts once.
     void Text(const CadEntity& e) {
         if (e.Text.empty()) return;
-        TextItem text;
-        text.Number = NextRecordIndex(TextItems);
-        text.Flag = 0;
-        text.Page = r_.Page;
-        text.Layer = r_.Layer;
-        // Decoded by the reader, then blanks removed at both ends and upper case, as the
-        // reader turns every line it reads.
-        text.TextString = Upper(Trimmed(e.Text));
-        text.X = X(e.Point1.X);
-        text.Y = Y(e.Point1.Y);
-        text.FontStyle = FONTTEXT;
-        text.FontSize = static_cast<float>(std::nearbyint(10.0 * Length(e.CurveRadius)) / 10);
-        const int32_t n = AppendRecord(TextItems, std::move(text));
-        ++texts;
-        ++added;
-        if (r_.Page == CurrentDrawing && PlanPicture()) {
-            SetPlanPen(TextColor);
-            DrawTextItem(n);
+        const std::vector<std::string> lines = DxfTextLines(e.Text);
+        const float spacing = static_cast<float>(kDxfLineSpacing * Length(e.CurveRadius));
+        bool any = false;
+        for (size_t k = 0; k < lines.size(); ++k) {
+            // Decoded by the reader, then blanks removed at both ends and upper case, as the
+            // reader turns every line it reads.
+            const std::string line = Upper(Trimmed(lines[k]));
+            if (line.empty()) continue;
+            TextItem text;
+            text.Number = NextRecordIndex(TextItems);
+            text.Flag = 0;
+            text.Page = r_.Page;
+            text.Layer = r_.Layer;
+            text.TextString = line;
+            text.X = X(e.Point1.X);
+            text.Y = Y(e.Point1.Y) + static_cast<float>(k) * spacing;
+            text.FontStyle = FONTTEXT;
+            text.FontSize = static_cast<float>(std::nearbyint(10.0 * Length(e.CurveRadius)) / 10);
+            const int32_t n = AppendRecord(TextItems, std::move(text));
+            ++added;
+            any = true;
+            if (r_.Page == CurrentDrawing && PlanPicture()) {
+                SetPlanPen(TextColor);
+                DrawTextItem(n);
+            }
         }
+        if (any) ++texts;
     }
 
     const DxfImportRequest& r_;

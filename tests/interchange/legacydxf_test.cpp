@@ -298,11 +298,11 @@ TEST_F(LegacyDxfTest, EntitiesSeenFromBelowLandAtTheirWorldCoordinates) {
 TEST_F(LegacyDxfTest, TextsAreDecodedThenUpperCased) {
     const struct Case {
         std::string raw;
-        std::string text;
+        std::vector<std::string> lines;  // one text item each
     } cases[] = {
-        {"  45%%d rake ", "45\u00B0 RAKE"}, {"%%uexit%%u", "EXIT"},
-        {"%%c50 pipe", "\u230050 PIPE"},    {"caf\xE9", "CAF\u00C9"},
-        {"\\U+03bb zone", "\u03BB ZONE"},   {"row^Jb", "ROW\nB"},
+        {"  45%%d rake ", {"45\u00B0 RAKE"}}, {"%%uexit%%u", {"EXIT"}},
+        {"%%c50 pipe", {"\u230050 PIPE"}},    {"caf\xE9", {"CAF\u00C9"}},
+        {"\\U+03bb zone", {"\u03BB ZONE"}},   {"row^J b ", {"ROW", "B"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.raw);
@@ -317,8 +317,18 @@ TEST_F(LegacyDxfTest, TextsAreDecodedThenUpperCased) {
         DxfScanResult scan;
         ASSERT_TRUE(ScanDxfFile(path, scan, {}));
         ScriptedUi ui;
-        ASSERT_EQ(ImportDxfEntities(Request(path, scan), {}), 1);
-        EXPECT_EQ(TextItems(1).TextString, c.text);
+        ASSERT_EQ(ImportDxfEntities(Request(path, scan), Notes()),
+                  static_cast<int32_t>(c.lines.size()));
+        ASSERT_EQ(TextItems.UBound(), static_cast<int32_t>(c.lines.size()));
+        for (size_t k = 0; k < c.lines.size(); ++k) {
+            const TextItem& item = TextItems(static_cast<int32_t>(k) + 1);
+            EXPECT_EQ(item.TextString, c.lines[k]);
+            EXPECT_FLOAT_EQ(item.X, TextItems(1).X);
+            // Each line the text's line spacing, 5/3 of its height of 6, below the one before.
+            EXPECT_NEAR(item.Y - TextItems(1).Y, 10.0 * static_cast<double>(k), 1e-4);
+        }
+        EXPECT_TRUE(Noted("Text Items = 1")) << "the text counts once";
+        notes_.clear();
     }
 }
 

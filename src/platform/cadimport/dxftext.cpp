@@ -217,3 +217,14 @@ std::string DxfTextDecoder::Text(std::string_view raw) const {
 std::string DxfTextDecoder::MText(std::string_view raw) const {
     return ControlCodes(Escapes(Bytes(raw)));
 }
+
+std::vector<std::string> DxfTextLines(std::string_view text) {
+    std::vector<std::string> lines;
+    const std::string_view brk(kDxfLineBreak);
+    for (size_t at = 0;;) {
+        const size_t end = text.find(brk, at);
+        lines.emplace_back(text.substr(at, end == std::string_view::npos ? end : end - at));
+        if (end == std::string_view::npos) return lines;
+        at = end + brk.size();
+    }
+}

@@ -6,6 +6,7 @@
 // switch underline and overline, which a plot text does not keep).
 #include <string>
 #include <string_view>
+#include <vector>
 
 class DxfTextDecoder {
   public:
@@ -33,3 +34,8 @@ class DxfTextDecoder {
 
 // The line break texts get where a DXF text breaks its line.
 inline constexpr const char* kDxfLineBreak = "\n";
+// The distance from one line of a text to the next, over the text's height.
+inline constexpr double kDxfLineSpacing = 5.0 / 3.0;
+
+// The lines of a text, split at its line breaks (one line for a text without any).
+std::vector<std::string> DxfTextLines(std::string_view text);

@@ -196,9 +196,9 @@ TEST_F(CadImportWindow, TheatreIsPreviewedDraggedAndConvertedOntoTheSheet) {
               "Import to Darvello Drawing has completed. Close the CAD File Import window to "
               "see the resulting drawing.");
     EXPECT_EQ(DesignModified, -1);
-    // The stage polyline, 2 lines, the arc, 2 circles, the ellipse, 30 seats and 2 texts; the
-    // hidden layer stays out.
-    EXPECT_EQ(LiveItems() - before, 1 + 1 + 1 + 2 + 1 + 30 + 2);
+    // The stage polyline, 2 lines, the arc, 2 circles, the ellipse, 30 seats and 3 texts (the
+    // fly floor's two lines apart); the hidden layer stays out.
+    EXPECT_EQ(LiveItems() - before, 1 + 1 + 1 + 2 + 1 + 30 + 3);
     EXPECT_EQ(DrawingSheets(1).PageSize, 2);
     // The drawing's top-left corner (0, 300) at the plot point the drag gave it.
     const float zoom = CadImport.PreviewZoom;
