@@ -1,14 +1,19 @@
 // The CAD import of a venue drawing of 20,000 entities (lines, arcs, circles, ellipses, texts,
-// closed polylines and block inserts over five layers): the file read and exploded, its layers
-// collected, and "Convert to Darvello" into a fresh design; and the legacy DXF import of the
-// same file. Each is to stay under 2 seconds.
+// multi-line texts, closed polylines with bulges, and seat blocks inserted plain and mirrored,
+// nested in rows, over five layers): the file read and exploded, its layers collected, and
+// "Convert to Darvello" into a fresh design; and the legacy DXF import of the same file. Each
+// runs beside its reference in the same program: the CAD import beside dxflib parsing the same
+// file into an adapter that keeps nothing (the goal: within 3 times its time), the legacy
+// import beside reading the same bytes line by line (the goal: within 3 times too).
 #include "platform/cadimport/cadimport.h"
 
 #include <benchmark/benchmark.h>
+#include <dxflib/dl_creationadapter.h>
 #include <dxflib/dl_dxf.h>
 #include <dxflib/dl_writer_ascii.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -23,8 +28,8 @@
 
 namespace {
 
-constexpr int kLines = 10000, kArcs = 3000, kCircles = 2000, kTexts = 2000, kEllipses = 1000,
-              kPolylines = 1000, kInserts = 1000;
+constexpr int kLines = 10000, kArcs = 3000, kCircles = 2000, kTexts = 1500, kMTexts = 500,
+              kEllipses = 1000, kPolylines = 1000, kInserts = 800, kRows = 200;
 
 std::string WriteVenue() {
     const std::string path =
@@ -47,6 +52,20 @@ std::string WriteVenue() {
     dxf.writeBlock(*w, DL_BlockData("SEAT", 0, 0, 0, 0));
     dxf.writeLine(*w, DL_LineData(0, 0, 0, 18, 0, 0), DL_Attributes("0", 256, -1, "BYLAYER", 1));
     dxf.writeEndBlock(*w, "SEAT");
+    // A row: two seats, the second mirrored (seen from below).
+    dxf.writeBlock(*w, DL_BlockData("ROW", 0, 0, 0, 0));
+    dxf.writeInsert(*w, DL_InsertData("SEAT", 0, 0, 0, 1, 1, 1, 0, 1, 1, 0, 0),
+                    DL_Attributes("0", 256, -1, "BYLAYER", 1));
+    w->dxfString(0, "INSERT");
+    w->dxfString(8, "0");
+    w->dxfString(2, "SEAT");
+    w->dxfReal(10, -40);
+    w->dxfReal(20, 0);
+    w->dxfReal(30, 0);
+    w->dxfReal(210, 0);
+    w->dxfReal(220, 0);
+    w->dxfReal(230, -1);
+    dxf.writeEndBlock(*w, "ROW");
     w->sectionEnd();
     w->sectionEntities();
     const auto on = [&layers](int i) {
@@ -61,8 +80,14 @@ std::string WriteVenue() {
     for (int i = 0; i < kTexts; ++i)
         dxf.writeText(*w,
                       DL_TextData(i % 700, i / 2, 0, 0, 0, 0, 8, 1, 0, 0, 0,
-                                  "Row " + std::to_string(i), "STANDARD", 0),
+                                  "Row " + std::to_string(i) + " %%c50 45%%d", "STANDARD", 0),
                       on(4));
+    for (int i = 0; i < kMTexts; ++i)
+        dxf.writeMText(
+            *w,
+            DL_MTextData(i % 600, i, 0, 0, 0, 0, 10, 120, 1, 1, 1, 1,
+                         "{\\fArial|b1;Bar " + std::to_string(i) + "}\\PFly floor", "STANDARD", 0),
+            on(4));
     for (int i = 0; i < kEllipses; ++i)
         dxf.writeEllipse(*w, DL_EllipseData(i % 600, i, 0, 20, 10, 0, 0.5, 0, 2 * std::numbers::pi),
                          on(i));
@@ -70,12 +95,16 @@ std::string WriteVenue() {
         dxf.writePolyline(*w, DL_PolylineData(4, 0, 0, 1), on(i));
         const double x = i % 500, y = i;
         for (auto [dx, dy] : {std::pair{0, 0}, {40, 0}, {40, 20}, {0, 20}})
-            dxf.writeVertex(*w, DL_VertexData(x + dx, y + dy, 0, 0));
+            dxf.writeVertex(*w, DL_VertexData(x + dx, y + dy, 0, dx == 40 && dy == 0 ? 0.05 : 0));
         dxf.writePolylineEnd(*w);
     }
     for (int i = 0; i < kInserts; ++i)
         dxf.writeInsert(
             *w, DL_InsertData("SEAT", i % 100 * 20, i / 100 * 24, 0, 1, 1, 1, 0, 1, 1, 0, 0),
+            on(2));
+    for (int i = 0; i < kRows; ++i)
+        dxf.writeInsert(
+            *w, DL_InsertData("ROW", i % 20 * 100, 400 + i / 20 * 30, 0, 1, 1, 1, 0, 1, 1, 0, 0),
             on(2));
     w->sectionEnd();
     dxf.writeObjects(*w);
@@ -123,6 +152,36 @@ void BM_CadImportConvert(benchmark::State& state) {
 }
 BENCHMARK(BM_CadImportConvert)->Name("CadImport/20000entities")->Unit(benchmark::kMillisecond);
 
+// dxflib alone parsing the same file, its entities handed to an adapter that keeps nothing.
+class CountingAdapter : public DL_CreationAdapter {
+  public:
+    long entities = 0;
+    void addLine(const DL_LineData&) override { ++entities; }
+    void addArc(const DL_ArcData&) override { ++entities; }
+    void addCircle(const DL_CircleData&) override { ++entities; }
+    void addEllipse(const DL_EllipseData&) override { ++entities; }
+    void addPolyline(const DL_PolylineData&) override { ++entities; }
+    void addText(const DL_TextData&) override { ++entities; }
+    void addMText(const DL_MTextData&) override { ++entities; }
+    void addInsert(const DL_InsertData&) override { ++entities; }
+};
+
+void BM_DxflibParse(benchmark::State& state) {
+    const std::string path = WriteVenue();
+    long entities = 0;
+    for (auto _ : state) {
+        CountingAdapter adapter;
+        DL_Dxf dxf;
+        if (!dxf.in(path, &adapter)) state.SkipWithError("dxflib could not read the drawing");
+        entities = adapter.entities;
+    }
+    state.counters["entities"] = static_cast<double>(entities);
+    std::filesystem::remove(path);
+}
+BENCHMARK(BM_DxflibParse)
+    ->Name("CadImport/20000entities/dxflibParseAlone")
+    ->Unit(benchmark::kMillisecond);
+
 void BM_LegacyDxfImport(benchmark::State& state) {
     const std::string path = WriteVenue();
     int32_t items = 0;
@@ -143,5 +202,29 @@ void BM_LegacyDxfImport(benchmark::State& state) {
     std::filesystem::remove(path);
 }
 BENCHMARK(BM_LegacyDxfImport)->Name("LegacyDxfImport/20000entities")->Unit(benchmark::kMillisecond);
+
+// The same bytes read line by line, each line's blanks trimmed: the least a line reader does.
+void BM_ReadLines(benchmark::State& state) {
+    const std::string path = WriteVenue();
+    size_t lines = 0;
+    for (auto _ : state) {
+        std::ifstream in(path, std::ios::binary);
+        std::string line;
+        size_t n = 0, chars = 0;
+        while (std::getline(in, line)) {
+            const size_t first = line.find_first_not_of(" \t\r");
+            const size_t last = line.find_last_not_of(" \t\r");
+            if (first != std::string::npos) chars += last - first + 1;
+            ++n;
+        }
+        benchmark::DoNotOptimize(chars);
+        lines = n;
+    }
+    state.counters["lines"] = static_cast<double>(lines);
+    std::filesystem::remove(path);
+}
+BENCHMARK(BM_ReadLines)
+    ->Name("LegacyDxfImport/20000entities/readLinesAlone")
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

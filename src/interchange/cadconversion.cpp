@@ -13,6 +13,7 @@
 #include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
 #include "model/stats_statistics.h"
+#include "platform/cadimport/dxftext.h"
 #include "platform/ui/userinterface.h"
 #include "storage/plotfile.h"
 
@@ -205,15 +206,12 @@ class Converter {
         ++added;
     }
 
+    // One text item per line of the text (the plan prints a text on one line), each the text's
+    // line spacing below the one before it, square to its baseline.
     void Text(const CadEntity& e) {
         if (e.Text.empty()) return;
-        TextItem text;
-        text.Number = NextRecordIndex(TextItems);
-        text.Flag = 0;
-        text.Page = CurrentDrawing;
-        text.Layer = layer_;
-        text.TextString = e.Text;
-        Plot((e.Flags & 7) != 0 ? e.Point2 : e.Point1, text.X, text.Y);
+        float x = 0, y = 0;
+        Plot((e.Flags & 7) != 0 ? e.Point2 : e.Point1, x, y);
         std::string font = e.FontName.empty() ? "Arial" : e.FontName;
         double size = e.CurveRadius * view_.Scale / 100 * 2.1;
         if (size == 0) size = 10;
@@ -221,11 +219,26 @@ class Converter {
             size = 72;
             font = "Arial";
         }
-        text.Rotation = static_cast<int16_t>(Whole(360 - e.Angle));
-        text.FontStyle = font;
-        text.FontSize = Whole(size);
-        AppendRecord(TextItems, std::move(text));
-        ++added;
+        const double spacing = kDxfLineSpacing * e.CurveRadius * view_.Scale / 100;
+        const double turn = e.Angle * kRadiansPerDegree;
+        const std::vector<std::string> lines = DxfTextLines(e.Text);
+        for (size_t k = 0; k < lines.size(); ++k) {
+            if (lines[k].empty()) continue;
+            TextItem text;
+            text.Number = NextRecordIndex(TextItems);
+            text.Flag = 0;
+            text.Page = CurrentDrawing;
+            text.Layer = layer_;
+            text.TextString = lines[k];
+            // Plot y grows downwards: the next line lies along (sin, cos) of the turn.
+            text.X = static_cast<float>(x + k * spacing * std::sin(turn));
+            text.Y = static_cast<float>(y + k * spacing * std::cos(turn));
+            text.Rotation = static_cast<int16_t>(Whole(360 - e.Angle));
+            text.FontStyle = font;
+            text.FontSize = Whole(size);
+            AppendRecord(TextItems, std::move(text));
+            ++added;
+        }
     }
 
     const CadImportView& view_;
@@ -247,8 +260,11 @@ int32_t EntitiesOf(const CadEntity& e) {
         case kCadKindCurve:
             return 1 + (e.Points.size() > 2 ? static_cast<int32_t>(e.Points.size()) : 0);
         case kCadKindText:
-        case kCadKindMText:
-            return e.Text.empty() ? 0 : 1;
+        case kCadKindMText: {
+            int32_t n = 0;
+            for (const std::string& line : DxfTextLines(e.Text)) n += !line.empty();
+            return n;
+        }
         default:
             return 0;
     }

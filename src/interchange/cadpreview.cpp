@@ -191,15 +191,35 @@ int32_t FindCadLayer(const std::string& name) {
     return 0;
 }
 
-void FitPreviewSheet(int16_t pageSize, float pageScale, int32_t width, int32_t height) {
+void FitPreviewSheet(int16_t pageSize, float pageScale, int32_t width, int32_t height,
+                     float fitWidth, float fitHeight) {
     const double sw = SheetWidth(pageSize, pageScale), sh = SheetHeight(pageSize, pageScale);
     const double w = width, h = height;
-    const float zoom = static_cast<float>(h / sh > w / sw ? w * 0.9 / sw : h * 0.9 / sh);
+    // The area fitted: the sheet, or the larger area centred on it.
+    const double aw = std::max<double>(sw, std::isfinite(fitWidth) ? fitWidth : 0);
+    const double ah = std::max<double>(sh, std::isfinite(fitHeight) ? fitHeight : 0);
+    const float zoom = static_cast<float>(h / ah > w / aw ? w * 0.9 / aw : h * 0.9 / ah);
     CadImport.PreviewZoom = zoom;
-    CadImport.SheetLeft = static_cast<int32_t>(Round((w - sw * zoom) / 3));
-    CadImport.SheetTop = static_cast<int32_t>(Round((h - sh * zoom) / 3));
+    CadImport.SheetLeft = static_cast<int32_t>(Round((w - aw * zoom) / 3 + (aw - sw) * zoom / 2));
+    CadImport.SheetTop = static_cast<int32_t>(Round((h - ah * zoom) / 3 + (ah - sh) * zoom / 2));
     CadImport.SheetCenterX = static_cast<float>((sw * zoom / 2 + CadImport.SheetLeft) / zoom);
     CadImport.SheetCenterY = static_cast<float>((sh * zoom / 2 + CadImport.SheetTop) / zoom);
+}
+
+void FitCadDrawingInPreview(CadImportView& view, int32_t width, int32_t height) {
+    view.OffsetX = view.OffsetY = 0;
+    view.FitWidth = view.FitHeight = 0;
+    if (CadImport.CadHandle == 0 || width <= 0 || height <= 0 || view.PageScale <= 0) return;
+    LoadDrawingBox();
+    const float* b = CadImport.DrawingBox;
+    const double dw = (b[1] - b[0]) * view.Scale / 100, dh = (b[2] - b[3]) * view.Scale / 100;
+    if (!std::isfinite(dw) || !std::isfinite(dh)) return;
+    view.FitWidth = static_cast<float>(dw);
+    view.FitHeight = static_cast<float>(dh);
+    FitPreviewSheet(view.PageSize, view.PageScale, width, height, view.FitWidth, view.FitHeight);
+    const double zoom = CadImport.PreviewZoom;
+    view.OffsetX = static_cast<int32_t>(Round((CadImport.SheetCenterX - dw / 2) * zoom));
+    view.OffsetY = static_cast<int32_t>(Round((CadImport.SheetCenterY - dh / 2) * zoom));
 }
 
 void LoadDrawingBox() {
@@ -220,7 +240,7 @@ void DrawCadPreview(Surface& picture, const CadImportView& view) {
     picture.SetDrawMode(Surface::vbCopyPen);
     picture.Cls();
     if (w <= 0 || h <= 0 || view.PageScale <= 0) return;
-    FitPreviewSheet(view.PageSize, view.PageScale, w, h);
+    FitPreviewSheet(view.PageSize, view.PageScale, w, h, view.FitWidth, view.FitHeight);
     LoadDrawingBox();
     picture.SetDrawStyle(Surface::vbDot);
     picture.SetDrawWidth(1);

@@ -25,9 +25,12 @@ struct CadLayer {
 struct CadImportView {
     double Scale = 100;                // import scale, percent
     int32_t OffsetX = 0, OffsetY = 0;  // view offset, preview pixels
-    int16_t PageSize = 0;              // row of PageSizes
-    float PageScale = 0.25f;           // paper inches per foot
-    float Grid = 24;                   // grid spacing, plot inches
+    // The area the preview fits besides the sheet, centred on it (plot inches; 0: the sheet
+    // alone): the drawing at the import scale when it was opened or its view reset.
+    float FitWidth = 0, FitHeight = 0;
+    int16_t PageSize = 0;     // row of PageSizes
+    float PageScale = 0.25f;  // paper inches per foot
+    float Grid = 24;          // grid spacing, plot inches
     bool GridShown = false;
     bool ShowHidden = false;  // "Display Hidden Layers"
     int16_t LineWidth = 1;    // 1 to 5
@@ -67,8 +70,14 @@ int16_t DefaultPlotLayer(int32_t row);
 int32_t FindCadLayer(const std::string& name);
 
 // Fits the sheet of page size `pageSize` at `pageScale` into a picture of width by height
-// pixels, leaving the fit in CadImport.
-void FitPreviewSheet(int16_t pageSize, float pageScale, int32_t width, int32_t height);
+// pixels, leaving the fit in CadImport. With a fit area larger than the sheet the area fills
+// the picture instead, the sheet in its middle.
+void FitPreviewSheet(int16_t pageSize, float pageScale, int32_t width, int32_t height,
+                     float fitWidth = 0, float fitHeight = 0);
+// Chooses the preview's zoom so that the whole open drawing, at the view's import scale, shows
+// in a picture of width by height pixels together with the sheet, and places the drawing's
+// centre on the sheet's centre: the fit area and the offset of the view.
+void FitCadDrawingInPreview(CadImportView& view, int32_t width, int32_t height);
 // Refreshes CadImport.DrawingBox from the open drawing.
 void LoadDrawingBox();
 // The preview pixel of a drawing point.

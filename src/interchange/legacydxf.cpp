@@ -3,20 +3,24 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <memory>
 
 #include "base/angleconstants.h"
 #include "base/vbformat.h"
+#include "base/vbstrings.h"
 #include "cad/picking/pickstate.h"
 #include "cad/placing/appendrecord.h"
 #include "cad/placing/create_lines.h"
 #include "cad/placing/placementstate.h"
 #include "cad/tools/toolstate.h"
+#include "interchange/legacydxfreader.h"
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
 #include "model/sheets_drawing.h"
 #include "model/stats_statistics.h"
 #include "platform/cadimport/cadimport.h"
+#include "platform/cadimport/dxftext.h"
 #include "platform/ui/userinterface.h"
 #include "render/placedraw.h"
 #include "render/redrawhooks.h"
@@ -33,10 +37,9 @@ namespace {
 using angles::kPi;
 constexpr const char* kImportErrorTitle = "DXF Import Error encountered.";
 
-std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
+// Upper case as the reader turns every line, the letters of other alphabets as they are.
+std::string Upper(const std::string& text) {
+    return vb::UCase(text);
 }
 
 std::string Trimmed(const std::string& text) {
@@ -44,21 +47,6 @@ std::string Trimmed(const std::string& text) {
     if (first == std::string::npos) return {};
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
-
-// The open drawing of one import, closed whatever happens.
-class OpenedDrawing {
-  public:
-    explicit OpenedDrawing(const std::string& path) : handle_(DXFCreate(path)) {}
-    ~OpenedDrawing() {
-        if (handle_ != 0) DXFClose(handle_);
-    }
-    OpenedDrawing(const OpenedDrawing&) = delete;
-    OpenedDrawing& operator=(const OpenedDrawing&) = delete;
-    int32_t handle() const { return handle_; }
-
-  private:
-    int32_t handle_;
-};
 
 int32_t NamedCount(const CadDrawingData& data, const std::string& name) {
     for (const auto& [kind, n] : data.EntityNames)
@@ -81,8 +69,11 @@ int32_t ItemsOf(const CadEntity& e) {
         case kCadKindCircle:
         case kCadKindArc:
             return 1;
-        case kCadKindText:
-            return 1;
+        case kCadKindText: {
+            int32_t n = 0;
+            for (const std::string& line : DxfTextLines(e.Text)) n += !Trimmed(line).empty();
+            return n;
+        }
         case kCadKindPolyline:
             return e.Points.size() < 2 ? 0 : static_cast<int32_t>(e.Points.size()) - 1;
         default:
@@ -183,25 +174,37 @@ class LegacyImporter {
         return true;
     }
 
+    // One text item per line of the text (the plan prints a text on one line), each the text's
+    // line spacing below the one before it; the text counts once.
     void Text(const CadEntity& e) {
         if (e.Text.empty()) return;
-        TextItem text;
-        text.Number = NextRecordIndex(TextItems);
-        text.Flag = 0;
-        text.Page = r_.Page;
-        text.Layer = r_.Layer;
-        text.TextString = e.Text;  // as the file writes it, case and blanks kept
-        text.X = X(e.Point1.X);
-        text.Y = Y(e.Point1.Y);
-        text.FontStyle = FONTTEXT;
-        text.FontSize = static_cast<float>(std::nearbyint(10.0 * Length(e.CurveRadius)) / 10);
-        const int32_t n = AppendRecord(TextItems, std::move(text));
-        ++texts;
-        ++added;
-        if (r_.Page == CurrentDrawing && PlanPicture()) {
-            SetPlanPen(TextColor);
-            DrawTextItem(n);
+        const std::vector<std::string> lines = DxfTextLines(e.Text);
+        const float spacing = static_cast<float>(kDxfLineSpacing * Length(e.CurveRadius));
+        bool any = false;
+        for (size_t k = 0; k < lines.size(); ++k) {
+            // Decoded by the reader, then blanks removed at both ends and upper case, as the
+            // reader turns every line it reads.
+            const std::string line = Upper(Trimmed(lines[k]));
+            if (line.empty()) continue;
+            TextItem text;
+            text.Number = NextRecordIndex(TextItems);
+            text.Flag = 0;
+            text.Page = r_.Page;
+            text.Layer = r_.Layer;
+            text.TextString = line;
+            text.X = X(e.Point1.X);
+            text.Y = Y(e.Point1.Y) + static_cast<float>(k) * spacing;
+            text.FontStyle = FONTTEXT;
+            text.FontSize = static_cast<float>(std::nearbyint(10.0 * Length(e.CurveRadius)) / 10);
+            const int32_t n = AppendRecord(TextItems, std::move(text));
+            ++added;
+            any = true;
+            if (r_.Page == CurrentDrawing && PlanPicture()) {
+                SetPlanPen(TextColor);
+                DrawTextItem(n);
+            }
         }
+        if (any) ++texts;
     }
 
     const DxfImportRequest& r_;
@@ -217,10 +220,10 @@ void ResetLegacyDxfState() {
 bool ScanDxfFile(const std::string& path, DxfScanResult& scan, const DxfStatusNote& notes) {
     const DxfStatusNote note = notes ? notes : [](const std::string&) {};
     scan = DxfScanResult{};
-    OpenedDrawing drawing(path);
-    const CadDrawingData* data = CadDrawingOf(drawing.handle());
+    std::string error;
+    const std::unique_ptr<CadDrawingData> data = ReadLegacyDxf(path, error, true);
     if (!data) {
-        note("File not loaded: " + CadLastError());
+        note("File not loaded: " + error);
         return false;
     }
     note("Reading HEADER Section");
@@ -316,10 +319,10 @@ int32_t ImportDxfEntities(const DxfImportRequest& request, const DxfStatusNote& 
         return -1;
     }
     BusyPointer busy;
-    OpenedDrawing drawing(request.Path);
-    const CadDrawingData* data = CadDrawingOf(drawing.handle());
+    std::string error;
+    const std::unique_ptr<CadDrawingData> data = ReadLegacyDxf(request.Path, error);
     if (!data) {
-        MsgBox(CadLastError(), vbOKOnly | vbCritical, kImportErrorTitle);
+        MsgBox(error, vbOKOnly | vbCritical, kImportErrorTitle);
         note("DXF Import Complete");
         return -1;
     }
@@ -331,13 +334,11 @@ int32_t ImportDxfEntities(const DxfImportRequest& request, const DxfStatusNote& 
         note("BLOCKS not imported");
     }
     note("Reading ENTITIES Section");
-    DXFProhibitCurvesAsPoly(drawing.handle(), 1);
+    const std::vector<CadEntity>& entities = data->Layouts.front();
     // What the import would add, before anything is: the design's entity limit is never passed.
     int64_t adding = 0;
-    DXFEnum(drawing.handle(), -1, [&](const CadEntity& e) {
+    for (const CadEntity& e : entities)
         if (Taken(e, request)) adding += ItemsOf(e);
-        return true;
-    });
     const int32_t held = CountDrawingEntities();
     if (held + adding > kDrawingEntityLimit) {
         MsgBox("The design holds " + std::to_string(held) + " drawing entities and this file " +
@@ -353,10 +354,8 @@ int32_t ImportDxfEntities(const DxfImportRequest& request, const DxfStatusNote& 
         return -1;
     }
     LegacyImporter importer(request, placement);
-    DXFEnum(drawing.handle(), -1, [&](const CadEntity& e) {
+    for (const CadEntity& e : entities)
         if (Taken(e, request)) importer.Take(e);
-        return true;
-    });
     const auto line = [&note](const std::string& label, int32_t n, bool imported) {
         note(label + vb::Format(n) + (imported ? "" : " (not imported)"));
     };

@@ -2,8 +2,8 @@
 // The legacy DXF import (File > Import/Export DXF/DWG/Image > DXF Import - Legacy Version): a
 // scan of the file's extents and layers, then the LINE, CIRCLE, ARC, TEXT and polyline
 // entities of the chosen layers brought in as line and text items of a chosen drawing, layer
-// and purpose, with a summary. It reads the file through the CAD-import library's DXF reader;
-// blocks are not brought in.
+// and purpose, with a summary. It reads the file line by line with its own reader
+// (legacydxfreader.h); blocks are not brought in.
 #include <cstdint>
 #include <functional>
 #include <string>

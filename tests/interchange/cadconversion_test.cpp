@@ -177,7 +177,7 @@ TEST_F(CadConversionTest, EveryKindLandsWhereThePreviewPlacedIt) {
     EXPECT_EQ(offsets.Y, 0);
     view_.LineWidth = 3;
     ScriptedUi ui;
-    ASSERT_EQ(ConvertCadDrawing(view_, PlotLayers()), 11);
+    ASSERT_EQ(ConvertCadDrawing(view_, PlotLayers()), 12);  // the multi-line text gives two
     EXPECT_EQ(DesignModified, -1);
 
     // The frame: its top-left corner (0, 50) at the plot's (0, 0), y downwards.
@@ -267,10 +267,18 @@ TEST_F(CadConversionTest, EveryKindLandsWhereThePreviewPlacedIt) {
     EXPECT_NEAR(centre->Y, 10, kTol);
     EXPECT_FLOAT_EQ(centre->FontSize, 10);  // 10.5 goes to the even 10
     EXPECT_EQ(centre->Rotation, 270);
-    const TextItem* mtext = TextNamed("Fly Floor");
-    ASSERT_TRUE(mtext);
-    EXPECT_FLOAT_EQ(mtext->FontSize, 21);
-    EXPECT_FLOAT_EQ(mtext->Y, 10);
+    // The multi-line text's two lines: one text item each, the second one line spacing (5/3 of
+    // the height, 10 here) below the first.
+    const TextItem* fly = TextNamed("Fly");
+    ASSERT_TRUE(fly);
+    EXPECT_FLOAT_EQ(fly->FontSize, 21);
+    EXPECT_FLOAT_EQ(fly->Y, 10);
+    const TextItem* floor = TextNamed("Floor");
+    ASSERT_TRUE(floor);
+    EXPECT_FLOAT_EQ(floor->X, fly->X);
+    EXPECT_NEAR(floor->Y, 10 + 10 * 5.0 / 3, kTol);
+    EXPECT_EQ(floor->Rotation, fly->Rotation);
+    EXPECT_EQ(TextNamed("Fly\nFloor"), nullptr);
 
     EXPECT_EQ(DrawingSheets(1).PageScale, 0.25f);
     EXPECT_EQ(DrawingSheets(1).PageSize, 0);

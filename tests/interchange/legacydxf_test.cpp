@@ -5,14 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <fstream>
+#include <memory>
 
+#include "interchange/legacydxfreader.h"
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_pages.h"
+#include "platform/cadimport/cadimport.h"
 #include "render/scales.h"
 #include "shell/programstate.h"
 #include "testing/dxf_drawing.h"
@@ -206,7 +210,7 @@ TEST_F(LegacyDxfTest, EntitiesOfEveryLayerLandOnTheChosenDrawingLayerAndPurpose)
     EXPECT_FLOAT_EQ(LineItems(9).X2, X(100));
     EXPECT_FLOAT_EQ(LineItems(9).Y2, Y(20));
     ASSERT_EQ(TextItems.UBound(), 1);
-    EXPECT_EQ(TextItems(1).TextString, "Stage  Left");  // case and blanks kept
+    EXPECT_EQ(TextItems(1).TextString, "STAGE  LEFT");  // upper case, inner blanks kept
     EXPECT_FLOAT_EQ(TextItems(1).FontSize, 6);
     EXPECT_EQ(TextItems(1).Page, 2);
     EXPECT_EQ(TextItems(1).FontStyle, "Arial");
@@ -237,6 +241,296 @@ TEST_F(LegacyDxfTest, OldThreeDLinesComeInAndShapesAreCounted) {
     EXPECT_TRUE(Noted("3D Lines = 1"));
     EXPECT_TRUE(Noted("Lines = 0"));
     EXPECT_TRUE(Noted("Shapes = 1 (not imported)"));
+}
+
+// A circle, an arc, a polyline and a text drawn in a plane seen from below (extrusion direction
+// 0, 0, -1) land where their world coordinates, x mirrored, put them.
+TEST_F(LegacyDxfTest, EntitiesSeenFromBelowLandAtTheirWorldCoordinates) {
+    const std::string path = (folder_.Path() / "below.dxf").string();
+    const std::string below = "210\n0\n220\n0\n230\n-1\n";
+    std::ofstream(path) << "  0\nSECTION\n  2\nENTITIES\n"
+                           "  0\nCIRCLE\n  8\n0\n 10\n30\n 20\n40\n 30\n0\n 40\n5\n" +
+                               below +
+                               "  0\nARC\n  8\n0\n 10\n10\n 20\n5\n 30\n0\n 40\n3\n"
+                               " 50\n0\n 51\n90\n" +
+                               below + "  0\nPOLYLINE\n  8\n0\n 66\n1\n 70\n0\n" + below +
+                               "  0\nVERTEX\n  8\n0\n 10\n1\n 20\n2\n"
+                               "  0\nVERTEX\n  8\n0\n 10\n6\n 20\n2\n"
+                               "  0\nSEQEND\n  8\n0\n"
+                               "  0\nTEXT\n  8\n0\n 10\n20\n 20\n30\n 30\n0\n 40\n5\n"
+                               "  1\nEXIT\n" +
+                               below + "  0\nENDSEC\n  0\nEOF\n";
+    DxfScanResult scan;
+    ASSERT_TRUE(ScanDxfFile(path, scan, {}));
+    const DxfImportRequest request = Request(path, scan);
+    const DxfPlacement p = LegacyDxfPlacement(1, scan.ExtMinX, scan.ExtMinY, 0, 0);
+    const auto X = [&](double x) { return static_cast<float>(x + p.OffsetX); };
+    const auto Y = [&](double y) { return static_cast<float>(p.OffsetY - y); };
+    ScriptedUi ui;
+    ASSERT_EQ(ImportDxfEntities(request, Notes()), 4);
+    const LineItem& circle = LineItems(1);
+    EXPECT_EQ(circle.Type, kShapeCircle);
+    EXPECT_FLOAT_EQ(circle.X1, X(-30));
+    EXPECT_FLOAT_EQ(circle.Y1, Y(40));
+    // The arc from 0 to 90 degrees about (10, 5), seen from below: from 90 to 180 degrees about
+    // (-10, 5) in the world, its ends 3 above and 3 left of that centre on the plot.
+    const LineItem& arc = LineItems(2);
+    EXPECT_EQ(arc.Type, kShapeArc);
+    EXPECT_FLOAT_EQ(arc.CenterX, X(-10));
+    EXPECT_FLOAT_EQ(arc.CenterY, Y(5));
+    EXPECT_FLOAT_EQ(arc.AngleStart, 1.5707964f);
+    EXPECT_FLOAT_EQ(arc.AngleEnd, 3.1415927f);
+    EXPECT_NEAR(arc.X1, X(-10), 1e-3);
+    EXPECT_NEAR(arc.Y1, Y(8), 1e-3);
+    EXPECT_NEAR(arc.X2, X(-13), 1e-3);
+    EXPECT_NEAR(arc.Y2, Y(5), 1e-3);
+    const LineItem& segment = LineItems(3);
+    EXPECT_FLOAT_EQ(segment.X1, X(-1));
+    EXPECT_FLOAT_EQ(segment.X2, X(-6));
+    EXPECT_FLOAT_EQ(segment.Y2, Y(2));
+    ASSERT_EQ(TextItems.UBound(), 1);
+    EXPECT_FLOAT_EQ(TextItems(1).X, X(-20));
+    EXPECT_FLOAT_EQ(TextItems(1).Y, Y(30));
+}
+
+// Texts are decoded as the CAD import decodes them, then upper-cased: control codes, escapes
+// and the code page's bytes become their characters.
+TEST_F(LegacyDxfTest, TextsAreDecodedThenUpperCased) {
+    const struct Case {
+        std::string raw;
+        std::vector<std::string> lines;  // one text item each
+    } cases[] = {
+        {"  45%%d rake ", {"45\u00B0 RAKE"}}, {"%%uexit%%u", {"EXIT"}},
+        {"%%c50 pipe", {"\u230050 PIPE"}},    {"caf\xE9", {"CAF\u00C9"}},
+        {"\\U+03bb zone", {"\u03BB ZONE"}},   {"row^J b ", {"ROW", "B"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.raw);
+        ResetProgramState();
+        InitPageSizes();
+        const std::string path = (folder_.Path() / "texts.dxf").string();
+        std::ofstream(path, std::ios::binary)
+            << "  0\nSECTION\n  2\nHEADER\n  9\n$DWGCODEPAGE\n  3\nANSI_1252\n  0\nENDSEC\n"
+               "  0\nSECTION\n  2\nENTITIES\n  0\nTEXT\n  8\n0\n 10\n1\n 20\n2\n 40\n6\n"
+               "  1\n"
+            << c.raw << "\n  0\nENDSEC\n  0\nEOF\n";
+        DxfScanResult scan;
+        ASSERT_TRUE(ScanDxfFile(path, scan, {}));
+        ScriptedUi ui;
+        ASSERT_EQ(ImportDxfEntities(Request(path, scan), Notes()),
+                  static_cast<int32_t>(c.lines.size()));
+        ASSERT_EQ(TextItems.UBound(), static_cast<int32_t>(c.lines.size()));
+        for (size_t k = 0; k < c.lines.size(); ++k) {
+            const TextItem& item = TextItems(static_cast<int32_t>(k) + 1);
+            EXPECT_EQ(item.TextString, c.lines[k]);
+            EXPECT_FLOAT_EQ(item.X, TextItems(1).X);
+            // Each line the text's line spacing, 5/3 of its height of 6, below the one before.
+            EXPECT_NEAR(item.Y - TextItems(1).Y, 10.0 * static_cast<double>(k), 1e-4);
+        }
+        EXPECT_TRUE(Noted("Text Items = 1")) << "the text counts once";
+        notes_.clear();
+    }
+}
+
+// Blocks are not imported, so a drawing of nested block arrays (a 4 by 4 array of a block that
+// holds the next, 20 levels deep) is scanned and imported at once: its insert counted, its line
+// brought in.
+TEST_F(LegacyDxfTest, NestedBlockArraysAreCountedNotExpanded) {
+    std::string blocks;
+    for (int level = 0; level < 20; ++level) {
+        blocks += "  0\nBLOCK\n  8\n0\n  2\nL" + std::to_string(level) +
+                  "\n 70\n0\n 10\n0\n 20\n0\n 30\n0\n";
+        if (level < 19)
+            blocks += "  0\nINSERT\n  8\n0\n  2\nL" + std::to_string(level + 1) +
+                      "\n 10\n0\n 20\n0\n 70\n4\n 71\n4\n 44\n10\n 45\n10\n";
+        blocks += "  0\nENDBLK\n  8\n0\n";
+    }
+    const std::string path = (folder_.Path() / "arrays.dxf").string();
+    std::ofstream(path) << "  0\nSECTION\n  2\nBLOCKS\n"
+                        << blocks
+                        << "  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n"
+                           "  0\nINSERT\n  8\n0\n  2\nL0\n 10\n0\n 20\n0\n"
+                           "  0\nLINE\n  8\n0\n 10\n0\n 20\n0\n 11\n1\n 21\n1\n"
+                           "  0\nENDSEC\n  0\nEOF\n";
+    const auto start = std::chrono::steady_clock::now();
+    DxfScanResult scan;
+    ASSERT_TRUE(ScanDxfFile(path, scan, {}));
+    ScriptedUi ui;
+    EXPECT_EQ(ImportDxfEntities(Request(path, scan), Notes()), 1);
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 5);
+    EXPECT_TRUE(Noted("Block Inserts = 1 (not imported)"));
+    EXPECT_TRUE(Noted("BLOCKS not imported"));
+    EXPECT_TRUE(Noted("Lines = 1"));
+    EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
+}
+
+// The import's own line reader hands over what the CAD import's reader does, blocks aside: the
+// walls drawing, and a release 2000 drawing of LW polylines with bulges, a turned text, a
+// mirrored arc and a line on the paper; also with lines ended by carriage returns alone.
+TEST_F(LegacyDxfTest, OwnReaderReadsWhatTheCadReaderReads) {
+    const std::string r2000 = (folder_.Path() / "r2000.dxf").string();
+    {
+        DxfDrawingFile f(r2000, DL_Codes::AC1015, 4, {{"0"}, {"Walls", 1}});
+        f.Entities([](DL_Dxf& dxf, DL_WriterA& w) {
+            dxf.writePolyline(w, DL_PolylineData(3, 0, 0, 1), OnLayer("Walls"));
+            dxf.writeVertex(w, DL_VertexData(0, 0, 0, 0.5));
+            dxf.writeVertex(w, DL_VertexData(100, 0, 0, 0));
+            dxf.writeVertex(w, DL_VertexData(100, 50, 0, -1));
+            dxf.writePolylineEnd(w);
+            dxf.writeText(
+                w, DL_TextData(10, 20, 0, 30, 20, 0, 5, 1, 0, 2, 0, "Exit %%c", "STANDARD", 0.5),
+                OnLayer("Walls"));
+            dxf.writeCircle(w, DL_CircleData(7, 8, 0, 3), OnLayer("0"));
+        });
+    }
+    std::string text;
+    {
+        std::ifstream in(r2000, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    // A mirrored arc and a line on the paper, before the end of the entities.
+    const size_t entitiesEnd = text.find("  0\nENDSEC", text.find("ENTITIES"));
+    ASSERT_NE(entitiesEnd, std::string::npos);
+    text.insert(entitiesEnd,
+                "  0\nARC\n  8\nWalls\n 10\n10\n 20\n5\n 30\n0\n 40\n3\n 50\n0\n 51\n90\n"
+                "210\n0\n220\n0\n230\n-1\n"
+                "  0\nLINE\n  8\n0\n 67\n1\n 10\n0\n 20\n0\n 11\n5\n 21\n5\n");
+    std::ofstream(r2000, std::ios::binary) << text;
+    std::string crOnly = text;
+    for (char& c : crOnly)
+        if (c == '\n') c = '\r';
+    const std::string mac = (folder_.Path() / "mac.dxf").string();
+    std::ofstream(mac, std::ios::binary) << crOnly;
+
+    for (const auto& [path, model] :
+         {std::pair{WriteWalls(), WriteWalls()}, {r2000, r2000}, {mac, r2000}}) {
+        SCOPED_TRACE(path);
+        std::string error;
+        const std::unique_ptr<CadDrawingData> own = ReadLegacyDxf(path, error);
+        ASSERT_TRUE(own) << error;
+        std::vector<CadEntity> cad;
+        const int32_t h = DXFCreate(model);
+        ASSERT_NE(h, 0) << CadLastError();
+        DXFProhibitCurvesAsPoly(h, 1);
+        DXFEnum(h, -1, [&cad](const CadEntity& e) {
+            if (!e.FromBlock) cad.push_back(e);
+            return true;
+        });
+        const std::vector<CadLayerInfo>& layers = CadDrawingOf(h)->Layers;
+        ASSERT_EQ(own->Layers.size(), layers.size());
+        for (size_t i = 0; i < layers.size(); ++i) {  // colours are not the import's
+            EXPECT_EQ(own->Layers[i].Name, layers[i].Name);
+            EXPECT_EQ(own->Layers[i].Off, layers[i].Off);
+        }
+        EXPECT_EQ(own->Units, CadDrawingOf(h)->Units);
+        EXPECT_EQ(own->BlockCount, CadDrawingOf(h)->BlockCount);
+        EXPECT_EQ(own->EntityNames, CadDrawingOf(h)->EntityNames);
+        DXFClose(h);
+        const std::vector<CadEntity>& mine = own->Layouts.front();
+        ASSERT_EQ(mine.size(), cad.size());
+        for (size_t i = 0; i < mine.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(mine[i].Kind, cad[i].Kind);
+            EXPECT_EQ(mine[i].LayerName, cad[i].LayerName);
+            EXPECT_EQ(mine[i].Text, cad[i].Text);
+            EXPECT_EQ(mine[i].Flags, cad[i].Flags);
+            EXPECT_NEAR(mine[i].CurveRadius, cad[i].CurveRadius, 1e-4);
+            EXPECT_NEAR(mine[i].StartAngle, cad[i].StartAngle, 1e-3);
+            EXPECT_NEAR(mine[i].EndAngle, cad[i].EndAngle, 1e-3);
+            EXPECT_NEAR(mine[i].Angle, cad[i].Angle, 1e-3);
+            ASSERT_EQ(mine[i].Points.size(), cad[i].Points.size());
+            for (size_t k = 0; k < mine[i].Points.size(); ++k) {
+                EXPECT_NEAR(mine[i].Points[k].X, cad[i].Points[k].X, 1e-3);
+                EXPECT_NEAR(mine[i].Points[k].Y, cad[i].Points[k].Y, 1e-3);
+            }
+            for (const auto& [a, b] :
+                 {std::pair{mine[i].Point1, cad[i].Point1}, {mine[i].Point2, cad[i].Point2}}) {
+                EXPECT_NEAR(a.X, b.X, 1e-3);
+                EXPECT_NEAR(a.Y, b.Y, 1e-3);
+            }
+        }
+    }
+}
+
+// The walls drawing with its lines cut, swapped and given values out of range: the import's
+// reader ends on each without a crash, and what it hands over is finite.
+TEST_F(LegacyDxfTest, ScrambledGroupsNeverCrashTheOwnReader) {
+    std::string text;
+    {
+        std::ifstream in(WriteWalls(), std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    std::vector<std::string> lines;
+    for (size_t at = 0; at < text.size();) {
+        const size_t end = text.find('\n', at);
+        lines.push_back(text.substr(at, end - at));
+        at = end == std::string::npos ? text.size() : end + 1;
+    }
+    uint32_t seed = 777;
+    const auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+    const char* values[] = {"", "-1", "1e308", "nan", "99999999999", "x", "0", "VERTEX", "SEQEND"};
+    const std::string path = (folder_.Path() / "scrambled.dxf").string();
+    for (int round = 0; round < 200; ++round) {
+        std::vector<std::string> scrambled = lines;
+        for (int k = 0; k < 30; ++k) {
+            const size_t i = 1 + next() % (scrambled.size() - 4);
+            switch (next() % 3) {
+                case 0:
+                    scrambled[i] = values[next() % 9];
+                    break;
+                case 1:
+                    std::swap(scrambled[i], scrambled[1 + next() % (scrambled.size() - 4)]);
+                    break;
+                default:
+                    scrambled.erase(scrambled.begin() + static_cast<long>(i));
+                    break;
+            }
+        }
+        std::string body;
+        for (const std::string& line : scrambled) body += line + "\n";
+        std::ofstream(path, std::ios::binary) << body << "  0\nEOF\n";
+        std::string error;
+        const std::unique_ptr<CadDrawingData> data = ReadLegacyDxf(path, error);
+        if (!data) {  // only a number beyond a drawing's refuses the file
+            EXPECT_NE(error.find("beyond what a drawing holds"), std::string::npos) << error;
+            continue;
+        }
+        for (const CadEntity& e : data->Layouts.front())
+            for (const CadPoint& p : e.Points) {
+                ASSERT_TRUE(std::isfinite(p.X) && std::isfinite(p.Y)) << round;
+            }
+    }
+}
+
+// Files the import's reader refuses, each with its reason and nothing added: cut before its EOF
+// group, binary, a coordinate beyond any drawing's.
+TEST_F(LegacyDxfTest, DamagedFilesAreRefusedWithTheirReason) {
+    const struct Case {
+        const char* name;
+        std::string body;
+        const char* reason;
+    } cases[] = {
+        {"cut.dxf", "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  8\n0\n 10\n1\n",
+         "ends before its EOF group"},
+        {"binary.dxf", std::string("AutoCAD Binary DXF\r\n\x1a", 21) + "\n  0\nEOF\n", "binary"},
+        {"huge.dxf",
+         "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  8\n0\n 10\n1e308\n 20\n0\n 11\n1\n"
+         " 21\n1\n  0\nENDSEC\n  0\nEOF\n",
+         "the number \"1e308\" in its LINE, beyond what a drawing holds"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = (folder_.Path() / c.name).string();
+        std::ofstream(path, std::ios::binary) << c.body;
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        DxfImportRequest request;
+        request.Path = path;
+        EXPECT_EQ(ImportDxfEntities(request, Notes()), -1);
+        ASSERT_EQ(ui.Prompts().size(), 1u);
+        EXPECT_NE(ui.Prompts()[0].text.find(c.reason), std::string::npos) << ui.Prompts()[0].text;
+        EXPECT_FALSE(LineItems.IsCreated() && LineItems.UBound() > 0);
+    }
 }
 
 TEST_F(LegacyDxfTest, OnlyTheSelectedLayersComeIn) {

@@ -193,7 +193,7 @@ TEST_F(CadImportTest, ReleaseTwoThousandDrawingHandsOverEveryKindWithItsCoordina
 
     const CadEntity* mtext = Nth(all, kCadKindMText);
     ASSERT_TRUE(mtext);
-    EXPECT_EQ(mtext->Text, "Fly Floor");
+    EXPECT_EQ(mtext->Text, "Fly\nFloor");  // the paragraph break breaks the line
     EXPECT_TRUE(PointNear(mtext->Point1, 600, 700));
     EXPECT_FLOAT_EQ(mtext->CurveRadius, 40);
 }

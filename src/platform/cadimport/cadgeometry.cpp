@@ -80,16 +80,24 @@ bool EllipseFigure::IsWhole() const {
 }
 
 std::vector<CadPoint> FlattenEllipse(const EllipseFigure& f) {
-    double span = f.end - f.start;
-    if (f.IsWhole()) span = 2 * kPi;
+    if (f.IsWhole())
+        return FlattenEllipseAxes(f.cx, f.cy, f.mx, f.my, -f.my * f.ratio, f.mx * f.ratio, 0,
+                                  2 * kPi);
+    return FlattenEllipseAxes(f.cx, f.cy, f.mx, f.my, -f.my * f.ratio, f.mx * f.ratio, f.start,
+                              f.end);
+}
+
+std::vector<CadPoint> FlattenEllipseAxes(double cx, double cy, double mx, double my, double nx,
+                                         double ny, double start, double end) {
+    double span = end - start;
+    if (EllipseFigure{cx, cy, mx, my, 1, start, end}.IsWhole()) span = 2 * kPi;
     while (span <= 0) span += 2 * kPi;
-    const double nx = -f.my * f.ratio, ny = f.mx * f.ratio;  // the minor axis
     const int n = std::max(8, Steps(span));
     std::vector<CadPoint> points;
     for (int i = 0; i <= n; ++i) {
-        const double t = f.start + span * i / n;
-        points.push_back(Pt(f.cx + f.mx * std::cos(t) + nx * std::sin(t),
-                            f.cy + f.my * std::cos(t) + ny * std::sin(t)));
+        const double t = start + span * i / n;
+        points.push_back(
+            Pt(cx + mx * std::cos(t) + nx * std::sin(t), cy + my * std::cos(t) + ny * std::sin(t)));
     }
     return points;
 }
@@ -158,6 +166,74 @@ void SetPoints(CadEntity& e, std::vector<CadPoint> points) {
     }
 }
 
+ObjectAxes ObjectAxes::Of(double nx, double ny, double nz) {
+    ObjectAxes axes;
+    const double length = std::sqrt(nx * nx + ny * ny + nz * nz);
+    if (!std::isfinite(length) || length < 1e-12) return axes;
+    nx /= length;
+    ny /= length;
+    nz /= length;
+    double x[3];
+    constexpr double kNearZ = 1.0 / 64;
+    if (std::fabs(nx) < kNearZ && std::fabs(ny) < kNearZ) {
+        x[0] = nz;  // world y crossed with n
+        x[1] = 0;
+        x[2] = -nx;
+    } else {
+        x[0] = -ny;  // world z crossed with n
+        x[1] = nx;
+        x[2] = 0;
+    }
+    const double xl = std::sqrt(x[0] * x[0] + x[1] * x[1] + x[2] * x[2]);
+    for (double& v : x) v /= xl;
+    double y[3] = {ny * x[2] - nz * x[1], nz * x[0] - nx * x[2], nx * x[1] - ny * x[0]};
+    const double yl = std::sqrt(y[0] * y[0] + y[1] * y[1] + y[2] * y[2]);
+    for (double& v : y) v /= yl;
+    for (int i = 0; i < 3; ++i) {
+        axes.ax[i] = x[i];
+        axes.ay[i] = y[i];
+    }
+    axes.az[0] = nx;
+    axes.az[1] = ny;
+    axes.az[2] = nz;
+    return axes;
+}
+
+bool ObjectAxes::IsWorld() const {
+    return ax[0] == 1 && ax[1] == 0 && ax[2] == 0 && ay[0] == 0 && ay[1] == 1 && ay[2] == 0 &&
+           az[0] == 0 && az[1] == 0 && az[2] == 1;
+}
+
+void ObjectAxes::ToWorld(double& x, double& y, double& z) const {
+    const double wx = ax[0] * x + ay[0] * y + az[0] * z;
+    const double wy = ax[1] * x + ay[1] * y + az[1] * z;
+    const double wz = ax[2] * x + ay[2] * y + az[2] * z;
+    x = wx;
+    y = wy;
+    z = wz;
+}
+
+Affine ObjectAxes::Plane(double elevation) const {
+    return {ax[0], ay[0], ax[1], ay[1], az[0] * elevation, az[1] * elevation};
+}
+
+bool ObjectToWorld(CadEntity& e, const ObjectAxes& axes) {
+    if (axes.IsWorld()) return true;
+    const double elevation = e.Points.empty() ? e.Point1.Z : e.Points.front().Z;
+    // The world height of each point, before the plane moves x and y.
+    const auto height = [&axes](CadPoint& p) {
+        double x = p.X, y = p.Y, z = p.Z;
+        axes.ToWorld(x, y, z);
+        p.Z = static_cast<float>(z);
+    };
+    for (CadPoint& p : e.Points) height(p);
+    height(e.Point1);
+    height(e.Point3);
+    height(e.Point4);
+    if (e.Kind != kCadKindEllipse) height(e.Point2);  // else an axis, not a point
+    return TransformEntity(e, axes.Plane(elevation));
+}
+
 bool TransformEntity(CadEntity& e, const Affine& m) {
     const int similar = m.Similarity();
     const double scale = std::sqrt(std::fabs(m.Determinant()));
@@ -205,12 +281,25 @@ bool TransformEntity(CadEntity& e, const Affine& m) {
             return true;
         }
         case kCadKindText:
-        case kCadKindMText:
+        case kCadKindMText: {
             e.Point1 = m.Apply(e.Point1);
             e.Point2 = m.Apply(e.Point2);
             e.CurveRadius = static_cast<float>(e.CurveRadius * std::hypot(m.b, m.d));
-            e.Angle = static_cast<float>(e.Angle + turn);
+            if (similar > 0) {
+                e.Angle = static_cast<float>(e.Angle + turn);
+                return true;
+            }
+            // The baseline keeps its direction through the transform: a mirror turns it the
+            // other way round.
+            const double a = e.Angle * kPi / 180;
+            const double dx = m.a * std::cos(a) + m.b * std::sin(a);
+            const double dy = m.c * std::cos(a) + m.d * std::sin(a);
+            if (dx == 0 && dy == 0) return true;
+            double angle = std::atan2(dy, dx) * 180 / kPi;
+            if (angle < 0) angle += 360;
+            e.Angle = static_cast<float>(angle);
             return true;
+        }
         default:
             for (CadPoint& p : e.Points) p = m.Apply(p);
             e.Point1 = m.Apply(e.Point1);

@@ -38,6 +38,11 @@ struct EllipseFigure {
     bool IsWhole() const;
 };
 std::vector<CadPoint> FlattenEllipse(const EllipseFigure& f);
+// The same with the minor axis given (its end relative to the centre), for an ellipse whose
+// plane is not seen from above: centre (cx, cy), axis ends (mx, my) and (nx, ny), from `start`
+// to `end` (radians, turning from the major axis towards the minor one).
+std::vector<CadPoint> FlattenEllipseAxes(double cx, double cy, double mx, double my, double nx,
+                                         double ny, double start, double end);
 // The points of an arc counter-clockwise from `startDegrees` to `endDegrees`, both ends in.
 std::vector<CadPoint> FlattenArc(double cx, double cy, double radius, double startDegrees,
                                  double endDegrees);
@@ -50,6 +55,26 @@ struct WeightedPoint {
 std::vector<CadPoint> FlattenSpline(int degree, const std::vector<WeightedPoint>& control,
                                     const std::vector<double>& knots,
                                     const std::vector<WeightedPoint>& fit, bool closed);
+
+// The object coordinate system of an entity whose plane has the extrusion direction n: its
+// axes in world coordinates by the DXF arbitrary-axis rule (x along the world's z axis crossed
+// with n, or the world's y axis crossed with n when n lies within 1/64 of the z axis; y = n
+// crossed with x). No direction, or one that is not finite, is the world's own.
+struct ObjectAxes {
+    double ax[3] = {1, 0, 0}, ay[3] = {0, 1, 0}, az[3] = {0, 0, 1};
+
+    static ObjectAxes Of(double nx, double ny, double nz);
+    bool IsWorld() const;
+    // An object point's world coordinates, in place.
+    void ToWorld(double& x, double& y, double& z) const;
+    // The plane of the object system at `elevation`, seen from above: an object point (x, y)
+    // of it lands at this transform's (x, y) in the world.
+    Affine Plane(double elevation) const;
+};
+
+// Places an entity given in its object coordinates (the circle, arc, text, polyline of a plane
+// at its elevation) at its world coordinates; false when nothing of it is left.
+bool ObjectToWorld(CadEntity& e, const ObjectAxes& axes);
 
 // Places an entity through the transform; a circle, arc or ellipse that the transform skews or
 // stretches becomes a curve of points. False when nothing of it is left.

@@ -18,6 +18,7 @@
 
 #include "platform/cadimport/cadgeometry.h"
 #include "platform/cadimport/cadimport.h"
+#include "platform/cadimport/dxftext.h"
 
 namespace {
 
@@ -27,6 +28,10 @@ constexpr int kDeepestInsert = 16;
 // Blocks placed by large arrays, or nested arrays, could multiply without end: a drawing that
 // holds more entities than this once its blocks are placed is refused.
 constexpr size_t kMostEntities = 250000;  // a design holds 31000
+// Blocks that hold only inserts place nothing, but nested arrays of them multiply the work
+// without end: every item of a block visited through an insert counts, and a drawing whose
+// blocks take more visits than this is refused.
+constexpr size_t kMostVisits = 2000000;
 constexpr uintmax_t kLargestFile = uintmax_t{512} << 20;
 
 uint32_t Rgb(double r, double g, double b) {
@@ -66,7 +71,8 @@ uint8_t LineStyleOf(std::string linetype) {
     return 0;
 }
 
-// The text of an MTEXT without its formatting codes; a paragraph break becomes a blank.
+// The text of an MTEXT without its formatting codes; a paragraph break breaks the line, a
+// non-breaking space is a blank.
 std::string PlainMText(const std::string& text) {
     std::string out;
     for (size_t i = 0; i < text.size(); ++i) {
@@ -77,7 +83,9 @@ std::string PlainMText(const std::string& text) {
             continue;
         }
         const char code = text[++i];
-        if (code == 'P' || code == '~') {
+        if (code == 'P') {
+            out += kDxfLineBreak;
+        } else if (code == '~') {
             out += ' ';
         } else if (code == '\\' || code == '{' || code == '}') {
             out += code;
@@ -100,6 +108,7 @@ struct Insert {
     float lineWeight = 0;
     bool paper = false;
     double x = 0, y = 0, z = 0, sx = 1, sy = 1, angle = 0;
+    ObjectAxes axes;  // the plane the insert is placed in
     int cols = 1, rows = 1;
     double colSpacing = 0, rowSpacing = 0;
 };
@@ -127,7 +136,7 @@ class DxfCollector : public DL_CreationAdapter {
 
     void addLayer(const DL_LayerData& layer) override {
         CadLayerInfo info;
-        info.Name = layer.name;
+        info.Name = LayerNamed(layer.name);
         const int aci = attributes.getColor();
         info.Color = DxfColour(aci < 0 ? std::max(aci, -255) : aci, attributes.getColor24());
         if (info.Color >= kCadNoColor) info.Color = 0;
@@ -152,6 +161,12 @@ class DxfCollector : public DL_CreationAdapter {
     }
     void endSequence() override { Finish(); }
 
+    void setVariableString(const std::string& key, const std::string& value, int) override {
+        if (key == "$DWGCODEPAGE") {
+            text_ = DxfTextDecoder(value);
+            layerNames_.clear();
+        }
+    }
     void setVariableInt(const std::string& key, int value, int) override {
         if (key == "$INSUNITS") data.Units = value;
     }
@@ -189,7 +204,7 @@ class DxfCollector : public DL_CreationAdapter {
         const float v = std::strtof(value.c_str(), &end);
         switch (code) {
             case 8:
-                oldLine_.LayerName = value;
+                oldLine_.LayerName = LayerNamed(value);
                 break;
             case 10:
                 oldLine_.Point1.X = v;
@@ -248,16 +263,35 @@ class DxfCollector : public DL_CreationAdapter {
     void addArc(const DL_ArcData& d) override {
         CadEntity e = Begin("ARC", kCadKindArc);
         SetRoundCurve(e, d.cx, d.cy, d.cz, d.radius, d.angle1, d.angle2);
-        Add(std::move(e));
+        AddInPlane(std::move(e), Axes());
     }
     void addCircle(const DL_CircleData& d) override {
         CadEntity e = Begin("CIRCLE", kCadKindCircle);
         SetRoundCurve(e, d.cx, d.cy, d.cz, d.radius, 0, 360);
-        Add(std::move(e));
+        AddInPlane(std::move(e), Axes());
     }
     void addEllipse(const DL_EllipseData& d) override {
         CadEntity e = Begin("ELLIPSE", kCadKindEllipse);
         EllipseFigure f{d.cx, d.cy, d.mx, d.my, d.ratio, d.angle1, d.angle2};
+        // The centre and the major axis are the world's; the minor axis is the plane's
+        // direction crossed with the major one, so a plane seen from below turns the ellipse's
+        // arc the other way round.
+        const ObjectAxes axes = Axes();
+        const double* n = axes.az;
+        const bool fromAbove = axes.IsWorld();
+        const bool fromBelow = n[0] == 0 && n[1] == 0 && n[2] < 0;
+        if (!fromAbove) {
+            const double minorX = d.ratio * (n[1] * d.mz - n[2] * d.my);
+            const double minorY = d.ratio * (n[2] * d.mx - n[0] * d.mz);
+            if (!(fromBelow && f.IsWhole())) {
+                e.Kind = kCadKindCurve;
+                SetPoints(e, FlattenEllipseAxes(d.cx, d.cy, d.mx, d.my, minorX, minorY,
+                                                f.IsWhole() ? 0 : d.angle1,
+                                                f.IsWhole() ? 2 * std::numbers::pi : d.angle2));
+                Add(std::move(e));
+                return;
+            }
+        }
         if (f.IsWhole()) {
             e.Flags = 1;
             e.Point1 = Pt(d.cx, d.cy, d.cz);
@@ -277,6 +311,9 @@ class DxfCollector : public DL_CreationAdapter {
         Finish();
         polyline_ = Begin("POLYLINE", kCadKindPolyline);
         polyClosed_ = (d.flags & 1) != 0;
+        // A 3D polyline and a mesh lie in the world; a 2D polyline in its own plane.
+        polyAxes_ = (d.flags & (8 | 16 | 64)) != 0 ? ObjectAxes() : Axes();
+        polyElevation_ = d.elevation;
         vertices_.clear();
         inPolyline_ = true;
     }
@@ -310,22 +347,30 @@ class DxfCollector : public DL_CreationAdapter {
         e.Point2 = Pt(d.apx, d.apy, d.apz);
         e.CurveRadius = static_cast<float>(d.height);
         e.Angle = static_cast<float>(d.angle * 180.0 / std::numbers::pi);  // dxflib gives radians
-        e.Text = d.text;
+        e.Text = text_.Text(d.text);
         const int justification = d.hJustification != 0 ? d.hJustification : d.vJustification;
         e.Flags = static_cast<uint8_t>(justification & 7);
         if (d.hJustification == 0 && d.vJustification != 0) e.Flags = 1;
-        Add(std::move(e));
+        AddInPlane(std::move(e), Axes());
     }
     void addMTextChunk(const std::string& text) override { mtextChunks_ += text; }
     void addMText(const DL_MTextData& d) override {
         CadEntity e = Begin("MTEXT", kCadKindMText);
         e.Point1 = e.Point2 = Pt(d.ipx, d.ipy, d.ipz);
         e.CurveRadius = static_cast<float>(d.height);
+        // The insertion point and the x direction are the world's; a turn alone is in the
+        // text's plane.
         double angle = d.angle * 180.0 / std::numbers::pi;
-        if (d.dirx != 0 || d.diry != 0)
+        if (d.dirx != 0 || d.diry != 0) {
             angle = std::atan2(d.diry, d.dirx) * 180.0 / std::numbers::pi;
+        } else if (const ObjectAxes axes = Axes(); !axes.IsWorld()) {
+            const double dx = axes.ax[0] * std::cos(d.angle) + axes.ay[0] * std::sin(d.angle);
+            const double dy = axes.ax[1] * std::cos(d.angle) + axes.ay[1] * std::sin(d.angle);
+            if (dx != 0 || dy != 0) angle = std::atan2(dy, dx) * 180.0 / std::numbers::pi;
+            if (angle < 0) angle += 360;
+        }
         e.Angle = static_cast<float>(angle);
-        e.Text = PlainMText(mtextChunks_ + d.text);
+        e.Text = PlainMText(text_.MText(mtextChunks_ + d.text));
         mtextChunks_.clear();
         Add(std::move(e));
     }
@@ -337,7 +382,7 @@ class DxfCollector : public DL_CreationAdapter {
         item.isInsert = true;
         Insert& in = item.insert;
         in.block = d.name;
-        in.layer = attributes.getLayer();
+        in.layer = LayerNamed(attributes.getLayer());
         in.colour = DxfColour(attributes.getColor(), attributes.getColor24());
         in.lineStyle = LineStyleOf(attributes.getLinetype());
         in.lineWeight = attributes.getWidth() > 0 ? attributes.getWidth() / 100.0f : 0.0f;
@@ -348,6 +393,7 @@ class DxfCollector : public DL_CreationAdapter {
         in.sx = d.sx == 0 ? 1 : d.sx;
         in.sy = d.sy == 0 ? 1 : d.sy;
         in.angle = d.angle;
+        in.axes = Axes();
         in.cols = std::clamp(d.cols, 1, 1000);
         in.rows = std::clamp(d.rows, 1, 1000);
         in.colSpacing = d.colSp;
@@ -371,8 +417,11 @@ class DxfCollector : public DL_CreationAdapter {
             inPolyline_ = false;
             std::vector<CadPoint> points = PolylinePoints();
             if (!points.empty()) {  // a polyline without points is left out
+                if (polyElevation_ != 0)
+                    for (CadPoint& p : points)
+                        if (p.Z == 0) p.Z = static_cast<float>(polyElevation_);
                 SetPoints(polyline_, points);
-                Add(std::move(polyline_), false);
+                if (ObjectToWorld(polyline_, polyAxes_)) Add(std::move(polyline_), false);
             }
         }
         if (inSpline_) {
@@ -412,12 +461,31 @@ class DxfCollector : public DL_CreationAdapter {
         Count(name);
         CadEntity e;
         e.Kind = kind;
-        e.LayerName = attributes.getLayer();
+        e.LayerName = LayerNamed(attributes.getLayer());
         e.Color = DxfColour(attributes.getColor(), attributes.getColor24());
         e.LineStyle = LineStyleOf(attributes.getLinetype());
         e.LineWeight = attributes.getWidth() > 0 ? attributes.getWidth() / 100.0f : 0.0f;
         e.InPaperSpace = attributes.isInPaperSpace();
         return e;
+    }
+
+    // A layer's name as the program's text; the names met before are kept, as every entity
+    // names its layer.
+    const std::string& LayerNamed(const std::string& raw) {
+        const auto known = layerNames_.find(raw);
+        if (known != layerNames_.end()) return known->second;
+        return layerNames_.emplace(raw, text_.Name(raw)).first->second;
+    }
+
+    // The plane of the entity whose groups were just read, from its extrusion direction.
+    ObjectAxes Axes() {
+        const double* n = getExtrusion()->getDirection();
+        return ObjectAxes::Of(n[0], n[1], n[2]);
+    }
+
+    // Adds an entity given in the object coordinates of its plane.
+    void AddInPlane(CadEntity e, const ObjectAxes& axes) {
+        if (ObjectToWorld(e, axes)) Add(std::move(e));
     }
 
     void Add(CadEntity e, bool finish = true) {
@@ -456,10 +524,14 @@ class DxfCollector : public DL_CreationAdapter {
     }
 
     std::map<std::string, size_t> layerIndex_;
+    DxfTextDecoder text_;
+    std::map<std::string, std::string> layerNames_;  // raw name to decoded
     std::vector<Item>* current_ = &model;
     bool inBlock_ = false;
     CadEntity polyline_;
     bool polyClosed_ = false;
+    ObjectAxes polyAxes_;
+    double polyElevation_ = 0;
     bool inPolyline_ = false;
     std::vector<Vertex> vertices_;
     CadEntity spline_;
@@ -486,7 +558,11 @@ class Exploder {
     void Run(const std::vector<Item>& items, const Affine& m, const Insert* parent, int depth,
              bool fromBlock, bool allPaper = false) {
         for (const Item& item : items) {
-            if (full) return;
+            if (full || tooMany) return;
+            if (depth > 0 && ++visits_ > kMostVisits) {
+                tooMany = true;
+                return;
+            }
             if (depth == 0)
                 out_ = allPaper || (item.isInsert ? item.insert.paper : item.entity.InPaperSpace)
                            ? &paper_
@@ -498,11 +574,12 @@ class Exploder {
             const Insert in = Effective(item.insert, parent);
             const auto block = c_.blocks.find(in.block);
             if (block == c_.blocks.end() || depth >= kDeepestInsert) continue;
-            for (int col = 0; col < in.cols && !full; ++col)
-                for (int row = 0; row < in.rows && !full; ++row) {
+            for (int col = 0; col < in.cols && !full && !tooMany; ++col)
+                for (int row = 0; row < in.rows && !full && !tooMany; ++row) {
                     const double a = in.angle * std::numbers::pi / 180;
                     const double ox = col * in.colSpacing, oy = row * in.rowSpacing;
                     const Affine place =
+                        in.axes.Plane(in.z) *
                         Affine::Translate(in.x + ox * std::cos(a) - oy * std::sin(a),
                                           in.y + ox * std::sin(a) + oy * std::cos(a)) *
                         Affine::Rotate(a) * Affine::Scale(in.sx, in.sy) *
@@ -540,6 +617,7 @@ class Exploder {
 
   public:
     bool full = false;
+    bool tooMany = false;  // the blocks took more visits than a drawing may
 
   private:
     const DxfCollector& c_;
@@ -547,6 +625,7 @@ class Exploder {
     std::vector<CadEntity>& paper_;
     std::vector<CadEntity>* out_ = &model_;
     std::map<std::string, uint32_t> layerColours_;
+    size_t visits_ = 0;
 };
 
 // dxflib keeps the vertices of an LWPOLYLINE, the knots, control and fit points of a SPLINE and
@@ -677,6 +756,13 @@ std::unique_ptr<CadDrawingData> ReadDxfDrawing(const std::string& path, std::str
             exploder.Run(block.items, Affine(), nullptr, 0, false, true);
     }
     exploder.Run(collector.model, Affine(), nullptr, 0, false);
+    if (exploder.tooMany) {
+        error = "\"" + path + "\" places its blocks inside blocks more than " +
+                std::to_string(kMostVisits) +
+                " times (nested arrays of inserts): it cannot be imported. Explode or purge the "
+                "nested blocks in the program that made it, then import it again.";
+        return nullptr;
+    }
     if (exploder.full) {
         error = "\"" + path + "\" holds more than " + std::to_string(kMostEntities) +
                 " entities once its blocks are placed.";

@@ -19,12 +19,15 @@
 
 #include "base/vbformat.h"
 #include "base/vbnumbers.h"
+#include "base/vbstrings.h"
 #include "interchange/cadconversion.h"
 #include "model/currentstate.h"
 #include "model/preferences_project.h"
+#include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
 #include "model/sheets_pages.h"
 #include "model/userfolders.h"
+#include "platform/surface/surface.h"
 #include "platform/ui/userinterface.h"
 #include "render/scales.h"
 #include "ui/common/formhelpers.h"
@@ -311,6 +314,10 @@ bool frmCADimport::LoadCadFile(const std::string& path) {
     lstLayout->clear();
     if (CadImport.CadHandle == 0) {
         busy_ = false;
+        // The view starts afresh: the scale of the drawing that failed to open goes.
+        unitScale_ = 100;
+        SetScale(unitScale_);
+        view_.FitWidth = view_.FitHeight = 0;
         fileNameLabel->setText(QStringLiteral("File not loaded"));
         fillDxfLayerGrid();
         UpdateOffsetLabel();
@@ -323,6 +330,7 @@ bool frmCADimport::LoadCadFile(const std::string& path) {
         lblDwgUnits->setText(QString::fromStdString(CadUnitsName(units)));
     unitScale_ = CadUnitsPercent(units);
     SetScale(unitScale_);
+    FitView();
     for (int32_t i = 0; i < DXFLayoutCount(CadImport.CadHandle); ++i)
         lstLayout->addItem(QString::fromStdString(DXFLayoutName(CadImport.CadHandle, i)));
     int32_t current = 0;
@@ -456,9 +464,14 @@ void frmCADimport::LayerCellClicked(int row, int column) {
     }
 }
 
+void frmCADimport::FitView() {
+    const Surface& picture = picDXF->surface();
+    FitCadDrawingInPreview(view_, picture.ClientWidthPixels(), picture.ClientHeightPixels());
+}
+
 void frmCADimport::ResetView() {
-    view_.OffsetX = view_.OffsetY = 0;
     SetScale(unitScale_);
+    FitView();
     UpdateOffsetLabel();
     doRedraw();
 }
@@ -491,7 +504,25 @@ void frmCADimport::ConvertToDarvello() {
     for (int row = 0; row < LayerSettings->rowCount(); ++row)
         plotLayers.push_back(
             static_cast<int16_t>(LayerSettings->item(row, 0)->data(Qt::UserRole).toInt()));
+    // A reproduction scale the user typed is printed in the title block in place of the real
+    // scale: when the import changes the scale, the user says whether it still holds.
+    bool clearReproduction = false;
+    if (CadImport.CadHandle != 0 && DrawingSheets.InRange(CurrentDrawing)) {
+        const DrawingSheet& sheet = DrawingSheets(CurrentDrawing);
+        const std::string typed = vb::Trim(sheet.ReproductionScale);
+        if (!typed.empty() && sheet.PageScale != view_.PageScale) {
+            clearReproduction =
+                MsgBox("The title block of this drawing prints the reproduction scale \"" + typed +
+                           "\" in place of its scale, and the import sets the drawing's scale "
+                           "to " +
+                           lstPageScale->currentText().toStdString() +
+                           ". Clear the reproduction scale, so that the title block shows the "
+                           "new scale?",
+                       vbYesNo | vbQuestion, "CAD File Import") == vbYes;
+        }
+    }
     if (ConvertCadDrawing(view_, plotLayers) < 0) return;
+    if (clearReproduction) DrawingSheets(CurrentDrawing).ReproductionScale.clear();
     if (RedrawDrawingWindow) RedrawDrawingWindow();
     MsgBox(
         "Import to Darvello Drawing has completed. Close the CAD File Import window to see the "

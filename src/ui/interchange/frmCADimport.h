@@ -92,6 +92,8 @@ class frmCADimport : public QWidget {
   private:
     void Form_Load();
     void UpdateOffsetLabel();
+    // The preview's zoom and the drawing's place that show the whole drawing on the sheet.
+    void FitView();
     void SetScale(double percent);
     void LayoutChanged(int index);
     void LayerCellDoubleClicked(int row, int column);

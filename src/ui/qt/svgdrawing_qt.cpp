@@ -7,11 +7,16 @@
 #include <QPainterPath>
 #include <QSvgRenderer>
 #include <QTextItem>
+#include <QXmlStreamReader>
 #include <cmath>
+#include <functional>
+#include <map>
+#include <vector>
 
 namespace {
 
 constexpr uintmax_t kLargestFile = uintmax_t{256} << 20;
+constexpr uint64_t kMostPainted = 1000000;
 
 uint32_t ColourOf(const QColor& c) {
     return static_cast<uint32_t>(c.red()) | (static_cast<uint32_t>(c.green()) << 8) |
@@ -128,10 +133,102 @@ class RecordingDevice : public QPaintDevice {
     int width_, height_;
 };
 
+// The elements a drawing paints once its <use> references are followed, counted from the file
+// alone before Qt SVG renders it (which follows every reference as often as it is made): at
+// most `most` + 1. False with the reason when the file is not readable XML.
+bool CountPaintedElements(const std::string& path, uint64_t most, uint64_t& painted,
+                          std::string& error) {
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = "\"" + path + "\" could not be read.";
+        return false;
+    }
+    // Elements in document order, each with the element its <use> names (-1: none), and the
+    // range of elements each id'd element spans.
+    std::vector<int32_t> uses;
+    std::map<QString, std::pair<size_t, size_t>> spans;
+    std::map<QString, int32_t> names;
+    std::vector<std::pair<QString, size_t>> open;  // id and first element of each open element
+    std::vector<QString> named;                    // the names uses refer to, by number
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            int32_t target = -1;
+            if (xml.name() == QLatin1String("use")) {
+                QString href =
+                    xml.attributes()
+                        .value(QLatin1String("http://www.w3.org/1999/xlink"), QLatin1String("href"))
+                        .toString();
+                if (href.isEmpty()) href = xml.attributes().value(QLatin1String("href")).toString();
+                if (href.startsWith(QLatin1Char('#'))) {
+                    const QString id = href.mid(1);
+                    const auto [at, added] = names.emplace(id, static_cast<int32_t>(named.size()));
+                    if (added) named.push_back(id);
+                    target = at->second;
+                }
+            }
+            open.emplace_back(xml.attributes().value(QLatin1String("id")).toString(), uses.size());
+            uses.push_back(target);
+        } else if (token == QXmlStreamReader::EndElement && !open.empty()) {
+            if (!open.back().first.isEmpty())
+                spans.emplace(open.back().first, std::pair{open.back().second, uses.size()});
+            open.pop_back();
+        }
+    }
+    if (xml.hasError()) {
+        error =
+            "\"" + path + "\" is not a whole SVG drawing: " + xml.errorString().toStdString() + ".";
+        return false;
+    }
+    // What each named element paints, its references followed; a reference to itself paints
+    // nothing more, as Qt SVG leaves such a loop out.
+    constexpr int kDeepest = 256;
+    std::vector<uint64_t> cost(named.size(), 0);
+    std::vector<int8_t> state(named.size(), 0);  // 0 not counted, 1 being counted, 2 counted
+    bool tooDeep = false;
+    std::function<uint64_t(size_t, size_t, int)> range = [&](size_t from, size_t to, int depth) {
+        uint64_t n = 0;
+        for (size_t i = from; i < to && n <= most; ++i) {
+            n += 1;
+            const int32_t target = uses[i];
+            if (target < 0) continue;
+            const size_t t = static_cast<size_t>(target);
+            if (state[t] == 0) {
+                const auto span = spans.find(named[t]);
+                state[t] = 1;
+                if (depth >= kDeepest) {
+                    tooDeep = true;
+                    cost[t] = most + 1;
+                } else if (span != spans.end()) {
+                    cost[t] = range(span->second.first, span->second.second, depth + 1);
+                }
+                state[t] = 2;
+            }
+            if (state[t] == 2) n += cost[t];
+        }
+        return std::min<uint64_t>(n, most + 1);
+    };
+    painted = range(0, uses.size(), 0);
+    if (tooDeep) painted = most + 1;
+    return true;
+}
+
 }  // namespace
 
 std::unique_ptr<CadDrawingData> ReadSvgDrawing(const std::string& path, std::string& error) {
     if (!IsReadableDrawingFile(path, kLargestFile, error)) return nullptr;
+    // A drawing of references to references (a few lines that paint a shape 10^8 times) would
+    // keep Qt SVG busy without end: the painting is counted and bounded before it is rendered.
+    uint64_t painted = 0;
+    if (!CountPaintedElements(path, kMostPainted, painted, error)) return nullptr;
+    if (painted > kMostPainted) {
+        error = "\"" + path + "\" paints more than " + std::to_string(kMostPainted) +
+                " shapes once its references (<use>) are followed: it cannot be imported. "
+                "Save it from its drawing program with the references turned into shapes of "
+                "their own, or import a simpler drawing.";
+        return nullptr;
+    }
     QSvgRenderer renderer;
     if (!renderer.load(QString::fromStdString(path)) || !renderer.isValid()) {
         error = "\"" + path + "\" could not be read as an SVG drawing.";

@@ -160,12 +160,13 @@ TEST_F(CadImportWindow, TheatreIsPreviewedDraggedAndConvertedOntoTheSheet) {
     Q_EMIT w->lstPageSize->activated(2);
     w->txtGrid->setText(QStringLiteral("120"));
     w->chkGrid->click();
-    // Drag the drawing's top-left corner from the picture's corner onto the sheet, with the
-    // mouse: 120 pixels right and 90 down.
+    // Drag the drawing from where the load showed it, with the mouse: 120 pixels right and 90
+    // down.
+    const int32_t loadedX = w->GetOffsetX(), loadedY = w->GetOffsetY();
     const QPoint start(20, 20);
     Drag(w->picDXF, start, start + QPoint(120, 90));
-    EXPECT_EQ(w->GetOffsetX(), 120);
-    EXPECT_EQ(w->GetOffsetY(), 90);
+    EXPECT_EQ(w->GetOffsetX(), loadedX + 120);
+    EXPECT_EQ(w->GetOffsetY(), loadedY + 90);
     EXPECT_FALSE(w->lblOffset->text().isEmpty());
     // TEXT goes to plot layer 3 ("No" on SEATS would leave the seats out: switched twice).
     w->SetRowPlotLayer(3, 3);
@@ -195,16 +196,16 @@ TEST_F(CadImportWindow, TheatreIsPreviewedDraggedAndConvertedOntoTheSheet) {
               "Import to Darvello Drawing has completed. Close the CAD File Import window to "
               "see the resulting drawing.");
     EXPECT_EQ(DesignModified, -1);
-    // The stage polyline, 2 lines, the arc, 2 circles, the ellipse, 30 seats and 2 texts; the
-    // hidden layer stays out.
-    EXPECT_EQ(LiveItems() - before, 1 + 1 + 1 + 2 + 1 + 30 + 2);
+    // The stage polyline, 2 lines, the arc, 2 circles, the ellipse, 30 seats and 3 texts (the
+    // fly floor's two lines apart); the hidden layer stays out.
+    EXPECT_EQ(LiveItems() - before, 1 + 1 + 1 + 2 + 1 + 30 + 3);
     EXPECT_EQ(DrawingSheets(1).PageSize, 2);
     // The drawing's top-left corner (0, 300) at the plot point the drag gave it.
     const float zoom = CadImport.PreviewZoom;
-    const float expectedX =
-        std::nearbyint(DrawingSheets(1).PageCenterX - (CadImport.SheetCenterX - 120 / zoom));
-    const float expectedY =
-        std::nearbyint(DrawingSheets(1).PageCenterY - (CadImport.SheetCenterY - 90 / zoom));
+    const float expectedX = std::nearbyint(DrawingSheets(1).PageCenterX -
+                                           (CadImport.SheetCenterX - (loadedX + 120) / zoom));
+    const float expectedY = std::nearbyint(DrawingSheets(1).PageCenterY -
+                                           (CadImport.SheetCenterY - (loadedY + 90) / zoom));
     const LineItem* stage = nullptr;
     for (int32_t i = 1; i <= LineItems.UBound(); ++i)
         if (LineItems(i).Type == kShapePolyline && LineItems(i).Layer == 16) {
@@ -308,12 +309,15 @@ TEST_F(CadImportWindow, MetricDrawingStartsAtTheScaleOfItsUnits) {
     EXPECT_EQ(w->InScaleLabel->text().toStdString(), "3.937%");
     EXPECT_DOUBLE_EQ(w->GetScale(), 100 / 25.4);
     EXPECT_EQ(w->InScaleScroll->value(), 4);
-    // The scroll bar sets whole percents; Reset View goes back to the units' scale.
+    // The scroll bar sets whole percents; Reset View goes back to the units' scale and to the
+    // place the load showed the drawing at.
+    const int32_t loadedX = w->GetOffsetX();
     w->InScaleScroll->setValue(50);
     EXPECT_EQ(w->InScaleLabel->text().toStdString(), "50%");
+    w->DragPreview(25, 25);
     w->cmdButton[1]->click();
     EXPECT_DOUBLE_EQ(w->GetScale(), 100 / 25.4);
-    EXPECT_EQ(w->GetOffsetX(), 0);
+    EXPECT_EQ(w->GetOffsetX(), loadedX);
     // The import layer's name is edited in place, the CAD layer keeps its own.
     w->LayerSettings->item(0, 1)->setText(QStringLiteral("walls"));
     EXPECT_EQ(CadImport.CadLayers[0].Name, "0");

@@ -1,0 +1,144 @@
+// The texts and layer names of DXF files as CAD programs write them: bytes of an older file in
+// its code page, "\U+XXXX" and "\M+nXXXX" escapes, the control codes of single-line texts and
+// the line breaks of both kinds of text.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/cadimport/cadimport.h"
+#include "platform/cadimport/dxftext.h"
+#include "testing/temp_folder.h"
+
+namespace cadtexttest {
+
+std::string Header(const std::string& codePage) {
+    std::string text = "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1015\n";
+    if (!codePage.empty()) text += "  9\n$DWGCODEPAGE\n  3\n" + codePage + "\n";
+    return text + "  0\nENDSEC\n";
+}
+
+class CadTextTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ResetCadImportLibrary();
+        ASSERT_TRUE(folder_.Make("cadtext"));
+    }
+    void TearDown() override { ResetCadImportLibrary(); }
+
+    // The entities of a file of that code page and body; the layer table too.
+    std::vector<CadEntity> Read(const std::string& codePage, const std::string& tables,
+                                const std::string& entities,
+                                std::vector<CadLayerInfo>* layers = nullptr) {
+        const std::string path = (folder_.Path() / "texts.dxf").string();
+        std::ofstream(path, std::ios::binary)
+            << Header(codePage) << tables << "  0\nSECTION\n  2\nENTITIES\n"
+            << entities << "  0\nENDSEC\n  0\nEOF\n";
+        std::vector<CadEntity> out;
+        const int32_t h = DXFCreate(path);
+        EXPECT_NE(h, 0) << CadLastError();
+        DXFEnum(h, -1, [&](const CadEntity& e) {
+            out.push_back(e);
+            return true;
+        });
+        if (layers && CadDrawingOf(h)) *layers = CadDrawingOf(h)->Layers;
+        DXFClose(h);
+        return out;
+    }
+
+    TempFolder folder_;
+};
+
+std::string TextGroups(const std::string& text, const std::string& layer = "0") {
+    return "  0\nTEXT\n  8\n" + layer + "\n 10\n0\n 20\n0\n 30\n0\n 40\n5\n  1\n" + text + "\n";
+}
+
+std::string MTextGroups(const std::string& text) {
+    return "  0\nMTEXT\n  8\n0\n 10\n0\n 20\n0\n 30\n0\n 40\n5\n 41\n100\n  1\n" + text + "\n";
+}
+
+TEST_F(CadTextTest, SingleLineTextsDecodeTheirCodesEscapesAndCodePage) {
+    const struct Case {
+        const char* codePage;
+        std::string raw;
+        std::string text;
+    } cases[] = {
+        {"", "%%uKITCHEN", "KITCHEN"},
+        {"", "%%UKITCHEN%%u", "KITCHEN"},
+        {"", "%%oOVER%%o LINE", "OVER LINE"},
+        {"", "45%%d", "45\u00B0"},
+        {"", "45%%D TURN", "45\u00B0 TURN"},
+        {"", "%%p0.5", "\u00B10.5"},
+        {"", "%%c50 PIPE", "\u230050 PIPE"},
+        {"", "100%%%", "100%"},
+        {"", "%%176", "\u00B0"},
+        {"", "50% AND %%", "50% AND %%"},  // a lone sign and a code without its letter stay
+        {"", "DOWN\\U+2193", "DOWN\u2193"},
+        {"", "\\U+039B\\u+03b1", "\u039B\u03B1"},
+        {"", "\\U+12", "\\U+12"},  // too short to be an escape
+        {"", "C:\\PLANS", "C:\\PLANS"},
+        {"", "UPPER^JLOWER", "UPPER\nLOWER"},
+        {"ANSI_1252", "Caf\xE9 \x80", "Caf\u00E9 \u20AC"},
+        {"", "Caf\xE9", "Caf\u00E9"},  // no code page named: Windows-1252
+        {"ANSI_1253", "\xC1\xE8\xDE\xED\xE1", "\u0391\u03B8\u03AE\u03BD\u03B1"},
+        {"ANSI_1251", "\xD1\xF6\xE5\xED\xE0", "\u0421\u0446\u0435\u043D\u0430"},
+        {"ANSI_1253", "\u0391\u03B8\u03AE\u03BD\u03B1", "\u0391\u03B8\u03AE\u03BD\u03B1"},
+        {"ANSI_932", "\\M+18341", "\u30A2"},  // katakana A in Shift-JIS
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.raw);
+        const std::vector<CadEntity> all = Read(c.codePage, "", TextGroups(c.raw));
+        ASSERT_EQ(all.size(), 1u);
+        EXPECT_EQ(all[0].Text, c.text);
+    }
+}
+
+TEST_F(CadTextTest, MultiLineTextsBreakTheirLinesAndDropTheirFormatting) {
+    const struct Case {
+        std::string raw;
+        std::string text;
+    } cases[] = {
+        {"Fly\\PFloor", "Fly\nFloor"},         {"{\\fArial|b1;Fly}\\PFloor", "Fly\nFloor"},
+        {"\\H2.5;Stage\\~Left", "Stage Left"}, {"Pit \\U+00D8 12m", "Pit \u00D8 12m"},
+        {"Rake 5%%d", "Rake 5\u00B0"},         {"Back\\\\slash", "Back\\slash"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.raw);
+        const std::vector<CadEntity> all = Read("", "", MTextGroups(c.raw));
+        ASSERT_EQ(all.size(), 1u);
+        EXPECT_EQ(all[0].Text, c.text);
+    }
+}
+
+// A Greek layer written with escapes in the layer table and on its entity: one layer, its name
+// in Greek letters, and the entity on it; the same name in the code page's bytes too.
+TEST_F(CadTextTest, LayerNamesDecodeTheSameInTheTableAndOnTheEntities) {
+    for (const auto& [codePage, written] :
+         {std::pair<std::string, std::string>{"", "\\U+03A3\\U+039A\\U+0397\\U+039D\\U+0397"},
+          {"ANSI_1253", "\xD3\xCA\xC7\xCD\xC7"}}) {
+        SCOPED_TRACE(codePage);
+        const std::string tables =
+            "  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nLAYER\n 70\n1\n"
+            "  0\nLAYER\n  2\n" +
+            written +
+            "\n 70\n0\n 62\n1\n  6\nCONTINUOUS\n"
+            "  0\nENDTAB\n  0\nENDSEC\n";
+        std::vector<CadLayerInfo> layers;
+        const std::vector<CadEntity> all =
+            Read(codePage, tables, TextGroups("X", written), &layers);
+        ASSERT_EQ(layers.size(), 1u);
+        EXPECT_EQ(layers[0].Name, "\u03A3\u039A\u0397\u039D\u0397");  // stage, in Greek
+        ASSERT_EQ(all.size(), 1u);
+        EXPECT_EQ(all[0].LayerName, layers[0].Name);
+        EXPECT_EQ(all[0].Color, 0x0000FFu) << "the entity takes its layer's red";
+    }
+}
+
+TEST(DxfTextDecoder, UnknownCodePagesReadAsWindows1252) {
+    const DxfTextDecoder unknown("ANSI_99999");
+    EXPECT_EQ(unknown.CodePage(), "CP1252");
+    EXPECT_EQ(unknown.Text("Caf\xE9"), "Caf\u00E9");
+    EXPECT_EQ(DxfTextDecoder("dos850").CodePage(), "CP850");
+    EXPECT_EQ(DxfTextDecoder("dos850").Name("\x82t\x82"), "\u00E9t\u00E9");
+}
+
+}  // namespace cadtexttest
