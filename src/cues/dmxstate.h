@@ -61,6 +61,10 @@ class DmxOutputStep {
     DmxFrameBatch batch_;
 };
 
+// Switches DMX output off after a failure and has the cue editor's DMX button show it; then
+// one message says what failed (the text after "DMX output stopped: ").
+void StopDmxOutput(const std::string& why);
+
 // Opens universe 1 to 10 for writing or reading on the DMX server at DmxServerPort, with the
 // program's name; the handle, or a negative result.
 int32_t OpenDmxUniverse(int32_t universe, int32_t mode);

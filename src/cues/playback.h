@@ -51,6 +51,7 @@ struct CueEditorHooks {
     std::function<int16_t()> SelectedEntry;          // cue list entry selected, -1 none
     std::function<void(int16_t entry)> SelectEntry;  // select an entry (-1 none), load its fields
     std::function<bool()> DrawingWindowLoaded;       // ShowPreset runs only then
+    std::function<void()> ShowDmxState;              // the DMX button after output switched
 };
 CueEditorHooks SetCueEditorHooks(CueEditorHooks hooks);
 

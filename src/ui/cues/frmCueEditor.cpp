@@ -379,6 +379,7 @@ frmCueEditor::frmCueEditor(QWidget* parent) : QWidget(parent) {
         if (entry < 0) PresetSelect_Click();
     };
     hooks.DrawingWindowLoaded = [] { return FindDrawingWindow() != nullptr; };
+    hooks.ShowDmxState = [this] { ShowDmxButton(); };
     SetCueEditorHooks(hooks);
     Playback().CueEditorOpen = -1;
     const WindowSlot& slot = WindowSlots(kWindowSlotCueEditor);

@@ -250,6 +250,38 @@ TEST_F(CueEditorTest, ThreeCuesRecordedPlayThroughTheDaemonAndAreReadBack) {
     EXPECT_EQ(Dmx().DmxHandle, -1);
 }
 
+// The DMX button shows the output's state: when the daemon goes away, the first level sent
+// fails, output stops with one message and the button turns to "DMX OFF" at once.
+TEST_F(CueEditorTest, TheDmxButtonShowsOutputStoppedWhenTheDaemonGoesAway) {
+    PrivateOlad olad;
+    std::string why;
+    ASSERT_TRUE(olad.Start(why)) << why;
+    Dmx().DmxServerPort = olad.Port();
+    CueList.ReDim(0, 0);
+    ASSERT_NE(OpenFromMainWindow(), nullptr);
+    WriteDmxThroughTheSetUp(1);
+    ASSERT_EQ(Dmx().DmxOutputOn, -1);
+    const QString onStyle = editor->cmdButton[0]->styleSheet();
+    EXPECT_EQ(editor->cmdButton[0]->text().toStdString(), "DMX OUT");
+    SetChannel(1, 200);
+    EXPECT_EQ(Arrived(olad.Port(), 1, LiveFrame())[0], 200) << "output works first";
+
+    olad.Stop();
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbOK);
+    // The daemon's going is seen at a send: levels are changed until one fails.
+    for (int level = 10; level < 60 && Dmx().DmxOutputOn != 0; ++level) {
+        SetChannel(1, level);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_EQ(Dmx().DmxOutputOn, 0);
+    ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
+    EXPECT_EQ(ui.Prompts()[0].text.rfind("DMX output stopped: ", 0), 0u) << ui.Prompts()[0].text;
+    EXPECT_EQ(editor->cmdButton[0]->text().toStdString(), "DMX OFF");
+    EXPECT_NE(editor->cmdButton[0]->styleSheet(), onStyle) << "no longer the colour of output on";
+    SaveTestImage(editor->parentWidget()->grab().toImage(), "cue_editor_dmx_off_after_daemon_gone");
+}
+
 TEST_F(CueEditorTest, KeysTypingInTheNoteAndTheSlider) {
     CueList.ReDim(0, 1);
     ASSERT_NE(OpenFromMainWindow(), nullptr);
