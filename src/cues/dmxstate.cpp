@@ -91,7 +91,10 @@ void StopDmxOutput(const std::string& why) {
 }
 
 void DmxOutputStep::End() {
-    const int32_t result = batch_.End();
+    ReportDmxOutputFailure(batch_.End());
+}
+
+void ReportDmxOutputFailure(int32_t result) {
     if (result >= 0 || Dmx().DmxOutputOn == 0) return;
     StopDmxOutput(FailureText(result));
 }

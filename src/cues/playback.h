@@ -6,7 +6,9 @@
 //
 // Time comes from a CueClock: the system's monotonic clock, or in tests a clock the test
 // advances. Each fade step has its deadline counted from the fade's start, so a slow step
-// delays only itself.
+// delays only itself. On the system's clock a fade's DMX frames go out from a thread of their
+// own, each at its deadline, whatever the windows are doing meanwhile; the grid, the plot and
+// the 3D view follow as they can, passing over the steps whose time has gone.
 #include <cstdint>
 #include <functional>
 
@@ -18,6 +20,9 @@ class CueClock {
     // Returns at `deadline`. With `poll`, window events run meanwhile and the wait ends as soon
     // as `stop` says so.
     virtual void WaitUntil(double deadline, bool poll, const std::function<bool()>& stop) = 0;
+    // True for a clock whose Now() is std::chrono::steady_clock in seconds, running by itself:
+    // a fade then times its DMX frames on that clock from a thread of their own.
+    virtual bool RealTime() const { return false; }
 };
 
 // The system's steady clock; a wait sleeps in short slices and, when polling, lets window
@@ -26,6 +31,7 @@ class SteadyCueClock final : public CueClock {
   public:
     double Now() override;
     void WaitUntil(double deadline, bool poll, const std::function<bool()>& stop) override;
+    bool RealTime() const override { return true; }
 };
 
 // A clock that moves only when waited on: a wait without polling jumps to its deadline; a
@@ -83,9 +89,9 @@ void ResetPlaybackState();
 
 // Moves the live state to cue `cnum`: `ctime` not 0 fades over the cue's FadeIn in steps of
 // 0.1 s (at least one; a negative FadeIn gives none: the cue at once without DMX), each step
-// sent to DMX as one frame; `ctime` 0 jumps at once and sends the frame once. The live state
-// ends as a copy of the cue, unless Stop ended the fade part-way. Returns 0. A cue number
-// outside CueList raises error 9.
+// sent to DMX as one frame, step s at the fade's start + (s - 1) tenths; `ctime` 0 jumps at once
+// and sends the frame once. The live state ends as a copy of the cue, unless Stop ended the fade
+// part-way. Returns 0. A cue number outside CueList raises error 9.
 int16_t fade2Cue(int16_t cnum, int16_t ctime);
 
 // GO: plays the selected cue (the live state when none is selected) after its Wait, then, while

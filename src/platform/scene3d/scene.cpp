@@ -165,6 +165,11 @@ void Scene::Changed(Node& node) {
     Touch();
 }
 
+void Scene::Repainted(Node& node) {
+    node.paint = NextStamp();
+    paintRevision_ = node.paint;
+}
+
 Node& Scene::CreateEntity(std::string_view name) {
     nodes_.push_back(std::make_unique<Node>());
     Node& node = *nodes_.back();

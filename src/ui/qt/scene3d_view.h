@@ -3,7 +3,8 @@
 // a vertex buffer per node, lines, labels as textures, see-through parts last) and moves its
 // camera with the mouse: the left button orbits about the focus point, the right button (or
 // the left with Shift) pans, the wheel zooms. Nodes are uploaded once and again only when the
-// scene's node list changes; a camera move only redraws.
+// scene's node list changes; a node whose colours alone changed is recoloured in place; a
+// camera move only redraws.
 #include <QOpenGLWidget>
 #include <QPoint>
 #include <cstdint>
@@ -32,6 +33,11 @@ class Scene3DView : public QOpenGLWidget {
     scene3d::Scene* SceneShown() const { return scene_; }
     // How many times the nodes were uploaded to the graphics card (a camera move uploads none).
     int Uploads() const;
+    // How many times a node's colours were rewritten in place (a beam's intensity or colour
+    // changed) without uploading it again.
+    int Repaints() const;
+    // How many frames the view has drawn.
+    int FramesDrawn() const { return framesDrawn_; }
     // Whether OpenGL 3.3 came up; false on a machine without it (the view then shows its
     // background colour only).
     bool HasOpenGL() const;
@@ -71,5 +77,6 @@ class Scene3DView : public QOpenGLWidget {
     QPoint pressed_;
     bool dragging_ = false;
     int style_ = kPhotoQuality;
+    int framesDrawn_ = 0;
     Driver driver_;
 };

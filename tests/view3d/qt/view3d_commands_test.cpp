@@ -9,6 +9,7 @@
 
 #include "cad/windows/cad_window_fixture.h"
 #include "model/plot_lines.h"
+#include "model/plot_tables.h"
 #include "model/preferences_display.h"
 #include "model/sheets_layers.h"
 #include "testing/scripted_ui.h"
@@ -49,8 +50,8 @@ class View3DCommandsTest : public cadwindowtest::CadWindowTest {
         QMouseEvent press(QEvent::MouseButtonPress, at, button->mapToGlobal(at), Qt::LeftButton,
                           Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(button, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, button->mapToGlobal(at),
-                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, button->mapToGlobal(at), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(button, &release);
         QApplication::processEvents();
     }
@@ -117,7 +118,8 @@ TEST_F(View3DCommandsTest, RenderingStylesAndRerenderWorkFromTheMenuAndTheToolBa
     ASSERT_GT(uploads, 0) << "the scene is on the card";
     QImage drawn[3];
     for (const auto& step : steps) {
-        const std::string what = std::string(step.fromMenu ? "menu " : "button ") + keys[step.style];
+        const std::string what =
+            std::string(step.fromMenu ? "menu " : "button ") + keys[step.style];
         if (step.fromMenu) {
             QAction* item = InSubmenu(rendering, cad->Item("mnuViewRenderingStyle", step.style));
             ASSERT_NE(item, nullptr) << what;
