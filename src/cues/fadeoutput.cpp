@@ -3,8 +3,8 @@
 #include <chrono>
 #include <utility>
 
-FadeOutput::FadeOutput(DmxBackEnd& backEnd, int32_t handle, std::vector<Frame> frames,
-                       double start, double step)
+FadeOutput::FadeOutput(DmxBackEnd& backEnd, int32_t handle, std::vector<Frame> frames, double start,
+                       double step)
     : backEnd_(backEnd),
       handle_(handle),
       frames_(std::move(frames)),

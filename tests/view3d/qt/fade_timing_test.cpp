@@ -3,9 +3,9 @@
 // frame arrives within a tenth of a second of its time, whatever the 3D view takes to draw.
 #include <QApplication>
 #include <QComboBox>
-#include <QRadioButton>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
