@@ -18,7 +18,8 @@ float ColourChannel(uint32_t colour, int shift) {
 }
 
 Hsl ToHsl(uint32_t colour) {
-    const float r = ColourChannel(colour, 0), g = ColourChannel(colour, 8), b = ColourChannel(colour, 16);
+    const float r = ColourChannel(colour, 0), g = ColourChannel(colour, 8),
+                b = ColourChannel(colour, 16);
     const float hi = std::max({r, g, b}), lo = std::min({r, g, b});
     Hsl out;
     out.l = (hi + lo) / 2;

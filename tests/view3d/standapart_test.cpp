@@ -1,13 +1,14 @@
 // Colours of the 3D view's set against its background: a colour that would vanish is made
 // lighter or darker in its own hue until it stands apart; one that stands apart is kept; the
 // floor is a shade apart from the background.
+#include "view3d/standapart.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 
 #include "platform/scene3d/scene.h"
-#include "view3d/standapart.h"
 
 namespace {
 

@@ -187,6 +187,24 @@ void OrbitCamera(Scene& scene, float acrossDegrees, float upDegrees);
 void PanCamera(Scene& scene, float right, float up);
 void ZoomCamera(Scene& scene, float factor);
 
+// What keeps the camera in sight of the scene while the mouse moves it: the bounds of the
+// scene's bodies (the rig and the set) and, where a floor is shown, the height of its top.
+struct CameraLimits {
+    Bounds rig;
+    std::optional<float> floorTop;
+};
+// The bounds of the visible top-level nodes but those named in `leftOut` (a floor or grid much
+// larger than the rig); the floor's top when `floorName` names a visible node. Nothing when no
+// node has geometry.
+std::optional<CameraLimits> CameraLimitsOf(const Scene& scene,
+                                           const std::vector<std::string>& leftOut,
+                                           std::string_view floorName);
+// Brings the camera back within the limits, keeping the way it looks as far as it can: the
+// point it orbits stays within the rig's size of the rig's bounds (the pan is held), the camera
+// no farther from that point than four times the rig's size or 250 feet, whichever is more
+// (never past half the far plane), and half a foot above the floor's top.
+void KeepCameraWithin(Scene& scene, const CameraLimits& limits);
+
 struct PickHit {
     std::string nodeName;  // the top-level node hit
     float distance = 0;

@@ -713,12 +713,24 @@ void Scene3DView::mouseMoveEvent(QMouseEvent* event) {
     } else {
         return;
     }
+    KeepCameraInSight();
     update();
+}
+
+void Scene3DView::KeepCameraInSight() {
+    if (!scene_) return;
+    if (scene_->Revision() != limitsRevision_) {
+        limitsRevision_ = scene_->Revision();
+        // The floor and grid reach far past the set; the focus marker is no body.
+        limits_ = scene3d::CameraLimitsOf(*scene_, {"Grid", "Origin"}, "Floor");
+    }
+    if (limits_) scene3d::KeepCameraWithin(*scene_, *limits_);
 }
 
 void Scene3DView::wheelEvent(QWheelEvent* event) {
     if (!scene_) return;
     const float steps = static_cast<float>(event->angleDelta().y()) / 120.0f;
     scene3d::ZoomCamera(*scene_, std::pow(0.85f, steps));
+    KeepCameraInSight();
     update();
 }

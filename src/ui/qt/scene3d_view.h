@@ -9,11 +9,10 @@
 #include <QPoint>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
-namespace scene3d {
-class Scene;
-}
+#include "platform/scene3d/scene.h"
 
 class Scene3DRenderer;
 
@@ -71,7 +70,13 @@ class Scene3DView : public QOpenGLWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
+    // After a move by the mouse: the camera is brought back within sight of the scene's bodies
+    // and above its floor (the limits are worked out again when the node list changes).
+    void KeepCameraInSight();
+
     scene3d::Scene* scene_ = nullptr;
+    uint64_t limitsRevision_ = 0;
+    std::optional<scene3d::CameraLimits> limits_;
     std::unique_ptr<Scene3DRenderer> renderer_;
     QPoint last_;
     QPoint pressed_;

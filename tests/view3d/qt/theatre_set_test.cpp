@@ -68,7 +68,7 @@ TEST_F(TheatreSetTest, WallsMaskingAndFloorStandApartFromTheBackground) {
     ASSERT_FALSE(walls.empty());
     ASSERT_FALSE(masking.empty());
     DisplayPreferences(1).ViewGrid = 0;  // the grid's lines would stand for the floor
-    cad->Item("mnuViewBO")->trigger();    // View > Black Out: no beam in front of the set
+    cad->Item("mnuViewBO")->trigger();   // View > Black Out: no beam in front of the set
 
     // The design's own black background, then a white one set in the design.
     const struct {
@@ -117,9 +117,9 @@ TEST_F(TheatreSetTest, WallsMaskingAndFloorStandApartFromTheBackground) {
         for (int y = 4; y < view->height(); y += 18)
             for (int x = 4; x < view->width(); x += 18) {
                 const std::string node = view->NodeAt(QPoint(x, y));
-                const double d = Apart(picture.pixel(static_cast<int>(x * sx),
-                                                     static_cast<int>(y * sy)),
-                                       c.background);
+                const double d =
+                    Apart(picture.pixel(static_cast<int>(x * sx), static_cast<int>(y * sy)),
+                          c.background);
                 if (std::find(walls.begin(), walls.end(), node) != walls.end()) wall.push_back(d);
                 if (std::find(masking.begin(), masking.end(), node) != masking.end())
                     mask.push_back(d);

@@ -5,6 +5,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QToolButton>
+#include <QWheelEvent>
+#include <cmath>
 #include <string>
 
 #include "cad/windows/cad_window_fixture.h"
@@ -17,6 +19,9 @@
 #include "ui/cad/frmCAD.h"
 #include "ui/qt/scene3d_view.h"
 #include "ui/shell/frmMain.h"
+#include "ui/view3d/frmCameraSettings.h"
+#include "view3d/camerasettings.h"
+#include "view3d/scenebuild.h"
 #include "view3d/view3dstate.h"
 #include "view3d_display.h"
 
@@ -166,6 +171,111 @@ TEST_F(View3DCommandsTest, RenderingStylesAndRerenderWorkFromTheMenuAndTheToolBa
 
     cad->Item("mnuViewDisplayView", 3)->trigger();  // the 3D view off again
     usable(false, "after the 3D view is taken off");
+}
+
+// Pixels of the view that are not the background: the prop and the floor.
+int ShownPixels(const QImage& picture, uint32_t background) {
+    const QColor back(static_cast<int>(background & 0xFF),
+                      static_cast<int>((background >> 8) & 0xFF),
+                      static_cast<int>((background >> 16) & 0xFF));
+    int n = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb p = picture.pixel(x, y);
+            n += std::abs(qRed(p) - back.red()) + std::abs(qGreen(p) - back.green()) +
+                     std::abs(qBlue(p) - back.blue()) >
+                 24;
+        }
+    return n;
+}
+
+// However the mouse drags, turns and zooms, the camera keeps orbiting the focus point above the
+// floor and within reach of the set, so the pane never goes blank; Reset in the camera window
+// brings back the view the pane started with.
+TEST_F(View3DCommandsTest, TheMouseKeepsTheCameraAboveTheFloorNearTheSetAndResetReturnsToTheStart) {
+    frmCAD* cad = ShowCad();
+    ASSERT_NE(cad, nullptr);
+    OneProp();
+    BackGrndColor3D = 0x282420;
+    cad->Item("mnuViewDisplayView", 3)->trigger();  // View > 3D View
+    cad->Item("mnuViewDisplayView", 0)->trigger();  // the plan off
+    Scene3DView* view = cad->Linx3DView;
+    ASSERT_NE(view, nullptr);
+    scene3d::Scene& scene = View3D().scene;
+    const auto pane = [&] {
+        QApplication::processEvents();
+        return view->grabFramebuffer();
+    };
+    const QImage start = pane();
+    const scene3d::Camera begun = scene.camera;
+    const scene3d::Node* prop = scene.FindNode("LI1");
+    ASSERT_NE(prop, nullptr);
+    const auto propBounds = scene3d::WorldBounds(*prop);
+    ASSERT_TRUE(propBounds);
+    const scene3d::Vec3 middle{(propBounds->min.x + propBounds->max.x) / 2,
+                               (propBounds->min.y + propBounds->max.y) / 2,
+                               (propBounds->min.z + propBounds->max.z) / 2};
+    const auto fromProp = [&] {
+        const scene3d::Vec3 c = scene.camera.position;
+        return std::hypot(std::hypot(c.x - middle.x, c.y - middle.y), c.z - middle.z);
+    };
+    const int propShown = ShownPixels(start, BackGrndColor3D);
+    ASSERT_GT(propShown, 500);
+
+    const auto drag = [&](Qt::MouseButton button, QPoint step, int times, const char* what) {
+        QPointF at(view->width() / 2.0, view->height() / 2.0);
+        QMouseEvent press(QEvent::MouseButtonPress, at, view->mapToGlobal(at), button, button,
+                          Qt::NoModifier);
+        QApplication::sendEvent(view, &press);
+        for (int i = 0; i < times; ++i) {
+            at += step;
+            QMouseEvent move(QEvent::MouseMove, at, view->mapToGlobal(at), Qt::NoButton, button,
+                             Qt::NoModifier);
+            QApplication::sendEvent(view, &move);
+            EXPECT_GE(scene.camera.position.y, 0.0f)
+                << what << " step " << i << ": under the floor";
+        }
+        QMouseEvent release(QEvent::MouseButtonRelease, at, view->mapToGlobal(at), button,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(view, &release);
+    };
+    // Dragging up turns the camera down past the floor; dragging on turns it about.
+    drag(Qt::LeftButton, QPoint(7, -25), 30, "a turn down");
+    QImage picture = pane();
+    SaveTestImage(picture, "view3d_camera_after_turn_down");
+    EXPECT_GT(ShownPixels(picture, BackGrndColor3D), propShown / 4) << "the set is still seen";
+    // The wheel turned far back: the camera stops within reach of the set, which still shows.
+    for (int i = 0; i < 80; ++i) {
+        const QPointF at(view->width() / 2.0, view->height() / 2.0);
+        QWheelEvent wheel(at, view->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view, &wheel);
+    }
+    EXPECT_LE(fromProp(), 260.0f);
+    picture = pane();
+    SaveTestImage(picture, "view3d_camera_after_zoom_out");
+    EXPECT_GT(ShownPixels(picture, BackGrndColor3D), 50) << "the set is still seen";
+    // A long pan with the right button: the focus point stays near the set.
+    drag(Qt::RightButton, QPoint(60, 40), 40, "a pan");
+    const scene3d::Vec3 target = scene3d::CameraTarget(scene);
+    EXPECT_LE(std::hypot(std::hypot(target.x - middle.x, target.y - middle.y), target.z - middle.z),
+              60.0f);
+    EXPECT_LE(fromProp(), 320.0f);
+    SaveTestImage(pane(), "view3d_camera_after_pan");
+
+    // View > Camera Settings, Reset: the start view again.
+    cad->Item("mnuViewCameraProperties")->trigger();
+    QApplication::processEvents();
+    frmCameraSettings* settings = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* c = qobject_cast<frmCameraSettings*>(w); c && c->isVisible()) settings = c;
+    ASSERT_NE(settings, nullptr);
+    settings->cmdButton[kCameraReset]->click();
+    EXPECT_EQ(scene.camera.position, begun.position);
+    EXPECT_EQ(scene.camera.pan, begun.pan);
+    EXPECT_EQ(scene.camera.fov, begun.fov);
+    EXPECT_EQ(pane(), start) << "the pane shows what it showed first";
+    settings->close();
 }
 
 }  // namespace
