@@ -4,8 +4,10 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QMouseEvent>
+#include <QOffscreenSurface>
 #include <QOpenGLBuffer>
 #include <QOpenGLContext>
+#include <QOpenGLFramebufferObject>
 #include <QOpenGLFunctions>
 #include <QOpenGLFunctions_3_3_Core>
 #include <QOpenGLShaderProgram>
@@ -229,6 +231,9 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
         maxLineWidth_ = range[1];
         return true;
     }
+
+    // The whole target: the widget sets its own; a framebuffer of one's own needs it set.
+    void Viewport(int width, int height) { glViewport(0, 0, width, height); }
 
     void Draw(scene3d::Scene& scene, int width, int height) {
         const uint32_t back = scene.BackColor;
@@ -585,6 +590,39 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
     uint64_t paintSynced_ = 0;
     float maxLineWidth_ = 1;
 };
+
+QImage RenderScene3DImage(scene3d::Scene& scene, const QSize& size, int style) {
+    if (size.width() < 1 || size.height() < 1) return {};
+    QSurfaceFormat format;
+    format.setVersion(3, 3);
+    format.setProfile(QSurfaceFormat::CoreProfile);
+    format.setDepthBufferSize(24);
+    QOpenGLContext context;
+    context.setFormat(format);
+    if (!context.create() || context.format().version() < qMakePair(3, 3)) return {};
+    QOffscreenSurface surface;
+    surface.setFormat(context.format());
+    surface.create();
+    if (!surface.isValid() || !context.makeCurrent(&surface)) return {};
+    QImage image;
+    {
+        QOpenGLFramebufferObjectFormat target;
+        target.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
+        target.setSamples(4);
+        QOpenGLFramebufferObject frame(size, target);
+        Scene3DRenderer renderer;
+        if (frame.isValid() && frame.bind() && renderer.Init()) {
+            renderer.style = std::clamp(style, kWireFrame, kPhotoQuality);
+            renderer.Viewport(size.width(), size.height());
+            renderer.Draw(scene, size.width(), size.height());
+            image = frame.toImage();
+            frame.release();
+        }
+        // The renderer's buffers go while their context is current.
+    }
+    context.doneCurrent();
+    return image.convertToFormat(QImage::Format_RGB32);
+}
 
 Scene3DView::Scene3DView(QWidget* parent) : QOpenGLWidget(parent) {
     QSurfaceFormat format;

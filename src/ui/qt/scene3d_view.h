@@ -15,6 +15,13 @@
 #include "platform/scene3d/scene.h"
 
 class Scene3DRenderer;
+class QImage;
+class QSize;
+
+// The scene drawn in the rendering style into a framebuffer of its own, off the screen, at that
+// size in pixels: for printing, whatever the view on the screen shows or whether it is shown.
+// A null image where OpenGL 3.3 cannot be had.
+QImage RenderScene3DImage(scene3d::Scene& scene, const QSize& size, int style);
 
 // The rendering styles of the 3D view.
 inline constexpr int kWireFrame = 0;     // every face as its outline, flat colours

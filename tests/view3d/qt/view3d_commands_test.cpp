@@ -2,8 +2,15 @@
 // Rerender) and their tool bar buttons, usable exactly while the 3D view is shown.
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QProcess>
+#include <QSet>
+#include <QStandardPaths>
 #include <QToolButton>
 #include <QWheelEvent>
 #include <cmath>
@@ -13,10 +20,13 @@
 #include "model/plot_lines.h"
 #include "model/plot_tables.h"
 #include "model/preferences_display.h"
+#include "model/programvalues.h"
 #include "model/sheets_layers.h"
+#include "platform/print/printdevice.h"
 #include "testing/scripted_ui.h"
 #include "testing/test_images.h"
 #include "ui/cad/frmCAD.h"
+#include "ui/qt/print_qt.h"
 #include "ui/qt/scene3d_view.h"
 #include "ui/shell/frmMain.h"
 #include "ui/view3d/frmCameraSettings.h"
@@ -276,6 +286,84 @@ TEST_F(View3DCommandsTest, TheMouseKeepsTheCameraAboveTheFloorNearTheSetAndReset
     EXPECT_EQ(scene.camera.fov, begun.fov);
     EXPECT_EQ(pane(), start) << "the pane shows what it showed first";
     settings->close();
+}
+
+// File > Print > View with the 3D view shown alone: the scene is drawn off the screen, at twice
+// the pane's size, and printed; the picture kept beside the design shows the set, not one flat
+// colour, and matches what the pane shows.
+TEST_F(View3DCommandsTest, PrintingThe3DViewPrintsTheSceneDrawnOffTheScreen) {
+    frmCAD* cad = ShowCad();
+    ASSERT_NE(cad, nullptr);
+    OneProp();
+    BackGrndColor3D = 0x282420;
+    CurrentFileName = (folder / "stage.ovd").string();
+    cad->Item("mnuViewDisplayView", 3)->trigger();  // View > 3D View
+    cad->Item("mnuViewDisplayView", 0)->trigger();  // the plan off
+    ASSERT_NE(cad->Linx3DView, nullptr);
+    // Close to the prop, from the front and above.
+    scene3d::Scene& scene = View3D().scene;
+    const scene3d::Vec3 focus = scene3d::CameraTarget(scene);
+    scene.camera.pan = {5 - focus.x, 2 - focus.y, 5 - focus.z};
+    scene.camera.position = {14, 14, 30};
+    QApplication::processEvents();
+    const QImage shown = cad->Linx3DView->grabFramebuffer();
+    SaveTestImage(shown, "view3d_print_pane");
+
+    QtPrintDevice printer;
+    PrintDevice* previous = SetPrintDevice(&printer);
+    const QString pdf = QString::fromStdString((folder / "view3d.pdf").string());
+    printer.SetDialogHandler([pdf](QPrinter& p, int16_t) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(pdf);
+        p.setPageSize(QPageSize(QSizeF(30, 24), QPageSize::Inch, QString(), QPageSize::ExactMatch));
+        p.setPageMargins(QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
+        return true;
+    });
+    const std::string bitmap = (folder / "stage.bmp").string();
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        cad->Item("mnuFilePrintView")->trigger();  // File > Print > View
+        QApplication::processEvents();
+        ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
+        EXPECT_EQ(ui.Prompts()[0].text,
+                  "View sent to the printer and saved to file with name " + bitmap);
+    }
+    SetPrintDevice(previous);
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    const QImage kept(QString::fromStdString(bitmap));
+    ASSERT_FALSE(kept.isNull());
+    SaveTestImage(kept, "view3d_print_offscreen_picture");
+    EXPECT_EQ(kept.size(), cad->Linx3D->size() * 2);
+    // Not one flat colour: the background, the floor and the prop's lit faces.
+    QSet<QRgb> colours;
+    for (int y = 0; y < kept.height(); y += 3)
+        for (int x = 0; x < kept.width(); x += 3) colours.insert(kept.pixel(x, y) & 0xFFFFFF);
+    EXPECT_GE(colours.size(), 4) << "a flat picture";
+    // The same view as the pane: as much of it shows the grey prop, at twice the size.
+    const auto propPixels = [](const QImage& picture) {
+        int n = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) n += qGray(picture.pixel(x, y)) > 90;
+        return n;
+    };
+    const int inPane = propPixels(shown);
+    ASSERT_GT(inPane, 5000);
+    EXPECT_NEAR(static_cast<double>(propPixels(kept)) / (4.0 * inPane), 1.0, 0.05);
+    // The page the printer got carries the picture.
+    if (!QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) {
+        const QString prefix = QString::fromStdString((folder / "view3d").string());
+        ASSERT_EQ(
+            QProcess::execute(QStringLiteral("pdftoppm"),
+                              {QStringLiteral("-r"), QStringLiteral("24"), QStringLiteral("-png"),
+                               QStringLiteral("-singlefile"), pdf, prefix}),
+            0);
+        const QImage page(prefix + ".png");
+        ASSERT_FALSE(page.isNull());
+        SaveTestImage(page, "view3d_print_page");
+        EXPECT_GT(ShownPixels(page, 0xFFFFFF), page.width() * page.height() / 20)
+            << "the page is not blank";
+    }
 }
 
 }  // namespace
