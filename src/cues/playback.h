@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "model/plot_patch.h"
+
 class CueClock {
   public:
     virtual ~CueClock() = default;
@@ -82,10 +84,25 @@ struct CuePlaybackState {
     int16_t GoRunning = 0;      // -1 while a GO plays
     int16_t CueEditorOpen = 0;  // -1 while the cue editor is open
     int32_t FadeSteps = 0;      // fade steps made since start-up
+    // The fade running, so that what reads the live state at a click takes the step due at that
+    // moment: its cue (0 none), the levels it started from, its steps and its start on the
+    // playback clock.
+    int16_t FadeCue = 0;
+    Cue FadeFrom;
+    int32_t FadeStepCount = 0;
+    double FadeStart = 0.0;
 };
 CuePlaybackState& Playback();
 
 void ResetPlaybackState();
+
+// While a fade runs, brings the live levels to the fade's step due now on the playback clock:
+// the steps shown on the grid and the plot may lag behind the DMX output while the windows
+// draw, and a Record takes the levels as they stand at its click. Nothing without a fade.
+void CatchUpLiveLevels();
+
+// The level of one channel at step s of a fade of `steps` steps from `from` to `to`.
+int16_t FadeStepLevel(int16_t from, int16_t to, int32_t steps, int32_t s);
 
 // Moves the live state to cue `cnum`: `ctime` not 0 fades over the cue's FadeIn in steps of
 // 0.1 s (at least one; a negative FadeIn gives none: the cue at once without DMX), each step
