@@ -345,7 +345,9 @@ TEST_F(CueEditorTest, TheSliderThumbDragsFromNothingAtTheBottomToFullAtTheTop) {
         const int value = slider->value();
         EXPECT_GE(value, d.lowest) << "drag to " << d.y;
         EXPECT_LE(value, d.highest) << "drag to " << d.y;
-        if (d.label) EXPECT_EQ(editor->ChLevelLabel->text().toStdString(), d.label);
+        if (d.label) {
+            EXPECT_EQ(editor->ChLevelLabel->text().toStdString(), d.label);
+        }
         EXPECT_EQ(CueList(0).Levels(1), value) << "the selected channels follow the thumb";
         EXPECT_EQ(CueList(0).Levels(2), value);
         EXPECT_EQ(CueList(0).Levels(3), 0) << "a channel not selected stays";
