@@ -5,6 +5,7 @@
 
 #include "base/resumenext.h"
 #include "base/vbnumbers.h"
+#include "cues/playback.h"
 #include "platform/dmx/dmxlibrary.h"
 #include "platform/dmx/oladmx.h"
 #include "platform/ui/userinterface.h"
@@ -79,16 +80,23 @@ bool WriteDmxChannel(int32_t channel, int16_t level) {
     const auto byte = static_cast<uint8_t>(std::clamp<int16_t>(level, 0, 255));
     const int32_t result = WriteChannel(Dmx().DmxHandle, channel - 1, byte);
     if (result >= 0) return false;
-    Dmx().DmxOutputOn = 0;
-    MsgBox("DMX output stopped: " + FailureText(result), vbOKOnly | vbExclamation, "DMX");
+    StopDmxOutput(FailureText(result));
     return true;
 }
 
-void DmxOutputStep::End() {
-    const int32_t result = batch_.End();
-    if (result >= 0 || Dmx().DmxOutputOn == 0) return;
+void StopDmxOutput(const std::string& why) {
     Dmx().DmxOutputOn = 0;
-    MsgBox("DMX output stopped: " + FailureText(result), vbOKOnly | vbExclamation, "DMX");
+    if (const auto& show = CueHooks().EditorHooks.ShowDmxState) show();
+    MsgBox("DMX output stopped: " + why, vbOKOnly | vbExclamation, "DMX");
+}
+
+void DmxOutputStep::End() {
+    ReportDmxOutputFailure(batch_.End());
+}
+
+void ReportDmxOutputFailure(int32_t result) {
+    if (result >= 0 || Dmx().DmxOutputOn == 0) return;
+    StopDmxOutput(FailureText(result));
 }
 
 int32_t OpenDmxUniverse(int32_t universe, int32_t mode) {

@@ -61,6 +61,13 @@ class DmxOutputStep {
     DmxFrameBatch batch_;
 };
 
+// Switches DMX output off after a failure and has the cue editor's DMX button show it; then
+// one message says what failed (the text after "DMX output stopped: ").
+void StopDmxOutput(const std::string& why);
+// A failed result of a DMX library call while output is on: output stops as above, the message
+// saying what the failure was. A success, or output already off, changes nothing.
+void ReportDmxOutputFailure(int32_t result);
+
 // Opens universe 1 to 10 for writing or reading on the DMX server at DmxServerPort, with the
 // program's name; the handle, or a negative result.
 int32_t OpenDmxUniverse(int32_t universe, int32_t mode);

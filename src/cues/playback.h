@@ -6,9 +6,13 @@
 //
 // Time comes from a CueClock: the system's monotonic clock, or in tests a clock the test
 // advances. Each fade step has its deadline counted from the fade's start, so a slow step
-// delays only itself.
+// delays only itself. On the system's clock a fade's DMX frames go out from a thread of their
+// own, each at its deadline, whatever the windows are doing meanwhile; the grid, the plot and
+// the 3D view follow as they can, passing over the steps whose time has gone.
 #include <cstdint>
 #include <functional>
+
+#include "model/plot_patch.h"
 
 class CueClock {
   public:
@@ -18,6 +22,9 @@ class CueClock {
     // Returns at `deadline`. With `poll`, window events run meanwhile and the wait ends as soon
     // as `stop` says so.
     virtual void WaitUntil(double deadline, bool poll, const std::function<bool()>& stop) = 0;
+    // True for a clock whose Now() is std::chrono::steady_clock in seconds, running by itself:
+    // a fade then times its DMX frames on that clock from a thread of their own.
+    virtual bool RealTime() const { return false; }
 };
 
 // The system's steady clock; a wait sleeps in short slices and, when polling, lets window
@@ -26,6 +33,7 @@ class SteadyCueClock final : public CueClock {
   public:
     double Now() override;
     void WaitUntil(double deadline, bool poll, const std::function<bool()>& stop) override;
+    bool RealTime() const override { return true; }
 };
 
 // A clock that moves only when waited on: a wait without polling jumps to its deadline; a
@@ -51,6 +59,7 @@ struct CueEditorHooks {
     std::function<int16_t()> SelectedEntry;          // cue list entry selected, -1 none
     std::function<void(int16_t entry)> SelectEntry;  // select an entry (-1 none), load its fields
     std::function<bool()> DrawingWindowLoaded;       // ShowPreset runs only then
+    std::function<void()> ShowDmxState;              // the DMX button after output switched
 };
 CueEditorHooks SetCueEditorHooks(CueEditorHooks hooks);
 
@@ -75,16 +84,31 @@ struct CuePlaybackState {
     int16_t GoRunning = 0;      // -1 while a GO plays
     int16_t CueEditorOpen = 0;  // -1 while the cue editor is open
     int32_t FadeSteps = 0;      // fade steps made since start-up
+    // The fade running, so that what reads the live state at a click takes the step due at that
+    // moment: its cue (0 none), the levels it started from, its steps and its start on the
+    // playback clock.
+    int16_t FadeCue = 0;
+    Cue FadeFrom;
+    int32_t FadeStepCount = 0;
+    double FadeStart = 0.0;
 };
 CuePlaybackState& Playback();
 
 void ResetPlaybackState();
 
+// While a fade runs, brings the live levels to the fade's step due now on the playback clock:
+// the steps shown on the grid and the plot may lag behind the DMX output while the windows
+// draw, and a Record takes the levels as they stand at its click. Nothing without a fade.
+void CatchUpLiveLevels();
+
+// The level of one channel at step s of a fade of `steps` steps from `from` to `to`.
+int16_t FadeStepLevel(int16_t from, int16_t to, int32_t steps, int32_t s);
+
 // Moves the live state to cue `cnum`: `ctime` not 0 fades over the cue's FadeIn in steps of
 // 0.1 s (at least one; a negative FadeIn gives none: the cue at once without DMX), each step
-// sent to DMX as one frame; `ctime` 0 jumps at once and sends the frame once. The live state
-// ends as a copy of the cue, unless Stop ended the fade part-way. Returns 0. A cue number
-// outside CueList raises error 9.
+// sent to DMX as one frame, step s at the fade's start + (s - 1) tenths; `ctime` 0 jumps at once
+// and sends the frame once. The live state ends as a copy of the cue, unless Stop ended the fade
+// part-way. Returns 0. A cue number outside CueList raises error 9.
 int16_t fade2Cue(int16_t cnum, int16_t ctime);
 
 // GO: plays the selected cue (the live state when none is selected) after its Wait, then, while

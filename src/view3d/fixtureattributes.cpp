@@ -85,6 +85,14 @@ int16_t SetFixture3DAttribute(scene3d::Scene& scene, int32_t instrumentIndex, in
         const FixtureType* type = UnitFixtureType(unit);
         if (!type) return;
         scene3d::Transform& t = node->transform;
+        // What the call changed: the node's shape or place (uploaded again), or the colour and
+        // opacity of its beams alone (recoloured in place); nothing when every value stays.
+        bool reshaped = false, repainted = false;
+        const auto set = [](auto& field, auto value, bool& changed) {
+            if (field == value) return;
+            field = value;
+            changed = true;
+        };
         // A unit of no circuits counts one: its beams still take intensity and colour.
         const int16_t circuits = type->NumCircuits < 1 ? int16_t{1} : type->NumCircuits;
         const auto eachBeam = [&](auto&& change) {
@@ -98,22 +106,22 @@ int16_t SetFixture3DAttribute(scene3d::Scene& scene, int32_t instrumentIndex, in
         };
         switch (kind) {
             case 0:
-                t.X = value;
+                set(t.X, value, reshaped);
                 break;
             case 1:
-                t.Y = value;
+                set(t.Y, value, reshaped);
                 break;
             case 2:
-                t.Z = value;
+                set(t.Z, value, reshaped);
                 break;
             case 3:
-                t.RotX = value;
+                set(t.RotX, value, reshaped);
                 break;
             case 4:
-                t.RotY = value;
+                set(t.RotY, value, reshaped);
                 break;
             case 5:
-                t.RotZ = value;
+                set(t.RotZ, value, reshaped);
                 break;
             case 6:
             case 7: {
@@ -126,29 +134,31 @@ int16_t SetFixture3DAttribute(scene3d::Scene& scene, int32_t instrumentIndex, in
                            : 360.0f;
                 const float angle = FixtureJointAngle(range, flag, value);
                 if (kind == 6)
-                    pan->AxisB = angle;
+                    set(pan->AxisB, angle, reshaped);
                 else
-                    tilt->AxisA = angle;
+                    set(tilt->AxisA, angle, reshaped);
                 break;
             }
             case 8:
                 eachBeamOf(flag, [&](Node& beam) {
-                    beam.Visible = true;
-                    beam.material.Opacity = kBeamOpacityPerLevel * std::clamp(value, 0.0f, 255.0f);
+                    set(beam.Visible, true, reshaped);
+                    set(beam.material.Opacity,
+                        kBeamOpacityPerLevel * std::clamp(value, 0.0f, 255.0f), repainted);
                 });
                 break;
             case 9:
             case 10:
                 eachBeam([&](Node& beam) {
-                    beam.Visible = true;
+                    set(beam.Visible, true, reshaped);
                     if (scene3d::Attribute* cone = ConeOf(beam))
-                        cone->radius = ConeRadius(value, cone->height);
+                        set(cone->radius, ConeRadius(value, cone->height), reshaped);
                 });
                 break;
             case 11:
                 eachBeamOf(flag, [&](Node& beam) {
-                    beam.Visible = true;
-                    beam.material.Color = static_cast<uint32_t>(std::lround(value)) & 0xFFFFFF;
+                    set(beam.Visible, true, reshaped);
+                    set(beam.material.Color, static_cast<uint32_t>(std::lround(value)) & 0xFFFFFF,
+                        repainted);
                 });
                 break;
             case 12:
@@ -156,7 +166,8 @@ int16_t SetFixture3DAttribute(scene3d::Scene& scene, int32_t instrumentIndex, in
             case 14: {
                 const int shift = kind == 12 ? 0 : (kind == 13 ? 16 : 8);
                 eachBeamOf(flag, [&](Node& beam) {
-                    beam.material.Color = ReplaceByte(beam.material.Color, shift, value);
+                    set(beam.material.Color, ReplaceByte(beam.material.Color, shift, value),
+                        repainted);
                 });
                 break;
             }
@@ -168,17 +179,20 @@ int16_t SetFixture3DAttribute(scene3d::Scene& scene, int32_t instrumentIndex, in
                 const float radius = ConeRadius(BeamAngleOf(unit, *type), length);
                 eachBeam([&](Node& beam) {
                     if (scene3d::Attribute* cone = ConeOf(beam)) {
-                        cone->height = length;
-                        cone->radius = radius;
+                        set(cone->height, length, reshaped);
+                        set(cone->radius, radius, reshaped);
                     }
-                    beam.transform.Z = -length / 2;
+                    set(beam.transform.Z, -length / 2, reshaped);
                 });
                 break;
             }
             default:
                 break;
         }
-        scene.Changed(*node);
+        if (reshaped)
+            scene.Changed(*node);
+        else if (repainted)
+            scene.Repainted(*node);
     });
     return 0;
 }

@@ -66,7 +66,10 @@ int16_t Refresh3DFixtureBeam(scene3d::Scene& scene, int32_t instrumentIndex);
 
 // The attributes of a fixture node: kinds 0 to 15 (position, rotation, pan, tilt, intensity,
 // beam and focus angle, colour, cyan, yellow, magenta, fit to the throw); flag is the circuit
-// or the angle convention. Changes the scene only; errors end the call quietly.
+// or the angle convention. Changes the scene only; errors end the call quietly. A call that
+// changes no value leaves the node untouched; one that changes only the beams' colour or
+// opacity (intensity, colour, colour mixing) marks the node repainted, not changed, so that the
+// 3D view recolours it without building it again.
 int16_t SetFixture3DAttribute(scene3d::Scene& scene, int32_t instrumentIndex, int16_t kind,
                               int16_t flag, float value);
 // The joint angle of a pan or tilt value (degrees): a DMX level across the range (flag below

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 
 #include "base/resumenext.h"
 #include "base/vberror.h"
@@ -20,6 +22,7 @@
 #include "view3d/bodies.h"
 #include "view3d/fixtures3d.h"
 #include "view3d/primitives.h"
+#include "view3d/standapart.h"
 #include "view3d/view3dstate.h"
 
 using scene3d::Node;
@@ -53,6 +56,16 @@ bool LayerDisplayOn(int16_t layer) {
 
 uint32_t LineItemColour(const LineItem& l) {
     return l.Layer == 0 ? LineColor : ItemColour(l.ObjectColor, l.Layer);
+}
+
+// Runs a body's builder and makes the colours of what it added stand apart from the scene's
+// background, so that a black wall on the black background can be seen.
+template <class Build>
+void BuildSeen(Scene& scene, Build&& build) {
+    const size_t before = scene.Count();
+    build();
+    for (size_t k = before; k < scene.Count(); ++k)
+        SetNodeApartFrom(*scene.Nodes()[k], scene.BackColor);
 }
 
 }  // namespace
@@ -147,7 +160,8 @@ void BuildScene3D() {
     state.CapBottomPoints.clear();
     const DisplayPreferencesRecord display =
         DisplayPreferences.InRange(1) ? DisplayPreferences(1) : DisplayPreferencesRecord{};
-    ResumeNextStep([&] { Build3DFloor(scene, BackGrndColor3D); });
+    // The floor a shade apart from the background, so that the set stands on something seen.
+    ResumeNextStep([&] { Build3DFloor(scene, FloorColourFor(BackGrndColor3D)); });
     ResumeNextStep([&] {
         Build3DOrigin(scene, display.ViewOrigin, 65535, state.CameraFocusX, state.CameraFocusY,
                       state.CameraFocusZ);
@@ -159,12 +173,13 @@ void BuildScene3D() {
         const LineItem& l = LineItems(i);
         if (!OnCurrentDrawing(l.Page, l.Flag) || (l.Layer != 0 && !LayerDisplayOn(l.Layer)))
             continue;
-        ResumeNextStep([&] { BuildLineItemBody(scene, i, LineItemColour(l)); });
+        ResumeNextStep(
+            [&] { BuildSeen(scene, [&] { BuildLineItemBody(scene, i, LineItemColour(l)); }); });
     }
     for (int32_t i = 1; LightingPositions.IsCreated() && i <= LightingPositions.UBound(); ++i) {
         const LightingPosition& p = LightingPositions(i);
         if (!OnCurrentDrawing(p.Page, p.Flag) || !LayerDisplayOn(p.Layer)) continue;
-        ResumeNextStep([&] { BuildPositionBody(scene, i); });
+        ResumeNextStep([&] { BuildSeen(scene, [&] { BuildPositionBody(scene, i); }); });
     }
     // Instruments in table order, without sorting the table.
     for (int32_t i = 1; Instruments.IsCreated() && i <= Instruments.UBound(); ++i) {
@@ -178,7 +193,9 @@ void BuildScene3D() {
             if (!OnCurrentDrawing(item.Page, item.Flag) ||
                 (item.Layer != 0 && !LayerDisplayOn(item.Layer)))
                 continue;
-            ResumeNextStep([&] { build(i, ItemColour(item.ObjectColor, item.Layer)); });
+            ResumeNextStep([&] {
+                BuildSeen(scene, [&] { build(i, ItemColour(item.ObjectColor, item.Layer)); });
+            });
         }
     };
     each(Rulers, [&](int32_t i, uint32_t c) { BuildRulerBody(scene, i, c); });
@@ -221,7 +238,9 @@ bool ShownFor3D(const T& item, bool layerZeroShown) {
 
 }  // namespace
 
-void Run3DNodeRoutine(const Node3DCall& call) {
+namespace {
+
+void RunNodeRoutine(const Node3DCall& call) {
     Scene& scene = View3D().scene;
     const std::string_view routine = call.routine;
     const int32_t index = call.index;
@@ -286,6 +305,23 @@ void Run3DNodeRoutine(const Node3DCall& call) {
         SetFixture3DAttribute(scene, index, call.attribute, call.cell,
                               static_cast<float>(call.value));
     }
+}
+
+}  // namespace
+
+void Run3DNodeRoutine(const Node3DCall& call) {
+    // The fixtures keep their own colours; the other bodies a routine builds are made to stand
+    // apart from the background as the whole build makes them.
+    if (call.routine.find("Fixture") != std::string_view::npos) {
+        RunNodeRoutine(call);
+        return;
+    }
+    Scene& scene = View3D().scene;
+    std::unordered_set<uint64_t> before;
+    for (const auto& node : scene.Nodes()) before.insert(node->id);
+    RunNodeRoutine(call);
+    for (const auto& node : scene.Nodes())
+        if (before.count(node->id) == 0) SetNodeApartFrom(*node, scene.BackColor);
 }
 
 void InstallView3D(std::function<void()> changed) {

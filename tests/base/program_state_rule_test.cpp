@@ -278,6 +278,9 @@ const std::map<std::string, std::string>& Caches() {
          "when it changed; the changes a batch holds back are named in the batches' state, "
          "whose reset drops them here too"},
         {"ProfileMutex::mutex", "guards that cache and the batches' state"},
+        {"DmxBackEndMutex::mutex",
+         "platform/dmx/dmxlibrary.cpp: held around every call into a DMX back end, so that a "
+         "fade's output thread and the program's own writes take turns; it holds no values"},
         {"scene3d::Cache::cache",
          "the model files read so far, once per path; ClearModelCache forgets them"},
         // Made once and never changed: the fonts without a toolkit and this run's folder of

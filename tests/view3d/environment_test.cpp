@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "model/plot_lines.h"
+#include "model/preferences_display.h"
 #include "model/preferences_project.h"
+#include "model/sheets_layers.h"
 #include "render/redraw/nodes3dhook.h"
 #include "render/worldunits.h"
 #include "testing/scripted_ui.h"
+#include "view3d/scenebuild.h"
 #include "view3d/view3d_testing.h"
 
 using view3dtest::ExpectNear;
@@ -107,7 +110,9 @@ TEST_F(EnvironmentTest, TheFloorIsASlabUnderThreePagesHiddenWhileTheDesignSaysSo
     BuildScene3D();
     const auto& floor = NodeNamed("Floor");
     EXPECT_TRUE(floor.Visible);
-    EXPECT_EQ(floor.material.Color, 0x203040u);
+    // A shade lighter than the background, in its hue: red 64, green 48, blue 32 become 112,
+    // 84, 56, in the same ratio.
+    EXPECT_EQ(floor.material.Color, 0x385470u);
     const auto b = scene3d::WorldBounds(floor);
     ASSERT_TRUE(b);
     EXPECT_NEAR(b->max.y, -0.01f, 1e-4f);
@@ -244,6 +249,37 @@ TEST_F(EnvironmentTest, TheCameraSetUpKeepsTheLensForAFieldOfViewOfZero) {
     ExpectNear(camera.position, {1, 2, 3});
     Setup3DCamera(50, 1, 2, 3);
     EXPECT_EQ(camera.fov, 50.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// A wall in its layer's black on the black background is drawn lighter, as a whole build and
+// as a refresh of the wall alone make it; the design keeps its colours.
+TEST_F(EnvironmentTest, ABlackWallOnTheBlackBackgroundIsDrawnLighterBuiltOrRefreshed) {
+    BackGrndColor3D = 0;
+    VIEWCOLORBY = 0;  // by layer
+    Layers(1).Display = -1;
+    Layers(1).Color = 0;
+    LineItems.ReDim(1);
+    LineItems(1) = Wall(1);
+    const LineItem kept = LineItems(1);
+    BuildScene3D();
+    EXPECT_EQ(NodeNamed("LI1").material.Color, 0x525252u) << "built";
+    EXPECT_EQ(NodeNamed("Floor").material.Color, 0x242424u);
+    InstallView3D();
+    LineItems(1).Height = LineItems(1).Height2 = 120;
+    Refresh3DLineItem(1);
+    EXPECT_EQ(NodeNamed("LI1").material.Color, 0x525252u) << "refreshed";
+    UninstallView3D();
+    // By item, the wall's own green stands apart already and is kept.
+    VIEWCOLORBY = 1;
+    BuildScene3D();
+    EXPECT_EQ(NodeNamed("LI1").material.Color, 0x00FF00u);
+    LineItems(1).Height = LineItems(1).Height2 = 96;
+    EXPECT_EQ(LineItems(1), kept);
+    EXPECT_EQ(Layers(1).Color, 0u);
 }
 
 }  // namespace

@@ -255,6 +255,7 @@ TEST_F(RefreshTest, ARefreshBuildsANodeThatDidNotExist) {
     VIEWCOLORBY = 1;
     LineColor = 0x123456;
     LineItems(1).Layer = 0;
+    Scene().BackColor = 0xFFFFFF;  // a background the dark colour stands apart from as it is
     Refresh3DLineItem(1);
     EXPECT_EQ(NodeNamed("LI1").material.Color, 0x123456u);
 }

@@ -562,6 +562,38 @@ TEST_F(AttributeTest, WhatChangesNothing) {
     ExpectNear({n.transform.X, n.transform.Y, n.transform.RotY}, {3, 4, 90});
 }
 
+// What a call marks: a value that stays marks nothing (a fade step sets every unit, most to the
+// level they have); a colour or opacity alone repaints the node, keeping its id, so that the 3D
+// view recolours it; a shape, joint or place changes its id, so that the view uploads it again.
+TEST_F(AttributeTest, ACallMarksTheNodeOnlyWhenAValueChanges) {
+    Node& n = Strip(2);
+    Set(8, 1, 100);
+    Set(11, 2, 0xFFFFFF);
+    enum Mark { kNothing, kRepainted, kChanged };
+    const struct {
+        int16_t kind, flag;
+        float value;
+        Mark mark;
+    } cases[] = {
+        {8, 1, 100, kNothing},  {8, 1, 101, kRepainted},     {8, 1, 101, kNothing},
+        {8, 2, 0, kRepainted},  {11, 2, 0xFFFFFF, kNothing}, {11, 2, 0x00FF00, kRepainted},
+        {12, 2, 255, kNothing}, {12, 2, 0, kRepainted},      {9, 0, 20, kChanged},
+        {9, 0, 20, kNothing},   {6, 0, 30, kChanged},        {6, 0, 30, kNothing},
+        {0, 0, 3, kChanged},    {0, 0, 3, kNothing},         {15, 1, 0, kChanged},
+        {15, 1, 0, kNothing},
+    };
+    for (const auto& c : cases) {
+        const uint64_t id = n.id, paint = n.paint, revision = Scene().Revision(),
+                       painted = Scene().PaintRevision();
+        Set(c.kind, c.flag, c.value);
+        const std::string what = std::to_string(c.kind) + " " + std::to_string(c.value);
+        EXPECT_EQ(n.id != id, c.mark == kChanged) << what;
+        EXPECT_EQ(Scene().Revision() != revision, c.mark == kChanged) << what;
+        EXPECT_EQ(n.paint != paint, c.mark == kRepainted) << what;
+        EXPECT_EQ(Scene().PaintRevision() != painted, c.mark == kRepainted) << what;
+    }
+}
+
 TEST_F(AttributeTest, TheDrawingWindowsCallsReachTheSceneThroughItsHook) {
     InstallView3D();
     Node& n = Strip(2);

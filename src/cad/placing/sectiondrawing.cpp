@@ -572,8 +572,10 @@ bool mnuDrawSectionDrawing_Click(int16_t index) {
     }
     // A drawing that already holds items is changed only when the user says so.
     if (DrawingHoldsItems(target) &&
-        MsgBox("Drawing " + std::to_string(target) + " (" + DrawingSheets(target).Name +
-                   ") already holds items. Place the " + what +
+        MsgBox("Drawing " + std::to_string(target) +
+                   (DrawingSheets(target).Name.empty() ? std::string()
+                                                       : " (" + DrawingSheets(target).Name + ")") +
+                   " already holds items. Place the " + what +
                    " on it anyway? Its name, page size and scale will be replaced.",
                vbYesNo | vbQuestion, "Auto Draw Section Drawing") != vbYes)
         return false;

@@ -6,6 +6,7 @@
 // Writes go out at once, one frame per write, unless a DmxFrameBatch is alive: then the
 // channels written are collected and sent as one frame when the last batch ends (a fade step
 // or a jump writes all 512 channels and sends them once).
+#include <array>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -68,12 +69,19 @@ inline DmxWiring& DmxHooks() {
     return area_state::dmxWiring;
 }
 
-// The library calls, through the installed back end.
+// The library calls, through the installed back end. Every call to a back end, from any
+// thread, is made while the back end's lock is held, so that a thread that sends frames on its
+// own (a fade's timed output) and the program's other writes never meet inside it.
 int32_t OpenUniverse(int32_t universe, int32_t mode, const DmxClientInfo& info);
 int32_t CloseUniverse(int32_t handle);
 int32_t ReadChannel(int32_t handle, int32_t channel, uint8_t& level);
 int32_t WriteChannel(int32_t handle, int32_t channel, uint8_t level);
 std::string Configuration();
+// Writes a whole frame (channels 0 to 511) to the universe of `handle` on `backEnd` and sends
+// it, in one hold of the lock; the first failure, or kDmxOk. Callable from any thread: the
+// back end is named by the caller, so that nothing of the program's state is read.
+int32_t SendDmxFrame(DmxBackEnd& backEnd, int32_t handle,
+                     const std::array<uint8_t, kDmxUniverseChannels>& levels);
 // Frees the DMX library at program end: every universe is closed.
 void ReleaseDLL();
 

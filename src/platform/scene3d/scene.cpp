@@ -11,6 +11,8 @@ namespace scene3d {
 namespace {
 
 constexpr float kRadiansPerDegreeF = 3.14159265358979f / 180.0f;
+// How far the mouse may always take the camera from the point it orbits, feet.
+constexpr float kLeastCameraReach = 250.0f;
 
 Vec3 Sub(const Vec3& a, const Vec3& b) {
     return {a.x - b.x, a.y - b.y, a.z - b.z};
@@ -163,6 +165,11 @@ Matrix NodeMatrix(const Node& node) {
 void Scene::Changed(Node& node) {
     node.id = NextStamp();
     Touch();
+}
+
+void Scene::Repainted(Node& node) {
+    node.paint = NextStamp();
+    paintRevision_ = node.paint;
 }
 
 Node& Scene::CreateEntity(std::string_view name) {
@@ -331,6 +338,60 @@ void ZoomCamera(Scene& scene, float factor) {
     if (r <= 0 || factor <= 0) return;
     const float k = std::max(r * factor, 0.1f) / r;
     scene.camera.position = {t.x + d.x * k, t.y + d.y * k, t.z + d.z * k};
+}
+
+std::optional<CameraLimits> CameraLimitsOf(const Scene& scene,
+                                           const std::vector<std::string>& leftOut,
+                                           std::string_view floorName) {
+    std::optional<CameraLimits> limits;
+    std::optional<float> floorTop;
+    for (const auto& node : scene.Nodes()) {
+        if (!node->Visible) continue;
+        if (node->NodeName == floorName) {
+            if (const auto b = WorldBounds(*node)) floorTop = b->max.y;
+            continue;
+        }
+        if (std::find(leftOut.begin(), leftOut.end(), node->NodeName) != leftOut.end()) continue;
+        const auto b = WorldBounds(*node);
+        if (!b) continue;
+        if (!limits) {
+            limits = CameraLimits{*b, {}};
+            continue;
+        }
+        Bounds& r = limits->rig;
+        r.min = {std::min(r.min.x, b->min.x), std::min(r.min.y, b->min.y),
+                 std::min(r.min.z, b->min.z)};
+        r.max = {std::max(r.max.x, b->max.x), std::max(r.max.y, b->max.y),
+                 std::max(r.max.z, b->max.z)};
+    }
+    if (limits) limits->floorTop = floorTop;
+    return limits;
+}
+
+void KeepCameraWithin(Scene& scene, const CameraLimits& limits) {
+    Camera& c = scene.camera;
+    const Bounds& rig = limits.rig;
+    const Vec3 size = Sub(rig.max, rig.min);
+    const float reach = std::max(10.0f, std::sqrt(Dot(size, size)));
+    // The orbit's point within a rig's size of the rig.
+    const Vec3 t = CameraTarget(scene);
+    const Vec3 held{std::clamp(t.x, rig.min.x - reach, rig.max.x + reach),
+                    std::clamp(t.y, rig.min.y - reach, rig.max.y + reach),
+                    std::clamp(t.z, rig.min.z - reach, rig.max.z + reach)};
+    const Vec3 back = Sub(held, t);
+    c.pan = {c.pan.x + back.x, c.pan.y + back.y, c.pan.z + back.z};
+    c.position = {c.position.x + back.x, c.position.y + back.y, c.position.z + back.z};
+    // No farther than four rig sizes, or 250 feet (the preset views stand 200 feet off), and
+    // inside the far plane.
+    const float most = std::min(std::max(kLeastCameraReach, 4 * reach), c.FarPlane / 2);
+    const Vec3 d = Sub(c.position, held);
+    const float r = std::sqrt(Dot(d, d));
+    if (r > most) {
+        const float k = most / r;
+        c.position = {held.x + d.x * k, held.y + d.y * k, held.z + d.z * k};
+    }
+    if (limits.floorTop && c.position.y < *limits.floorTop + 0.5f)
+        c.position.y = *limits.floorTop + 0.5f;
 }
 
 Vec3 ViewRay(const Scene& scene, float x, float y, float aspect) {

@@ -74,6 +74,10 @@ struct Attribute {
 
 struct Node {
     uint64_t id = 0;  // unique in the program's run: a renderer keys its buffers by it
+    // Stamped afresh when the colours or opacities of the node's parts change and nothing else
+    // (Scene::Repainted): a renderer recolours what it holds of the node instead of uploading
+    // it again.
+    uint64_t paint = 0;
     std::string NodeName;
     std::string Description;
     bool Visible = true;
@@ -141,6 +145,11 @@ class Scene {
     // After a change inside a top-level node (a joint turned, a beam recoloured): the node gets
     // a fresh id, so that a renderer uploads it again.
     void Changed(Node& node);
+    // After a change of the colour or opacity of a top-level node's parts alone (a beam's
+    // intensity or colour): the node keeps its id, its paint stamp and the scene's paint
+    // revision change, so that a renderer recolours it without building it again.
+    void Repainted(Node& node);
+    uint64_t PaintRevision() const { return paintRevision_; }
 
   private:
     std::vector<std::unique_ptr<Node>> nodes_;
@@ -150,6 +159,7 @@ class Scene {
     // for; an entry whose node no longer bears the name is looked for again.
     mutable std::unordered_map<std::string, Node*> byName_;
     uint64_t revision_ = NextStamp();
+    uint64_t paintRevision_ = 0;
     static uint64_t NextStamp();
 };
 
@@ -176,6 +186,24 @@ Vec3 CameraTarget(const Scene& scene);
 void OrbitCamera(Scene& scene, float acrossDegrees, float upDegrees);
 void PanCamera(Scene& scene, float right, float up);
 void ZoomCamera(Scene& scene, float factor);
+
+// What keeps the camera in sight of the scene while the mouse moves it: the bounds of the
+// scene's bodies (the rig and the set) and, where a floor is shown, the height of its top.
+struct CameraLimits {
+    Bounds rig;
+    std::optional<float> floorTop;
+};
+// The bounds of the visible top-level nodes but those named in `leftOut` (a floor or grid much
+// larger than the rig); the floor's top when `floorName` names a visible node. Nothing when no
+// node has geometry.
+std::optional<CameraLimits> CameraLimitsOf(const Scene& scene,
+                                           const std::vector<std::string>& leftOut,
+                                           std::string_view floorName);
+// Brings the camera back within the limits, keeping the way it looks as far as it can: the
+// point it orbits stays within the rig's size of the rig's bounds (the pan is held), the camera
+// no farther from that point than four times the rig's size or 250 feet, whichever is more
+// (never past half the far plane), and half a foot above the floor's top.
+void KeepCameraWithin(Scene& scene, const CameraLimits& limits);
 
 struct PickHit {
     std::string nodeName;  // the top-level node hit

@@ -152,16 +152,19 @@ void PressButton(int16_t button, bool pressed) {
             frame->tbToolBar->SetButtonPressed(button, pressed);
 }
 
-// The four view buttons of the tool bar show the views the window shows; the camera button
-// works only while the 3D view is shown.
+// The four view buttons of the tool bar show the views the window shows; the rendering
+// styles, Rerender and the camera buttons work only while the 3D view is shown.
 void PressViewButtons(const bool (&on)[4]) {
     static const char* const keys[] = {"ViewPlan", "ViewSection", "ViewFront", "View3D"};
     for (int i = 0; i < 4; ++i)
         PressButton(static_cast<int16_t>(ToolbarButtonIndex(keys[i])), on[i]);
-    const int camera = ToolbarButtonIndex("Camera");
-    if (frmMain* frame = MainFrame())
-        if (camera > 0 && camera <= frame->tbToolBar->ButtonCount())
-            frame->tbToolBar->SetButtonEnabled(camera, on[3]);
+    frmMain* frame = MainFrame();
+    if (!frame) return;
+    for (const char* key : {"RenderWireFrame", "RenderFast", "RenderSlow", "ReRender", "Camera"}) {
+        const int button = ToolbarButtonIndex(key);
+        if (button > 0 && button <= frame->tbToolBar->ButtonCount())
+            frame->tbToolBar->SetButtonEnabled(button, on[3]);
+    }
 }
 
 }  // namespace
@@ -674,6 +677,11 @@ void frmCAD::Form_Activate() {
     bool on[4];
     for (int i = 0; i < 4; ++i) on[i] = Item("mnuViewDisplayView", i)->isChecked();
     PressViewButtons(on);
+    // The rendering style's button shows the style checked in the menu.
+    static const char* const styles[] = {"RenderWireFrame", "RenderFast", "RenderSlow"};
+    for (int i = 0; i < 3; ++i)
+        PressButton(static_cast<int16_t>(ToolbarButtonIndex(styles[i])),
+                    Item("mnuViewRenderingStyle", i)->isChecked());
 }
 
 bool frmCAD::Form_Unload() {
@@ -1058,6 +1066,7 @@ void frmCAD::mnuViewDisplayView_Click(int index) {
     // The 3D view: built from the current drawing and seen from the start view when it is
     // switched on; its camera window goes with it.
     Item("mnuViewCameraProperties")->setEnabled(on[3]);
+    Menu("mnuViewRendering")->menuAction()->setEnabled(on[3]);
     Item("mnuViewReRender")->setEnabled(on[3]);
     if (on[3]) {
         Make3DView();

@@ -56,11 +56,13 @@
 #include "ui/print/PrintDefn.h"
 #include "ui/qt/picturebox.h"
 #include "ui/qt/qimage_surface.h"
+#include "ui/qt/scene3d_view.h"
 #include "ui/reports/PrintReport.h"
 #include "ui/reports/frmPrintOrder.h"
 #include "ui/shell/frmMain.h"
 #include "ui/storage/frmFileSaveAs.h"
 #include "ui/storage/frmFileWizard.h"
+#include "view3d/view3dstate.h"
 
 namespace {
 
@@ -512,8 +514,18 @@ void frmCAD::mnuFilePrintView_Click() {
         image = picture->surface().Image().copy();
         twipsPerPixel = picture->surface().TwipsPerPixelX();
     } else {
-        image = Picture3D();
+        // The scene drawn off the screen at twice the pane's size, in the style the menu
+        // checks: what the screen shows at that moment (a dialog over it, the pane not yet
+        // drawn) does not matter. Without OpenGL, the pane as it shows.
+        int style = kPhotoQuality;
+        for (int i = 0; i < 3; ++i)
+            if (Item("mnuViewRenderingStyle", i)->isChecked()) style = i;
+        image = RenderScene3DImage(View3D().scene, Linx3D->size() * 2, style);
         if (Linx3D->logicalDpiX() > 0) twipsPerPixel = 1440.0f / Linx3D->logicalDpiX();
+        if (image.isNull())
+            image = Picture3D();
+        else
+            twipsPerPixel /= 2;
         const size_t dot = CurrentFileName.find('.');
         bitmap =
             (dot == std::string::npos ? CurrentFileName : CurrentFileName.substr(0, dot)) + ".bmp";

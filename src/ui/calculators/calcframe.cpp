@@ -9,6 +9,8 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPoint>
+#include <QStyle>
 
 #include "model/programvalues.h"
 #include "platform/ui/userinterface.h"
@@ -211,8 +213,23 @@ void CalculatorWindow::showEvent(QShowEvent* event) {
     // A kept place smaller than the window's working size opens at that size instead.
     const int width = std::max(width_, slot.Width / kTwips);
     const int height = std::max(height_, slot.Height / kTwips);
-    sub->setGeometry(std::max(0, slot.Left / kTwips), std::max(0, slot.Top / kTwips), width,
-                     height);
+    QPoint at(std::max(0, slot.Left / kTwips), std::max(0, slot.Top / kTwips));
+    // A window that would open exactly over another moves down and right by a title bar, so
+    // that every title bar shows (the calculators all start at the area's corner).
+    if (QMdiArea* area = sub->mdiArea()) {
+        const int step =
+            std::max(20, sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub));
+        const QList<QMdiSubWindow*> others = area->subWindowList();
+        const auto taken = [&](const QPoint& p) {
+            for (const QMdiSubWindow* other : others)
+                if (other != sub && other->isVisible() && !other->isMinimized() &&
+                    other->geometry().topLeft() == p)
+                    return true;
+            return false;
+        };
+        for (qsizetype n = 0; n < others.size() && taken(at); ++n) at += QPoint(step, step);
+    }
+    sub->setGeometry(at.x(), at.y(), width, height);
     if (slot.State == 1) sub->showMinimized();
     if (slot.State == 2) sub->showMaximized();
 }

@@ -9,6 +9,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <cmath>
+#include <string>
 
 #include "base/vbformat.h"
 #include "calculators/electrics.h"
@@ -91,8 +93,12 @@ frmCalcElectrics::frmCalcElectrics(QWidget* parent)
         grid1->addWidget(rows[r][1], r * 2 + 1, 2);
         grid1->addWidget(new QLabel(QStringLiteral("="), page1), r * 2 + 1, 3);
         grid1->addWidget(VWAResult[static_cast<size_t>(r)], r * 2 + 1, 4);
-        for (int c = 0; c < 2; ++c)
+        for (int c = 0; c < 2; ++c) {
             connect(rows[r][c], &QComboBox::currentTextChanged, this, [this, r] { PowerRow(r); });
+            // Leaving a box of a sum that cannot be made says why.
+            connect(rows[r][c]->lineEdit(), &QLineEdit::editingFinished, this,
+                    [this, r] { PowerRowLeft(r); });
+        }
     }
     grid1->setRowStretch(6, 1);
     TabStrip1->addTab(page1, ResourceText(1201));
@@ -201,26 +207,59 @@ double frmCalcElectrics::LengthFeet() const {
     return MeasureSystem == 2 ? length * kFeetPerMetre : length;
 }
 
+// The largest number a sum takes: a larger one, or a sum beyond what the result box shows, is
+// refused.
+constexpr double kLargestElectricsValue = 999999999.0;
+
+std::string frmCalcElectrics::PowerRowFault(int row) const {
+    QComboBox* const boxes[3][2] = {{VWASelect1[0], VWASelect3[0]},
+                                    {VWASelect2[0], VWASelect1[1]},
+                                    {VWASelect2[1], VWASelect3[1]}};
+    const char* const names[3][2] = {{"volts", "amps"}, {"watts", "volts"}, {"watts", "amps"}};
+    for (int c = 0; c < 2; ++c) {
+        const double value = Value(boxes[row][c]);
+        if (!std::isfinite(value) || value > kLargestElectricsValue)
+            return std::string("The number of ") + names[row][c] +
+                   " is too large. Enter a number up to 999999999.";
+    }
+    // The second box of the last two rows divides: it needs a number above 0.
+    if (row > 0 && !(Value(boxes[row][1]) > 0))
+        return std::string("Enter a number of ") + names[row][1] + " above 0 to divide the " +
+               names[row][0] + " by.";
+    const double result = row == 0 ? Value(boxes[0][0]) * Value(boxes[0][1])
+                                   : Value(boxes[row][0]) / Value(boxes[row][1]);
+    if (!std::isfinite(result) || result > kLargestElectricsValue)
+        return "The result is too large to show. Enter smaller numbers.";
+    return {};
+}
+
 void frmCalcElectrics::PowerRow(int row) {
     if (!VWAResult[2]) return;  // still building
-    auto divisor = [](QComboBox* box) {
-        double value = Value(box);
-        if (value == 0) {
-            const QSignalBlocker quiet(box);
-            box->setCurrentText(QStringLiteral("1"));
-            value = 1;
-        }
-        return value;
-    };
+    faultSaid_[static_cast<size_t>(row)].clear();
+    // A row whose boxes hold no sum that can be made shows no result; the boxes keep what the
+    // user typed.
+    if (!PowerRowFault(row).empty()) {
+        VWAResult[static_cast<size_t>(row)]->clear();
+        return;
+    }
     if (row == 0)
         VWAResult[0]->setText(QString::fromStdString(
             vb::Format(Value(VWASelect1[0]) * Value(VWASelect3[0]), "#######0")));
     if (row == 1)
         VWAResult[1]->setText(QString::fromStdString(
-            vb::Format(Value(VWASelect2[0]) / divisor(VWASelect1[1]), "#######0.0")));
+            vb::Format(Value(VWASelect2[0]) / Value(VWASelect1[1]), "#######0.0")));
     if (row == 2)
         VWAResult[2]->setText(QString::fromStdString(
-            vb::Format(Value(VWASelect2[1]) / divisor(VWASelect3[1]), "#######0")));
+            vb::Format(Value(VWASelect2[1]) / Value(VWASelect3[1]), "#######0")));
+}
+
+void frmCalcElectrics::PowerRowLeft(int row) {
+    // Said once for what the boxes hold: Return and the focus leaving both end an edit.
+    const std::string fault = PowerRowFault(row);
+    std::string& said = faultSaid_[static_cast<size_t>(row)];
+    if (fault.empty() || fault == said) return;
+    said = fault;
+    MsgBox(fault, vbOKOnly | vbExclamation);
 }
 
 void frmCalcElectrics::CalculateOption_Click(int index) {

@@ -3,6 +3,7 @@
 // the load, the wire size for a voltage drop or the longest cable, with the colour temperature
 // a lamp falls to with the drop.
 #include <array>
+#include <string>
 
 #include "ui/calculators/calcframe.h"
 
@@ -36,6 +37,12 @@ class frmCalcElectrics : public CalculatorWindow {
 
   private:
     void PowerRow(int row);
+    // Why the sum of a Volts/Watts/Amps row cannot be made (a number too large, a divisor not
+    // above 0, a result too large); empty when it can.
+    std::string PowerRowFault(int row) const;
+    // The user left a box of the row: a sum that cannot be made is refused with a message.
+    void PowerRowLeft(int row);
+    std::array<std::string, 3> faultSaid_;  // the refusal last said of each row
     int16_t Phases() const;
     double LengthFeet() const;
 };

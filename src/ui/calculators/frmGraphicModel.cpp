@@ -8,6 +8,7 @@
 #include <map>
 
 #include "base/resumenext.h"
+#include "base/texthelpers.h"
 #include "calculators/choicetrees.h"
 #include "model/symbolrelink.h"
 #include "model/symbols_definition.h"
@@ -30,7 +31,11 @@ frmGraphicModel::frmGraphicModel(QWidget* parent) : QDialog(parent) {
     layout->addWidget(TreeView1, 1, 0, 4, 1);
     const int32_t captions[2] = {4060, 4061};
     for (int i = 0; i < 2; ++i) {
-        auto* caption = new QLabel(ResourceText(captions[i]), this);
+        // The captions are the View menu's texts: their access-key mark is not shown.
+        std::string text = ResourceText(captions[i]).toStdString();
+        StripAmpersand(text);
+        auto* caption = new QLabel(QString::fromStdString(text), this);
+        caption->setObjectName(QStringLiteral("symViewCaption"));
         caption->setAlignment(Qt::AlignCenter);
         // The selected preview wears a red outline (its frame's border).
         auto* outline = new QFrame(this);

@@ -379,6 +379,7 @@ frmCueEditor::frmCueEditor(QWidget* parent) : QWidget(parent) {
         if (entry < 0) PresetSelect_Click();
     };
     hooks.DrawingWindowLoaded = [] { return FindDrawingWindow() != nullptr; };
+    hooks.ShowDmxState = [this] { ShowDmxButton(); };
     SetCueEditorHooks(hooks);
     Playback().CueEditorOpen = -1;
     const WindowSlot& slot = WindowSlots(kWindowSlotCueEditor);
@@ -567,6 +568,10 @@ void frmCueEditor::cmdButton_Click(int index) {
                                  AutoFollow->text().toStdString(), CueNote->text().toStdString()};
             const int16_t n = static_cast<int16_t>(selected + 1);
             if (n < 1) break;
+            // The live levels as they stand at the click, even where a fade's steps on the
+            // screen lag behind it.
+            CatchUpLiveLevels();
+            LevelWin->update();
             ResumeNextStep([&] {
                 SavePreset(n, std::to_string(std::max(0, LinkSelect->currentIndex())), fields);
             });

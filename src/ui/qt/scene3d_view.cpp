@@ -4,8 +4,10 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QMouseEvent>
+#include <QOffscreenSurface>
 #include <QOpenGLBuffer>
 #include <QOpenGLContext>
+#include <QOpenGLFramebufferObject>
 #include <QOpenGLFunctions>
 #include <QOpenGLFunctions_3_3_Core>
 #include <QOpenGLShaderProgram>
@@ -166,7 +168,25 @@ struct NodeBuffers {
     QOpenGLVertexArrayObject solidVao, clearVao, lineVao;
     QOpenGLBuffer solid{QOpenGLBuffer::VertexBuffer}, clear{QOpenGLBuffer::VertexBuffer},
         lines{QOpenGLBuffer::VertexBuffer};
+    // The colours of the triangles, apart from their places, so that a repaint rewrites them
+    // alone.
+    QOpenGLBuffer solidColours{QOpenGLBuffer::VertexBuffer},
+        clearColours{QOpenGLBuffer::VertexBuffer};
     int solidCount = 0, clearCount = 0;
+    // The triangles each part's attribute gave, and where its colour comes from: the part is
+    // found again by its child indexes under the node.
+    struct PaintRun {
+        std::vector<int> path;
+        bool clear = false;  // in the see-through triangles
+        int first = 0, count = 0;
+        bool own = false;  // a model's own colour, not its part's
+        uint32_t ownColour = 0;
+        float partOpacity = 1;  // the attribute's own opacity, times its part's
+        uint32_t colour = 0;    // as uploaded or last recoloured
+        float opacity = 1;
+    };
+    std::vector<PaintRun> runs;
+    uint64_t painted = 0;  // the node's paint stamp the colours show
     struct LineRun {
         int first, count;
         float width;
@@ -184,6 +204,7 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
   public:
     bool ok = false;
     int uploads = 0;
+    int repaints = 0;  // nodes recoloured in place
     int style = kPhotoQuality;
 
     bool Init() {
@@ -211,6 +232,9 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
         return true;
     }
 
+    // The whole target: the widget sets its own; a framebuffer of one's own needs it set.
+    void Viewport(int width, int height) { glViewport(0, 0, width, height); }
+
     void Draw(scene3d::Scene& scene, int width, int height) {
         const uint32_t back = scene.BackColor;
         glClearColor(static_cast<float>(back & 0xFF) / 255.0f,
@@ -219,6 +243,7 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         if (!ok) return;
         Sync(scene);
+        SyncColours(scene);
         const scene3d::Camera& cam = scene.camera;
         const Vec3 target = scene3d::CameraTarget(scene);
         const float aspect =
@@ -338,8 +363,52 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
         buffers_ = std::move(kept);
     }
 
+    // Recolours the nodes whose paint stamp changed since their colours were written; a node
+    // whose part moved between the solid and the see-through triangles is uploaded again.
+    void SyncColours(scene3d::Scene& scene) {
+        if (scene.PaintRevision() == paintSynced_) return;
+        paintSynced_ = scene.PaintRevision();
+        for (const auto& node : scene.Nodes()) {
+            auto it = buffers_.find(node->id);
+            if (it == buffers_.end() || it->second->painted == node->paint) continue;
+            if (Recolour(*node, *it->second)) {
+                ++repaints;
+            } else {
+                it->second = Upload(*node);
+                ++uploads;
+            }
+            it->second->painted = node->paint;
+        }
+    }
+
+    bool Recolour(const Node& node, NodeBuffers& b) {
+        std::vector<float> colours;
+        for (NodeBuffers::PaintRun& run : b.runs) {
+            const Node* part = &node;
+            for (int i : run.path) {
+                if (i < 0 || static_cast<size_t>(i) >= part->children.size()) return false;
+                part = part->children[static_cast<size_t>(i)].get();
+            }
+            const float opacity = part->material.Opacity * run.partOpacity;
+            const uint32_t colour = run.own ? run.ownColour : part->material.Color;
+            if ((opacity < 1) != run.clear) return false;
+            if (colour == run.colour && opacity == run.opacity) continue;
+            run.colour = colour;
+            run.opacity = opacity;
+            colours.resize(static_cast<size_t>(run.count) * 4);
+            for (int v = 0; v < run.count; ++v)
+                Colour(colour, opacity, &colours[static_cast<size_t>(v) * 4]);
+            QOpenGLBuffer& buffer = run.clear ? b.clearColours : b.solidColours;
+            buffer.bind();
+            buffer.write(run.first * 4 * static_cast<int>(sizeof(float)), colours.data(),
+                         run.count * 4 * static_cast<int>(sizeof(float)));
+            buffer.release();
+        }
+        return true;
+    }
+
     void Fill(QOpenGLVertexArrayObject& vao, QOpenGLBuffer& buffer,
-              const std::vector<GpuVertex>& vertices) {
+              const std::vector<GpuVertex>& vertices, QOpenGLBuffer* colourBuffer = nullptr) {
         vao.create();
         vao.bind();
         buffer.create();
@@ -351,20 +420,34 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
         glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(GpuVertex),
                               reinterpret_cast<void*>(offsetof(GpuVertex, n)));
         glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(GpuVertex),
-                              reinterpret_cast<void*>(offsetof(GpuVertex, c)));
+        if (colourBuffer) {
+            // The colours in a buffer of their own, which a recolouring rewrites.
+            std::vector<float> colours;
+            colours.reserve(vertices.size() * 4);
+            for (const GpuVertex& v : vertices) colours.insert(colours.end(), v.c, v.c + 4);
+            colourBuffer->create();
+            colourBuffer->bind();
+            colourBuffer->setUsagePattern(QOpenGLBuffer::DynamicDraw);
+            colourBuffer->allocate(colours.data(),
+                                   static_cast<int>(colours.size() * sizeof(float)));
+            glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, 4 * sizeof(float), nullptr);
+        } else {
+            glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(GpuVertex),
+                                  reinterpret_cast<void*>(offsetof(GpuVertex, c)));
+        }
         vao.release();
     }
 
     // Appends a node's geometry (and its children's, turned into the node's frame).
     void Collect(const Node& node, const Matrix& frame, const scene3d::Material& parent,
                  std::vector<GpuVertex>& solid, std::vector<GpuVertex>& clear,
-                 std::vector<GpuVertex>& lines, NodeBuffers& out) {
+                 std::vector<GpuVertex>& lines, NodeBuffers& out, std::vector<int>& path) {
         for (const Attribute& a : node.attributes) {
             // Meshes and spheres take their node's colour; a part may be see-through.
             scene3d::Material mat = a.ownMaterial ? a.material : parent;
             mat.Opacity = parent.Opacity * a.material.Opacity;
             std::vector<GpuVertex>& tris = mat.Opacity < 1 ? clear : solid;
+            const size_t before = tris.size();
             switch (a.kind) {
                 case AttributeKind::Mesh:
                     for (const scene3d::Face& f : a.faces) {
@@ -414,11 +497,28 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
                     AddCone(a, frame, mat, tris);
                     break;
             }
+            if (tris.size() > before) {
+                NodeBuffers::PaintRun run;
+                run.path = path;
+                run.clear = &tris == &clear;
+                run.first = static_cast<int>(before);
+                run.count = static_cast<int>(tris.size() - before);
+                run.own = a.ownMaterial;
+                run.ownColour = a.material.Color;
+                run.partOpacity = a.material.Opacity;
+                run.colour = mat.Color;
+                run.opacity = mat.Opacity;
+                out.runs.push_back(std::move(run));
+            }
         }
-        for (const auto& child : node.children)
-            if (child->Visible)
-                Collect(*child, frame * scene3d::NodeMatrix(*child), child->material, solid, clear,
-                        lines, out);
+        for (size_t i = 0; i < node.children.size(); ++i) {
+            const Node& child = *node.children[i];
+            if (!child.Visible) continue;
+            path.push_back(static_cast<int>(i));
+            Collect(child, frame * scene3d::NodeMatrix(child), child.material, solid, clear, lines,
+                    out, path);
+            path.pop_back();
+        }
     }
 
     // A cone along the part's z: its tip ring at +height/2, its open end at -height/2.
@@ -471,11 +571,13 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
     std::unique_ptr<NodeBuffers> Upload(const Node& node) {
         auto b = std::make_unique<NodeBuffers>();
         std::vector<GpuVertex> solid, clear, lines;
-        Collect(node, Matrix{}, node.material, solid, clear, lines, *b);
+        std::vector<int> path;
+        Collect(node, Matrix{}, node.material, solid, clear, lines, *b, path);
+        b->painted = node.paint;
         b->solidCount = static_cast<int>(solid.size());
         b->clearCount = static_cast<int>(clear.size());
-        if (!solid.empty()) Fill(b->solidVao, b->solid, solid);
-        if (!clear.empty()) Fill(b->clearVao, b->clear, clear);
+        if (!solid.empty()) Fill(b->solidVao, b->solid, solid, &b->solidColours);
+        if (!clear.empty()) Fill(b->clearVao, b->clear, clear, &b->clearColours);
         if (!lines.empty()) Fill(b->lineVao, b->lines, lines);
         return b;
     }
@@ -485,8 +587,42 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
     QOpenGLBuffer labelQuad_{QOpenGLBuffer::VertexBuffer};
     std::map<uint64_t, std::unique_ptr<NodeBuffers>> buffers_;
     uint64_t synced_ = 0;
+    uint64_t paintSynced_ = 0;
     float maxLineWidth_ = 1;
 };
+
+QImage RenderScene3DImage(scene3d::Scene& scene, const QSize& size, int style) {
+    if (size.width() < 1 || size.height() < 1) return {};
+    QSurfaceFormat format;
+    format.setVersion(3, 3);
+    format.setProfile(QSurfaceFormat::CoreProfile);
+    format.setDepthBufferSize(24);
+    QOpenGLContext context;
+    context.setFormat(format);
+    if (!context.create() || context.format().version() < qMakePair(3, 3)) return {};
+    QOffscreenSurface surface;
+    surface.setFormat(context.format());
+    surface.create();
+    if (!surface.isValid() || !context.makeCurrent(&surface)) return {};
+    QImage image;
+    {
+        QOpenGLFramebufferObjectFormat target;
+        target.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
+        target.setSamples(4);
+        QOpenGLFramebufferObject frame(size, target);
+        Scene3DRenderer renderer;
+        if (frame.isValid() && frame.bind() && renderer.Init()) {
+            renderer.style = std::clamp(style, kWireFrame, kPhotoQuality);
+            renderer.Viewport(size.width(), size.height());
+            renderer.Draw(scene, size.width(), size.height());
+            image = frame.toImage();
+            frame.release();
+        }
+        // The renderer's buffers go while their context is current.
+    }
+    context.doneCurrent();
+    return image.convertToFormat(QImage::Format_RGB32);
+}
 
 Scene3DView::Scene3DView(QWidget* parent) : QOpenGLWidget(parent) {
     QSurfaceFormat format;
@@ -520,6 +656,10 @@ int Scene3DView::Uploads() const {
     return renderer_ ? renderer_->uploads : 0;
 }
 
+int Scene3DView::Repaints() const {
+    return renderer_ ? renderer_->repaints : 0;
+}
+
 bool Scene3DView::HasOpenGL() const {
     return renderer_ && renderer_->ok;
 }
@@ -543,6 +683,7 @@ void Scene3DView::initializeGL() {
 
 void Scene3DView::paintGL() {
     if (!renderer_) return;
+    ++framesDrawn_;
     renderer_->style = style_;
     if (!scene_) {
         scene3d::Scene empty;
@@ -610,12 +751,24 @@ void Scene3DView::mouseMoveEvent(QMouseEvent* event) {
     } else {
         return;
     }
+    KeepCameraInSight();
     update();
+}
+
+void Scene3DView::KeepCameraInSight() {
+    if (!scene_) return;
+    if (scene_->Revision() != limitsRevision_) {
+        limitsRevision_ = scene_->Revision();
+        // The floor and grid reach far past the set; the focus marker is no body.
+        limits_ = scene3d::CameraLimitsOf(*scene_, {"Grid", "Origin"}, "Floor");
+    }
+    if (limits_) scene3d::KeepCameraWithin(*scene_, *limits_);
 }
 
 void Scene3DView::wheelEvent(QWheelEvent* event) {
     if (!scene_) return;
     const float steps = static_cast<float>(event->angleDelta().y()) / 120.0f;
     scene3d::ZoomCamera(*scene_, std::pow(0.85f, steps));
+    KeepCameraInSight();
     update();
 }

@@ -3,18 +3,25 @@
 // a vertex buffer per node, lines, labels as textures, see-through parts last) and moves its
 // camera with the mouse: the left button orbits about the focus point, the right button (or
 // the left with Shift) pans, the wheel zooms. Nodes are uploaded once and again only when the
-// scene's node list changes; a camera move only redraws.
+// scene's node list changes; a node whose colours alone changed is recoloured in place; a
+// camera move only redraws.
 #include <QOpenGLWidget>
 #include <QPoint>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
-namespace scene3d {
-class Scene;
-}
+#include "platform/scene3d/scene.h"
 
 class Scene3DRenderer;
+class QImage;
+class QSize;
+
+// The scene drawn in the rendering style into a framebuffer of its own, off the screen, at that
+// size in pixels: for printing, whatever the view on the screen shows or whether it is shown.
+// A null image where OpenGL 3.3 cannot be had.
+QImage RenderScene3DImage(scene3d::Scene& scene, const QSize& size, int style);
 
 // The rendering styles of the 3D view.
 inline constexpr int kWireFrame = 0;     // every face as its outline, flat colours
@@ -32,6 +39,11 @@ class Scene3DView : public QOpenGLWidget {
     scene3d::Scene* SceneShown() const { return scene_; }
     // How many times the nodes were uploaded to the graphics card (a camera move uploads none).
     int Uploads() const;
+    // How many times a node's colours were rewritten in place (a beam's intensity or colour
+    // changed) without uploading it again.
+    int Repaints() const;
+    // How many frames the view has drawn.
+    int FramesDrawn() const { return framesDrawn_; }
     // Whether OpenGL 3.3 came up; false on a machine without it (the view then shows its
     // background colour only).
     bool HasOpenGL() const;
@@ -65,11 +77,18 @@ class Scene3DView : public QOpenGLWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
+    // After a move by the mouse: the camera is brought back within sight of the scene's bodies
+    // and above its floor (the limits are worked out again when the node list changes).
+    void KeepCameraInSight();
+
     scene3d::Scene* scene_ = nullptr;
+    uint64_t limitsRevision_ = 0;
+    std::optional<scene3d::CameraLimits> limits_;
     std::unique_ptr<Scene3DRenderer> renderer_;
     QPoint last_;
     QPoint pressed_;
     bool dragging_ = false;
     int style_ = kPhotoQuality;
+    int framesDrawn_ = 0;
     Driver driver_;
 };

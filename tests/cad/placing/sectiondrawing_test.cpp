@@ -515,4 +515,36 @@ TEST_F(SectionDrawingTest, TheCommandAsksBeforeDrawingOnAFilledDrawingAndNeverOn
     EXPECT_EQ(DrawingSheets(3).Name, "Cross Section");
 }
 
+// The question about a filled drawing names it by its name, or by its number alone when it has
+// none: never with empty brackets.
+TEST_F(SectionDrawingTest, TheQuestionNamesAFilledDrawingByNumberAloneWhenItHasNoName) {
+    CurrentDrawing = 1;
+    DrawingCount = "3";
+    AddLine(kShapeRectangle, kLinePurposeWall, 0, 0, 120, 120, 0, 96, 96);
+    LineItem onTarget = LineItems(1);
+    onTarget.Page = 3;
+    cadtest::Add(LineItems, onTarget);
+    const struct {
+        const char* name;
+        const char* question;
+    } cases[] = {
+        {"", "Drawing 3 already holds items."},
+        {"Fly Floor", "Drawing 3 (Fly Floor) already holds items."},
+    };
+    for (const auto& c : cases) {
+        DrawingSheets(3).Name = c.name;
+        const DrawingSheet target = DrawingSheets(3);
+        ScriptedUi ui;
+        ui.AnswerInputBox("3");
+        ui.AnswerMessageBox(vbNo);
+        EXPECT_FALSE(mnuDrawSectionDrawing_Click(0));
+        ASSERT_EQ(ui.Prompts().size(), 2u) << c.name;
+        EXPECT_EQ(ui.Prompts()[1].text,
+                  std::string(c.question) +
+                      " Place the Cross Section Drawing on it anyway? Its name, page size and "
+                      "scale will be replaced.");
+        EXPECT_EQ(DrawingSheets(3), target) << "No changes nothing";
+    }
+}
+
 }  // namespace

@@ -223,8 +223,11 @@ TEST_F(CalculatorWindowsTest, ElectricsCalculatorFromTheToolsMenu) {
     EXPECT_EQ(Text(w->VWAResult[0]), "2400");
     EXPECT_EQ(Text(w->VWAResult[1]), "8.3");
     EXPECT_EQ(Text(w->VWAResult[2]), "50");
-    w->VWASelect1[1]->setCurrentText(QString());  // a divisor of nothing counts as 1
-    EXPECT_EQ(Text(w->VWAResult[1]), "1000.0");
+    w->VWASelect1[1]->setCurrentText(QString());  // a divisor of nothing makes no sum
+    EXPECT_EQ(Text(w->VWAResult[1]), "");
+    EXPECT_EQ(w->VWASelect1[1]->currentText().toStdString(), "");
+    w->VWASelect1[1]->setCurrentText(QStringLiteral("120"));
+    EXPECT_EQ(Text(w->VWAResult[1]), "8.3");
     Picture(w, "calc_electrics_power");
 
     w->TabStrip1->setCurrentIndex(1);
@@ -661,6 +664,103 @@ TEST_F(CalculatorWindowsTest, ModelSelectionChangesOnlyTheChosenModel) {
     EXPECT_EQ(SettingsValues().ModelSymbols(0), "Man plan");
     EXPECT_EQ(SettingsValues().ModelSymbols(1), "Woman");
     for (int i = 1; i <= 3; ++i) EXPECT_TRUE(SymbolLibrary(i) == library(i)) << i;
+}
+
+// A Volts/Watts/Amps sum that cannot be made is refused: a number too large to work with, or
+// a divisor emptied, leaves the result empty (never "1.#INF"), keeps what the box holds and,
+// when the user leaves the box, says why.
+TEST_F(CalculatorWindowsTest, ElectricsPowerSumsRefuseNumbersTheyCannotWorkWith) {
+    auto* w = Open<frmCalcElectrics>(frame->mnuToolsCalcElectrics, "frmCalcElectrics");
+    ASSERT_NE(w, nullptr);
+    const std::string watts = Text(w->VWAResult[0]);
+    ASSERT_EQ(watts, "2400");
+    const auto key = [](QWidget* target, int code, const QString& text = {}) {
+        QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);
+        QApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, text);
+        QApplication::sendEvent(target, &release);
+    };
+    const auto retype = [&](QComboBox* box, const QString& typed) {
+        box->lineEdit()->setFocus();
+        box->lineEdit()->selectAll();
+        key(box->lineEdit(), Qt::Key_Backspace);
+        if (typed == QStringLiteral("1e308")) {
+            box->setCurrentText(typed);  // pasted: the keys give no "e"
+            return;
+        }
+        for (const QChar c : typed) key(box->lineEdit(), Qt::Key_0 + (c.unicode() - '0'), c);
+    };
+    const struct {
+        int row;
+        QComboBox* box;
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {0, w->VWASelect1[0], "1e308",
+         "The number of volts is too large. Enter a number up to 999999999."},
+        {0, w->VWASelect3[0], "10000000000000",
+         "The number of amps is too large. Enter a number up to 999999999."},
+        {0, w->VWASelect1[0], "99999999",
+         "The result is too large to show. Enter smaller numbers."},
+        {2, w->VWASelect3[1], "", "Enter a number of amps above 0 to divide the watts by."},
+        {1, w->VWASelect1[1], "0", "Enter a number of volts above 0 to divide the watts by."},
+    };
+    for (const auto& c : cases) {
+        const QString before = c.box->currentText();
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        retype(c.box, QString::fromLatin1(c.typed));
+        EXPECT_EQ(c.box->currentText().toStdString(), c.typed) << "the box keeps what was typed";
+        EXPECT_EQ(Text(w->VWAResult[static_cast<size_t>(c.row)]), "") << c.typed;
+        key(c.box->lineEdit(), Qt::Key_Return);  // the box is left
+        ASSERT_EQ(ui.Prompts().size(), 1u) << c.typed;
+        EXPECT_EQ(ui.Prompts()[0].text, c.message);
+        c.box->setCurrentText(before);
+    }
+    EXPECT_EQ(Text(w->VWAResult[0]), watts) << "numbers it can work with make the sum again";
+    EXPECT_EQ(Text(w->VWAResult[2]), "50");
+    Picture(w, "calc_electrics_power_refused");
+}
+
+// The three calculators opened one after the other from the Tasks menu open down and to the
+// right of each other, each title bar in sight, not one exactly over another.
+TEST_F(CalculatorWindowsTest, CalculatorWindowsOpenCascadedSoEveryTitleBarShows) {
+    QWidget* windows[] = {
+        Open<frmCalcPhotometrics>(frame->mnuToolsCalcPhotometrics, "frmCalcPhotometrics"),
+        Open<frmCalcElectrics>(frame->mnuToolsCalcElectrics, "frmCalcElectrics"),
+        Open<frmTVFilmCalcs>(frame->mnuToolsFilmCalcs, "frmTVFilmCalcs")};
+    std::vector<QPoint> corners;
+    for (QWidget* w : windows) {
+        ASSERT_NE(w, nullptr);
+        corners.push_back(w->parentWidget()->geometry().topLeft());
+    }
+    // A window's title bar is the strip above its contents: the next window must not cover it.
+    const int titleBar = windows[0]->mapTo(windows[0]->parentWidget(), QPoint(0, 0)).y();
+    ASSERT_GT(titleBar, 0);
+    for (size_t a = 0; a < corners.size(); ++a)
+        for (size_t b = a + 1; b < corners.size(); ++b) {
+            EXPECT_GE(corners[b].y() - corners[a].y(), titleBar) << a << " and " << b;
+            EXPECT_GT(corners[b].x(), corners[a].x()) << a << " and " << b;
+        }
+    Picture(frame.get(), "calc_windows_cascaded");
+}
+
+// The two previews of View > Select Model are captioned as the views they show, without the
+// menus' access-key mark.
+TEST_F(CalculatorWindowsTest, SelectModelCaptionsShowNoAmpersand) {
+    auto* w = Open<frmCalcPhotometrics>(frame->mnuToolsCalcPhotometrics, "frmCalcPhotometrics");
+    ASSERT_NE(w, nullptr);
+    QStringList captions;
+    WhenModalShows<frmGraphicModel>(QStringLiteral("frmGraphicModel"), [&](frmGraphicModel& m) {
+        for (const QLabel* label : m.findChildren<QLabel*>(QStringLiteral("symViewCaption")))
+            captions << label->text();
+        Picture(&m, "calc_model_selection_captions");
+        m.CmdClose->click();
+    });
+    w->MenuItem(QStringLiteral("mnuSettingsModel"))->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(captions,
+              QStringList({QStringLiteral("Plan View"), QStringLiteral("Cross Section View")}));
 }
 
 }  // namespace

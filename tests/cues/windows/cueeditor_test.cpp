@@ -21,7 +21,11 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTimer>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -43,6 +47,7 @@
 #include "ui/cues/frmCueEditor.h"
 #include "ui/cues/frmDMXSetup.h"
 #include "ui/qt/picturebox.h"
+#include "ui/qt/ui_qt.h"
 #include "ui/settings/frmSystemProp.h"
 
 namespace {
@@ -248,6 +253,166 @@ TEST_F(CueEditorTest, ThreeCuesRecordedPlayThroughTheDaemonAndAreReadBack) {
     editor = nullptr;
     EXPECT_EQ(Dmx().DmxOutputOn, 0);
     EXPECT_EQ(Dmx().DmxHandle, -1);
+}
+
+// The DMX button shows the output's state: when the daemon goes away, the first level sent
+// fails, output stops with one message and the button turns to "DMX OFF" at once.
+TEST_F(CueEditorTest, TheDmxButtonShowsOutputStoppedWhenTheDaemonGoesAway) {
+    PrivateOlad olad;
+    std::string why;
+    ASSERT_TRUE(olad.Start(why)) << why;
+    Dmx().DmxServerPort = olad.Port();
+    CueList.ReDim(0, 0);
+    ASSERT_NE(OpenFromMainWindow(), nullptr);
+    WriteDmxThroughTheSetUp(1);
+    ASSERT_EQ(Dmx().DmxOutputOn, -1);
+    const QString onStyle = editor->cmdButton[0]->styleSheet();
+    EXPECT_EQ(editor->cmdButton[0]->text().toStdString(), "DMX OUT");
+    SetChannel(1, 200);
+    EXPECT_EQ(Arrived(olad.Port(), 1, LiveFrame())[0], 200) << "output works first";
+
+    olad.Stop();
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbOK);
+    // The daemon's going is seen at a send: levels are changed until one fails.
+    for (int level = 10; level < 60 && Dmx().DmxOutputOn != 0; ++level) {
+        SetChannel(1, level);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_EQ(Dmx().DmxOutputOn, 0);
+    ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
+    EXPECT_EQ(ui.Prompts()[0].text.rfind("DMX output stopped: ", 0), 0u) << ui.Prompts()[0].text;
+    EXPECT_EQ(editor->cmdButton[0]->text().toStdString(), "DMX OFF");
+    EXPECT_NE(editor->cmdButton[0]->styleSheet(), onStyle) << "no longer the colour of output on";
+    SaveTestImage(editor->parentWidget()->grab().toImage(), "cue_editor_dmx_off_after_daemon_gone");
+}
+
+// The level slider's thumb dragged with the mouse: full at the top, nothing at the bottom,
+// half way in the middle; the selected channels follow it, and Record takes the live levels as
+// the grid and the slider left them.
+TEST_F(CueEditorTest, TheSliderThumbDragsFromNothingAtTheBottomToFullAtTheTop) {
+    CueList.ReDim(0, 2);
+    ASSERT_NE(OpenFromMainWindow(), nullptr);
+    QScrollBar* slider = editor->ChLevelSlider;
+    ASSERT_GT(slider->height(), 100) << "the slider has room to move";
+    // Where the thumb and its groove are.
+    const auto part = [slider](QStyle::SubControl which) {
+        QStyleOptionSlider option;
+        option.initFrom(slider);
+        option.subControls = QStyle::SC_None;
+        option.activeSubControls = QStyle::SC_None;
+        option.orientation = slider->orientation();
+        option.minimum = slider->minimum();
+        option.maximum = slider->maximum();
+        option.sliderPosition = slider->sliderPosition();
+        option.sliderValue = slider->value();
+        option.singleStep = slider->singleStep();
+        option.pageStep = slider->pageStep();
+        option.upsideDown = slider->invertedAppearance();
+        if (slider->orientation() == Qt::Horizontal) option.state |= QStyle::State_Horizontal;
+        return slider->style()->subControlRect(QStyle::CC_ScrollBar, &option, which, slider);
+    };
+    const auto dragThumbTo = [&](int y) {
+        const QPointF from = QRectF(part(QStyle::SC_ScrollBarSlider)).center();
+        const QPointF to(from.x(), y);
+        QMouseEvent press(QEvent::MouseButtonPress, from, slider->mapToGlobal(from), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(slider, &press);
+        for (int k = 1; k <= 8; ++k) {
+            const QPointF at = from + (to - from) * (k / 8.0);
+            QMouseEvent move(QEvent::MouseMove, at, slider->mapToGlobal(at), Qt::NoButton,
+                             Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(slider, &move);
+        }
+        QMouseEvent release(QEvent::MouseButtonRelease, to, slider->mapToGlobal(to), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(slider, &release);
+    };
+    const QRect groove = part(QStyle::SC_ScrollBarGroove);
+    ASSERT_GT(groove.height(), 60);
+    SetChannel(1, 0);  // channel 1 alone selected
+    ClickChannel(2);   // and channel 2 beside it (a plain click toggles the one clicked)
+    ASSERT_EQ(editor->ChLevelSlider->value(), 0);
+    const struct {
+        int y;
+        int lowest, highest;
+        const char* label;
+    } drags[] = {{groove.top() - 40, 255, 255, "100%"},
+                 {groove.bottom() + 40, 0, 0, "0%"},
+                 {groove.center().y(), 100, 155, nullptr}};
+    for (const auto& d : drags) {
+        dragThumbTo(d.y);
+        const int value = slider->value();
+        EXPECT_GE(value, d.lowest) << "drag to " << d.y;
+        EXPECT_LE(value, d.highest) << "drag to " << d.y;
+        if (d.label) {
+            EXPECT_EQ(editor->ChLevelLabel->text().toStdString(), d.label);
+        }
+        EXPECT_EQ(CueList(0).Levels(1), value) << "the selected channels follow the thumb";
+        EXPECT_EQ(CueList(0).Levels(2), value);
+        EXPECT_EQ(CueList(0).Levels(3), 0) << "a channel not selected stays";
+    }
+    SaveTestImage(editor->parentWidget()->grab().toImage(), "cue_editor_slider_dragged");
+    // Record Cue on cue 2 right after: the live levels as the grid and the slider left them.
+    const int16_t half = CueList(0).Levels(1);
+    SetChannel(5, 77);
+    editor->PresetSelect->setCurrentRow(1);
+    editor->cmdButton[9]->click();  // Record Cue
+    EXPECT_EQ(CueList(2).Levels(1), half);
+    EXPECT_EQ(CueList(2).Levels(2), half);
+    EXPECT_EQ(CueList(2).Levels(5), 77);
+    EXPECT_EQ(CueList(1).Levels(1), 0) << "cue 1 is left as it was";
+}
+
+// Record pressed while a fade plays on the system's clock and the grid is slow to draw (a
+// quarter of a second a frame): the cue takes the levels the fade has reached at the click,
+// not those of the last step the grid showed.
+TEST_F(CueEditorTest, RecordDuringAFadeTakesTheLevelsDueAtTheClick) {
+    CueList.ReDim(0, 2);
+    CueList(1).Levels(1) = 255;
+    CueList(1).FadeIn = 1.0f;  // ten steps of 25.5
+    ASSERT_NE(OpenFromMainWindow(), nullptr);
+    SetCueClock(nullptr);  // the system's clock
+    struct SlowPaint : QObject {
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint)
+                std::this_thread::sleep_for(std::chrono::milliseconds(250));
+            return false;
+        }
+    } slow;
+    editor->LevelWin->installEventFilter(&slow);
+    // The program's event loop between the fade's steps; a message would be a failure.
+    struct EventLoopUi : QtUserInterface {
+        EventLoopUi() : previous(SetUserInterface(this)) {}
+        ~EventLoopUi() override { SetUserInterface(previous); }
+        VbMsgBoxResult ShowMessageBox(const MessageBoxRequest& request) override {
+            ADD_FAILURE() << request.prompt;
+            return vbOK;
+        }
+        UserInterface* previous;
+    };
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point pressed;
+    double clickedAfter = -1;
+    QTimer::singleShot(450, editor, [&] {
+        clickedAfter = std::chrono::duration<double>(Clock::now() - pressed).count();
+        editor->PresetSelect->setCurrentRow(1);
+        editor->cmdButton[9]->click();  // Record Cue on cue 2
+    });
+    editor->PresetSelect->setCurrentRow(0);
+    {
+        EventLoopUi ui;
+        pressed = Clock::now();
+        editor->cmdButton[13]->click();  // GO on cue 1
+    }
+    editor->LevelWin->removeEventFilter(&slow);
+    ASSERT_GT(clickedAfter, 0.3) << "Record was pressed during the fade";
+    ASSERT_LT(clickedAfter, 0.95);
+    // The step due at the click, within one step either way of when the click was seen.
+    const int due = static_cast<int>(clickedAfter / 0.1) + 1;
+    const int expected = static_cast<int>(std::nearbyint(due * 25.5));
+    EXPECT_NEAR(CueList(2).Levels(1), expected, 26) << "clicked after " << clickedAfter << " s";
+    EXPECT_EQ(CueList(0).Levels(1), 255) << "the fade went on to its end";
 }
 
 TEST_F(CueEditorTest, KeysTypingInTheNoteAndTheSlider) {

@@ -486,6 +486,64 @@ TEST_F(Scene3DViewTest, TheMouseMovesTheCameraWithoutUploadingTheSceneAgain) {
     UninstallView3D();
 }
 
+// A node whose parts changed colour or opacity alone is recoloured where it lies on the card:
+// nothing is uploaded, and the frame is the one a view that uploads the node afresh draws. A
+// part that turns from see-through to solid is uploaded again.
+TEST_F(Scene3DViewTest, ARepaintedNodeIsRecolouredWithoutUploadingIt) {
+    scene3d::Scene& scene = View3D().scene;
+    scene.RemoveAll();
+    scene.BackColor = kBack;
+    scene.camera.AttachedNode.clear();
+    scene.camera.pan = {};
+    scene.camera.position = {0, 0, 12};
+    const auto square = [](scene3d::Node& node, float z, float size) {
+        scene3d::Attribute& a = node.Add(scene3d::AttributeKind::Mesh, "Face");
+        scene3d::Face f;
+        for (const auto& [x, y] :
+             {std::pair{-size, -size}, {size, -size}, {size, size}, {-size, size}})
+            f.vertices.push_back({{x, y, z}});
+        a.faces.push_back(f);
+    };
+    scene3d::Node& unit = scene.CreateEntity("FX1");
+    unit.material.Color = 0x404040;
+    square(unit, -1, 3);  // a solid body behind
+    scene3d::Node& beam = unit.AddChild("Beam1");
+    beam.material = {0x0000FF, 0.3f};  // a see-through red beam in front
+    square(beam, 0, 2);
+    scene.Touch();
+    const QImage first = Render();
+    const int uploads = view->Uploads(), repaints = view->Repaints();
+
+    const struct {
+        uint32_t colour;
+        float opacity;
+        bool uploaded;
+    } steps[] = {{0x00FF00, 0.3f, false}, {0x00FF00, 0.05f, false}, {0xFF0000, 1.0f, true}};
+    QImage last = first;
+    for (const auto& step : steps) {
+        beam.material.Color = step.colour;
+        beam.material.Opacity = step.opacity;
+        scene.Repainted(unit);
+        view->update();
+        const QImage recoloured = Render();
+        const int uploaded = view->Uploads() - uploads;
+        EXPECT_EQ(uploaded > 0, step.uploaded) << step.colour << " " << step.opacity;
+        EXPECT_GT(DifferentPixels(last, recoloured), 1000) << "the beam's colour changed";
+        // A view of its own draws the scene from a fresh upload: the same frame.
+        Scene3DView fresh;
+        fresh.SetScene(&scene);
+        fresh.resize(view->size());
+        fresh.show();
+        QApplication::processEvents();
+        EXPECT_EQ(DifferentPixels(fresh.grabFramebuffer(), recoloured), 0)
+            << step.colour << " " << step.opacity;
+        last = recoloured;
+    }
+    EXPECT_EQ(view->Repaints(), repaints + 2) << "two steps recoloured in place";
+    EXPECT_EQ(unit.id, scene.FindNode("FX1")->id) << "the node kept its id";
+    SaveTestImage(last, "view3d_repainted_node");
+}
+
 // A click on a body reports its node; a click on the background reports none; a drag moves the
 // camera between the two code events and picks nothing.
 TEST_F(Scene3DViewTest, AClickReportsTheNodeUnderThePointerAndADragPicksNothing) {
