@@ -571,7 +571,10 @@ bool frmDataEdit::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
-    if (watched == DataGrid && event->type() == QEvent::KeyPress) {
+    // Keys typed into the text box over a cell are the box's, also those it passes on to the
+    // grid behind it.
+    if (watched == DataGrid && event->type() == QEvent::KeyPress &&
+        QApplication::focusWidget() == DataGrid) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->modifiers() == Qt::AltModifier &&
             (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
