@@ -74,6 +74,9 @@ class ReportCanvas {
     void NewLine() { Print({}, true); }
     float TextHeight(std::string_view text = "W");
     float TextWidth(std::string_view text);
+    // The text cut to the room of a column: its longest beginning, of whole characters, no
+    // wider than `width` in the current font (all of it when it fits).
+    std::string FitText(std::string_view text, float width);
 
     // A line, or a box filled solid, in the current colour.
     void Line(float x1, float y1, float x2, float y2);
