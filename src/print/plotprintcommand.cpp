@@ -50,6 +50,7 @@ void StartFromSheetPaper(PrintDevice& device) {
     const float longSheet = std::max(sheet.Width, sheet.Height);
     if (shortSheet <= 0) return;
     const auto [shortPaper, longPaper] = device.PaperInches();
+    if (shortPaper <= 0) return;  // a device that cannot tell its paper keeps it
     // A twentieth of an inch of slack: the papers' sizes are rounded to millimetres.
     constexpr float kPaperSlack = 0.05f;
     if (shortPaper + kPaperSlack >= shortSheet && longPaper + kPaperSlack >= longSheet) return;
