@@ -196,6 +196,22 @@ void DataEditSession::PickGobo(const std::string& alias, bool none) {
         cell.text = FormatGoboColumn(copy);
         cell.pickedGate1 = picked;
     });
+    // A unit holds its gobos once: the rows of its other circuits show the pick too, so that
+    // its rows agree and the pick is stored.
+    const size_t column = static_cast<size_t>(selection.col);
+    if (CurrentDataType != dtGelsAndGobos && !selection.Empty() && column < grid.columns.size()) {
+        std::vector<std::pair<UnitLink, GridCell>> picks;
+        ForSelectedRows([&](GridRow& row, GridCell& cell) {
+            if (row.bound && cell.pickedGate1) picks.emplace_back(row.unit, cell);
+        });
+        for (GridRow& row : grid.rows)
+            for (const auto& [unit, cell] : picks)
+                if (row.bound && row.unit == unit) {
+                    GridCell& other = row.cells[column];
+                    other.text = cell.text;
+                    other.pickedGate1 = cell.pickedGate1;
+                }
+    }
     Changed(true);
 }
 

@@ -413,15 +413,33 @@ std::array<std::string, 4> ParseGoboColumn(std::string_view text) {
 bool ApplyPositionOrder(const DataGrid& grid) {
     if (grid.dataType != dtLightingPositions || !LightingPositions.IsCreated()) return false;
     std::vector<int32_t> order;
+    // The names typed over the loaded ones, by position.
+    std::map<int32_t, std::string> renamed;
+    const int16_t nameColumn = grid.ColumnOf(fldLocation);
     for (const GridRow& row : grid.rows)
         if (row.bound && LightingPositions.InRange(row.RowData) && row.RowData > 0 &&
-            LightingPositions(row.RowData).Flag == 0)
+            LightingPositions(row.RowData).Flag == 0) {
             order.push_back(row.RowData);
-    bool same = static_cast<int32_t>(order.size()) == LightingPositions.UBound();
+            if (nameColumn < 0) continue;
+            const GridCell& name = row.cells[static_cast<size_t>(nameColumn)];
+            if (name.text != name.original && name.text != LightingPositions(row.RowData).Name)
+                renamed[row.RowData] = name.text;
+        }
+    bool same = static_cast<int32_t>(order.size()) == LightingPositions.UBound() && renamed.empty();
     for (size_t r = 0; same && r < order.size(); ++r)
         same = order[r] == static_cast<int32_t>(r + 1) &&
                LightingPositions(order[r]).Number == order[r];
     if (same) return false;
+    // A unit keeps its own copy of its position's name where it has one: it takes the new name.
+    if (Instruments.IsCreated())
+        for (int32_t i = 1; i <= Instruments.UBound(); ++i) {
+            Instrument& u = Instruments(i);
+            const auto name = renamed.find(u.HolderNumber);
+            if (name != renamed.end() && !u.Position.empty() &&
+                u.Position == LightingPositions(u.HolderNumber).Name)
+                u.Position = name->second;
+        }
+    for (const auto& [position, name] : renamed) LightingPositions(position).Name = name;
     std::vector<int16_t> newIndex(static_cast<size_t>(LightingPositions.UBound()) + 1, 0);
     VbArray<LightingPosition> table(0, static_cast<int32_t>(order.size()));
     table(0) = LightingPositions(0);

@@ -23,8 +23,10 @@ std::vector<std::string> saveDataGrid(const DataGrid& grid, const PendingTypeLis
 
 // The lighting positions in the order of the rows of their table: the position of row r becomes
 // position r (number and place), the instruments follow their positions, and deleted positions
-// are dropped (an instrument on one hangs on none afterwards). Nothing changes when the rows
-// already stand in the table's order and it holds no deleted position. True when it changed.
+// are dropped (an instrument on one hangs on none afterwards). A name typed over the one loaded
+// is stored as typed, and a unit hung there that keeps a copy of the old name takes the new one.
+// Nothing changes when the rows already stand in the table's order, no name was typed and the
+// table holds no deleted position. True when it changed.
 bool ApplyPositionOrder(const DataGrid& grid);
 
 // The four gobo slots (gate 1, gate 2, rotator 1, rotator 2) a combined gobo text

@@ -1,6 +1,11 @@
 #include "print/plotprintcommand.h"
 
+#include <algorithm>
+
 #include "base/vbstrings.h"
+#include "model/currentstate.h"
+#include "model/sheets_drawing.h"
+#include "model/sheets_pages.h"
 #include "platform/print/printdevice.h"
 #include "platform/ui/userinterface.h"
 #include "print/printcontext.h"
@@ -32,6 +37,29 @@ int16_t ShowPrinterDialog(int16_t flags, int16_t printerDialogSetting) {
     return CurrentPrintDevice().ShowPrinterDialog(asked) ? int16_t{0} : int16_t{-1};
 }
 
+namespace {
+
+// Where the paper the printer starts with cannot hold the drawing's sheet, the sheet's own
+// size, turned as the sheet is.
+void StartFromSheetPaper(PrintDevice& device) {
+    if (!DrawingSheets.InRange(CurrentDrawing)) return;
+    const int16_t row = DrawingSheets(CurrentDrawing).PageSize;
+    if (!PageSizes.InRange(row)) return;
+    const PageSize& sheet = PageSizes(row);
+    const float shortSheet = std::min(sheet.Width, sheet.Height);
+    const float longSheet = std::max(sheet.Width, sheet.Height);
+    if (shortSheet <= 0) return;
+    const auto [shortPaper, longPaper] = device.PaperInches();
+    if (shortPaper <= 0) return;  // a device that cannot tell its paper keeps it
+    // A twentieth of an inch of slack: the papers' sizes are rounded to millimetres.
+    constexpr float kPaperSlack = 0.05f;
+    if (shortPaper + kPaperSlack >= shortSheet && longPaper + kPaperSlack >= longSheet) return;
+    device.SetPaperInches(shortSheet, longSheet);
+    device.SetOrientation(sheet.Width > sheet.Height ? vbPRORLandscape : vbPRORPortrait);
+}
+
+}  // namespace
+
 bool PrintPlotCommand(const std::function<void()>& showDialog, RememberedPlotPrinter remembered,
                       int16_t printerDialogSetting) {
     showDialog();
@@ -44,6 +72,7 @@ bool PrintPlotCommand(const std::function<void()>& showDialog, RememberedPlotPri
     bool cancelled;
     if (PrintMode > 0) {
         SelectPrinter(remembered.device, remembered.orientation, remembered.paperSize);
+        StartFromSheetPaper(device);
         cancelled = ShowPrinterDialog(kPrintDialogSetup, printerDialogSetting) != 0;
     } else {
         PrintMode = static_cast<int16_t>(-PrintMode - 10);

@@ -1,5 +1,6 @@
 #include "print/printcontext.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/vberror.h"
@@ -64,6 +65,21 @@ PrintPageLayout StartPrintContext(const PrinterPageMetrics& page, int16_t mode) 
     PrintDotsPerInchX = page.dotsPerInchX;
     PrintDotsPerInchY = page.dotsPerInchY;
     PrintLineWidths = PrintLineWidthsFor(PrintDotsPerInchX);
+    const float ex = static_cast<float>(page.horzRes - 1);
+    const float ey = static_cast<float>(page.vertRes - 1);
+    // On one sheet, a sheet larger than the paper is printed whole: fitted into the printable
+    // area, as if the printer had fewer dots to the inch (the lines keep their thickness).
+    const float sheetW = paper.Width * PrintDotsPerInchX;
+    const float sheetH = paper.Height * PrintDotsPerInchY;
+    const bool fitted = mode != kPrintTiled && ex > 0 && ey > 0 &&
+                        (sheetW > static_cast<float>(page.physicalWidth) + 1 ||
+                         sheetH > static_cast<float>(page.physicalHeight) + 1);
+    if (fitted) {
+        const float fit = std::min(ex / sheetW, ey / sheetH);
+        PrintDotsPerInchX *= fit;
+        PrintDotsPerInchY *= fit;
+        PrintPenFactor *= fit;  // the texts' sizes follow the drawing
+    }
     PrintPageWorldWidth = unitsPerFoot * paper.Width / scale;
     PrintPageWorldHeight = unitsPerFoot * paper.Height / scale;
 
@@ -78,8 +94,6 @@ PrintPageLayout StartPrintContext(const PrinterPageMetrics& page, int16_t mode) 
     const float h = PrintPageWorldHeight / unitsPerFoot * scale * PrintDotsPerInchY;
     const float cx = centreX / unitsPerFoot * scale * PrintDotsPerInchX;
     const float cy = centreY / unitsPerFoot * scale * PrintDotsPerInchY;
-    const float ex = static_cast<float>(page.horzRes - 1);
-    const float ey = static_cast<float>(page.vertRes - 1);
 
     PrintPageLayout layout;
     // centred on the paper: the paper's centre is PhysicalWidth / 2 - offset in device dots
@@ -89,6 +103,17 @@ PrintPageLayout StartPrintContext(const PrinterPageMetrics& page, int16_t mode) 
         cy - static_cast<float>(page.physicalHeight) / 2 + static_cast<float>(page.offsetY);
     layout.firstOffsetX = centredX;
     layout.firstOffsetY = centredY;
+    if (fitted) {
+        // centred in the printable area, so that no edge of the sheet falls in a margin; what
+        // the drawing holds beyond the sheet is not printed around it
+        layout.firstOffsetX = cx - ex / 2;
+        layout.firstOffsetY = cy - ey / 2;
+        layout.fitted = true;
+        layout.sheetLeft = (ex - w) / 2;
+        layout.sheetTop = (ey - h) / 2;
+        layout.sheetRight = layout.sheetLeft + w;
+        layout.sheetBottom = layout.sheetTop + h;
+    }
     if (mode == kPrintTiled) {
         layout.stepX = ex - kTileOverlapDots;
         layout.stepY = ey - kTileOverlapDots;

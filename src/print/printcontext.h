@@ -48,7 +48,9 @@ struct PrinterPageMetrics {
 // Reads the metrics of a page surface from its device context.
 PrinterPageMetrics MeasurePrinterPage(Surface& page);
 
-// The pages of a printout. On one sheet the sheet's centre lies on the paper's centre. Tiled,
+// The pages of a printout. On one sheet the sheet's centre lies on the paper's centre, at the
+// drawing's scale; a sheet larger than the paper is fitted whole into the printable area,
+// centred there (the context's dots to the inch scaled down to fit). Tiled,
 // the tiles step by the printable size less the overlap, the first tile's top-left corner on
 // the sheet's, and as many tiles as it takes to print the whole sheet; an axis that needs
 // only one tile is centred on the paper as on one sheet.
@@ -59,6 +61,9 @@ struct PrintPageLayout {
     float firstOffsetY = 0;
     float stepX = 0;
     float stepY = 0;
+    // A sheet fitted on a smaller paper, and where it lies on the page, in the page's dots.
+    bool fitted = false;
+    float sheetLeft = 0, sheetTop = 0, sheetRight = 0, sheetBottom = 0;
     float OffsetX(int16_t column) const {
         return firstOffsetX + static_cast<float>(column - 1) * stepX;
     }

@@ -1,5 +1,6 @@
 #include "print/printplot.h"
 
+#include <algorithm>
 #include <exception>
 #include <optional>
 #include <set>
@@ -270,6 +271,28 @@ std::string PrinterErrorText(const std::string& deviceName) {
            "Printer: " + deviceName;
 }
 
+namespace {
+
+// On a sheet fitted on a smaller paper, the paper around the sheet is left white: what the
+// drawing holds beyond its sheet is not printed.
+void BlankAroundSheet(Surface& page, const PrintPageLayout& layout) {
+    const float width = static_cast<float>(page.ClientWidthPixels());
+    const float height = static_cast<float>(page.ClientHeightPixels());
+    page.Scale(0, 0, width, height);
+    page.SetDrawMode(Surface::vbCopyPen);
+    const uint32_t white = 0xFFFFFF;
+    // The bands reach past the printable area into the paper's margins.
+    const float x0 = -width, y0 = -height, x1 = 2 * width, y1 = 2 * height;
+    const float l = layout.sheetLeft - 1, t = layout.sheetTop - 1;
+    const float r = layout.sheetRight + 1, b = layout.sheetBottom + 1;
+    page.Line(x0, y0, x1, t, white, LineBox::BF);
+    page.Line(x0, b, x1, y1, white, LineBox::BF);
+    page.Line(x0, t, l, b, white, LineBox::BF);
+    page.Line(r, t, x1, b, white, LineBox::BF);
+}
+
+}  // namespace
+
 bool PrintPlot() {
     PrintDevice& device = CurrentPrintDevice();
     PlotPrintReport report;
@@ -307,6 +330,7 @@ bool PrintPlot() {
                         page->SetDrawMode(Surface::vbCopyPen);
                     });
                     PrintPageSteps(*page, report);
+                    if (layout.fitted) report.Run([&] { BlankAroundSheet(*page, layout); });
                     if (PrintPageNumber < PrintPageCount && !device.NewPage()) {
                         printerFailed = true;
                         break;

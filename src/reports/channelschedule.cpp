@@ -158,17 +158,18 @@ class BandedScheduleRun {
         if (!columns_.Shown(nameColumn_)) return;
         const float y = c_.CurrentY();
         c_.SetCurrentX(columns_.Left(nameColumn_));
-        c_.Print(name, false);
+        c_.Print(c_.FitText(name, columns_.Room(nameColumn_)), false);
         c_.SetCurrentY(y);
     }
 
-    // A cell's text at its column on the row's line; a failing cell leaves the others.
+    // A cell's text at its column on the row's line, cut to the column's room; a failing cell
+    // leaves the others.
     void Cell(float top, int index, const std::string& text) {
         if (!columns_.Shown(index) || text.empty()) return;
         ResumeNextStep([&] {
             c_.SetCurrentY(top);
             c_.SetCurrentX(columns_.Left(index));
-            c_.Print(text, false);
+            c_.Print(c_.FitText(text, columns_.Room(index)), false);
         });
     }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 void ReportCanvas::BeforeOutput() {
     if (IsPrinter() && !inDocument_) {
@@ -16,6 +17,23 @@ float ReportCanvas::TextHeight(std::string_view) {
 
 float ReportCanvas::TextWidth(std::string_view text) {
     return static_cast<float>(TextWidthInches(font_, text) * UnitsPerInch());
+}
+
+std::string ReportCanvas::FitText(std::string_view text, float width) {
+    if (text.empty() || TextWidth(text) <= width) return std::string(text);
+    // The ends of the whole characters (UTF-8), the longest fitting one found by halving.
+    std::vector<size_t> ends;
+    for (size_t i = 1; i < text.size(); ++i)
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) ends.push_back(i);
+    size_t low = 0, high = ends.size();  // ends[0, low) fit; ends[high, size) do not
+    while (low < high) {
+        const size_t mid = (low + high) / 2;
+        if (TextWidth(text.substr(0, ends[mid])) <= width)
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    return low == 0 ? std::string() : std::string(text.substr(0, ends[low - 1]));
 }
 
 void ReportCanvas::ResolvePendingX() {

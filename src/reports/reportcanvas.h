@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class ReportCanvas {
@@ -74,6 +75,9 @@ class ReportCanvas {
     void NewLine() { Print({}, true); }
     float TextHeight(std::string_view text = "W");
     float TextWidth(std::string_view text);
+    // The text cut to the room of a column: its longest beginning, of whole characters, no
+    // wider than `width` in the current font (all of it when it fits).
+    std::string FitText(std::string_view text, float width);
 
     // A line, or a box filled solid, in the current colour.
     void Line(float x1, float y1, float x2, float y2);
@@ -93,6 +97,10 @@ class ReportCanvas {
     int16_t Page() const { return page_; }
     int16_t Copies() const { return copies_; }
     void SetCopies(int16_t copies) { copies_ = copies; }
+    // The name of the report the next print job holds (a printer writing files names each
+    // job's file by it); empty for none.
+    const std::string& JobName() const { return jobName_; }
+    void SetJobName(std::string name) { jobName_ = std::move(name); }
 
   protected:
     struct Font {
@@ -148,6 +156,7 @@ class ReportCanvas {
     int16_t page_ = 1;
     int16_t copies_ = 1;
     bool inDocument_ = false;
+    std::string jobName_;
     bool pendingX_ = false;
     std::string pendingText_;
     Font pendingFont_;

@@ -1,8 +1,11 @@
 #include "reports/reportrun.h"
 
+#include <string_view>
+
 #include "base/resumenext.h"
 #include "base/vberror.h"
 #include "model/programvalues.h"
+#include "platform/strings/resourcestrings.h"
 #include "platform/ui/userinterface.h"
 #include "reports/channelschedule.h"
 #include "reports/controlsummary.h"
@@ -104,6 +107,36 @@ const std::vector<ReportEntry>& ReportRunOrder() {
     return order;
 }
 
+std::string ReportFileName(int report) {
+    // The captions of the dialog's tick boxes by report number (0: none given).
+    static constexpr int32_t kCaptionIds[21] = {0,    3057, 3059, 3061, 3063, 3065, 3067,
+                                                3069, 3071, 3073, 3075, 3077, 3079, 3081,
+                                                3083, 3048, 3047, 3045, 3043, 3086, 0};
+    std::string caption;
+    if (report == kSymbolListing)
+        caption = kSymbolListingTitle;
+    else if (report == 20)
+        caption = "Component List";
+    else if (report >= 1 && report <= 19)
+        caption = GetResourceText(kCaptionIds[report]);
+    if (caption.empty()) caption = "Report " + std::to_string(report);
+    std::string name;
+    for (size_t i = 0; i < caption.size(); ++i) {
+        const char c = caption[i];
+        if (c == '-' && i + 1 < caption.size() && caption[i + 1] == '>') {
+            name += "to";
+            ++i;
+        } else if (c == '&') {
+            continue;  // an accelerator mark
+        } else if (std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos) {
+            name += '-';
+        } else {
+            name += c;
+        }
+    }
+    return name;
+}
+
 bool ReportAvailable(int report) {
     for (const ReportEntry& entry : ReportRunOrder())
         if (entry.report == report) return static_cast<bool>(entry.render);
@@ -122,6 +155,7 @@ void PrintReports(ReportCanvas& printer, const ReportChoices& choices, int16_t c
         try {
             SkippedSteps skipped;
             printer.SetCopies(count);
+            printer.SetJobName(ReportFileName(entry.report));
             if (!entry.ownHeader) PrintReportHeader(printer, entry.headerReport);
             entry.render(printer, choices, true);
             ReportSkippedSteps(skipped, entry.report);
@@ -139,6 +173,7 @@ void PrintReports(ReportCanvas& printer, const ReportChoices& choices, int16_t c
     try {
         SkippedSteps skipped;
         printer.SetCopies(count);
+        printer.SetJobName(ReportFileName(kSymbolListing));
         PrintSymbolListing(printer);
         ReportSkippedSteps(skipped, kSymbolListing);
     } catch (const std::exception& e) {

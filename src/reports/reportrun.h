@@ -38,7 +38,13 @@ const std::vector<ReportEntry>& ReportRunOrder();
 // Whether the report has a renderer.
 bool ReportAvailable(int report);
 
-// Prints the ticked reports on the printer canvas, each a print job of its own, each in the
+// The name of a report's own file when a print run writes files: the report's caption in the
+// print-report dialog, in the current language, with "->" written "to" and no character that a
+// file name cannot hold ("Channel to Dimmer Patch"); report 0 is the symbol listing.
+std::string ReportFileName(int report);
+
+// Prints the ticked reports on the printer canvas, each a print job of its own named by
+// ReportFileName (the canvas's JobName), each in the
 // given number of copies (0 taken as 1), and last the symbol listing when chosen. An error is
 // reported, naming the report it left incomplete; OK goes on with the next report, Cancel ends the
 // print job and the run.

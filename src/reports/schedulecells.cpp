@@ -20,6 +20,9 @@
 
 namespace {
 
+// The space a cut text leaves before the next column: a twentieth of an inch.
+constexpr double kColumnGapTwips = 72;
+
 // An index over Instruments that the table sort can order.
 struct IndexTable {
     std::vector<int32_t> items;
@@ -82,6 +85,7 @@ ScheduleColumns LayoutColumns(int report, const ReportCanvas& canvas) {
     ScheduleColumns columns;
     const ReportDefinition& def = ReportDefinitions(report);
     columns.margin = canvas.FromTwips(def.Col[0].Width);
+    columns.gap = canvas.FromTwips(kColumnGapTwips);
     float x = columns.margin;
     columns.left[1] = x;
     columns.place.fill(x);
@@ -92,6 +96,7 @@ ScheduleColumns LayoutColumns(int report, const ReportCanvas& canvas) {
         if (col.Index >= 1 && col.Index <= 20) {
             columns.left[static_cast<size_t>(col.Index)] = x;
             columns.shown[static_cast<size_t>(col.Index)] = true;
+            columns.width[static_cast<size_t>(col.Index)] = canvas.FromTwips(col.Width);
         }
         x += canvas.FromTwips(col.Width);
     }

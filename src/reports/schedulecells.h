@@ -2,6 +2,7 @@
 // The pieces the schedules share: the order in which they list the instruments, the left edges
 // of a report's printed columns, and the texts of the cells an instrument's circuits give.
 // Nothing here changes the design: the order is an index over Instruments.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -29,6 +30,13 @@ struct ScheduleColumns {
         return index >= 1 && index <= 20 && shown[static_cast<size_t>(index)];
     }
     float Left(int index) const { return left[static_cast<size_t>(index)]; }
+    // The width of a shown column; its texts are cut to it, less a gap before the next.
+    std::array<float, 21> width{};
+    float gap = 0;
+    float Room(int index) const {
+        return index >= 1 && index <= 20 ? std::max(0.0f, width[static_cast<size_t>(index)] - gap)
+                                         : 0.0f;
+    }
     // Where column `index` stands in the band's order, shown or not: a hidden column takes no
     // width and stands where the next shown one starts. The margin for a column not in the band.
     std::array<float, 21> place{};

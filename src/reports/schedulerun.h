@@ -74,12 +74,12 @@ class ScheduleRun {
         return canvas_.ScaleLeft() + canvas_.ScaleWidth() - (printer() ? x0() : 0.0f);
     }
 
-    // A cell's text at its column on the row's line.
+    // A cell's text at its column on the row's line, cut to the column's room.
     void Cell(int index, float rowTop, const std::string& text) {
         if (!columns_.Shown(index) || text.empty()) return;
         canvas_.SetCurrentY(rowTop);
         canvas_.SetCurrentX(columns_.Left(index));
-        canvas_.Print(text, false);
+        canvas_.Print(canvas_.FitText(text, columns_.Room(index)), false);
     }
 
     void EndRow() {

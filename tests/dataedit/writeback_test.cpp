@@ -251,6 +251,35 @@ TEST_F(WriteBackTest, ThePositionTableRenumbersThePositionsInRowOrder) {
     EXPECT_FALSE(ApplyPositionOrder(Load(dtLightingPositions)));
 }
 
+TEST_F(WriteBackTest, APositionNameTypedIsStoredAsTypedWithoutAnOrderChange) {
+    const struct {
+        const char* typed;
+        bool changes;
+        const char* stored;
+    } cases[] = {
+        {"1st Electric", true, "1st Electric"},
+        {" FOH bridge ", true, " FOH bridge "},  // as typed, blanks and all
+        {"", true, ""},
+        {"Electric 1", false, "Electric 1"},  // the loaded name typed again
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        SmallDesign();
+        Instruments(kUnit7).Position = "Electric 1";
+        DataGrid grid = Load(dtLightingPositions);
+        const int16_t name = grid.ColumnOf(fldLocation);
+        ASSERT_GE(name, 0);
+        grid.rows[0].cells[static_cast<size_t>(name)].text = c.typed;
+        EXPECT_EQ(ApplyPositionOrder(grid), c.changes);
+        EXPECT_EQ(LightingPositions(1).Name, c.stored);
+        EXPECT_EQ(LightingPositions(1).Number, 1);
+        EXPECT_EQ(LightingPositions(2).Name, "Truss");
+        // The unit's own copy of the name follows.
+        EXPECT_EQ(Instruments(kUnit7).Position, c.stored);
+        EXPECT_EQ(Instruments(kUnit7).HolderNumber, 1);
+    }
+}
+
 }  // namespace
 
 }  // namespace dataedittest

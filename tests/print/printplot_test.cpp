@@ -209,6 +209,58 @@ TEST_F(PrintPlotTest, TiledPrintoutHasAPagePerTile) {
     EXPECT_EQ(PrintPageNumber, 12);
 }
 
+TEST_F(PrintPlotTest, OneSheetFitsASheetLargerThanThePaperWholeIntoThePrintableArea) {
+    PageSizes(kCustomPageSize).Width = 34;  // a D sheet
+    PageSizes(kCustomPageSize).Height = 22;
+    // Pages of 100 dots to the inch with a quarter inch of margin all round.
+    const struct {
+        const char* paper;
+        int32_t width, height;  // the paper, dots
+        int16_t mode;
+        bool fitted;
+        float dotsPerInch;  // as the printout's context takes them
+    } cases[] = {
+        {"its own paper", 3400, 2200, kPrintOneSheet, false, 100},
+        {"A4 portrait", 827, 1169, kPrintOneSheet, true, 100 * 776.0f / 3400},
+        {"A4 landscape", 1169, 827, kPrintOneSheet, true, 100 * 1118.0f / 3400},
+        {"A4 tiled", 827, 1169, kPrintTiled, false, 100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.paper);
+        PrinterPageMetrics page;
+        page.physicalWidth = c.width;
+        page.physicalHeight = c.height;
+        page.horzRes = c.width - 50;
+        page.vertRes = c.height - 50;
+        page.offsetX = page.offsetY = 25;
+        page.dotsPerInchX = page.dotsPerInchY = 100;
+        const PrintPageLayout layout = StartPrintContext(page, c.mode);
+        EXPECT_EQ(layout.fitted, c.fitted);
+        EXPECT_NEAR(PrintDotsPerInchX, c.dotsPerInch, 0.01);
+        EXPECT_NEAR(PrintDotsPerInchY, c.dotsPerInch, 0.01);
+        const float fit = c.dotsPerInch / 100;
+        EXPECT_NEAR(PrintPenFactor, 0.25f * 3.3f * fit, 1e-4);  // texts follow the drawing
+        // The pens keep the printer's own dots: a thickness of 5 is 0.04 inch.
+        EXPECT_NEAR(PrintLineWidths[5], 4.0f, 1e-4);
+        if (!c.fitted) continue;
+        // The whole sheet inside the printable area, centred there.
+        const float ex = static_cast<float>(page.horzRes - 1);
+        const float ey = static_cast<float>(page.vertRes - 1);
+        EXPECT_GE(layout.sheetLeft, -0.01f);
+        EXPECT_GE(layout.sheetTop, -0.01f);
+        EXPECT_LE(layout.sheetRight, ex + 0.01f);
+        EXPECT_LE(layout.sheetBottom, ey + 0.01f);
+        EXPECT_NEAR(layout.sheetRight - layout.sheetLeft, 34 * c.dotsPerInch, 0.5);
+        EXPECT_NEAR(layout.sheetBottom - layout.sheetTop, 22 * c.dotsPerInch, 0.5);
+        EXPECT_NEAR(layout.sheetLeft + layout.sheetRight, ex, 0.5);
+        EXPECT_NEAR(layout.sheetTop + layout.sheetBottom, ey, 0.5);
+        // The sheet's centre (264, 204 world inches at a scale of 0.25) on the printable
+        // area's centre.
+        EXPECT_NEAR(264.0f / 12 * 0.25f * c.dotsPerInch - PrintOffsetX, ex / 2, 0.5);
+        EXPECT_NEAR(204.0f / 12 * 0.25f * c.dotsPerInch - PrintOffsetY, ey / 2, 0.5);
+    }
+}
+
 TEST_F(PrintPlotTest, PrintingLeavesTheDesignAsItWas) {
     DrawingSheets(1).PageCenterX = 0;
     DrawingSheets(1).PageCenterY = 0;

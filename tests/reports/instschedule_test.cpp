@@ -15,6 +15,7 @@
 #include "model/preferences_display.h"
 #include "model/preferences_project.h"
 #include "model/programvalues.h"
+#include "reports/channelschedule.h"
 #include "reports/reportcanvas.h"
 #include "reports/reports_testing.h"
 
@@ -141,18 +142,20 @@ TEST_F(Schedules, InstrumentScheduleRowsStandUnderTheirColumns) {
     auto canvas = RecordingReportCanvas::Printer(11520, 15120);
     PrintInstSchedule(canvas);
     // Column lefts of the default: margin 300, then Inst 700, Type 2160, Watts, Weight, Chan,
-    // Dim, Cir 700 each, Color 1440, Gobo, Accy 700, Purpose 2160, Notes.
+    // Dim, Cir 700 each, Color 1440, Gobo, Accy 700, Purpose 2160, Notes. A text wider than its
+    // column is cut to the column, less a gap of 72 twips (the canvas's characters are 100
+    // twips wide).
     const RecordedItem* cyc = Find(canvas, "12");
     ASSERT_NE(cyc, nullptr);
     EXPECT_EQ(LineAt(canvas, cyc->y), (ReportCells{{"12", 300},
                                                    {"Altman Sky Cyc", 1000},
-                                                   {" 333.333333333333 ", 3160},
+                                                   {" 333.3", 3160},
                                                    {"30.0", 3860},
-                                                   {"101-102-103", 4560},
-                                                   {"1.11-1.-1.13", 5260},
+                                                   {"101-10", 4560},
+                                                   {"1.11-1", 5260},
                                                    {"21--23", 5960},
                                                    {"R02", 6660},
-                                                   {"Cyc 1 - Cyc 2 - Cyc 3", 9500}}));
+                                                   {"Cyc 1 - Cyc 2 - Cyc ", 9500}}));
     const RecordedItem* spot = Find(canvas, "1");
     ASSERT_NE(spot, nullptr);
     EXPECT_EQ(LineAt(canvas, spot->y), (ReportCells{{"1", 300},
@@ -161,7 +164,7 @@ TEST_F(Schedules, InstrumentScheduleRowsStandUnderTheirColumns) {
                                                     {"18.0", 3860},
                                                     {"1.45", 5260},
                                                     {"R02/L201", 6660},
-                                                    {"Dots[Flames]", 8100}}));
+                                                    {"Dots[F", 8100}}));
     const RecordedItem* mover = Find(canvas, "30");
     ASSERT_NE(mover, nullptr);
     EXPECT_EQ(LineAt(canvas, mover->y), (ReportCells{{"30", 300},
@@ -169,7 +172,7 @@ TEST_F(Schedules, InstrumentScheduleRowsStandUnderTheirColumns) {
                                                      {" 250 ", 3160},
                                                      {"50.0", 3860},
                                                      {"301", 4560},
-                                                     {"2.101-116", 5260}}));
+                                                     {"2.101-", 5260}}));
     const RecordedItem* scroller = Find(canvas, "7");
     ASSERT_NE(scroller, nullptr);
     EXPECT_EQ(LineAt(canvas, scroller->y), (ReportCells{{"7", 300},
@@ -245,7 +248,7 @@ TEST_F(Schedules, AlternateScheduleGivesOneLinePerCircuit) {
     const ReportCells expected[] = {
         {{"12-A", 300},
          {"Altman Sky Cyc", 1000},
-         {" 333.333333333333 ", 3160},
+         {" 333.3", 3160},
          {"101", 3860},
          {"1.11", 4560},
          {"21", 5260},
@@ -253,13 +256,13 @@ TEST_F(Schedules, AlternateScheduleGivesOneLinePerCircuit) {
          {"Cyc 1", 7400}},
         {{"12-B", 300},
          {"Altman Sky Cyc", 1000},
-         {" 333.333333333333 ", 3160},
+         {" 333.3", 3160},
          {"102", 3860},
          {"1.0", 4560},
          {"Cyc 2", 7400}},
         {{"12-C", 300},
          {"Altman Sky Cyc", 1000},
-         {" 333.333333333333 ", 3160},
+         {" 333.3", 3160},
          {"103", 3860},
          {"1.13", 4560},
          {"23", 5260},
@@ -270,7 +273,7 @@ TEST_F(Schedules, AlternateScheduleGivesOneLinePerCircuit) {
         ASSERT_NE(item, nullptr) << lines[i];
         EXPECT_EQ(LineAt(canvas, item->y), expected[i]);
     }
-    EXPECT_NE(Find(canvas, "2.101-116"), nullptr);
+    EXPECT_NE(Find(canvas, "2.101-"), nullptr);  // the range, cut to its column
     DisplayPreferences(1).ShowDMXEndAddrRpt = -1;
     canvas.ClearItems();
     PrintAltInstSchedule(canvas);
@@ -315,7 +318,7 @@ TEST_F(Schedules, PreviewStopsHalfAnInchBelowItsViewAndDrawsWhatPrints) {
     PrintAltInstSchedule(full);
     const std::vector<std::string> texts = full.Texts();
     EXPECT_NE(std::find(texts.begin(), texts.end(), "End of Report"), texts.end());
-    EXPECT_NE(std::find(texts.begin(), texts.end(), " 333.333333333333 "), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), " 333.3"), texts.end());
     // One rule under each of the six lines (12-A..C, 1, 30, 7), none more.
     int rules = 0;
     for (const RecordedItem& item : full.Items()) rules += item.kind == Kind::Line;
@@ -326,6 +329,61 @@ TEST_F(Schedules, PreviewStopsHalfAnInchBelowItsViewAndDrawsWhatPrints) {
         if (item.text == "12-A") unit = &item;
     ASSERT_NE(unit, nullptr);
     EXPECT_FLOAT_EQ(unit->x, 300.0f / 1440.0f);
+}
+
+TEST_F(Schedules, ATextWiderThanItsColumnIsCutInsideItInEverySchedule) {
+    // Long texts in every cell of the spot's row.
+    FixtureTypes(1).Manuf = "Generic";
+    FixtureTypes(1).TypeMod = "Ellipsoidal";
+    FixtureTypes(1).Model = "26deg with a long name";
+    Instrument& spot = Instruments(2);
+    spot.CircuitNumber(1) = "13629-13630";
+    spot.ChannelNumber(1) = "1234567890";
+    spot.Purpose(1) = "Down stage centre special, the long way round";
+    spot.Note = "Check the lamp before every performance";
+    const auto check = [](const char* report, void (*print)(RecordingReportCanvas&)) {
+        SCOPED_TRACE(report);
+        auto canvas = RecordingReportCanvas::Printer(11520, 15120);
+        print(canvas);
+        const RecordedItem* row = Find(canvas, "1");
+        ASSERT_NE(row, nullptr);
+        const auto line = LineAt(canvas, row->y);
+        ASSERT_GE(line.size(), 5u);
+        // The recording canvas's characters are 10 twips wide per point.
+        for (size_t c = 0; c + 1 < line.size(); ++c) {
+            const float right = line[c].second + static_cast<float>(line[c].first.size()) * 10.0f *
+                                                     REPORTFONTSIZEBODY;
+            EXPECT_LE(right, line[c + 1].second)
+                << "\"" << line[c].first << "\" runs into \"" << line[c + 1].first << "\"";
+        }
+        // The cut texts begin as the whole ones do.
+        const auto shown = [&line](const std::string& whole) {
+            for (const auto& [text, x] : line)
+                if (text.size() > 4 && whole.rfind(text, 0) == 0) return true;
+            return false;
+        };
+        for (const char* whole : {"Down stage centre special, the long way round", "13629-13630"})
+            EXPECT_TRUE(shown(whole)) << whole;
+    };
+    check("instrument schedule", [](RecordingReportCanvas& c) { PrintInstSchedule(c); });
+    check("alternate schedule", [](RecordingReportCanvas& c) { PrintAltInstSchedule(c); });
+    check("channel schedule", [](RecordingReportCanvas& c) { PrintChannelSchedule(c, false); });
+}
+
+TEST_F(Schedules, ACutTextKeepsWholeCharacters) {
+    auto canvas = RecordingReportCanvas::Printer(11520, 15120);
+    canvas.SetFontSize(10);  // 100 twips a character
+    const struct {
+        const char* text;
+        float width;
+        const char* fits;
+    } cases[] = {
+        {"Zoë Ñandú", 900, "Zoë Ñandú"},                             // nine characters fit whole
+        {"Zoë Ñandú", 899, "Zoë Ñand"},  {"Zoë Ñandú", 350, "Zoë"},  // never half of the ë
+        {"Zoë Ñandú", 250, "Zo"},        {"Zoë", 50, ""},           {"", 0, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(canvas.FitText(c.text, c.width), c.fits) << c.text << " in " << c.width;
 }
 
 TEST_F(Schedules, RenderingLeavesTheDesignAsItWas) {

@@ -62,7 +62,7 @@ TEST_F(LargeDesignReports, InstrumentScheduleGoldenRowsAndFooter) {
     PrintInstSchedule(canvas);
     EXPECT_EQ(LineAfter(canvas, "Location: Electric 1", 2),
               (ReportCells{{"1", 300},
-                           {"Generic  Ellipsoidal 19deg", 1000},
+                           {"Generic  Ellipsoidal", 1000},  // cut to its column
                            {" 575 ", 3160},
                            {"17.0", 3860},
                            {"1", 4560},
@@ -85,7 +85,7 @@ TEST_F(LargeDesignReports, AlternateScheduleHasALinePerCircuitAndEveryDmxRange) 
     PrintAltInstSchedule(canvas);
     EXPECT_EQ(LineAfter(canvas, "Location: Electric 1", 2),
               (ReportCells{{"1", 300},
-                           {"Generic  Ellipsoidal 19deg", 1000},
+                           {"Generic  Ellipsoidal", 1000},  // cut to its column
                            {" 575 ", 3160},
                            {"1", 3860},
                            {"1", 4560},

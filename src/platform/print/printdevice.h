@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class Surface;
@@ -52,6 +53,11 @@ class PrintDevice {
     // The paper, as its Windows paper id (9 A4, 1 Letter...); 0 when it has none.
     virtual int16_t PaperSize() const { return 0; }
     virtual void SetPaperSize(int16_t) {}
+    // The paper's short and long sides in inches, whatever the orientation; 0 and 0 when the
+    // device cannot tell. SetPaperInches gives it the paper of those sides (a named size when
+    // one is that size).
+    virtual std::pair<float, float> PaperInches() const { return {0.0f, 0.0f}; }
+    virtual void SetPaperInches(float, float) {}
 
     // --- drawn pages ---
     // Opens a print job whose pages are drawn on a surface: its client area is the printable

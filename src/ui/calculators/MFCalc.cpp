@@ -13,11 +13,13 @@
 #include "base/vbnumbers.h"
 #include "calculators/mfcalc.h"
 #include "ui/calculators/calcframe.h"
+#include "ui/qt/ui_qt.h"
 
 MFCalc::MFCalc(std::function<void(const QString&)> accept, QWidget* parent)
     : QDialog(parent), accept_(std::move(accept)) {
     setObjectName(QStringLiteral("MFCalc"));
     setWindowTitle(QStringLiteral("Multiplication Factor Calculation"));
+    setMinimumWidth(CaptionWidth(windowTitle()));
     auto* layout = new QVBoxLayout(this);
     auto* method = new QGroupBox(QStringLiteral("Method"), this);
     auto* ml = new QVBoxLayout(method);

@@ -173,6 +173,8 @@ void frmDataEdit::BuildControls() {
     for (QComboBox* list : {ColorSelect, GoboSelect, GroupSelect}) {
         connect(list, &QComboBox::activated, this, [this, list](int) { ListChosen(list); });
         list->installEventFilter(this);
+        // Watched before the list's own handling, so that a release can be passed over.
+        list->view()->viewport()->installEventFilter(this);
     }
     connect(cmdSave, &QPushButton::clicked, this, [this] {
         CommitOpenEditor();
@@ -401,6 +403,8 @@ void frmDataEdit::ShowList(QComboBox* list, int row, int column) {
     list->show();
     list->raise();
     list->setFocus();
+    // The release that opened the list, or any release before a press in it, chooses nothing.
+    listPressed_ = false;
     list->showPopup();
 }
 
@@ -554,6 +558,13 @@ void frmDataEdit::resizeEvent(QResizeEvent* event) {
 bool frmDataEdit::eventFilter(QObject* watched, QEvent* event) {
     // A pick list goes when it loses the focus, or on Esc.
     for (QComboBox* list : {ColorSelect, GoboSelect, GroupSelect}) {
+        if (watched == list->view()->viewport()) {
+            if (event->type() == QEvent::MouseButtonPress ||
+                event->type() == QEvent::MouseButtonDblClick)
+                listPressed_ = true;
+            if (event->type() == QEvent::MouseButtonRelease && !listPressed_) return true;
+            continue;
+        }
         if (watched != list) continue;
         if (event->type() == QEvent::FocusOut && !list->view()->isVisible()) list->hide();
         if (event->type() == QEvent::KeyPress &&
@@ -571,7 +582,10 @@ bool frmDataEdit::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
-    if (watched == DataGrid && event->type() == QEvent::KeyPress) {
+    // Keys typed into the text box over a cell are the box's, also those it passes on to the
+    // grid behind it.
+    if (watched == DataGrid && event->type() == QEvent::KeyPress &&
+        QApplication::focusWidget() == DataGrid) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->modifiers() == Qt::AltModifier &&
             (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
@@ -595,6 +609,25 @@ bool frmDataEdit::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         NoteSelection();
+    }
+    // A double-click on a text cell opens its text box, also where a single click opens
+    // nothing (a position's name), so that the keys then typed, Ctrl+A among them, are the
+    // box's and not the grid's.
+    if (watched == DataGrid->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const QModelIndex cell = DataGrid->indexAt(mouse->position().toPoint());
+        const ::DataGrid& grid = session_->grid;
+        if (mouse->button() == Qt::LeftButton && cell.isValid() &&
+            grid.InGrid(cell.row(), cell.column()) && (model_->flags(cell) & Qt::ItemIsEditable)) {
+            const int16_t kind = EditKindOf(session_->CurrentDataType, grid.FieldOf(cell.column()));
+            if (kind != ekGel && kind != ekGobo && kind != ekGroup && kind != ekFixtureType &&
+                kind != ekAccessoryCodes) {
+                anchor_ = QPersistentModelIndex();
+                NoteSelection();
+                DataGrid->edit(cell);
+                return true;
+            }
+        }
     }
     if (watched == DataGrid->viewport() && event->type() == QEvent::MouseButtonPress) {
         const auto* mouse = static_cast<QMouseEvent*>(event);

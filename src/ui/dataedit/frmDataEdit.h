@@ -79,6 +79,7 @@ class frmDataEdit : public QDialog {
     DataGridDelegate* delegate_ = nullptr;
     std::function<int32_t()> pickFixtureType_;
     bool closing_ = false;
+    bool listPressed_ = false;  // a mouse button went down in the open pick list
     QPersistentModelIndex anchor_;
     std::vector<QPushButton*> buttons_;
 };

@@ -6,10 +6,12 @@
 #include <QVBoxLayout>
 
 #include "interchange/exchangeimport.h"
+#include "ui/qt/ui_qt.h"
 
 frmSaveInventory::frmSaveInventory(QWidget* parent) : QDialog(parent) {
     setObjectName("frmSaveInventory");
     setWindowTitle("Save Inventory File");
+    setMinimumWidth(CaptionWidth(windowTitle()));
     auto* layout = new QVBoxLayout(this);
     for (const char* caption : kSaveInventoryChoices) {
         auto* option = new QRadioButton(caption, this);

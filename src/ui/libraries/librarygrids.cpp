@@ -1,5 +1,6 @@
 #include "ui/libraries/librarygrids.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -54,8 +55,20 @@ std::optional<QString> OpeningText(const QKeyEvent& key) {
 }  // namespace
 
 bool LibraryCellDelegate::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == grid_ && event->type() == QEvent::KeyPress && !forwarding_) {
+        // While a box is open over a cell, every key is the box's, also one that reached the
+        // grid (the focus not yet moved, or handed back): it edits the text as typed.
+        for (QLineEdit* box : grid_->findChildren<QLineEdit*>(QStringLiteral("EditText")))
+            if (box->isVisible()) {
+                if (!box->hasFocus()) box->setFocus();
+                forwarding_ = true;
+                QApplication::sendEvent(box, event);
+                forwarding_ = false;
+                return true;
+            }
+    }
     // Keys reach the grid itself only while no editor has the focus.
-    if (watched == grid_ && event->type() == QEvent::KeyPress) {
+    if (watched == grid_ && event->type() == QEvent::KeyPress && !forwarding_) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const QModelIndex cell = grid_->currentIndex();
         const std::optional<QString> text = OpeningText(*key);
@@ -66,8 +79,11 @@ bool LibraryCellDelegate::eventFilter(QObject* watched, QEvent* event) {
         grid_->edit(cell);
         for (QLineEdit* box : grid_->findChildren<QLineEdit*>(QStringLiteral("EditText")))
             if (box->isVisible()) {
-                box->setText(start == TypingStart::Empty ? QString() : *text);
+                // The box opens without the cell's text; the key that opened it is typed in:
+                // as its capital or digit, or, where the box opens empty, as the key gives it.
+                box->setText(start == TypingStart::Empty ? key->text() : *text);
                 box->end(false);
+                if (!box->hasFocus()) box->setFocus();
             }
         return true;
     }

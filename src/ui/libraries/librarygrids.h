@@ -24,7 +24,7 @@ class LibraryCellDelegate : public QStyledItemDelegate {
     LibraryCellDelegate(Editable editable, Commit commit, bool escapeKeeps, QObject* parent);
 
     // How a key typed on a cell of a column opens it: not at all, with the key's character, or
-    // empty.
+    // without the cell's text and with the key's own text typed in.
     enum class TypingStart { None, Key, Empty };
     // Lets a key typed on the grid open the current (editable) cell: a letter gives its
     // capital, a digit (of the keypad too) its digit, Shift the shifted character. Enter, Tab,
@@ -46,6 +46,7 @@ class LibraryCellDelegate : public QStyledItemDelegate {
     bool escapeKeeps_ = false;
     QTableWidget* grid_ = nullptr;
     std::function<TypingStart(int column)> start_;
+    bool forwarding_ = false;  // a key of the grid being handed to the open box
 };
 
 // A grid of the library windows: one header row, rows selected whole or by

@@ -11,6 +11,7 @@
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QTextLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "ui/qt/ui_qt.h"
@@ -148,6 +149,19 @@ int16_t QtPrintDevice::PaperSize() const {
 void QtPrintDevice::SetPaperSize(int16_t windowsId) {
     const QPageSize::PageSizeId id = QPageSize::id(windowsId);
     if (id != QPageSize::Custom) printer_.setPageSize(QPageSize(id));
+}
+
+std::pair<float, float> QtPrintDevice::PaperInches() const {
+    const QSizeF size = printer_.pageLayout().pageSize().size(QPageSize::Inch);
+    return {static_cast<float>(std::min(size.width(), size.height())),
+            static_cast<float>(std::max(size.width(), size.height()))};
+}
+
+void QtPrintDevice::SetPaperInches(float shortSide, float longSide) {
+    if (shortSide <= 0 || longSide <= 0) return;
+    const QPageSize size(QSizeF(std::min(shortSide, longSide), std::max(shortSide, longSide)),
+                         QPageSize::Inch, QString(), QPageSize::FuzzyMatch);
+    if (size.isValid()) printer_.setPageSize(size);
 }
 
 bool QtPrintDevice::PrintsToFile() const {

@@ -76,6 +76,8 @@ class QtPrintDevice : public PrintDevice {
     bool SetPrinter(const std::string& name) override;
     int16_t PaperSize() const override;
     void SetPaperSize(int16_t windowsId) override;
+    std::pair<float, float> PaperInches() const override;
+    void SetPaperInches(float shortSide, float longSide) override;
     Surface* StartDrawing(std::string_view title, bool monochrome) override;
     bool NewPage() override;
 

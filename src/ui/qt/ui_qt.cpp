@@ -5,12 +5,16 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSpacerItem>
 #include <algorithm>
 
 namespace {
@@ -136,6 +140,12 @@ std::unique_ptr<QMessageBox> CreateQtMessageBox(const MessageBoxRequest& request
     } else {
         box->setWindowFlag(Qt::WindowCloseButtonHint, false);
     }
+    // The box sizes itself to its text and buttons (laid out afresh as they are set); a row as
+    // wide as the caption needs keeps the caption whole.
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
+        grid->addItem(new QSpacerItem(CaptionWidth(box->windowTitle()), 0, QSizePolicy::Minimum,
+                                      QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     return box;
 }
 
@@ -149,13 +159,35 @@ VbMsgBoxResult QtMessageBoxAnswer(const QMessageBox& box, int32_t buttons) {
     return escape != 0 ? static_cast<VbMsgBoxResult>(escape) : MessageBoxDefaultResult(buttons);
 }
 
+int CaptionWidth(const QString& caption) {
+    // The window menu's icon, the minimise, maximise and close buttons and the margins.
+    constexpr int kTitleBarRoom = 140;
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    return QFontMetrics(bold).horizontalAdvance(caption) + kTitleBarRoom;
+}
+
+void FitCaption(QWidget* window) {
+    if (!window || window->windowTitle().isEmpty()) return;
+    const int needed = CaptionWidth(window->windowTitle());
+    if (window->minimumWidth() < needed) window->setMinimumWidth(needed);
+    if (window->width() < needed) window->resize(needed, window->height());
+}
+
 std::unique_ptr<QInputDialog> CreateQtInputDialog(const InputBoxRequest& request, QWidget* parent) {
     auto dialog = std::make_unique<QInputDialog>(parent);
     dialog->setInputMode(QInputDialog::TextInput);
     dialog->setWindowTitle(ToQString(request.title));
+
     dialog->setLabelText(QtPromptText(request.prompt));
     dialog->setTextValue(ToQString(request.defaultText));
     dialog->setWindowModality(Qt::ApplicationModal);
+    // The dialog lays itself out when first measured; a row as wide as the caption needs keeps
+    // the caption whole.
+    (void)dialog->sizeHint();
+    if (QLayout* layout = dialog->layout())
+        layout->addItem(new QSpacerItem(CaptionWidth(dialog->windowTitle()), 0,
+                                        QSizePolicy::Minimum, QSizePolicy::Fixed));
     return dialog;
 }
 

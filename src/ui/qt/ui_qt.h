@@ -40,6 +40,12 @@ QString QtPromptText(std::string_view text);
 std::unique_ptr<QInputDialog> CreateQtInputDialog(const InputBoxRequest& request,
                                                   QWidget* parent = nullptr);
 
+// The width a window needs for its title bar to show the caption whole: the caption in the
+// window font, bold as title bars draw it, and the title bar's icon, buttons and margins.
+int CaptionWidth(const QString& caption);
+// Widens a window at least to CaptionWidth of its caption, its minimum width too.
+void FitCaption(QWidget* window);
+
 // A filter in the program's pairs form ("Design files (*.ovd)|*.ovd|All files
 // (*.*)|*.*") as Qt name filters ("Design files (*.ovd)", "All files (*)").
 // The patterns of each pair are put in brackets after its description (a

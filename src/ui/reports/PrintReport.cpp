@@ -255,18 +255,27 @@ void PrintReport::PrintStart_Click() {
     QPrinter& printer = qtDevice->Printer();
     const int16_t copies = static_cast<int16_t>(printer.copyCount());
     QStringList failures;
+    QStringList written;
     {
         std::unique_ptr<QtReportCanvas> canvas = QtReportCanvas::ForPrinter(printer);
         PrintReports(*canvas, Choices(), copies);
         canvas->EndDoc();
         failures = canvas->Failures();
+        written = canvas->Written();
     }
     if (device.DeviceName() == deviceName) device.SetOrientation(orientation);
-    // One message for the whole run, naming each printout that was not made.
+    const QString lineBreak = QString::fromStdString(NewLineText);
+    // One message for the whole run, naming each printout that was not made, and then the
+    // files the run wrote, one report in each.
     if (!failures.isEmpty())
-        MsgBox("The reports were not printed:" + NewLineText +
-                   failures.join(QString::fromStdString(NewLineText)).toStdString(),
-               vbOKOnly | vbExclamation, "Report Writer");
+        MsgBox(
+            "The reports were not printed:" + NewLineText + failures.join(lineBreak).toStdString(),
+            vbOKOnly | vbExclamation, "Report Writer");
+    if (!written.isEmpty())
+        MsgBox(std::string(written.size() == 1 ? "The report was printed to this file:"
+                                               : "The reports were printed to these files:") +
+                   NewLineText + written.join(lineBreak).toStdString(),
+               vbOKOnly | vbInformation, "Report Writer");
 }
 
 // The hourglass shows over this dialog while the preview is up; the preview's own pointer is

@@ -86,12 +86,17 @@ void QtReportCanvas::BeginDocument() {
     pdf_.reset();
     jobFailed_ = false;
     if (!pdfBase_.isEmpty()) {
+        // A job named by its report goes to "<name> - <report>.pdf" beside the file chosen;
+        // unnamed jobs after the first to "<name> (2).pdf" and so on.
+        const QFileInfo info(pdfBase_);
+        const QString suffix = info.suffix().isEmpty() ? QStringLiteral("pdf") : info.suffix();
         QString name = pdfBase_;
-        if (!documents_.isEmpty()) {
-            const QFileInfo info(pdfBase_);
+        if (!JobName().empty())
+            name = info.path() + "/" + info.completeBaseName() + " - " +
+                   QString::fromStdString(JobName()) + "." + suffix;
+        else if (!documents_.isEmpty())
             name = info.path() + "/" + info.completeBaseName() +
-                   QStringLiteral(" (%1).").arg(documents_.size() + 1) + info.suffix();
-        }
+                   QStringLiteral(" (%1).").arg(documents_.size() + 1) + suffix;
         documents_.push_back(name);
         pdf_ = std::make_unique<PdfFileOutput>();
         if (!pdf_->Open(name, printer_->pageLayout(), printer_->resolution(),
@@ -111,7 +116,12 @@ void QtReportCanvas::FinishDocument() {
     painter_.reset();
     fontSet_ = false;
     penSet_ = false;
-    if (pdf_ && !pdf_->Commit()) failures_.push_back(QString::fromStdString(pdf_->Error()));
+    if (pdf_) {
+        if (pdf_->Commit())
+            written_.push_back(documents_.back());
+        else
+            failures_.push_back(QString::fromStdString(pdf_->Error()));
+    }
     pdf_.reset();
     jobFailed_ = false;
 }

@@ -18,16 +18,18 @@ class QPrinter;
 
 class QtReportCanvas : public ReportCanvas {
   public:
-    // The printer's printable area becomes the canvas. When the printer writes a PDF file,
-    // the second and later print jobs go to "<name> (2).pdf" and so on.
+    // The printer's printable area becomes the canvas. When the printer writes a PDF file, a
+    // print job named by its report (JobName) goes to "<name> - <report>.pdf" beside it; the
+    // second and later unnamed jobs go to "<name> (2).pdf" and so on.
     static std::unique_ptr<QtReportCanvas> ForPrinter(QPrinter& printer);
     // A preview picture showing the canvas from (left, top) inches on.
     static std::unique_ptr<QtReportCanvas> ForImage(QImage& image, float left, float top);
     ~QtReportCanvas() override;
 
     bool IsPrinter() const override { return printer_ != nullptr; }
-    // The files the print jobs went to (PDF output only).
+    // The files the print jobs went to (PDF output only), and those of them written whole.
     const QStringList& Documents() const { return documents_; }
+    const QStringList& Written() const { return written_; }
     // One line for each print job that was not printed: the printer or the file, and why. A PDF
     // file is written beside its place and put there only when its job is complete, so a job
     // that fails leaves an old file of that name as it was.
@@ -59,6 +61,7 @@ class QtReportCanvas : public ReportCanvas {
     double dpiX_ = 96, dpiY_ = 96;
     QString pdfBase_;
     QStringList documents_;
+    QStringList written_;
     QStringList failures_;
     std::unique_ptr<PdfFileOutput> pdf_;  // the PDF file of the job in hand
     bool jobFailed_ = false;              // the job in hand paints nowhere

@@ -543,10 +543,10 @@ TEST_F(LibraryWindowsTest, TypingOnACellOpensItsEditorByTheKeysRules) {
             const char* text;
             const char* opens;
         } cases[] = {
-            {1, Qt::Key_A, Qt::NoModifier, "a", "A"},           // a letter gives its capital
-            {1, Qt::Key_A, Qt::ShiftModifier, "A", "A"},        // Shift: the shifted character
-            {3, Qt::Key_7, Qt::KeypadModifier, "7", "7"},       // a keypad digit
-            {4, Qt::Key_B, Qt::NoModifier, "b", ""},            // the gel name opens empty
+            {1, Qt::Key_A, Qt::NoModifier, "a", "A"},      // a letter gives its capital
+            {1, Qt::Key_A, Qt::ShiftModifier, "A", "A"},   // Shift: the shifted character
+            {3, Qt::Key_7, Qt::KeypadModifier, "7", "7"},  // a keypad digit
+            {4, Qt::Key_B, Qt::NoModifier, "b", "b"},      // the gel name opens with the key alone
             {1, Qt::Key_Down, Qt::NoModifier, "", "(none)"},    // an arrow moves
             {1, Qt::Key_C, Qt::ControlModifier, "", "(none)"},  // Ctrl keys are the grid's
             {0, Qt::Key_A, Qt::NoModifier, "a", "(none)"},      // the swatch opens no editor
@@ -554,7 +554,7 @@ TEST_F(LibraryWindowsTest, TypingOnACellOpensItsEditorByTheKeysRules) {
         for (const auto& c : cases)
             EXPECT_EQ(KeyOpens(gels, 0, c.column, c.key, c.modifiers, c.text), c.opens)
                 << c.column << " " << c.text;
-        TypeIntoGrid(gels, 0, 4, "Primary Blue");  // the name the empty opening took away
+        TypeIntoGrid(gels, 0, 4, "Primary Blue");  // the name the opening keys replaced
         // The lamp grid: typing does not open column 0, a double-click does.
         w.SelectTab(2);
         EXPECT_EQ(KeyOpens(w.DataGrid[2], 0, 0, Qt::Key_A, Qt::NoModifier, "a"), "(none)");

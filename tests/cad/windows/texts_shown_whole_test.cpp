@@ -7,15 +7,18 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextDocument>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -75,6 +78,7 @@
 #include "ui/online/frmVivirozavARiduSearch.h"
 #include "ui/online/frmWaiting.h"
 #include "ui/print/PrintDefn.h"
+#include "ui/qt/ui_qt.h"
 #include "ui/render/ViewGraphic.h"
 #include "ui/reports/PrintPreviewReport.h"
 #include "ui/reports/PrintReport.h"
@@ -164,8 +168,24 @@ std::string Describe(const QWidget* control, const QString& text, int needed, in
            std::to_string(needed) + " px, has " + std::to_string(room);
 }
 
+// The room a title bar leaves its caption: the window's width less the window menu's icon and
+// the minimise, maximise and close buttons, and the margins around them.
+constexpr int kTitleBarButtons = 120;
+
+// The caption of a window, as the title bar shows it: in the window font, bold.
+void CaptionClipped(QWidget* window, std::set<std::string>& out) {
+    const QString title = window->windowTitle();
+    if (!window->isWindow() || title.isEmpty()) return;
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    const int needed = QFontMetrics(bold).horizontalAdvance(title) + kTitleBarButtons;
+    if (needed > window->width())
+        out.insert(Describe(window, title, needed, window->width()) + " (caption)");
+}
+
 // The texts of the window's shown controls that do not fit.
 void Clipped(QWidget* window, std::set<std::string>& out) {
+    CaptionClipped(window, out);
     const auto shown = [window](const QWidget* w) { return w->isVisibleTo(window); };
     for (QLabel* label : window->findChildren<QLabel*>()) {
         if (!shown(label) || label->text().isEmpty() || Qt::mightBeRichText(label->text()))
@@ -489,6 +509,26 @@ TEST_F(TextsShownWhole, NoWindowCutsATextShort) {
         else
             window->close();
         opened.insert(w.name);
+    }
+    // The prompts: each question's box and the message that may follow it, under the title
+    // of the command that asks.
+    for (const int32_t title : {4038, 4039, 4040, 4049}) {
+        std::string caption = GetResourceText(title);
+        caption.erase(std::remove(caption.begin(), caption.end(), '&'), caption.end());
+        SCOPED_TRACE(caption);
+        std::set<std::string> clipped;
+        auto input = CreateQtInputDialog({"Enter number to start from:", caption, "1"}, cad);
+        input->show();
+        QApplication::processEvents();
+        CaptionClipped(input.get(), clipped);
+        SaveTestImage(input->grab().toImage(), "texts_whole_input_" + std::to_string(title));
+        input->reject();
+        auto box = CreateQtMessageBox({"Not a number.", vbOKOnly, caption}, cad);
+        box->show();
+        QApplication::processEvents();
+        CaptionClipped(box.get(), clipped);
+        box->reject();
+        for (const std::string& c : clipped) ADD_FAILURE() << "prompt: " << c;
     }
     // The drawing window and the main frame themselves.
     for (const std::string& clipped : ClippedOnEveryPage(cad))

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
+#include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -367,6 +369,97 @@ TEST_F(PrintTheatreTest, TiledOnLetterPaperPrintsTheWholeSheet) {
     const int right = mosaic.width() - 1, bottom = mosaic.height() - 1;
     EXPECT_TRUE(InkNear(mosaic, right - 2 * kDotsPerInch, bottom - kDotsPerInch / 2, 6));
     EXPECT_TRUE(InkNear(screen, right - 2 * kDotsPerInch, bottom - kDotsPerInch / 2, 6));
+}
+
+// An ANSI D sheet printed for the first time with the settings remembering a printout on A4
+// paper: the printer dialog starts on the sheet's own paper (D, landscape), where the plot
+// prints at its scale; chosen A4 there, the one-sheet printout holds the whole sheet, fitted
+// into the printable area and centred. The settings remember the paper chosen.
+TEST_F(PrintTheatreTest, AnAnsiDSheetStartsOnItsOwnPaperAndPrintsWholeOnA4) {
+    DrawingSheet& sheet = DrawingSheets(CurrentDrawing);
+    sheet.PageSize = 3;  // D (34 x 22 in.)
+    const PageSize& page = PageSizes(sheet.PageSize);
+    ASSERT_FLOAT_EQ(page.Width, 34.0f);
+    PrinterDrawingDevice.clear();
+    PrinterDrawingOrientation = 1;
+    PrinterDrawingPageSize = 9;  // A4
+    float left = 0, top = 0;
+    const QImage screen = ScreenSheet(left, top);
+    const std::filesystem::path images(DARVELLO_TEST_IMAGE_DIR);
+    std::filesystem::create_directories(images);
+    const struct {
+        const char* name;
+        bool chooseA4;
+    } cases[] = {{"print_ansi_d_on_d", false}, {"print_ansi_d_on_a4", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString pdf =
+            QString::fromStdString((images / (std::string(c.name) + ".pdf")).string());
+        QSizeF started;
+        QPageLayout::Orientation startedTurn = QPageLayout::Portrait;
+        printer->SetDialogHandler([&](QPrinter& p, int16_t) {
+            started = p.pageLayout().pageSize().size(QPageSize::Inch);
+            startedTurn = p.pageLayout().orientation();
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(pdf);
+            if (c.chooseA4) {
+                p.setPageSize(QPageSize(QPageSize::A4));
+                p.setPageOrientation(QPageLayout::Portrait);
+            }
+            p.setPageMargins(QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
+            return true;
+        });
+        // The dialog's defaults (one sheet, colour), then Print.
+        WhenModalShows<PrintDefn>(QStringLiteral("PrintDefn"), [](PrintDefn& dialog) {
+            EXPECT_TRUE(dialog.PrintOutOptn[1]->isChecked());
+            QTest::mouseClick(dialog.OK, Qt::LeftButton);
+        });
+        const DrawingSheet before = sheet;
+        cad->Item("mnuFilePrintPlot")->trigger();
+        QApplication::processEvents();
+        EXPECT_TRUE(DrawingSheets(CurrentDrawing) == before) << "printing changed the drawing";
+        EXPECT_NEAR(started.width(), 22.0, 0.05);
+        EXPECT_NEAR(started.height(), 34.0, 0.05);
+        EXPECT_EQ(startedTurn, QPageLayout::Landscape);
+        ASSERT_TRUE(QFileInfo::exists(pdf));
+        // The printed paper at the resolution that shows the sheet at the screen's.
+        const double paperW = c.chooseA4 ? 210 / 25.4 : 34.0;
+        const double paperH = c.chooseA4 ? 297 / 25.4 : 22.0;
+        const double fit =
+            c.chooseA4 ? std::min((paperW - 0.5) / page.Width, (paperH - 0.5) / page.Height) : 1.0;
+        const double dpi = kDotsPerInch / fit;
+        const QString prefix = QString::fromStdString((folder / c.name).string());
+        ASSERT_EQ(
+            QProcess::execute(QStringLiteral("pdftoppm"), {"-r", QString::number(dpi, 'f', 3),
+                                                           "-png", "-singlefile", pdf, prefix}),
+            0);
+        const QImage printed(prefix + ".png");
+        ASSERT_FALSE(printed.isNull());
+        SaveTestImage(printed, c.name);
+        EXPECT_NEAR(printed.width(), paperW * dpi, 2);
+        EXPECT_NEAR(printed.height(), paperH * dpi, 2);
+        // Where the sheet lies on the paper: the paper itself, or the fitted sheet centred in
+        // the printable area.
+        const QRect where = c.chooseA4
+                                ? QRect(static_cast<int>(std::lround(0.25 * dpi)),
+                                        static_cast<int>(std::lround(
+                                            (0.25 + (paperH - 0.5 - page.Height * fit) / 2) * dpi)),
+                                        screen.width(), screen.height())
+                                : QRect(0, 0, screen.width(), screen.height());
+        const QImage shown = printed.copy(where);
+        SaveTestImage(shown, std::string(c.name) + "_sheet");
+        const double screenShared = InkedCellsShared(screen, shown, 4);
+        const double printedShared = InkedCellsShared(shown, screen, 4);
+        RecordProperty(std::string(c.name) + "_shared", std::to_string(screenShared));
+        EXPECT_GT(screenShared, 0.8);
+        EXPECT_GT(printedShared, 0.7);
+        // The title block in the sheet's bottom right corner is on the paper.
+        EXPECT_TRUE(InkNear(shown, shown.width() - 1 - 2 * kDotsPerInch,
+                            shown.height() - 1 - kDotsPerInch / 2, 6));
+    }
+    // The paper chosen last is the one remembered.
+    EXPECT_EQ(PrinterDrawingPageSize, 9);
+    EXPECT_EQ(PrinterDrawingOrientation, 1);
 }
 
 // The main frame's Quick Links "Print the lighting plot" opens the same dialog; Quick Print

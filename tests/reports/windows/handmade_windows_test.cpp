@@ -67,60 +67,80 @@ TEST_F(HandmadeWindows, EveryReportPrintsToPdfWithItsRowsInOrderAndTheExportRead
     PrintDevice* previous = SetPrintDevice(&device);
     const auto before = Instruments;
     {
-        ScriptedUi ui;  // no report passes over a failing step: no message
+        // No report passes over a failing step: the one message lists the files written.
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
         PrintReport dialog;
         for (int report = 1; report <= kReportCount; ++report)
             if (QCheckBox* box = dialog.TickBox(report)) box->setChecked(true);
         dialog.PrintStart->click();
-        EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
+        ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
+        const std::string& listing = ui.Prompts()[0].text;
+        EXPECT_EQ(listing.rfind("The reports were printed to these files:", 0), 0u) << listing;
+        for (const char* file : {"handmade_reports - Instrument Schedule.pdf",
+                                 "handmade_reports - Control System Summary.pdf"})
+            EXPECT_NE(listing.find((images / file).string()), std::string::npos) << file;
     }
     SetPrintDevice(previous);
     // One print job per report, in the fixed order; the rows of each in the order of the
     // report's numbers.
+    // Each in its own file, named by the file chosen and the report.
     const struct {
         const char* title;
+        const char* file;
         std::vector<std::string> rows;
     } jobs[] = {
-        {"Instrument Schedule", {"1st Electric", "Box Boom L"}},
-        {"Instrument Schedule", {"1st Electric", "Box Boom L"}},
-        {"Channel Schedule", {"94A", "95", "C9", "98", "C10", "C12", "A1", "96"}},
-        {"Group Schedule", {"C9", "C10", "C12", "5A", "2000", "301", "302", "303", "94A", "10000"}},
-        {"Dimmer Loading Report", {"A1", "1500", "2.15", "94A", "2.16", "2.22"}},
-        {"GEL Cut List", {"R02"}},
-        {"GEL Sheet Count", {"R02"}},
-        {"Gobo List", {}},
-        {"Lamp List", {"HPL 750", "FCM"}},
-        {"Inventory List", {"Source Four 26"}},
-        {"Component Inventory", {"Lens Tube", "Iris"}},
-        {"Group Summary", {"2", "10", "Front"}},
+        {"Instrument Schedule", "Instrument Schedule", {"1st Electric", "Box Boom L"}},
+        {"Instrument Schedule", "Alternate Instrument Schedule", {"1st Electric", "Box Boom L"}},
+        {"Channel Schedule",
+         "Channel Schedule",
+         {"94A", "95", "C9", "98", "C10", "C12", "A1", "96"}},
+        {"Group Schedule",
+         "Group Schedule",
+         {"C9", "C10", "C12", "5A", "2000", "301", "302", "303", "94A", "10000"}},
+        {"Dimmer Loading Report",
+         "Dimmer Loading Report",
+         {"A1", "1500", "2.15", "94A", "2.16", "2.22"}},
+        {"GEL Cut List", "GEL Cut List", {"R02"}},
+        {"GEL Sheet Count", "GEL Sheet Count", {"R02"}},
+        {"Gobo List", "Gobo List", {}},
+        {"Lamp List", "Lamp List", {"HPL 750", "FCM"}},
+        {"Inventory List", "Inventory List", {"Source Four 26"}},
+        {"Component Inventory", "Component List", {"Lens Tube", "Iris"}},
+        {"Group Summary", "Group Summary", {"2", "10", "Front"}},
         {"Channel -> Dimmer Patch",
+         "Channel to Dimmer Patch",
          {"1.14,", "1.15,", "2.15,", "1.3,", "1.11,", "1.10,", "1.13,", "2.16,", "2.22,", "1.15,",
           "1.12,"}},
-        {"Dimmer -> Circuit Patch", {"95", "94,", "A1,", "94A", "98"}},
-        {"Dimmer -> Channel Patch", {"5A", "10000", "2000,", "2.15"}},
-        {"DMX Accessory Schedule", {"C9", "C10", "C12"}},
-        {"Moving Fixture Schedule", {"303", "302", "301"}},
-        {"Accessory Schedule", {"Color Scroller"}},
-        {"Focus Schedule", {"1st Electric", "Box Boom L"}},
-        {"Control System Summary", {"Number of Dimmer Racks: 1", "24", "2400"}},
+        {"Dimmer -> Circuit Patch", "Dimmer to Circuit Patch", {"95", "94,", "A1,", "94A", "98"}},
+        {"Dimmer -> Channel Patch", "Dimmer to Channel Patch", {"5A", "10000", "2000,", "2.15"}},
+        {"DMX Accessory Schedule", "DMX Accessory Schedule", {"C9", "C10", "C12"}},
+        {"Moving Fixture Schedule", "Moving Fixture Schedule", {"303", "302", "301"}},
+        {"Accessory Schedule", "Accessory Schedule", {"Color Scroller"}},
+        {"Focus Schedule", "Focus Schedule", {"1st Electric", "Box Boom L"}},
+        {"Control System Summary",
+         "Control System Summary",
+         {"Number of Dimmer Racks: 1", "24", "2400"}},
     };
+    const auto fileOf = [&images](const std::string& report) {
+        return QString::fromStdString(
+            (images / ("handmade_reports - " + report + ".pdf")).string());
+    };
+    EXPECT_FALSE(QFileInfo::exists(pdf)) << "no report goes to the chosen name alone";
     std::vector<std::string> texts;
     for (size_t j = 0; j < std::size(jobs); ++j) {
-        const QString file =
-            j == 0
-                ? pdf
-                : QString::fromStdString(
-                      (images / ("handmade_reports (" + std::to_string(j + 1) + ").pdf")).string());
+        const QString file = fileOf(jobs[j].file);
         ASSERT_TRUE(QFileInfo::exists(file)) << jobs[j].title;
         texts.push_back(PdfText(file));
         EXPECT_NE(texts.back().find(jobs[j].title), std::string::npos) << jobs[j].title;
         EXPECT_TRUE(InOrder(texts.back(), jobs[j].rows)) << jobs[j].title;
     }
     // The group schedule and the channel patch as pictures of their first page.
-    for (const auto& [job, picture] : {std::pair<int, const char*>{4, "handmade_group_schedule"},
-                                       std::pair<int, const char*>{13, "handmade_channel_patch"}}) {
-        const QString file = QString::fromStdString(
-            (images / ("handmade_reports (" + std::to_string(job) + ").pdf")).string());
+    for (const auto& [job, picture] :
+         {std::pair<const char*, const char*>{"Group Schedule", "handmade_group_schedule"},
+          std::pair<const char*, const char*>{"Channel to Dimmer Patch",
+                                              "handmade_channel_patch"}}) {
+        const QString file = fileOf(job);
         EXPECT_EQ(QProcess::execute(QStringLiteral("pdftoppm"),
                                     {"-png", "-r", "60", "-singlefile", file,
                                      QString::fromStdString((images / picture).string())}),

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTest>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -98,39 +99,50 @@ TEST_F(ReportWindows, PrintsTheReportsOfTheGeneratedTheatreToPdf) {
     EXPECT_EQ(dialogs, 1);
     // The print jobs in print order, each with a text of its rows (the generated theatre holds
     // no components and no groups).
+    // Each in a file of its own, "reports - <report>.pdf".
     const struct {
         const char* title;
+        const char* file;
         const char* picture;
         const char* row;
-    } jobs[] = {{"Instrument Schedule", "report_instrument_schedule", "Cool back light"},
-                {"Instrument Schedule", "report_alternate_schedule", "Cool back light"},
-                {"Channel Schedule", "report_channel_schedule", "Electric 8"},
-                {"Group Schedule", "report_group_schedule", "Electric 8"},
-                {"Dimmer Loading Report", "report_dimmer_loading", "Total Load"},
-                {"GEL Cut List - Summary", "report_gel_cut_list", " x "},
-                {"GEL Sheet Count", "report_gel_sheet_count", "in. X "},
-                {"Gobo List", "report_gobo_list", "Breakup Leaves"},
-                {"Lamp List", "report_lamp_list", "HPL 575/115"},
-                {"Inventory List", "report_inventory_list", "Cyc Light 3 Cell"},
-                {"Component Inventory", "report_component_list", nullptr},
-                {"Group Summary", "report_group_summary", nullptr},
-                {"Channel -> Dimmer Patch", "report_channel_dimmer_patch", "59,"},
-                {"Dimmer -> Circuit Patch", "report_dimmer_circuit_patch", "Ele-36,"},
-                {"Dimmer -> Channel Patch", "report_dimmer_channel_patch", "\n59 "},
-                {"DMX Accessory Schedule", "report_dmx_accessory_schedule", "Balcony Rail"},
-                {"Moving Fixture Schedule", "report_moving_fixture_schedule", "LED Ellipsoidal 2"},
-                {"Accessory Schedule", "report_accessory_schedule", "Color Scroller"},
-                {"Focus Schedule", "report_focus_schedule", "Shutter off the proscenium"},
-                {"Control System Summary", "report_control_summary", "Number of Dimmers: 96"},
-                {"Graphic Symbol Library Listing", "report_symbol_listing", "Ellipsoidal 26deg"}};
+    } jobs[] = {
+        {"Instrument Schedule", "Instrument Schedule", "report_instrument_schedule",
+         "Cool back light"},
+        {"Instrument Schedule", "Alternate Instrument Schedule", "report_alternate_schedule",
+         "Cool back light"},
+        {"Channel Schedule", "Channel Schedule", "report_channel_schedule", "Electric 8"},
+        {"Group Schedule", "Group Schedule", "report_group_schedule", "Electric 8"},
+        {"Dimmer Loading Report", "Dimmer Loading Report", "report_dimmer_loading", "Total Load"},
+        {"GEL Cut List - Summary", "GEL Cut List", "report_gel_cut_list", " x "},
+        {"GEL Sheet Count", "GEL Sheet Count", "report_gel_sheet_count", "in. X "},
+        {"Gobo List", "Gobo List", "report_gobo_list", "Breakup Leaves"},
+        {"Lamp List", "Lamp List", "report_lamp_list", "HPL 575/115"},
+        {"Inventory List", "Inventory List", "report_inventory_list", "Cyc Light 3 Cell"},
+        {"Component Inventory", "Component List", "report_component_list", nullptr},
+        {"Group Summary", "Group Summary", "report_group_summary", nullptr},
+        {"Channel -> Dimmer Patch", "Channel to Dimmer Patch", "report_channel_dimmer_patch",
+         "59,"},
+        {"Dimmer -> Circuit Patch", "Dimmer to Circuit Patch", "report_dimmer_circuit_patch",
+         "Ele-36,"},
+        {"Dimmer -> Channel Patch", "Dimmer to Channel Patch", "report_dimmer_channel_patch",
+         "\n59 "},
+        {"DMX Accessory Schedule", "DMX Accessory Schedule", "report_dmx_accessory_schedule",
+         "Balcony Rail"},
+        {"Moving Fixture Schedule", "Moving Fixture Schedule", "report_moving_fixture_schedule",
+         "LED Ellipsoidal 2"},
+        {"Accessory Schedule", "Accessory Schedule", "report_accessory_schedule", "Color Scroller"},
+        {"Focus Schedule", "Focus Schedule", "report_focus_schedule", "Shutter off the proscenium"},
+        {"Control System Summary", "Control System Summary", "report_control_summary",
+         "Number of Dimmers: 96"},
+        {"Graphic Symbol Library Listing", "Graphic Symbol Listing", "report_symbol_listing",
+         "Ellipsoidal 26deg"}};
     const QString images = QStringLiteral(DARVELLO_TEST_IMAGE_DIR);
     QDir().mkpath(images);
+    EXPECT_FALSE(QFileInfo::exists(pdf)) << "no report goes to the chosen name alone";
     std::vector<std::string> texts;
     for (size_t j = 0; j < std::size(jobs); ++j) {
-        const QString file =
-            j == 0 ? pdf
-                   : QString::fromStdString(
-                         (folder_ / ("reports (" + std::to_string(j + 1) + ").pdf")).string());
+        const QString file = QString::fromStdString(
+            (folder_ / ("reports - " + std::string(jobs[j].file) + ".pdf")).string());
         ASSERT_TRUE(QFileInfo::exists(file)) << jobs[j].picture;
         texts.push_back(RunTool("pdftotext", {"-layout", file, "-"}));
         EXPECT_NE(texts.back().find(jobs[j].title), std::string::npos) << jobs[j].picture;
@@ -189,6 +201,67 @@ TEST_F(ReportWindows, PrintsTheReportsOfTheGeneratedTheatreToPdf) {
     EXPECT_GT(symbols, 20);
 }
 
+// Two reports ticked and printed to a PDF file: each goes to a file of its own named by the
+// file chosen and the report, and the run lists both at its end; the long texts of the
+// schedules stay inside their columns (the first pages pictured).
+TEST_F(ReportWindows, EachTickedReportGoesToItsOwnFileAndTheRunListsThem) {
+    largedesign::GenerateLargeDesign();
+    // Long texts in the first units' rows.
+    for (int32_t i = 1; i <= 6 && i <= Instruments.UBound(); ++i) {
+        Instruments(i).Purpose(1) = "Down stage centre special, the long way round";
+        Instruments(i).CircuitNumber(1) = "13629-13630";
+        Instruments(i).Note = "Check the lamp before every performance";
+    }
+    QtPrintDevice device;
+    const QString pdf = QString::fromStdString((folder_ / "show.pdf").string());
+    device.SetPdfOutput(pdf);
+    device.SetDialogHandler([](QPrinter&, int16_t) { return true; });
+    PrintDevice* previous = SetPrintDevice(&device);
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        PrintReport dialog;
+        dialog.show();
+        QApplication::processEvents();
+        for (QCheckBox* box : {dialog.InstrumentCheck[0], dialog.ChannelSchedule})
+            QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(8, box->height() / 2));
+        ASSERT_TRUE(dialog.InstrumentCheck[0]->isChecked());
+        ASSERT_TRUE(dialog.ChannelSchedule->isChecked());
+        QTest::mouseClick(dialog.PrintStart, Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
+        const std::string& listing = ui.Prompts()[0].text;
+        EXPECT_EQ(listing.rfind("The reports were printed to these files:", 0), 0u) << listing;
+        for (const char* file : {"show - Instrument Schedule.pdf", "show - Channel Schedule.pdf"})
+            EXPECT_NE(listing.find((folder_ / file).string()), std::string::npos) << listing;
+    }
+    SetPrintDevice(previous);
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+    const QString images = QStringLiteral(DARVELLO_TEST_IMAGE_DIR);
+    QDir().mkpath(images);
+    const struct {
+        const char* file;
+        const char* title;
+        const char* picture;
+    } files[] = {
+        {"show - Instrument Schedule.pdf", "Instrument Schedule", "report_long_texts_instrument"},
+        {"show - Channel Schedule.pdf", "Channel Schedule", "report_long_texts_channel"},
+    };
+    for (const auto& f : files) {
+        const QString file = QString::fromStdString((folder_ / f.file).string());
+        ASSERT_TRUE(QFileInfo::exists(file)) << f.file;
+        const std::string text = RunTool("pdftotext", {"-layout", file, "-"});
+        EXPECT_NE(text.find(f.title), std::string::npos) << f.file;
+        EXPECT_NE(text.find("End of Report"), std::string::npos) << f.file;
+        // The long texts begin in their columns; their ends are cut there.
+        EXPECT_NE(text.find("Down stage"), std::string::npos) << f.file;
+        EXPECT_EQ(text.find("the long way round"), std::string::npos) << f.file;
+        RunTool("pdftoppm", {"-png", "-r", "80", "-singlefile", "-f", "1", "-l", "1", file,
+                             images + "/" + f.picture});
+        EXPECT_TRUE(QFileInfo::exists(images + "/" + f.picture + ".png")) << f.picture;
+    }
+}
+
 // Cancelling the printer dialog prints nothing; an orientation chosen there holds for this
 // print only while the same printer stays chosen.
 TEST_F(ReportWindows, PrinterDialogCancelAndOrientation) {
@@ -211,9 +284,12 @@ TEST_F(ReportWindows, PrinterDialogCancelAndOrientation) {
         dialog.PrintStart->click();
     }
     SetPrintDevice(previous);
-    ASSERT_TRUE(QFileInfo::exists(pdf));
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+    const QString printed =
+        QString::fromStdString((folder_ / "cancelled - Instrument Schedule.pdf").string());
+    ASSERT_TRUE(QFileInfo::exists(printed));
     EXPECT_EQ(device.Orientation(), vbPRORPortrait) << "the orientation comes back after the print";
-    const std::string text = RunTool("pdftotext", {"-layout", pdf, "-"});
+    const std::string text = RunTool("pdftotext", {"-layout", printed, "-"});
     EXPECT_NE(text.find("End of Report"), std::string::npos);
 }
 
@@ -259,7 +335,10 @@ TEST_F(ReportWindows, AReportRunThatCannotWriteItsFileSaysSo) {
             ASSERT_EQ(ui.Prompts().size(), 1u);
             const std::string& text = ui.Prompts()[0].text;
             EXPECT_EQ(text.rfind("The reports were not printed:", 0), 0u) << text;
-            EXPECT_NE(text.find(c.pdf.string()), std::string::npos) << text;
+            // The file of the report, beside the one chosen.
+            const fs::path file =
+                c.pdf.parent_path() / (c.pdf.stem().string() + " - Instrument Schedule.pdf");
+            EXPECT_NE(text.find(file.string()), std::string::npos) << text;
             EXPECT_NE(text.find(c.reason), std::string::npos) << text;
         }
         SetAtomicWriteFaultForTesting({});
@@ -395,16 +474,17 @@ TEST_F(ReportWindows, GoboListPrintsItsPicturesAndThePreviewShowsTheSymbolListin
     dialog.GoboReport->setChecked(true);
     dialog.PrintStart->click();
     SetPrintDevice(previous);
-    ASSERT_TRUE(QFileInfo::exists(pdf));
-    const std::string text = RunTool("pdftotext", {"-layout", pdf, "-"});
+    const QString printed = QString::fromStdString((folder_ / "gobos - Gobo List.pdf").string());
+    ASSERT_TRUE(QFileInfo::exists(printed));
+    const std::string text = RunTool("pdftotext", {"-layout", printed, "-"});
     for (const char* row :
          {"Breakup", "Leaves", "Stars", "Source FourGate", "Source FourRotator 1"})
         EXPECT_NE(text.find(row), std::string::npos) << row;
     EXPECT_EQ(Gobos(1).PicFile, "breakup");
     const QString images = QStringLiteral(DARVELLO_TEST_IMAGE_DIR);
     QDir().mkpath(images);
-    RunTool("pdftoppm",
-            {"-png", "-r", "60", "-f", "1", "-l", "1", pdf, images + "/report_gobo_list_pictures"});
+    RunTool("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", printed,
+                         images + "/report_gobo_list_pictures"});
     // Two pictures drawn: the page holds their colours.
     const QImage page(images + "/report_gobo_list_pictures-1.png");
     ASSERT_FALSE(page.isNull());

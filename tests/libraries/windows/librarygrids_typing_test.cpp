@@ -1,0 +1,166 @@
+// Typing into the cells of the expendables editor's grids and of the equipment windows edits
+// the text as a text box does: every key typed, wherever the keyboard hands it, the key that
+// opened the box included, and the keys that move in the text. Keys and mouse buttons are
+// given as a person gives them.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "cad/windows/cad_window_fixture.h"
+#include "model/library_equipment.h"
+#include "model/library_expendables.h"
+#include "shell/programstate.h"
+#include "testing/test_images.h"
+#include "ui/libraries/frmEquipmentLib.h"
+#include "ui/libraries/frmExpendLib.h"
+
+namespace {
+
+class LibraryGridTyping : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        cadwindowtest::TestApplication();
+        ResetProgramState();
+        Gels.ReDim(0, 1);
+        Gels(1).Alias = "R02";
+        Gels(1).ColorName = "Bastard Amber";
+        Gobos.ReDim(0, 1);
+        Gobos(1).Alias = "G1";
+        Lamps.ReDim(0, 1);
+        Lamps(1).Code = "HPL 575";
+        MiscLibTypes.ReDim(0, 1);
+        MiscLibTypes(1) = MiscLibItem{0, 2, 7.0f, "roll", "Tape", "Gaffer black"};
+        DistroTypes.ReDim(0, 1);
+        DistroTypes(1) = DistroType{"7", 0, 2, 450.0f, "Racks", "Dimmer rack", "electbox"};
+        CableLibTypes.ReDim(0, 1);
+        CableLibTypes(1) = CableType{0, 20, 25, 12.5f, "Stage pin", 20.0f, 120.0f};
+        StandTypes.ReDim(0, 1);
+        StandTypes(1) = GripEquipmentType{0, 6, 35.0f, "Stand", "Combo", "combo"};
+    }
+
+    // Types into the cell of the first row: a click on it, the text typed key by key into
+    // whichever widget has the focus, then End and `more` given to the grid itself (as keys
+    // reach it while it holds the focus), and Enter. What the cell shows then.
+    static std::string TypeIntoCell(QTableWidget* grid, int column, const QString& text,
+                                    const QString& more) {
+        grid->scrollToItem(grid->item(0, column));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          grid->visualRect(grid->model()->index(0, column)).center());
+        QApplication::processEvents();
+        for (const QChar c : text) QTest::keyClicks(QApplication::focusWidget(), QString(c));
+        QTest::keyClick(grid, Qt::Key_End);
+        QTest::keyClicks(grid, more);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const QTableWidgetItem* item = grid->item(0, column);
+        return item ? item->text().toStdString() : std::string();
+    }
+
+    // Every editable column of a grid typed into: a price column shows the price typed, every
+    // other column the text as typed.
+    static void TypeIntoEveryColumn(const std::string& name, QTableWidget* grid,
+                                    const std::function<bool(int)>& editable,
+                                    const std::vector<int>& priceColumns) {
+        ASSERT_GE(grid->rowCount(), 1) << name;
+        int typed = 0;
+        for (int c = 0; c < grid->columnCount(); ++c) {
+            if (!editable(c)) continue;
+            ++typed;
+            const QString header =
+                grid->horizontalHeaderItem(c) ? grid->horizontalHeaderItem(c)->text() : QString();
+            SCOPED_TRACE(name + " column " + std::to_string(c) + " " + header.toStdString());
+            const bool price =
+                std::find(priceColumns.begin(), priceColumns.end(), c) != priceColumns.end();
+            if (price)
+                EXPECT_EQ(TypeIntoCell(grid, c, QStringLiteral("12.5"), QStringLiteral("9")),
+                          "12.59");
+            else
+                EXPECT_EQ(TypeIntoCell(grid, c, QStringLiteral("Rose Pink EVENING"),
+                                       QStringLiteral("YZ")),
+                          "Rose Pink EVENINGYZ");
+        }
+        EXPECT_GT(typed, 0) << name;
+    }
+};
+
+TEST_F(LibraryGridTyping, EveryEditableColumnOfTheInventoryGridsTakesTheTextAsTyped) {
+    frmExpendLib w;
+    w.show();
+    QApplication::processEvents();
+    // Per inventory grid: its editable columns (typing never opens the lamp grid's first
+    // column) and its price column.
+    const struct {
+        int grid;
+        std::function<bool(int)> editable;
+        std::vector<int> prices;
+    } grids[] = {
+        {0, [](int c) { return c >= 1 && c <= 6; }, {}},
+        {1, [](int c) { return c >= 1 && c <= 7; }, {}},
+        {2, [](int c) { return c >= 1 && c <= 12; }, {}},
+        {3, [](int c) { return c >= 1 && c <= 5; }, {2}},
+    };
+    for (const auto& g : grids) {
+        w.SelectTab(g.grid);
+        QApplication::processEvents();
+        TypeIntoEveryColumn("grid " + std::to_string(g.grid),
+                            w.DataGrid[static_cast<size_t>(g.grid)], g.editable, g.prices);
+        if (g.grid == 0) SaveTestImage(w.grab().toImage(), "LibraryGridTyping_gels");
+    }
+    QTest::mouseClick(w.cmdOK, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(Gels(1).ColorName, "Rose Pink EVENINGYZ");
+    EXPECT_EQ(Gels(1).Manuf, "Rose Pink EVENINGYZ");
+    EXPECT_EQ(Gobos(1).Name, "Rose Pink EVENINGYZ");
+    EXPECT_EQ(Lamps(1).Code, "Rose Pink EVENINGYZ");
+    ASSERT_GE(MiscLibTypes.UBound(), 1);
+    EXPECT_EQ(MiscLibTypes(1).Name, "Rose Pink EVENINGYZ");
+    EXPECT_FLOAT_EQ(MiscLibTypes(1).Price, 12.59f);
+}
+
+TEST_F(LibraryGridTyping, EveryEditableColumnOfTheEquipmentWindowsTakesTheTextAsTyped) {
+    frmDistroLib distro;
+    distro.show();
+    QApplication::processEvents();
+    // The distribution grid's picture column opens no box; its price is column 2.
+    TypeIntoEveryColumn("distribution", distro.DistroGrid[0],
+                        [](int c) { return c >= 1 && c != 5; }, {2});
+    distro.SelectTab(2);
+    QApplication::processEvents();
+    TypeIntoEveryColumn("cable", distro.DistroGrid[1], [](int c) { return c >= 1; }, {2});
+    SaveTestImage(distro.grab().toImage(), "LibraryGridTyping_cable");
+    frmGripLib grip;
+    grip.show();
+    QApplication::processEvents();
+    grip.SelectTab(2);
+    QApplication::processEvents();
+    TypeIntoEveryColumn("stands", grip.DistroGrid[1], [](int c) { return c >= 1; }, {2});
+}
+
+TEST_F(LibraryGridTyping, TheKeyThatOpensTheEmptyNameBoxIsTypedIntoIt) {
+    frmExpendLib w;
+    w.show();
+    QApplication::processEvents();
+    w.SelectTab(0);
+    QApplication::processEvents();
+    QTableWidget* gels = w.DataGrid[0];
+    // The Name box opens without the gel's name; its first key is its first character, as
+    // typed (a small letter stays small).
+    EXPECT_EQ(TypeIntoCell(gels, 4, QStringLiteral("rose"), QString()), "rose");
+    // Elsewhere the opening key gives its capital.
+    EXPECT_EQ(TypeIntoCell(gels, 1, QStringLiteral("r2"), QString()), "R2");
+    QTest::mouseClick(w.cmdOK, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(Gels(1).ColorName, "rose");
+    EXPECT_EQ(Gels(1).Alias, "R2");
+}
+
+}  // namespace
