@@ -16,8 +16,9 @@
 
 // --- the two drivers ---
 // Empties the import arrays of the kind and reads the file into them. A file
-// that cannot be read leaves them empty; false then, and nothing is shown.
-bool ReadEquipmentExchangeFile(const std::string& path, int16_t kind);
+// that cannot be read, or is not text (ReadImportTextFile), leaves them empty;
+// false then, nothing is shown, and the reason's text goes to `why` when given.
+bool ReadEquipmentExchangeFile(const std::string& path, int16_t kind, std::string* why = nullptr);
 // The same over a file's decoded text.
 void ReadEquipmentExchangeText(std::string_view text, int16_t kind);
 // Writes the design's libraries of the kind into the file at path; a failure

@@ -17,6 +17,7 @@
 #include "model/plot_tables.h"
 #include "model/polypoints_ops.h"
 #include "model/programvalues.h"
+#include "model/stats_statistics.h"
 #include "model/symbols_definition.h"
 #include "platform/keyedstore/keyedstore.h"
 #include "platform/strings/resourcestrings.h"
@@ -101,6 +102,39 @@ void MergeLinePoints(const DrawingImportRun& run, const std::vector<int32_t>& me
         if (ids.count(run.ImportedPolylinePoints(k).lineID) != 0)
             points(points.Grow()) = run.ImportedPolylinePoints(k);
     if (points.UBound() > 0) AppendPlotPolyPoints(points);
+}
+
+template <class R>
+int64_t RowsToMerge(const VbArray<R>& imported, int16_t sourceDrawing) {
+    int64_t n = 0;
+    if (imported.IsCreated())
+        for (int32_t k = 1; k <= imported.UBound(); ++k)
+            n += imported(k).Page == sourceDrawing && imported(k).Flag == 0;
+    return n;
+}
+
+// The drawing entities the merge of the chosen kinds adds: its rows, and the points of its lines.
+int64_t EntitiesToMerge(const DrawingImportRun& run, const ImportKindChoice& kinds,
+                        int16_t source) {
+    int64_t n = 0;
+    if (kinds[kImportLines] == -1) {
+        n += RowsToMerge(run.ImportedLineItems, source);
+        std::unordered_set<std::string> ids;
+        if (run.ImportedLineItems.IsCreated())
+            for (int32_t k = 1; k <= run.ImportedLineItems.UBound(); ++k) {
+                const LineItem& line = run.ImportedLineItems(k);
+                if (line.Page == source && line.Flag == 0 && !line.lineID.empty())
+                    ids.insert(line.lineID);
+            }
+        if (!ids.empty() && run.ImportedPolylinePoints.IsCreated())
+            for (int32_t k = 1; k <= run.ImportedPolylinePoints.UBound(); ++k)
+                n += ids.count(run.ImportedPolylinePoints(k).lineID) != 0;
+    }
+    if (kinds[kImportTexts] == -1) n += RowsToMerge(run.ImportedTextItems, source);
+    if (kinds[kImportRulers] == -1) n += RowsToMerge(run.ImportedRulers, source);
+    if (kinds[kImportPositions] == -1) n += RowsToMerge(run.ImportedLightingPositions, source);
+    if (kinds[kImportSymbols] == -1) n += RowsToMerge(run.ImportedSymbolPlacements, source);
+    return n;
 }
 
 // Merges each chosen kind; the kinds that failed are added to `failed` by their names.
@@ -190,6 +224,10 @@ int16_t ImportDrawingFile(const std::string& path, const ImportKindChoice& impor
         KeyedStoreValues().DataRecord.ValueType = kValueText;
         ResumeNextStep([] { CheckDrawingFonts(); });
     }
+    if (!DrawingAdditionFits(EntitiesToMerge(run, importKinds, sourceDrawing),
+                             "The drawing " + std::to_string(sourceDrawing) + " of " + path,
+                             "Import Drawing"))
+        return -1;
     Merge(run, importKinds, sourceDrawing, targetDrawing, failed);
     damage.Show(path, "The rest of the drawing was imported.");
     if (failedParts) {

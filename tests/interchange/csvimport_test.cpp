@@ -10,7 +10,9 @@
 #include "interchange/csvreader.h"
 #include "interchange/importtext.h"
 #include "model/library_fixtures.h"
+#include "model/plot_tables.h"
 #include "model/programvalues.h"
+#include "model/stats_statistics.h"
 #include "shell/programstate.h"
 #include "testing/scripted_ui.h"
 
@@ -184,9 +186,15 @@ TEST_F(FixtureCsv, FilesMissingEmptyOrNoFile) {
     // Windows-1252 bytes are read as such; a tab file by its name.
     std::ofstream(dir / "list.TXT", std::ios::binary) << "h\r\nSym\t\tCaf\xE9\tM\r\n";
     ScriptedUi ui;
+    // Every import that reads its file says what it added.
+    for (int i = 0; i < 3; ++i) ui.AnswerMessageBox(vbOK);
     EXPECT_EQ(ImportFixtureCsv((dir / "empty.csv").string()), 0);
     EXPECT_EQ(ImportFixtureCsv((dir / "header.csv").string()), 0);
     EXPECT_EQ(ImportFixtureCsv((dir / "list.TXT").string()), 1);
+    EXPECT_EQ(ui.Prompts()[1].text, "No fixture types were added; no rows were refused." +
+                                        NewLineText + (dir / "header.csv").string());
+    EXPECT_EQ(ui.Prompts()[2].text, "1 fixture type was added; no rows were refused." +
+                                        NewLineText + (dir / "list.TXT").string());
     EXPECT_EQ(FixtureTypes(1).Manuf, "Caf\xC3\xA9");
     ui.AnswerMessageBox(vbOK);
     EXPECT_EQ(ImportFixtureCsv((dir / "gone.csv").string()), 0);
@@ -196,6 +204,40 @@ TEST_F(FixtureCsv, FilesMissingEmptyOrNoFile) {
     EXPECT_NE(ui.Prompts().back().text.find("is not a file"), std::string::npos);
     EXPECT_EQ(FixtureTypes.UBound(), 1);
     fs::remove_all(dir);
+}
+
+// A list whose rows would pass the design's entity limit adds none of them; blank rows are
+// refused and counted, and the rows a Cancel leaves unread are counted too.
+TEST_F(FixtureCsv, RowsBeyondTheEntityLimitAndBlankRowsAreRefused) {
+    const std::string text = "h\nA,,M,One\n,, ,\nB,,M,Two\n\nC,,M,Three\n";
+    LineItems.ReDim(0, 0);
+    LineItems.ReDim(0, 31000 - 2 - CountDrawingEntities());  // room for 2 of the 3
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        int32_t refused = -1;
+        EXPECT_EQ(ImportFixtureCsvText(text, ',', &refused), 0);
+        EXPECT_EQ(refused, 5);
+        ASSERT_EQ(ui.Prompts().size(), 1u);
+        EXPECT_EQ(ui.Prompts()[0].text.rfind("The fixture list's 3 fixture types would add 3 "
+                                             "drawing entities, and only 2 fit",
+                                             0),
+                  0u)
+            << ui.Prompts()[0].text;
+        EXPECT_FALSE(FixtureTypes.IsCreated() && FixtureTypes.UBound() > 0);
+    }
+    LineItems.ReDimPreserve(LineItems.UBound() - 1);
+    ScriptedUi ui;
+    int32_t refused = -1;
+    EXPECT_EQ(ImportFixtureCsvText(text, ',', &refused), 3);
+    EXPECT_EQ(refused, 2);
+    ASSERT_EQ(FixtureTypes.UBound(), 3);
+    EXPECT_EQ(FixtureTypes(3).Model, "Three");
+    // Cancel at a row's error: the rows from there on are counted as refused.
+    ui.AnswerMessageBox(vbCancel);
+    FixtureTypes.ReDim(0, 0);
+    EXPECT_EQ(ImportFixtureCsvText("h\nA,,M,One\nB,,M,Two,99999\nC,,M,Three\n", ',', &refused), 1);
+    EXPECT_EQ(refused, 2);
 }
 
 }  // namespace
