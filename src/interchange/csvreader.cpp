@@ -22,7 +22,7 @@ void ForEachCsvRecord(std::string_view text, char separator,
     const size_t n = text.size();
     bool fieldStarted = false;  // something of the current record was read
     const auto endField = [&] {
-        record.push_back(std::move(field));
+        if (record.size() < kCsvMostFields) record.push_back(std::move(field));
         field.clear();
     };
     const auto endRecord = [&] {

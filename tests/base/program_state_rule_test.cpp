@@ -279,7 +279,8 @@ const std::map<std::string, std::string>& Caches() {
          "whose reset drops them here too"},
         {"ProfileMutex::mutex", "guards that cache and the batches' state"},
         {"scene3d::Cache::cache",
-         "the model files read so far, once per path; ClearModelCache forgets them"},
+         "the model files read so far, once per path (one that failed again when its file "
+         "changes), with whether its failure was told; ClearModelCache forgets them"},
         // Made once and never changed: the fonts without a toolkit and this run's folder of
         // copies.
         {"BuiltInFonts::builtIn",

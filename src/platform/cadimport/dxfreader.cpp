@@ -27,7 +27,8 @@ constexpr int kDeepestInsert = 16;
 // Blocks placed by large arrays, or nested arrays, could multiply without end: a drawing that
 // holds more entities than this once its blocks are placed is refused.
 constexpr size_t kMostEntities = 250000;  // a design holds 31000
-constexpr uintmax_t kLargestFile = uintmax_t{512} << 20;
+// A larger file would keep the reader busy for more than a few seconds.
+constexpr uintmax_t kLargestFile = uintmax_t{32} << 20;
 
 uint32_t Rgb(double r, double g, double b) {
     const auto byte = [](double v) { return static_cast<uint32_t>(std::lround(v * 255.0)); };

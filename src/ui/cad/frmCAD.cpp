@@ -374,6 +374,9 @@ void frmCAD::CreateControls() {
     Linx3D->layout()->setContentsMargins(0, 0, 0, 0);
     InstallView3D([this] {
         if (Linx3DView) Linx3DView->update();
+        // A model that failed is told once, in the status bar, once the scene is built.
+        if (const std::string note = TakeModelFailureNote(); !note.empty())
+            SetPanelText("Prompt", QString::fromStdString(note));
     });
     // The about window tells what draws the 3D view.
     frmAbout::SetDriver3DInfoSource([this] {
