@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -238,6 +239,54 @@ TEST_F(FixtureCsv, RowsBeyondTheEntityLimitAndBlankRowsAreRefused) {
     FixtureTypes.ReDim(0, 0);
     EXPECT_EQ(ImportFixtureCsvText("h\nA,,M,One\nB,,M,Two,99999\nC,,M,Three\n", ',', &refused), 1);
     EXPECT_EQ(refused, 2);
+}
+
+// Resets the process's peak resident size, so that PeakResidentKb measures from here on.
+void ResetPeakResident() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+long PeakResidentKb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+    return 0;
+}
+
+// A list of 200,000 rows is counted as it is read and refused as a whole by the design's entity
+// limit, within seconds and well under 300 MB.
+TEST_F(FixtureCsv, AListOf200000RowsIsRefusedInSecondsAndLittleMemory) {
+    const fs::path dir =
+        fs::temp_directory_path() / ("darvello_csv_big_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const std::string path = (dir / "big.csv").string();
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "Symbol,Alt,Maker,Model,Watts,Lamp,Frame,Weight,Type,Beam,Field,Notes\r\n";
+        for (int i = 0; i < 200000; ++i)
+            out << "Ellipsoidal,,Maker " << i % 97 << ",Model " << i
+                << ",575,HPL575,6 1/4 x 6 1/4,12,ELLIPSOIDAL,19,26,a note of some length\r\n";
+    }
+    ResetPeakResident();
+    const long before = PeakResidentKb();
+    const auto start = std::chrono::steady_clock::now();
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbOK);
+    ui.AnswerMessageBox(vbOK);
+    EXPECT_EQ(ImportFixtureCsv(path), 0);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    ASSERT_EQ(ui.Prompts().size(), 2u);
+    EXPECT_EQ(ui.Prompts()[0].text.rfind("The fixture list's 200000 fixture types would add "
+                                         "200000 drawing entities",
+                                         0),
+              0u)
+        << ui.Prompts()[0].text;
+    EXPECT_EQ(ui.Prompts()[1].text,
+              "No fixture types were added; 200000 rows were refused." + NewLineText + path);
+    EXPECT_EQ(FixtureTypes.UBound(), 0);
+    EXPECT_LT(took.count(), 5.0);
+    EXPECT_LT(PeakResidentKb() - before, 300L * 1024) << "kB above the start";
+    fs::remove_all(dir);
 }
 
 }  // namespace

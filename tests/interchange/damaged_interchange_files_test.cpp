@@ -146,9 +146,8 @@ TEST_F(DamagedInterchangeFiles, FixtureListsPaperworkAndContacts) {
         Contacts(i).Email = "desk" + std::to_string(i) + "@example.com";
     }
     const std::string book = ContactsFileText(Contacts, "2026-12-28 02:00");
-    RunCases("contacts", book, "Contacts.dat", size_t{16} << 20, [](const std::string& path) {
-        return ReadContactsFile(path).ok;
-    });
+    RunCases("contacts", book, "Contacts.dat", size_t{16} << 20,
+             [](const std::string& path) { return ReadContactsFile(path).ok; });
 }
 
 TEST_F(DamagedInterchangeFiles, ExchangeFilesAndShopItems) {
@@ -161,9 +160,7 @@ TEST_F(DamagedInterchangeFiles, ExchangeFilesAndShopItems) {
     const std::string exchange = EquipmentExchangeText(kExchangeAll);
     ASSERT_NE(exchange.find("<FIXTURE>"), std::string::npos);
     RunCases("exchange file", exchange, "stock.dat", kExchangeFileLimit,
-             [](const std::string& path) {
-                 return ReadEquipmentExchangeFile(path, kExchangeAll);
-             });
+             [](const std::string& path) { return ReadEquipmentExchangeFile(path, kExchangeAll); });
 
     const std::string shop =
         "<Items><Fixture><Name>Shop Wash</Name><Manufacturer>Shop</Manufacturer><Type>LED Par"
@@ -187,8 +184,7 @@ TEST_F(DamagedInterchangeFiles, VenueDrawings) {
             for (auto [x, y] : {std::pair{0, 0}, {10, 0}, {10, 10}})
                 dxf.writeVertex(w, DL_VertexData(x, y, 0, 0));
             dxf.writePolylineEnd(w);
-            dxf.writeText(w,
-                          DL_TextData(5, 45, 0, 0, 0, 0, 2, 1, 0, 0, 0, "Stage", "STANDARD", 0),
+            dxf.writeText(w, DL_TextData(5, 45, 0, 0, 0, 0, 2, 1, 0, 0, 0, "Stage", "STANDARD", 0),
                           DL_Attributes("0", 7, -1, "", 1));
         });
     }

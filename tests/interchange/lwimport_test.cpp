@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -189,6 +190,33 @@ TEST_F(PaperworkImport, EmptyMissingAndTooLongFiles) {
     EXPECT_FALSE(lw.ReadText(huge, ','));
     EXPECT_EQ(lw.DataRecordCount(), kImportRecordLimit);
     EXPECT_NE(ui.Prompts().back().text.find("more than 32767"), std::string::npos);
+}
+
+// Reading stops at the record limit as it reads: a file of 200,000 rows of 33 columns keeps
+// its first 32,767 records and never holds the rest, well under the memory all of them take.
+TEST_F(PaperworkImport, ReadingStopsAtTheRecordLimitAsItReads) {
+    std::string row;
+    for (int k = 0; k < kImportColumns; ++k) row += (k ? ",c" : "c") + std::to_string(k);
+    std::string text = row + "\r\n";
+    text.reserve(text.size() * 200001);
+    for (int i = 0; i < 200000; ++i) text += row + "\r\n";
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const auto peak = [] {
+        std::ifstream status("/proc/self/status");
+        std::string line;
+        while (std::getline(status, line))
+            if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+        return 0L;
+    };
+    const long before = peak();
+    LightwrightImport lw;
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbOK);
+    EXPECT_FALSE(lw.ReadText(text, ','));
+    EXPECT_EQ(lw.DataRecordCount(), kImportRecordLimit);
+    EXPECT_EQ(lw.Records().back().Field[32], "c32");
+    // The 32,767 records kept take about 40 MB; all 200,000 rows would take over 200 MB.
+    EXPECT_LT(peak() - before, 120L * 1024) << "kB above the start";
 }
 
 // A pipe value that cannot become geometry (beyond 10^6 feet, or a length or spacing not above
