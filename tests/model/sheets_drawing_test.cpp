@@ -293,9 +293,10 @@ TEST_F(DrawingSheetTest, GeometryNumbersAreFiniteAndWithinTheDrawing) {
             continue;
         }
         EXPECT_EQ(refusal.rfind(std::string("The pipe length") + c.refusal, 0), 0u) << refusal;
-        if (!std::string_view(c.refusal).ends_with("above 0."))
+        if (!std::string_view(c.refusal).ends_with("above 0.")) {
             EXPECT_TRUE(refusal.ends_with("must lie within 1000000 feet of the drawing's origin."))
                 << refusal;
+        }
         EXPECT_EQ(InDrawingRange(c.inches), std::fabs(c.inches) <= 1.2e7) << "finite and near";
     }
 }

@@ -421,7 +421,9 @@ TEST_F(DamagedFilesTest, SeededDamageOfAnOldPlotAnswersInBounds) {
         const bool read = bounds.Run(tally, c, [&] { return ReadLegacyPlotFile(path) == 0; });
         ++(read ? tally.readWhole : tally.refused);
         // A file that is not read says why.
-        if (!read) EXPECT_FALSE(ui.texts.empty());
+        if (!read) {
+            EXPECT_FALSE(ui.texts.empty());
+        }
     }
     fs::remove(path);
     fs::create_directory(path);

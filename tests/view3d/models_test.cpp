@@ -1,6 +1,8 @@
 // Model files of the 3D view: a glTF file in the model folder gives an item its model with the
 // file's named parts and colours; names that would leave the folder, damaged files and devices
 // give no model, and the item is its box.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "model/library_equipment.h"
+#include "model/symbols_definition.h"
 #include "model/userfolders.h"
 #include "platform/scene3d/modelfile.h"
 #include "testing/damage_cases.h"
