@@ -398,5 +398,37 @@ TEST_F(DrawingImportFileTest, AMergeBeyondTheEntityLimitMergesNothing) {
     EXPECT_EQ(LineItems.UBound(), 1);
 }
 
+// A merge whose rows lie beyond the drawing (a line at 10^30 inches, a symbol at 3 * 10^38, a
+// position at 2 * 10^7) is refused,
+// naming the row, and nothing is merged.
+TEST_F(DrawingImportFileTest, AMergeOfRowsBeyondTheDrawingMergesNothing) {
+    struct Case {
+        const char* section;
+        const char* key;
+        float value;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"LINE1", "X2", 1e30f, "The line 1 of the other design ("},
+        {"Graphic1", "Y", 3e38f, "The placed symbol 1 of the other design ("},
+        {"LightingPosition1", "X", -2e7f, "The lighting position 1 of the other design ("},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.section);
+        FixtureFile f = File("10.0");
+        OneOfEach(f, "", 0);
+        f.Single(c.section, c.key, c.value);
+        f.Close();
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        EXPECT_EQ(ImportDrawingFile(f.path(), kAllImportKinds, 1, 2, 0), -1);
+        ASSERT_EQ(ui.Prompts().size(), 1u);
+        EXPECT_EQ(ui.Prompts()[0].text.rfind(c.says, 0), 0u) << ui.Prompts()[0].text;
+        EXPECT_TRUE(ui.Prompts()[0].text.ends_with("Nothing was merged."));
+        EXPECT_FALSE(LineItems.IsCreated() && LineItems.UBound() > 0);
+        EXPECT_FALSE(SymbolPlacements.IsCreated() && SymbolPlacements.UBound() > 0);
+    }
+}
+
 }  // namespace
 }  // namespace plotfile_test
