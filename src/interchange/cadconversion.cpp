@@ -10,6 +10,7 @@
 #include "model/plot_tables.h"
 #include "model/polypoints_ops.h"
 #include "model/preferences_project.h"
+#include "model/programvalues.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
 #include "model/stats_statistics.h"
@@ -270,6 +271,25 @@ int32_t EntitiesOf(const CadEntity& e) {
     }
 }
 
+std::string CadKindName(int16_t kind) {
+    switch (kind) {
+        case kCadKindLine:
+            return "line";
+        case kCadKindCircle:
+            return "circle";
+        case kCadKindArc:
+            return "arc";
+        case kCadKindEllipse:
+            return "ellipse";
+        case kCadKindPolyline:
+            return "polyline";
+        case kCadKindCurve:
+            return "curve";
+        default:
+            return "text";
+    }
+}
+
 void StartEnumeration(const CadImportView& view) {
     DXFProhibitCurvesAsPoly(CadImport.CadHandle, view.PolylinesToLines ? 0 : 1);
 }
@@ -300,9 +320,47 @@ int32_t CountCadConversion(const CadImportView& view) {
     StartEnumeration(view);
     DXFEnum(CadImport.CadHandle, view.ShowHidden ? -1 : 0, [&n](const CadEntity& e) {
         n += EntitiesOf(e);
-        return n <= kDrawingEntityLimit;
+        return true;
     });
-    return static_cast<int32_t>(std::min<int64_t>(n, kDrawingEntityLimit + 1));
+    return static_cast<int32_t>(std::min<int64_t>(n, INT32_MAX));
+}
+
+std::string CadConversionRangeRefusal(const CadImportView& view) {
+    const CadImportOffsets offsets = PrepareCadOffsets(view);
+    const double scale = view.Scale / 100;
+    std::string refusal;
+    // First each entity on its own (its points and radius at the import's scale, from the
+    // drawing's origin), so that the entity at fault is named; then where the conversion places
+    // it, which a far entity elsewhere in the drawing can carry beyond the drawing too.
+    for (const bool placed : {false, true}) {
+        int64_t index = 0;
+        StartEnumeration(view);
+        DXFEnum(CadImport.CadHandle, view.ShowHidden ? -1 : 0, [&](const CadEntity& e) {
+            ++index;
+            if (EntitiesOf(e) == 0) return true;
+            const std::string field = "The " + CadKindName(e.Kind) + " (entity " +
+                                      std::to_string(index) + ") on layer \"" + e.LayerName + "\"";
+            const auto check = [&](const CadPoint& p) {
+                double x = p.X * scale, y = p.Y * scale;
+                if (placed) {
+                    float px = 0, py = 0;
+                    CadToPlot(view, offsets, p.X, p.Y, px, py);
+                    x = px;
+                    y = py;
+                }
+                refusal = GeometryNumberRefusal(field, x);
+                if (refusal.empty()) refusal = GeometryNumberRefusal(field, y);
+                return refusal.empty();
+            };
+            if (!check(e.Point1) || !check(e.Point2)) return false;
+            for (const CadPoint& p : e.Points)
+                if (!check(p)) return false;
+            refusal = GeometryNumberRefusal(field + "'s radius", e.CurveRadius * scale);
+            return refusal.empty();
+        });
+        if (!refusal.empty()) break;
+    }
+    return refusal;
 }
 
 int32_t ConvertCadDrawing(const CadImportView& view, const std::vector<int16_t>& plotLayers) {
@@ -311,18 +369,15 @@ int32_t ConvertCadDrawing(const CadImportView& view, const std::vector<int16_t>&
         return -1;
     }
     LoadDrawingBox();
-    const int32_t held = CountDrawingEntities();
-    const int32_t adding = CountCadConversion(view);
-    if (static_cast<int64_t>(held) + adding > kDrawingEntityLimit) {
-        MsgBox(
-            "The design holds " + std::to_string(held) + " drawing entities, and this drawing " +
-                (adding > kDrawingEntityLimit ? "more than " + std::to_string(kDrawingEntityLimit)
-                                              : std::to_string(adding)) +
-                " more: a design holds at most " + std::to_string(kDrawingEntityLimit) +
-                ". Nothing was imported. Turn off some layers or import a smaller drawing.",
-            vbOKOnly | vbExclamation, "CAD File Import");
+    const std::string outside = CadConversionRangeRefusal(view);
+    if (!outside.empty()) {
+        MsgBox(outside + NewLineText + "Nothing was imported.", vbOKOnly | vbExclamation,
+               "CAD File Import");
         return -1;
     }
+    if (!DrawingAdditionFits(CountCadConversion(view), "The CAD drawing, with the layers shown,",
+                             "CAD File Import"))
+        return -1;
     BusyPointer busy;
     DrawingSheet& sheet = DrawingSheets(CurrentDrawing);
     sheet.PageScale = view.PageScale;

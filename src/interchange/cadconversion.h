@@ -3,6 +3,7 @@
 // items (lines, polylines with their points, circles, arcs, ellipses) and text items of the
 // current drawing, where the last preview placed them.
 #include <cstdint>
+#include <string>
 
 #include "interchange/cadpreview.h"
 
@@ -17,6 +18,10 @@ void CadToPlot(const CadImportView& view, const CadImportOffsets& offsets, float
 
 // The number of drawing entities the conversion would add (items and polyline points).
 int32_t CountCadConversion(const CadImportView& view);
+// "" when every entity the conversion would take lies, read and placed, within the drawing
+// range (GeometryNumberRefusal); otherwise the refusal naming the first entity that does not
+// (its kind, its place in the drawing and its layer).
+std::string CadConversionRangeRefusal(const CadImportView& view);
 
 // The whole command: stores the page size and scale in the current drawing, takes each layer's
 // plot layer from plotLayers (row i at index i - 1), converts, checks the entity limit and marks

@@ -25,7 +25,9 @@
 namespace {
 
 // A contacts file larger than this is no address book.
-constexpr size_t kMaxContactsFileBytes = 64u * 1024u * 1024u;
+// An address book of tens of thousands of contacts is a few megabytes; one this large reads in
+// well under a second.
+constexpr size_t kMaxContactsFileBytes = 16u * 1024u * 1024u;
 
 struct FieldOfKey {
     const char* written;  // the key as the file writes it

@@ -1,13 +1,17 @@
 #include "interchange/csvimport.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/vberror.h"
 #include "base/vbstrings.h"
 #include "interchange/importtext.h"
 #include "model/programvalues.h"
+#include "model/stats_statistics.h"
 #include "platform/strings/resourcestrings.h"
 #include "platform/ui/userinterface.h"
 
@@ -205,30 +209,66 @@ void AppendImportedFixtureType(const FixtureType& record) {
     if (f.NumCircuits < 1) f.NumCircuits = 1;
 }
 
-int32_t ImportFixtureCsvText(std::string_view text, char separator) {
-    const std::vector<CsvRecord> records = ParseCsv(text, separator);
+namespace {
+
+bool BlankCsvRecord(const CsvRecord& record) {
+    for (const std::string& field : record)
+        if (!vb::Trim(field).empty()) return false;
+    return true;
+}
+
+}  // namespace
+
+int32_t ImportFixtureCsvText(std::string_view text, char separator, int32_t* refusedRows) {
+    // The rows are counted first: a list that would pass the design's entity limit adds nothing.
+    int64_t rows = 0;
+    int64_t blanks = 0;
+    bool header = true;
+    ForEachCsvRecord(text, separator, [&](CsvRecord& record) {
+        if (!std::exchange(header, false)) ++(BlankCsvRecord(record) ? blanks : rows);
+        return true;
+    });
+    const auto refused = [&](int64_t n) {
+        if (refusedRows) *refusedRows = static_cast<int32_t>(std::min<int64_t>(n, INT32_MAX));
+    };
+    refused(blanks);
+    if (!DrawingAdditionFits(rows, "The fixture list's " + std::to_string(rows) + " fixture types",
+                             "Import Fixture List")) {
+        refused(rows + blanks);
+        return 0;
+    }
     int32_t added = 0;
-    for (size_t r = 1; r < records.size(); ++r) {
+    size_t line = 0;
+    bool cancelled = false;
+    ForEachCsvRecord(text, separator, [&](CsvRecord& record) {
+        ++line;
+        if (line == 1 || BlankCsvRecord(record)) return true;
         std::vector<CsvFieldError> errors;
-        const FixtureType f = FixtureTypeFromCsv(records[r], errors);
+        const FixtureType f = FixtureTypeFromCsv(record, errors);
         for (const CsvFieldError& error : errors) {
             // The description names the line and column: "Overflow in line 3, column 5 (...)".
-            const std::string prompt = error.what + " in line " + std::to_string(r + 1) + ", " +
+            const std::string prompt = error.what + " in line " + std::to_string(line) + ", " +
                                        error.where + " CSV File Import Error encountered." +
                                        NewLineText +
                                        "Select OK to continue loading the file, Cancel to abort "
                                        "file loading.";
-            if (MsgBox(prompt, vbOKCancel | vbExclamation) == vbCancel) return added;
+            if (MsgBox(prompt, vbOKCancel | vbExclamation) == vbCancel) {
+                cancelled = true;
+                return false;
+            }
         }
         AppendImportedFixtureType(f);
         ++added;
-    }
+        return true;
+    });
+    // The rows a Cancel left unread were not taken either.
+    if (cancelled) refused(rows + blanks - added);
     return added;
 }
 
-int32_t ImportFixtureCsv(const std::string& path) {
+int32_t ImportFixtureCsvFile(const std::string& path, int32_t* refusedRows) {
     std::string bytes;
-    const ImportFileError error = ReadImportFile(path, bytes);
+    const ImportFileError error = ReadImportTextFile(path, bytes);
     if (error == ImportFileError::Missing) {
         MsgBox(GetResourceText(1801) + ": " + path, vbOKOnly | vbExclamation);
         return 0;
@@ -237,5 +277,17 @@ int32_t ImportFixtureCsv(const std::string& path) {
         MsgBox(ImportFileErrorText(error, path), vbOKOnly | vbExclamation);
         return 0;
     }
-    return ImportFixtureCsvText(DecodeImportText(bytes), CsvSeparatorForPath(path));
+    std::string text = DecodeImportText(bytes);
+    bytes.clear();
+    bytes.shrink_to_fit();
+    return ImportFixtureCsvText(text, CsvSeparatorForPath(path), refusedRows);
+}
+
+int32_t ImportFixtureCsv(const std::string& path) {
+    int32_t refused = -1;
+    const int32_t added = ImportFixtureCsvFile(path, &refused);
+    if (refused >= 0)
+        MsgBox(ImportCountText(added, "fixture type", refused) + NewLineText + path,
+               vbOKOnly | vbInformation, "Import Fixture List");
+    return added;
 }

@@ -1,25 +1,37 @@
 #include "interchange/csvreader.h"
 
+#include <utility>
+
 #include "base/vbstrings.h"
 
 std::vector<CsvRecord> ParseCsv(std::string_view text, char separator) {
     std::vector<CsvRecord> records;
+    ForEachCsvRecord(text, separator, [&records](CsvRecord& record) {
+        records.push_back(std::move(record));
+        return true;
+    });
+    return records;
+}
+
+void ForEachCsvRecord(std::string_view text, char separator,
+                      const std::function<bool(CsvRecord& record)>& take) {
     CsvRecord record;
+    bool going = true;
     std::string field;
     size_t i = 0;
     const size_t n = text.size();
     bool fieldStarted = false;  // something of the current record was read
     const auto endField = [&] {
-        record.push_back(std::move(field));
+        if (record.size() < kCsvMostFields) record.push_back(std::move(field));
         field.clear();
     };
     const auto endRecord = [&] {
         endField();
-        records.push_back(std::move(record));
+        going = take(record);
         record.clear();
         fieldStarted = false;
     };
-    while (i < n) {
+    while (i < n && going) {
         const char c = text[i];
         if (c == '"' && field.empty()) {
             // A quoted field: up to the closing quote, then anything up to the separator.
@@ -56,8 +68,7 @@ std::vector<CsvRecord> ParseCsv(std::string_view text, char separator) {
             ++i;
         }
     }
-    if (fieldStarted || !field.empty() || !record.empty()) endRecord();
-    return records;
+    if (going && (fieldStarted || !field.empty() || !record.empty())) endRecord();
 }
 
 char CsvSeparatorForPath(const std::string& path) {

@@ -17,10 +17,11 @@
 
 // --- the two drivers ---
 // Empties the import arrays of the kind and reads the file into them. A file
-// that cannot be read leaves them empty; false then, and nothing is shown. A
-// file that ends inside a block (cut short) keeps what was read up to the cut,
-// and the user is told which file was cut, in which block, and what was read.
-bool ReadEquipmentExchangeFile(const std::string& path, int16_t kind);
+// that cannot be read, or is not text (ReadImportTextFile), leaves them empty;
+// false then, nothing is shown, and the reason's text goes to `why` when given.
+// A file that ends inside a block (cut short) keeps what was read up to the
+// cut, and the user is told which file was cut, in which block, and what was read.
+bool ReadEquipmentExchangeFile(const std::string& path, int16_t kind, std::string* why = nullptr);
 // The same over a file's decoded text, without a word: the block the end of the
 // text cut off, named for a message ("the block of the lamp "Osram HPL""), or
 // empty when every block closed.
@@ -68,6 +69,9 @@ std::string AccessoryNamesToCodes(const std::string& list);
 
 // Largest picture an exchange file carries: 8 MB of Base64 text.
 inline constexpr size_t kExchangePictureLimit = size_t{8} << 20;
+// The largest exchange file read: 32 MB, which the reader takes in a few seconds (a whole
+// shop's inventories with their pictures is far smaller).
+inline constexpr size_t kExchangeFileLimit = size_t{32} << 20;
 
 // The file name extension of a picture by its first bytes: ".jpg", ".gif",
 // ".bmp" or ".png"; ".jpg" when they say nothing known.

@@ -764,10 +764,11 @@ std::string ReadEquipmentExchangeText(std::string_view text, int16_t kind) {
     return reader.CutInside();
 }
 
-bool ReadEquipmentExchangeFile(const std::string& path, int16_t kind) {
+bool ReadEquipmentExchangeFile(const std::string& path, int16_t kind, std::string* why) {
     std::string bytes;
-    const ImportFileError error = ReadImportFile(path, bytes);
+    const ImportFileError error = ReadImportTextFile(path, bytes, kExchangeFileLimit);
     if (error != ImportFileError::None) {
+        if (why) *why = ImportFileErrorText(error, path);
         ReadEquipmentExchangeText({}, kind);  // the arrays of the kind end empty
         return false;
     }

@@ -1,15 +1,19 @@
 #include "interchange/exchangeimport.h"
 
+#include <algorithm>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "base/vbstrings.h"
 #include "interchange/exchangefile.h"
 #include "interchange/exchangestate.h"
 #include "interchange/fixtureimport.h"
+#include "interchange/importtext.h"
 #include "interchange/xmlequipment.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
+#include "model/programvalues.h"
 #include "model/symbolrelink.h"
 #include "model/symbols_definition.h"
 #include "platform/ui/userinterface.h"
@@ -32,8 +36,8 @@ int32_t ImportEquipmentFile(const std::string& path) {
         EmptyImportArray(SymbolDatabase);
         EmptyImportArray(SymbolDatabasePoints);
         ImportXmlEquipmentFile(path, kExchangeFixtures);
-    } else if (!ReadEquipmentExchangeFile(path, kExchangeFixtures)) {
-        MsgBox(path + " could not be read.", vbOKOnly | vbExclamation);
+    } else if (std::string why; !ReadEquipmentExchangeFile(path, kExchangeFixtures, &why)) {
+        MsgBox(why.empty() ? path + " could not be read." : why, vbOKOnly | vbExclamation);
         return 0;
     }
     if (FixtureDatabase.UBound() < 1) {
@@ -44,5 +48,19 @@ int32_t ImportEquipmentFile(const std::string& path) {
                "Instrument Inventory?",
                vbYesNo | vbQuestion) != vbYes)
         return 0;
-    return AddExchangeFixturesToInventory();
+    const int32_t inFile = FixtureDatabase.UBound();
+    const int32_t before = FixtureTypes.IsCreated() ? FixtureTypes.UBound() : 0;
+    const int32_t taken = AddExchangeFixturesToInventory();
+    // What the file added, and which of its records were not taken (those already held and
+    // skipped, or all of them after a Cancel or a refusal).
+    const int32_t added =
+        std::max(0, (FixtureTypes.IsCreated() ? FixtureTypes.UBound() : 0) - before);
+    const int32_t replaced = std::max(0, taken - added);
+    std::string summary =
+        ImportCountText(added, "fixture type", inFile - added - replaced, "record");
+    if (replaced > 0)
+        summary += " " + std::to_string(replaced) + " fixture type" +
+                   (replaced == 1 ? " was" : "s were") + " replaced with the file's.";
+    MsgBox(summary + NewLineText + path, vbOKOnly | vbInformation, "Import Equipment File");
+    return taken;
 }

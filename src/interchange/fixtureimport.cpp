@@ -11,6 +11,7 @@
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
 #include "model/programvalues.h"
+#include "model/stats_statistics.h"
 #include "model/symbolrelink.h"
 #include "model/symbols_definition.h"
 #include "platform/ui/userinterface.h"
@@ -47,6 +48,9 @@ int32_t AddFixtureTypesOnce(const std::vector<FixtureType>& incoming) {
         matches.push_back(DesignTypeLike(type));
         if (matches.back() > 0) ++known;
     }
+    if (!DrawingAdditionFits(static_cast<int64_t>(incoming.size()) - known,
+                             "The new fixture types of the file", "Import Fixture Types"))
+        return -1;
     bool replace = false;
     if (known > 0) {
         const std::string question =
@@ -163,7 +167,7 @@ FixtureFileOutcome ImportFixtureFile(const std::string& path) {
     // The list's reader appends its rows; they are taken back and added as the import adds.
     if (!FixtureTypes.IsCreated()) FixtureTypes.ReDim(0);
     const int32_t before = FixtureTypes.UBound();
-    ImportFixtureCsv(path);
+    ImportFixtureCsvFile(path);
     std::vector<FixtureType> types;
     for (int32_t i = before + 1; i <= FixtureTypes.UBound(); ++i) types.push_back(FixtureTypes(i));
     FixtureTypes.ReDimPreserve(before);

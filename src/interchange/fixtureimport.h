@@ -19,7 +19,9 @@ bool SameFixtureIdentity(const FixtureType& a, const FixtureType& b);
 
 // Adds the types to FixtureTypes. When some are in the design already, asks once: Yes replaces
 // each of them in place (its row, and so its placed units, kept), No skips them, Cancel adds
-// nothing at all. Returns the number of rows added or replaced, -1 after Cancel.
+// nothing at all. New types that would pass the design's entity limit are refused as a whole
+// (DrawingAdditionFits says so). Returns the number of rows added or replaced, -1 after Cancel
+// or a refusal.
 int32_t AddFixtureTypesOnce(const std::vector<FixtureType>& incoming);
 
 // The symbols of the last exchange file read into the symbol library: a symbol of the same name

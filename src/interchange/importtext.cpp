@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -34,6 +35,26 @@ ImportFileError ReadImportFile(const std::string& path, std::string& bytes, size
     return ImportFileError::None;
 }
 
+std::optional<size_t> FirstNonTextByte(std::string_view bytes) {
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        if ((c < 0x20 && c != '\t' && c != '\r' && c != '\n') || c == 0x7F) return i;
+    }
+    return std::nullopt;
+}
+
+ImportFileError ReadImportTextFile(const std::string& path, std::string& bytes, size_t limit) {
+    const ImportFileError error = ReadImportFile(path, bytes, limit);
+    if (error != ImportFileError::None) return error;
+    if (!bytes.empty() && bytes.back() == '\x1A') bytes.pop_back();
+    if (FirstNonTextByte(bytes)) {
+        bytes.clear();
+        bytes.shrink_to_fit();
+        return ImportFileError::NotText;
+    }
+    return ImportFileError::None;
+}
+
 std::string ImportFileErrorText(ImportFileError error, const std::string& path) {
     switch (error) {
         case ImportFileError::None:
@@ -44,6 +65,10 @@ std::string ImportFileErrorText(ImportFileError error, const std::string& path) 
             return path + " is not a file.";
         case ImportFileError::TooLarge:
             return path + " is too large to be imported.";
+        case ImportFileError::NotText:
+            return path +
+                   " is not a text file: it holds control characters that no file saved as "
+                   "text holds. Nothing was imported. Choose the file that was saved as text.";
         case ImportFileError::Unreadable:
             break;
     }
@@ -111,6 +136,18 @@ std::vector<std::string> SplitTextLines(std::string_view text) {
     }
     if (start < text.size()) lines.emplace_back(text.substr(start));
     return lines;
+}
+
+std::string ImportCountText(int64_t added, const std::string& noun, int64_t refusedRows,
+                            const std::string& refusedNoun) {
+    const auto count = [](int64_t n, const std::string& what) {
+        return (n == 0 ? std::string("no") : std::to_string(n)) + " " + what + (n == 1 ? "" : "s") +
+               (n == 1 ? " was" : " were");
+    };
+    std::string text =
+        count(added, noun) + " added; " + count(refusedRows, refusedNoun) + " refused.";
+    text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    return text;
 }
 
 double LeadingValue(std::string_view text) {

@@ -16,13 +16,21 @@
 // Largest file an importer reads: 64 MB.
 inline constexpr size_t kImportFileLimit = size_t{64} << 20;
 
-enum class ImportFileError { None, Missing, NotAFile, TooLarge, Unreadable };
+enum class ImportFileError { None, Missing, NotAFile, TooLarge, Unreadable, NotText };
 
 // Reads the whole file at path into bytes. A missing file, a folder or device,
 // a file above the limit and a read that fails part-way give their error and
 // leave bytes empty.
 ImportFileError ReadImportFile(const std::string& path, std::string& bytes,
                                size_t limit = kImportFileLimit);
+// The same for a file that must be text: a file that holds a NUL or any other
+// control byte besides tab, carriage return and line feed (a program, a picture,
+// a spreadsheet's own format) gives NotText and leaves bytes empty. A final
+// end-of-file mark (Ctrl+Z) of an old DOS file is dropped.
+ImportFileError ReadImportTextFile(const std::string& path, std::string& bytes,
+                                   size_t limit = kImportFileLimit);
+// Where the first byte that plain text does not hold lies, or none.
+std::optional<size_t> FirstNonTextByte(std::string_view bytes);
 // A short English description of a read failure that names the file.
 std::string ImportFileErrorText(ImportFileError error, const std::string& path);
 
@@ -36,6 +44,11 @@ std::string DecodeImportText(std::string_view bytes);
 // feed stays inside its line; in a text without one a line ends at a line
 // feed. A text that ends with a line break has no empty last line.
 std::vector<std::string> SplitTextLines(std::string_view text);
+
+// The closing line of an import: "3 fixture types were added; 2 rows were
+// refused." (singular for 1, "no" for 0), `noun` the singular of what was added.
+std::string ImportCountText(int64_t added, const std::string& noun, int64_t refusedRows,
+                            const std::string& refusedNoun = "row");
 
 // The leading number of a text (blanks skipped, "." the decimal point,
 // "&H"/"&O" numbers); 0 when there is none or it is beyond a Double.

@@ -4,6 +4,9 @@
 #include <cctype>
 #include <cmath>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "base/angleconstants.h"
 #include "base/vbformat.h"
@@ -17,6 +20,7 @@
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
+#include "model/programvalues.h"
 #include "model/sheets_drawing.h"
 #include "model/stats_statistics.h"
 #include "platform/cadimport/cadimport.h"
@@ -79,6 +83,36 @@ int32_t ItemsOf(const CadEntity& e) {
         default:
             return 0;
     }
+}
+
+// "" when every point and size the entity brings lands within the drawing range, else the
+// refusal that names it.
+std::string EntityRangeRefusal(const CadEntity& e, int64_t index, const DxfPlacement& p) {
+    const std::string kind = e.Kind == kCadKindLine       ? "line"
+                             : e.Kind == kCadKindCircle   ? "circle"
+                             : e.Kind == kCadKindArc      ? "arc"
+                             : e.Kind == kCadKindPolyline ? "polyline"
+                                                          : "text";
+    const std::string field =
+        "The " + kind + " (entity " + std::to_string(index) + ") on layer \"" + e.LayerName + "\"";
+    std::vector<double> values;
+    const auto add = [&](const CadPoint& point) {
+        values.push_back((point.X + p.OffsetX) / p.Scale);
+        values.push_back((p.OffsetY - point.Y) / p.Scale);
+        values.push_back(point.Z / p.Scale);
+    };
+    if (e.Kind == kCadKindPolyline) {
+        for (const CadPoint& point : e.Points) add(point);
+    } else {
+        add(e.Point1);
+        if (e.Kind == kCadKindLine) add(e.Point2);
+        values.push_back(e.CurveRadius / p.Scale);
+    }
+    for (double v : values) {
+        const std::string refusal = GeometryNumberRefusal(field, v);
+        if (!refusal.empty()) return refusal;
+    }
+    return {};
 }
 
 class LegacyImporter {
@@ -318,6 +352,15 @@ int32_t ImportDxfEntities(const DxfImportRequest& request, const DxfStatusNote& 
                vbOKOnly | vbCritical, kImportErrorTitle);
         return -1;
     }
+    for (const auto& [name, shift] :
+         {std::pair{"Shift X", request.ShiftX}, std::pair{"Shift Y", request.ShiftY}}) {
+        const std::string refusal = GeometryNumberRefusal(name, shift / request.Scale);
+        if (!refusal.empty()) {
+            MsgBox(refusal + NewLineText + "Nothing was imported.", vbOKOnly | vbExclamation,
+                   kImportErrorTitle);
+            return -1;
+        }
+    }
     BusyPointer busy;
     std::string error;
     const std::unique_ptr<CadDrawingData> data = ReadLegacyDxf(request.Path, error);
@@ -337,17 +380,27 @@ int32_t ImportDxfEntities(const DxfImportRequest& request, const DxfStatusNote& 
     const std::vector<CadEntity>& entities = data->Layouts.front();
     // What the import would add, before anything is: the design's entity limit is never passed.
     int64_t adding = 0;
-    for (const CadEntity& e : entities)
-        if (Taken(e, request)) adding += ItemsOf(e);
-    const int32_t held = CountDrawingEntities();
-    if (held + adding > kDrawingEntityLimit) {
-        MsgBox("The design holds " + std::to_string(held) + " drawing entities and this file " +
-                   std::to_string(adding) + " more: a design holds at most " +
-                   std::to_string(kDrawingEntityLimit) +
-                   ". Nothing was imported. Select fewer layers or import a smaller drawing.",
-               vbOKOnly | vbExclamation, kImportErrorTitle);
+    int64_t index = 0;
+    std::string outside;
+    for (const CadEntity& e : entities) {
+        ++index;
+        if (!Taken(e, request) || ItemsOf(e) == 0) continue;
+        adding += ItemsOf(e);
+        outside = EntityRangeRefusal(e, index, placement);
+        if (!outside.empty()) break;
+    }
+    if (!outside.empty()) {
+        MsgBox(outside + NewLineText + "Nothing was imported.", vbOKOnly | vbExclamation,
+               kImportErrorTitle);
+        note("Nothing imported.");
+        note("DXF Import Complete");
+        return -1;
+    }
+    if (!DrawingAdditionFits(adding, "The DXF file, with the layers selected,",
+                             kImportErrorTitle)) {
         note("**WARNING**");
-        note("Total Entities would exceed capacity: " + std::to_string(held + adding) +
+        note("Total Entities would exceed capacity: " +
+             std::to_string(CountDrawingEntities() + adding) +
              "  >= " + std::to_string(kDrawingEntityLimit));
         note("Nothing imported.");
         note("DXF Import Complete");

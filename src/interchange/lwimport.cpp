@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "base/vbstrings.h"
 #include "cad/placing/place_instrument.h"
@@ -14,12 +16,45 @@
 #include "model/programvalues.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
+#include "model/stats_statistics.h"
 #include "platform/strings/resourcestrings.h"
 #include "platform/ui/userinterface.h"
 
+namespace {
+
+// A wattage cell's number: "575", "575W" and "575 w" all give 575, "1.2kW" 1200; none when the
+// rest of the text is not a number.
+std::optional<double> WattageNumber(std::string text) {
+    double factor = 1;
+    if (!text.empty() && (text.back() == 'W' || text.back() == 'w')) {
+        text.pop_back();
+        if (!text.empty() && (text.back() == 'k' || text.back() == 'K')) {
+            text.pop_back();
+            factor = 1000;
+        }
+    }
+    const auto number = WholeNumber(text);
+    if (!number) return std::nullopt;
+    return *number * factor;
+}
+
+}  // namespace
+
+std::string PipeLayoutRefusal(const std::string& position, const PipeLayout& layout) {
+    const std::string of = " of position \"" + position + "\"";
+    std::string refusal = GeometryNumberRefusal("The pipe length" + of,
+                                                static_cast<double>(layout.Length) * 12, true);
+    if (refusal.empty())
+        refusal =
+            GeometryNumberRefusal("The pipe height" + of, static_cast<double>(layout.Height) * 12);
+    if (refusal.empty())
+        refusal = GeometryNumberRefusal("The unit spacing" + of, layout.Spacing, true);
+    return refusal;
+}
+
 bool LightwrightImport::ReadFile(const std::string& path) {
     std::string bytes;
-    const ImportFileError error = ReadImportFile(path, bytes);
+    const ImportFileError error = ReadImportTextFile(path, bytes);
     if (error == ImportFileError::Missing) {
         MsgBox(GetResourceText(1801) + ": " + path, vbOKOnly | vbExclamation);
         return false;
@@ -28,7 +63,10 @@ bool LightwrightImport::ReadFile(const std::string& path) {
         MsgBox(ImportFileErrorText(error, path), vbOKOnly | vbExclamation);
         return false;
     }
-    return ReadText(DecodeImportText(bytes), CsvSeparatorForPath(path));
+    std::string text = DecodeImportText(bytes);
+    bytes.clear();
+    bytes.shrink_to_fit();
+    return ReadText(text, CsvSeparatorForPath(path));
 }
 
 bool LightwrightImport::ReadText(std::string_view text, char separator) {
@@ -37,23 +75,33 @@ bool LightwrightImport::ReadText(std::string_view text, char separator) {
     types_.clear();
     placed_ = false;
     columns_ = {};
-    const std::vector<CsvRecord> rows = ParseCsv(text, separator);
-    bool whole = true;
-    for (size_t r = 0; r < rows.size(); ++r) {
-        if (static_cast<int64_t>(r) > kImportRecordLimit) {
-            MsgBox("The file holds more than " + std::to_string(kImportRecordLimit) +
-                       " instruments; only the first " + std::to_string(kImportRecordLimit) +
-                       " were read." + NewLineText +
-                       "Lightwright CSV File Import Error encountered.",
-                   vbOKOnly | vbExclamation);
-            whole = false;
-            break;
+    blankRows_ = 0;
+    cutAtLimit_ = false;
+    // The rows are taken as they are read, and reading stops at the limit.
+    ForEachCsvRecord(text, separator, [this](CsvRecord& row) {
+        const bool blank = std::all_of(row.begin(), row.end(), [](const std::string& field) {
+            return field.find_first_not_of(" \t") == std::string::npos;
+        });
+        if (blank && !records_.empty()) {
+            ++blankRows_;
+            return true;
+        }
+        if (static_cast<int64_t>(records_.size()) > kImportRecordLimit) {
+            cutAtLimit_ = true;
+            return false;
         }
         ImportRecord record;
-        for (size_t k = 0; k < rows[r].size() && k < kImportColumns; ++k)
-            record.Field[k] = rows[r][k];
+        for (size_t k = 0; k < row.size() && k < kImportColumns; ++k)
+            record.Field[k] = std::move(row[k]);
         records_.push_back(std::move(record));
-    }
+        return true;
+    });
+    if (cutAtLimit_)
+        MsgBox("The file holds more than " + std::to_string(kImportRecordLimit) +
+                   " instruments; only the first " + std::to_string(kImportRecordLimit) +
+                   " were read." + NewLineText + "Lightwright CSV File Import Error encountered.",
+               vbOKOnly | vbExclamation);
+    const bool whole = !cutAtLimit_;
     FindColumns();
     return whole && !records_.empty();
 }
@@ -142,27 +190,49 @@ int32_t LightwrightImport::PlaceInPlot(const std::vector<PipeLayout>& layouts) {
                vbOKOnly | vbInformation);
         return 0;
     }
-    placed_ = true;
-    const DrawingSheet& sheet = DrawingSheets(CurrentDrawing);
-    const float x0 = sheet.PageCenterX;
-    const float y0 = sheet.PageCenterY;
-    const size_t count = positions_.size();
-    const float first = y0 - static_cast<float>(count - 1) * 48.0f / 2.0f;
     const int pos = columns_.Position < 0 ? 0 : columns_.Position;
-    const int unit = columns_.Unit < 0 ? 0 : columns_.Unit;
-    const int type = columns_.InstrumentType < 0 ? 0 : columns_.InstrumentType;
-    const int16_t keptType = CurrentFixtureType;
-    std::vector<std::string> refused;
-    int32_t placed = 0;
-
     // Records of each position, in their sorted order.
-    std::vector<std::vector<size_t>> byPosition(count);
+    std::vector<std::vector<size_t>> byPosition(positions_.size());
     for (size_t r = 1; r < records_.size(); ++r) {
         const std::string name = vb::Trim(records_[r].Field[static_cast<size_t>(pos)]);
         const auto it = std::find(positions_.begin(), positions_.end(), name);
         if (it != positions_.end())
             byPosition[static_cast<size_t>(it - positions_.begin())].push_back(r);
     }
+    // Every pipe's numbers are checked, and the room the design has, before anything is added.
+    const DrawingSheet& centre = DrawingSheets(CurrentDrawing);
+    for (size_t i = 0; i < positions_.size(); ++i) {
+        const PipeLayout layout =
+            layouts.empty() ? PipeLayout{} : layouts[std::min(i, layouts.size() - 1)];
+        const std::string name = vb::Trim(positions_[i]);
+        std::string refusal = PipeLayoutRefusal(name, layout);
+        // The units hang from the centre outwards by half the row on each side.
+        const double reach = static_cast<double>(byPosition[i].size()) * layout.Spacing / 2;
+        if (refusal.empty())
+            refusal =
+                GeometryNumberRefusal("The row of " + std::to_string(byPosition[i].size()) +
+                                          " units of position \"" + name + "\"",
+                                      std::fabs(static_cast<double>(centre.PageCenterX)) + reach);
+        if (!refusal.empty()) {
+            MsgBox(refusal + NewLineText + "Nothing was added to the plot.",
+                   vbOKOnly | vbExclamation);
+            return 0;
+        }
+    }
+    const int64_t adding =
+        static_cast<int64_t>(positions_.size()) + static_cast<int64_t>(records_.size()) - 1;
+    if (!DrawingAdditionFits(adding, "The imported positions and units", "Data Import")) return 0;
+    placed_ = true;
+    const DrawingSheet& sheet = DrawingSheets(CurrentDrawing);
+    const float x0 = sheet.PageCenterX;
+    const float y0 = sheet.PageCenterY;
+    const size_t count = positions_.size();
+    const float first = y0 - static_cast<float>(count - 1) * 48.0f / 2.0f;
+    const int unit = columns_.Unit < 0 ? 0 : columns_.Unit;
+    const int type = columns_.InstrumentType < 0 ? 0 : columns_.InstrumentType;
+    const int16_t keptType = CurrentFixtureType;
+    std::vector<std::string> refused;
+    int32_t placed = 0;
 
     for (size_t i = 0; i < count; ++i) {
         const float y = first + static_cast<float>(i) * 48.0f;
@@ -217,7 +287,7 @@ int32_t LightwrightImport::PlaceInPlot(const std::vector<PipeLayout>& layouts) {
                 inst.Accessory = vb::Trim(Value(record, columns_.Accessories));
             if (columns_.Wattage >= 0) {
                 const std::string text = vb::Trim(Value(record, columns_.Wattage));
-                const auto number = WholeNumber(text);
+                const auto number = WattageNumber(text);
                 const auto load = number ? ToInt16(*number) : std::nullopt;
                 if (load)
                     inst.Load = *load;
@@ -229,6 +299,12 @@ int32_t LightwrightImport::PlaceInPlot(const std::vector<PipeLayout>& layouts) {
         }
     }
     CurrentFixtureType = keptType;
+    std::string summary = ImportCountText(placed, "unit", blankRows_);
+    summary.insert(summary.find(';'),
+                   " on " + std::to_string(count) + (count == 1 ? " position" : " positions"));
+    if (cutAtLimit_)
+        summary +=
+            " The rows after the first " + std::to_string(kImportRecordLimit) + " were not read.";
     if (!refused.empty()) {
         std::string text = "These values are not whole numbers and were not imported:";
         const size_t shown = std::min<size_t>(refused.size(), 20);
@@ -237,5 +313,6 @@ int32_t LightwrightImport::PlaceInPlot(const std::vector<PipeLayout>& layouts) {
             text += NewLineText + "and " + std::to_string(refused.size() - shown) + " more.";
         MsgBox(text, vbOKOnly | vbExclamation);
     }
+    MsgBox(summary, vbOKOnly | vbInformation, "Data Import");
     return placed;
 }

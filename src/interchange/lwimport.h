@@ -47,6 +47,11 @@ struct PipeLayout {
     float Spacing = 18.0f;
 };
 
+// "" when the pipe of `position` may be made with these values, else the refusal naming the
+// field: a length and spacing above 0 and all three within the drawing range
+// (GeometryNumberRefusal).
+std::string PipeLayoutRefusal(const std::string& position, const PipeLayout& layout);
+
 class LightwrightImport {
   public:
     // Reads the file: false with a message when it is missing or cannot be
@@ -75,9 +80,14 @@ class LightwrightImport {
     // type where none was chosen). layouts[i] gives the length, height and
     // spacing of position i (the last one serves the positions beyond it). A
     // second call adds nothing and says so. Values a number field cannot hold
-    // are reported in one message. The number of units placed.
+    // are reported in one message. A pipe value outside the drawing range, or a length or
+    // spacing not above 0, or more items than the design has room for, is refused with a
+    // message before anything is added (0 placed, and a later call may try again). The
+    // number of units placed.
     int32_t PlaceInPlot(const std::vector<PipeLayout>& layouts);
     bool Placed() const { return placed_; }
+    // The rows of the file left out as it was read: blank rows.
+    int32_t RefusedRows() const { return blankRows_; }
 
     // The text of record r's column of a known name; empty when absent.
     std::string Value(const ImportRecord& record, int column) const;
@@ -90,4 +100,6 @@ class LightwrightImport {
     std::vector<std::string> positions_;
     std::vector<InstrumentTypeChoice> types_;
     bool placed_ = false;
+    int32_t blankRows_ = 0;    // rows with nothing in them, left out as they were read
+    bool cutAtLimit_ = false;  // reading stopped at kImportRecordLimit
 };

@@ -1,5 +1,6 @@
 #include "interchange/onlineitemimport.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -14,6 +15,7 @@
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
 #include "model/sort_tables.h"
+#include "model/stats_statistics.h"
 #include "model/symbols_definition.h"
 #include "model/userfolders.h"
 #include "platform/ui/userinterface.h"
@@ -126,8 +128,20 @@ int16_t KindOfItemType(const std::string& itemType) {
     return 0;
 }
 
-// Merges the import arrays of the kind, just read from a download, into the design's tables.
+template <class T>
+int64_t RowsOf(const VbArray<T>& table) {
+    return table.IsCreated() ? std::max<int64_t>(0, table.UBound()) : 0;
+}
+
+// Merges the import arrays of the kind, just read from a download, into the design's tables;
+// nothing when the records would not fit the design's entity limit (the user is told).
 void MergeDownloadedItems(int16_t kind) {
+    const int64_t adding = kind == kExchangeFixtures
+                               ? RowsOf(FixtureDatabase) + RowsOf(SymbolDatabase)
+                           : kind == kExchangeLamps   ? RowsOf(LampDatabase)
+                           : kind == kExchangeFilters ? RowsOf(GelDatabase)
+                                                      : RowsOf(GoboDatabase);
+    if (!DrawingAdditionFits(adding, "The downloaded item", "Online Item Import")) return;
     switch (kind) {
         case kExchangeFixtures:
             if (FixtureDatabase.UBound() == 0) return;

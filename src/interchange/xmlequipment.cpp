@@ -502,7 +502,7 @@ int16_t ImportXmlEquipment(const XmlDocument& doc, int16_t kind) {
 
 int16_t ImportXmlEquipmentFile(const std::string& path, int16_t kind) {
     std::string bytes;
-    const ImportFileError error = ReadImportFile(path, bytes);
+    const ImportFileError error = ReadImportFile(path, bytes, kShopItemFileLimit);
     if (error != ImportFileError::None) {
         MsgBox(ImportFileErrorText(error, path), vbOKOnly | vbExclamation);
         return 0;

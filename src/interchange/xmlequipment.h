@@ -5,6 +5,7 @@
 // where one must be, or too large for its field, leaves the field and is
 // reported: one message per item at most, its error code, three blanks and
 // the description.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -31,6 +32,10 @@ int16_t ReadXmlSymbols(const XmlDocument& doc, VbArray<SymbolDefinition>& symbol
 // always gives 0), else 0.
 int16_t ImportXmlEquipment(const XmlDocument& doc, int16_t kind);
 
+// The largest item file read: 4 MB. An item's description with its pictures is far smaller,
+// and the XML document of a file takes many times its size in memory.
+inline constexpr size_t kShopItemFileLimit = size_t{4} << 20;
+
 // Loads an item file and imports it with the kind; a file that cannot be
-// read or is no XML is reported and gives 0.
+// read, is larger than kShopItemFileLimit or is no XML is reported and gives 0.
 int16_t ImportXmlEquipmentFile(const std::string& path, int16_t kind);

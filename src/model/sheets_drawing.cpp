@@ -1,5 +1,8 @@
 #include "model/sheets_drawing.h"
 
+#include <cmath>
+
+#include "base/vbnumbers.h"
 #include "model/preferences_project.h"
 #include "model/preferences_properties.h"
 #include "model/zoomlevels.h"
@@ -212,4 +215,22 @@ VbArray<DrawingSheet> StartDrawingSheets() {
 
 void ResetDrawingSheets() {
     DrawingSheetValues() = DrawingSheetsState{};
+}
+
+bool InDrawingRange(double inches) {
+    return std::isfinite(inches) && std::fabs(inches) <= kDrawingRangeInches;
+}
+
+std::string GeometryNumberRefusal(const std::string& field, double inches, bool isLength) {
+    const std::string reach =
+        " must lie within " + vb::CStr(kDrawingRangeFeet) + " feet of the drawing's origin";
+    if (std::isnan(inches)) return field + " is not a number. It" + reach + ".";
+    if (std::isinf(inches)) return field + " is infinite. It" + reach + ".";
+    if (!InDrawingRange(inches))
+        return field + " (" + vb::CStr(inches / 12.0) + " feet) is beyond the drawing: it" + reach +
+               ".";
+    if (isLength && inches <= 0)
+        return field + " (" + vb::CStr(inches / 12.0) +
+               " feet) is not a length: give a number above 0.";
+    return {};
 }

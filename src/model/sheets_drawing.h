@@ -11,6 +11,21 @@
 
 constexpr int kDrawingCount = 20;
 
+// How far the drawing reaches from the origin in every direction: 10^6 feet. No
+// coordinate or length of an item lies beyond it.
+inline constexpr double kDrawingRangeFeet = 1.0e6;
+// The same in plan units (inches, 12 to a foot).
+inline constexpr double kDrawingRangeInches = kDrawingRangeFeet * 12.0;
+
+// Whether a plan coordinate (inches) is a finite number within the drawing range.
+bool InDrawingRange(double inches);
+// The one check a number read from a file or typed in a box passes before it becomes
+// geometry: "" when `inches` (plan units) is finite and within kDrawingRangeInches of 0 and,
+// for a length, also above 0; otherwise the sentence that names `field` (such as "The pipe
+// length of position "Electric 1"") and says what is wrong, for the caller to show before it
+// adds nothing.
+std::string GeometryNumberRefusal(const std::string& field, double inches, bool isLength = false);
+
 struct TitleBlockFont {
     std::string Style;  // font name
     float Size = 0.0f;  // points

@@ -1,11 +1,13 @@
 #include "model/stats_statistics.h"
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 #include <vector>
 
 #include "base/resumenext.h"
 #include "base/vbnumbers.h"
+#include "model/components_inventory.h"
 #include "model/library_equipment.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
@@ -13,6 +15,7 @@
 #include "model/programvalues.h"
 #include "model/stats_infowindow.h"
 #include "model/symbols_definition.h"
+#include "platform/ui/userinterface.h"
 
 namespace {
 
@@ -46,7 +49,49 @@ int32_t PointsInUse() {
     });
 }
 
+template <class T>
+int32_t CountedBound(const VbArray<T>& table) {
+    return table.IsCreated() ? table.UBound() : 0;
+}
+
 }  // namespace
+
+int32_t CountDrawingEntities() {
+    int32_t total = 0;
+    for (int32_t i = 1; i <= CountedBound(LineItems); ++i)
+        if (LineItems(i).Flag == 0) ++total;
+    for (int32_t i = 1; i <= CountedBound(PolylinePoints); ++i)
+        if (PolylinePoints(i).Flag != 0) ++total;
+    for (int32_t i = 1; i <= CountedBound(TextItems); ++i)
+        if (TextItems(i).Flag == 0) ++total;
+    total += CountedBound(Instruments) + CountedBound(SymbolLibrary) + CountedBound(FixtureTypes) +
+             CountedBound(Components) + CountedBound(SymbolPlacements) + CountedBound(Rulers) +
+             CountedBound(LightingPositions) + CountedBound(PlotTables().PositionTypes) +
+             CountedBound(CueList) + CountedBound(Channels) + CountedBound(Dimmers) +
+             CountedBound(Circuits) + CountedBound(Cables) + CountedBound(Distros) +
+             CountedBound(DistroTypes) + CountedBound(CableLibTypes) + CountedBound(MiscLibTypes) +
+             CountedBound(GripTypes) + CountedBound(StandTypes) + CountedBound(MountTypes) +
+             CountedBound(DollyTypes) + CountedBound(GripItems) + CountedBound(Gels) +
+             CountedBound(Gobos) + CountedBound(Lamps);
+    return total;
+}
+
+int32_t DrawingEntityRoom() {
+    return std::max(0, kDrawingEntityLimit - CountDrawingEntities());
+}
+
+bool DrawingAdditionFits(int64_t adding, const std::string& what, const std::string& title) {
+    const int32_t held = CountDrawingEntities();
+    const int32_t room = std::max(0, kDrawingEntityLimit - held);
+    if (adding <= room) return true;
+    MsgBox(what + " would add " + std::to_string(adding) + " drawing entities, and only " +
+               std::to_string(room) + " fit: the design holds " + std::to_string(held) +
+               " of the " + std::to_string(kDrawingEntityLimit) +
+               " drawing entities a design file keeps. Nothing was added." + NewLineText +
+               "Delete items you no longer need, or add a smaller part, and try again.",
+           vbOKOnly | vbExclamation, title);
+    return false;
+}
 
 std::string DrawingStatisticsText() {
     const std::vector<std::pair<const char*, int32_t>> drawing = {

@@ -17,6 +17,8 @@
 #include "model/plot_tables.h"
 #include "model/polypoints_ops.h"
 #include "model/programvalues.h"
+#include "model/sheets_drawing.h"
+#include "model/stats_statistics.h"
 #include "model/symbols_definition.h"
 #include "platform/keyedstore/keyedstore.h"
 #include "platform/strings/resourcestrings.h"
@@ -101,6 +103,89 @@ void MergeLinePoints(const DrawingImportRun& run, const std::vector<int32_t>& me
         if (ids.count(run.ImportedPolylinePoints(k).lineID) != 0)
             points(points.Grow()) = run.ImportedPolylinePoints(k);
     if (points.UBound() > 0) AppendPlotPolyPoints(points);
+}
+
+template <class R>
+int64_t RowsToMerge(const VbArray<R>& imported, int16_t sourceDrawing) {
+    int64_t n = 0;
+    if (imported.IsCreated())
+        for (int32_t k = 1; k <= imported.UBound(); ++k)
+            n += imported(k).Page == sourceDrawing && imported(k).Flag == 0;
+    return n;
+}
+
+// The drawing entities the merge of the chosen kinds adds: its rows, and the points of its lines.
+int64_t EntitiesToMerge(const DrawingImportRun& run, const ImportKindChoice& kinds,
+                        int16_t source) {
+    int64_t n = 0;
+    if (kinds[kImportLines] == -1) {
+        n += RowsToMerge(run.ImportedLineItems, source);
+        std::unordered_set<std::string> ids;
+        if (run.ImportedLineItems.IsCreated())
+            for (int32_t k = 1; k <= run.ImportedLineItems.UBound(); ++k) {
+                const LineItem& line = run.ImportedLineItems(k);
+                if (line.Page == source && line.Flag == 0 && !line.lineID.empty())
+                    ids.insert(line.lineID);
+            }
+        if (!ids.empty() && run.ImportedPolylinePoints.IsCreated())
+            for (int32_t k = 1; k <= run.ImportedPolylinePoints.UBound(); ++k)
+                n += ids.count(run.ImportedPolylinePoints(k).lineID) != 0;
+    }
+    if (kinds[kImportTexts] == -1) n += RowsToMerge(run.ImportedTextItems, source);
+    if (kinds[kImportRulers] == -1) n += RowsToMerge(run.ImportedRulers, source);
+    if (kinds[kImportPositions] == -1) n += RowsToMerge(run.ImportedLightingPositions, source);
+    if (kinds[kImportSymbols] == -1) n += RowsToMerge(run.ImportedSymbolPlacements, source);
+    return n;
+}
+
+// "" when every row to merge lies within the drawing range, else the refusal naming the first
+// row that does not (its kind and its number in the other file).
+template <class R, class Coordinates>
+std::string RowsOutsideTheDrawing(const VbArray<R>& imported, int16_t sourceDrawing,
+                                  const char* kind, Coordinates coordinates) {
+    if (!imported.IsCreated()) return {};
+    for (int32_t k = 1; k <= imported.UBound(); ++k) {
+        const R& row = imported(k);
+        if (row.Page != sourceDrawing || row.Flag != 0) continue;
+        for (const float v : coordinates(row)) {
+            if (InDrawingRange(v)) continue;
+            // Appended piece by piece: GCC 12 misreads a sum starting with a short literal.
+            std::string field = "The ";
+            field += kind;
+            field += ' ';
+            field += std::to_string(k);
+            field += " of the other design";
+            return GeometryNumberRefusal(field, v);
+        }
+    }
+    return {};
+}
+
+std::string MergeOutsideTheDrawing(const DrawingImportRun& run, const ImportKindChoice& kinds,
+                                   int16_t source) {
+    std::string refusal;
+    const auto check = [&](bool chosen, const auto& rows, const char* kind, auto coordinates) {
+        if (refusal.empty() && chosen)
+            refusal = RowsOutsideTheDrawing(rows, source, kind, coordinates);
+    };
+    check(kinds[kImportLines] == -1, run.ImportedLineItems, "line", [](const LineItem& l) {
+        return std::vector<float>{l.X1, l.Y1, l.X2, l.Y2};
+    });
+    check(kinds[kImportTexts] == -1, run.ImportedTextItems, "text", [](const TextItem& t) {
+        return std::vector<float>{t.X, t.Y};
+    });
+    check(kinds[kImportRulers] == -1, run.ImportedRulers, "ruler", [](const Ruler& r) {
+        return std::vector<float>{r.X, r.Y, r.Length};
+    });
+    check(kinds[kImportPositions] == -1, run.ImportedLightingPositions, "lighting position",
+          [](const LightingPosition& p) {
+              return std::vector<float>{p.X, p.Y, p.X2, p.Y2};
+          });
+    check(kinds[kImportSymbols] == -1, run.ImportedSymbolPlacements, "placed symbol",
+          [](const SymbolPlacement& s) {
+              return std::vector<float>{s.X, s.Y};
+          });
+    return refusal;
 }
 
 // Merges each chosen kind; the kinds that failed are added to `failed` by their names.
@@ -190,6 +275,16 @@ int16_t ImportDrawingFile(const std::string& path, const ImportKindChoice& impor
         KeyedStoreValues().DataRecord.ValueType = kValueText;
         ResumeNextStep([] { CheckDrawingFonts(); });
     }
+    if (const std::string outside = MergeOutsideTheDrawing(run, importKinds, sourceDrawing);
+        !outside.empty()) {
+        MsgBox(outside + NewLineText + "Nothing was merged.", vbOKOnly | vbExclamation,
+               "Import Drawing");
+        return -1;
+    }
+    if (!DrawingAdditionFits(EntitiesToMerge(run, importKinds, sourceDrawing),
+                             "The drawing " + std::to_string(sourceDrawing) + " of " + path,
+                             "Import Drawing"))
+        return -1;
     Merge(run, importKinds, sourceDrawing, targetDrawing, failed);
     damage.Show(path, "The rest of the drawing was imported.");
     if (failedParts) {

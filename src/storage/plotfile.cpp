@@ -4,6 +4,8 @@
 #include <exception>
 #include <filesystem>
 #include <optional>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "base/atomicfile.h"
@@ -444,26 +446,6 @@ int16_t PlotFileIO(const std::string& path, int16_t direction, int16_t option) {
     return result;
 }
 
-int32_t CountDrawingEntities() {
-    int32_t total = 0;
-    for (int32_t i = 1; i <= UpperBound(LineItems); ++i)
-        if (LineItems(i).Flag == 0) ++total;
-    for (int32_t i = 1; i <= UpperBound(PolylinePoints); ++i)
-        if (PolylinePoints(i).Flag != 0) ++total;
-    for (int32_t i = 1; i <= UpperBound(TextItems); ++i)
-        if (TextItems(i).Flag == 0) ++total;
-    total += UpperBound(Instruments) + UpperBound(SymbolLibrary) + UpperBound(FixtureTypes) +
-             UpperBound(Components) + UpperBound(SymbolPlacements) + UpperBound(Rulers) +
-             UpperBound(LightingPositions) + UpperBound(PlotTables().PositionTypes) +
-             UpperBound(CueList) + UpperBound(Channels) + UpperBound(Dimmers) +
-             UpperBound(Circuits) + UpperBound(Cables) + UpperBound(Distros) +
-             UpperBound(DistroTypes) + UpperBound(CableLibTypes) + UpperBound(MiscLibTypes) +
-             UpperBound(GripTypes) + UpperBound(StandTypes) + UpperBound(MountTypes) +
-             UpperBound(DollyTypes) + UpperBound(GripItems) + UpperBound(Gels) + UpperBound(Gobos) +
-             UpperBound(Lamps);
-    return total;
-}
-
 void CheckDrawingEntityLimit() {
     NormalizeDrawingCount();
     int32_t savedLines = 0;
@@ -480,15 +462,38 @@ void CheckDrawingEntityLimit() {
     DrawingEntityTotal = total;
     LineSaveLimit = UpperBound(LineItems);
     if (total < kDrawingEntityLimit) return;
-    MsgBox("Warning... The allowable number of drawing entities is 31000" + NewLineText +
-               " Number of drawing entities in this design file (" + std::to_string(total) +
-               ")  has exceded the maximum allowable, some drawing entities will not be saved. "
-               "Line drawing entities will be reduced to allowable number." +
-               NewLineText +
-               " Check the design statistics from the File | Project | Statistics menu command "
-               "for an overview of the drawing entities in this design.",
-           vbOKOnly);
     LineSaveLimit = std::max(0, savedLines - (total - kDrawingEntityLimit));
+    // The lines a save leaves out are the last ones written: say how many, and on which drawings.
+    const int32_t dropped = savedLines - LineSaveLimit;
+    std::set<int16_t> pages;
+    for (int32_t i = 1, kept = 0; i <= UpperBound(LineItems) && dropped > 0; ++i) {
+        const LineItem& line = LineItems(i);
+        if (line.Flag != 0 || !IsSavedDrawingPage(line.Page)) continue;
+        if (++kept > LineSaveLimit) pages.insert(line.Page);
+    }
+    std::string text = "The design holds " + std::to_string(total) +
+                       " drawing entities; a design file keeps at most " +
+                       std::to_string(kDrawingEntityLimit) + "." + NewLineText;
+    if (dropped == 0) {
+        text += "Everything is saved, but there is no room for more.";
+    } else {
+        std::string drawings;
+        for (int16_t page : pages)
+            drawings += (drawings.empty() ? "" : ", ") + std::to_string(page);
+        text += "This save leaves out " + std::to_string(dropped) + " of the " +
+                std::to_string(savedLines) + " line items: the last ones drawn, on drawing" +
+                (pages.size() > 1 ? "s " : " ") + drawings +
+                ". Every other item is saved, and the left-out lines stay in the open design "
+                "until it is closed.";
+        const int32_t stillOver = total - kDrawingEntityLimit - dropped;
+        if (stillOver > 0)
+            text += " Even without its line items the file holds " + std::to_string(stillOver) +
+                    " entities more than it should.";
+    }
+    text += NewLineText +
+            "Delete items you no longer need, or move part of the design into another design "
+            "file, and save again. File | Project | Statistics counts the drawing entities.";
+    MsgBox(text, vbOKOnly | vbExclamation);
 }
 
 void ConvertCircuitsToDistros() {

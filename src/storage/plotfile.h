@@ -45,9 +45,6 @@ int16_t PlotFileIO(const std::string& path, int16_t direction, int16_t option);
 // drawing beyond DrawingCount, or on drawing 0 while the symbol editor
 // works) are not counted and stay in the open design.
 void CheckDrawingEntityLimit();
-// Live line items, polyline points in use, live text items and the upper
-// bound of each other counted table (a table not created counts 0).
-int32_t CountDrawingEntities();
 // After every read: turns the circuit items of older designs into distros
 // on the current drawing and the default distro layer, finding or adding a
 // "Circuit" distro type.

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_set>
+#include <vector>
 
 #include "base/resumenext.h"
 #include "base/vberror.h"
@@ -15,6 +16,7 @@
 #include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
 #include "model/sheets_pages.h"
+#include "platform/scene3d/modelfile.h"
 #include "render/placedraw.h"
 #include "render/redraw/nodes3dhook.h"
 #include "render/redraw/scene3dhook.h"
@@ -322,6 +324,17 @@ void Run3DNodeRoutine(const Node3DCall& call) {
     RunNodeRoutine(call);
     for (const auto& node : scene.Nodes())
         if (before.count(node->id) == 0) SetNodeApartFrom(*node, scene.BackColor);
+}
+
+std::string TakeModelFailureNote() {
+    const std::vector<std::string> failures = scene3d::TakeNewModelFailures();
+    if (failures.empty()) return {};
+    std::string note = failures.size() == 1
+                           ? "A model file could not be read, so its items are drawn as boxes: "
+                           : "Some model files could not be read, so their items are drawn as "
+                             "boxes: ";
+    for (size_t i = 0; i < failures.size(); ++i) note += (i ? "; " : "") + failures[i];
+    return note + ".";
 }
 
 void InstallView3D(std::function<void()> changed) {

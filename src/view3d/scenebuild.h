@@ -2,6 +2,7 @@
 // The whole 3D scene of the current drawing and the refresh of one item's node.
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "platform/scene3d/scene.h"
@@ -29,6 +30,11 @@ void Reset3DCamera();
 // Rebuilds the node of one item after a change (routine names as the editing tools call
 // them: "Refresh3DLineItem", "Build3DPosition", ...), or sets an attribute of a fixture's node.
 void Run3DNodeRoutine(const Node3DCall& call);
+
+// One sentence naming the model files that failed to load since the last call (each once for
+// each version of its file) and why; "" when none did. The caller shows it after a build, in
+// the status bar: the items of such a file are drawn as boxes.
+std::string TakeModelFailureNote();
 
 // Installs the scene builder and node routines into the redraw and the editing tools;
 // changed runs after each build or refresh (the drawing window repaints its 3D pane there).

@@ -282,7 +282,8 @@ const std::map<std::string, std::string>& Caches() {
          "platform/dmx/dmxlibrary.cpp: held around every call into a DMX back end, so that a "
          "fade's output thread and the program's own writes take turns; it holds no values"},
         {"scene3d::Cache::cache",
-         "the model files read so far, once per path; ClearModelCache forgets them"},
+         "the model files read so far, once per path (one that failed again when its file "
+         "changes), with whether its failure was told; ClearModelCache forgets them"},
         // Made once and never changed: the fonts without a toolkit and this run's folder of
         // copies.
         {"BuiltInFonts::builtIn",

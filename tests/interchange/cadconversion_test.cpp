@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <limits>
+#include <memory>
 #include <numbers>
 
 #include "interchange/cadpreview.h"
@@ -17,6 +20,7 @@
 #include "model/preferences_project.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_pages.h"
+#include "platform/cadimport/cadimport.h"
 #include "platform/surface/recordingsurface.h"
 #include "shell/programstate.h"
 #include "storage/plotfile.h"
@@ -343,8 +347,10 @@ TEST_F(CadConversionTest, MetricDrawingLandsInInchesAtItsUnitsScale) {
 
 TEST_F(CadConversionTest, ConversionThatWouldPassTheEntityLimitAddsNothing) {
     Open(WriteStage());
-    LineItems.ReDim(0, 30995);
-    for (int32_t i = 1; i <= 30995; ++i) LineItems(i).Page = 1;
+    // The design has room for 5 more entities, fewer than the drawing brings.
+    LineItems.ReDim(0, 0);
+    LineItems.ReDim(0, 31000 - 5 - CountDrawingEntities());
+    for (int32_t i = 1; i <= LineItems.UBound(); ++i) LineItems(i).Page = 1;
     const auto lines = LineItems;
     const auto sheet = DrawingSheets(1);
     const int32_t held = CountDrawingEntities();
@@ -352,8 +358,12 @@ TEST_F(CadConversionTest, ConversionThatWouldPassTheEntityLimitAddsNothing) {
     ui.AnswerMessageBox(vbOK);
     EXPECT_EQ(ConvertCadDrawing(view_, PlotLayers()), -1);
     ASSERT_EQ(ui.Prompts().size(), 1u);
-    EXPECT_NE(ui.Prompts()[0].text.find("Nothing was imported"), std::string::npos);
-    EXPECT_NE(ui.Prompts()[0].text.find(std::to_string(held)), std::string::npos);
+    // The message says what the drawing would add and how many fit, and that nothing was added.
+    EXPECT_NE(ui.Prompts()[0].text.find("Nothing was added"), std::string::npos);
+    EXPECT_NE(ui.Prompts()[0].text.find("the design holds " + std::to_string(held)),
+              std::string::npos);
+    EXPECT_NE(ui.Prompts()[0].text.find("and only 5 fit"), std::string::npos)
+        << ui.Prompts()[0].text;
     ASSERT_EQ(LineItems.UBound(), lines.UBound());
     for (int32_t i = 1; i <= lines.UBound(); ++i) EXPECT_TRUE(LineItems(i) == lines(i)) << i;
     EXPECT_FALSE(TextItems.IsCreated() && TextItems.UBound() > 0);
@@ -411,6 +421,66 @@ TEST_F(CadConversionTest, PreviewGridWhoseStepRoundsToNothingIsLeftOut) {
     view_.Grid = 192;  // a step of 30 pixels: 10 columns and 7 rows of lines
     DrawCadPreview(picture, view_);
     EXPECT_EQ(dotted(picture), 6 + 10 + 7);
+}
+
+// A drawing whose entity lies beyond the drawing's reach, or at no number at all, adds nothing:
+// the message names the entity and its layer. The same drawing without it converts.
+TEST_F(CadConversionTest, EntitiesOutsideTheDrawingAddNothing) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        CadPoint end;      // the second line's end point
+        float radius;      // the circle's radius
+        const char* says;  // "" when the drawing converts
+    };
+    const Case cases[] = {
+        {{1e38f, 20, 0}, 5, "The line (entity 2) on layer \"FAR\" ("},
+        {{nan, 20, 0}, 5, "The line (entity 2) on layer \"FAR\" is not a number."},
+        {{30, -inf, 0}, 5, "The line (entity 2) on layer \"FAR\" is infinite."},
+        {{30, 20, 0}, 3e38f, "The circle (entity 3) on layer \"0\"'s radius ("},
+        {{30, 20, 0}, 5, ""},
+    };
+    const std::string path = (folder_.Path() / "far.svg").string();
+    std::ofstream(path) << "<svg xmlns='http://www.w3.org/2000/svg'/>";
+    // The refused drawings first: each leaves the design empty.
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        const CadFileReader previous = SetSvgDrawingReader([&c](const std::string&, std::string&) {
+            auto data = std::make_unique<CadDrawingData>();
+            data->Layers = {{"0", 7, false}, {"FAR", 1, false}};
+            CadEntity near, far, circle;
+            near.Kind = far.Kind = kCadKindLine;
+            near.LayerName = "0";
+            near.Point1 = {0, 0, 0};
+            near.Point2 = {10, 10, 0};
+            far.LayerName = "FAR";
+            far.Point1 = {20, 20, 0};
+            far.Point2 = c.end;
+            circle.Kind = kCadKindCircle;
+            circle.LayerName = "0";
+            circle.Point1 = {5, 5, 0};
+            circle.CurveRadius = c.radius;
+            data->Layouts.push_back({near, far, circle});
+            return data;
+        });
+        Open(path);
+        SetSvgDrawingReader(previous);
+        for (CadLayer& layer : CadImport.CadLayers) layer.Show = -1;
+        ScriptedUi ui;
+        if (*c.says == '\0') {
+            EXPECT_EQ(ConvertCadDrawing(view_, PlotLayers()), 3);
+            EXPECT_TRUE(ui.Prompts().empty());
+            continue;
+        }
+        ui.AnswerMessageBox(vbOK);
+        EXPECT_EQ(ConvertCadDrawing(view_, PlotLayers()), -1);
+        ASSERT_EQ(ui.Prompts().size(), 1u);
+        EXPECT_EQ(ui.Prompts()[0].text.rfind(c.says, 0), 0u) << ui.Prompts()[0].text;
+        EXPECT_TRUE(ui.Prompts()[0].text.ends_with("Nothing was imported."));
+        EXPECT_FALSE(LineItems.IsCreated() && LineItems.UBound() > 0);
+        EXPECT_FALSE(TextItems.IsCreated() && TextItems.UBound() > 0);
+        EXPECT_EQ(DesignModified, 0);
+    }
 }
 
 }  // namespace

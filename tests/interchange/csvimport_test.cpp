@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -10,7 +11,9 @@
 #include "interchange/csvreader.h"
 #include "interchange/importtext.h"
 #include "model/library_fixtures.h"
+#include "model/plot_tables.h"
 #include "model/programvalues.h"
+#include "model/stats_statistics.h"
 #include "shell/programstate.h"
 #include "testing/scripted_ui.h"
 
@@ -184,9 +187,15 @@ TEST_F(FixtureCsv, FilesMissingEmptyOrNoFile) {
     // Windows-1252 bytes are read as such; a tab file by its name.
     std::ofstream(dir / "list.TXT", std::ios::binary) << "h\r\nSym\t\tCaf\xE9\tM\r\n";
     ScriptedUi ui;
+    // Every import that reads its file says what it added.
+    for (int i = 0; i < 3; ++i) ui.AnswerMessageBox(vbOK);
     EXPECT_EQ(ImportFixtureCsv((dir / "empty.csv").string()), 0);
     EXPECT_EQ(ImportFixtureCsv((dir / "header.csv").string()), 0);
     EXPECT_EQ(ImportFixtureCsv((dir / "list.TXT").string()), 1);
+    EXPECT_EQ(ui.Prompts()[1].text, "No fixture types were added; no rows were refused." +
+                                        NewLineText + (dir / "header.csv").string());
+    EXPECT_EQ(ui.Prompts()[2].text, "1 fixture type was added; no rows were refused." +
+                                        NewLineText + (dir / "list.TXT").string());
     EXPECT_EQ(FixtureTypes(1).Manuf, "Caf\xC3\xA9");
     ui.AnswerMessageBox(vbOK);
     EXPECT_EQ(ImportFixtureCsv((dir / "gone.csv").string()), 0);
@@ -195,6 +204,88 @@ TEST_F(FixtureCsv, FilesMissingEmptyOrNoFile) {
     EXPECT_EQ(ImportFixtureCsv(dir.string()), 0);
     EXPECT_NE(ui.Prompts().back().text.find("is not a file"), std::string::npos);
     EXPECT_EQ(FixtureTypes.UBound(), 1);
+    fs::remove_all(dir);
+}
+
+// A list whose rows would pass the design's entity limit adds none of them; blank rows are
+// refused and counted, and the rows a Cancel leaves unread are counted too.
+TEST_F(FixtureCsv, RowsBeyondTheEntityLimitAndBlankRowsAreRefused) {
+    const std::string text = "h\nA,,M,One\n,, ,\nB,,M,Two\n\nC,,M,Three\n";
+    LineItems.ReDim(0, 0);
+    LineItems.ReDim(0, 31000 - 2 - CountDrawingEntities());  // room for 2 of the 3
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        int32_t refused = -1;
+        EXPECT_EQ(ImportFixtureCsvText(text, ',', &refused), 0);
+        EXPECT_EQ(refused, 5);
+        ASSERT_EQ(ui.Prompts().size(), 1u);
+        EXPECT_EQ(ui.Prompts()[0].text.rfind("The fixture list's 3 fixture types would add 3 "
+                                             "drawing entities, and only 2 fit",
+                                             0),
+                  0u)
+            << ui.Prompts()[0].text;
+        EXPECT_FALSE(FixtureTypes.IsCreated() && FixtureTypes.UBound() > 0);
+    }
+    LineItems.ReDimPreserve(LineItems.UBound() - 1);
+    ScriptedUi ui;
+    int32_t refused = -1;
+    EXPECT_EQ(ImportFixtureCsvText(text, ',', &refused), 3);
+    EXPECT_EQ(refused, 2);
+    ASSERT_EQ(FixtureTypes.UBound(), 3);
+    EXPECT_EQ(FixtureTypes(3).Model, "Three");
+    // Cancel at a row's error: the rows from there on are counted as refused.
+    ui.AnswerMessageBox(vbCancel);
+    FixtureTypes.ReDim(0, 0);
+    EXPECT_EQ(ImportFixtureCsvText("h\nA,,M,One\nB,,M,Two,99999\nC,,M,Three\n", ',', &refused), 1);
+    EXPECT_EQ(refused, 2);
+}
+
+// Resets the process's peak resident size, so that PeakResidentKb measures from here on.
+void ResetPeakResident() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+long PeakResidentKb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+    return 0;
+}
+
+// A list of 200,000 rows is counted as it is read and refused as a whole by the design's entity
+// limit, within seconds and well under 300 MB.
+TEST_F(FixtureCsv, AListOf200000RowsIsRefusedInSecondsAndLittleMemory) {
+    const fs::path dir =
+        fs::temp_directory_path() / ("darvello_csv_big_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const std::string path = (dir / "big.csv").string();
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "Symbol,Alt,Maker,Model,Watts,Lamp,Frame,Weight,Type,Beam,Field,Notes\r\n";
+        for (int i = 0; i < 200000; ++i)
+            out << "Ellipsoidal,,Maker " << i % 97 << ",Model " << i
+                << ",575,HPL575,6 1/4 x 6 1/4,12,ELLIPSOIDAL,19,26,a note of some length\r\n";
+    }
+    ResetPeakResident();
+    const long before = PeakResidentKb();
+    const auto start = std::chrono::steady_clock::now();
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbOK);
+    ui.AnswerMessageBox(vbOK);
+    EXPECT_EQ(ImportFixtureCsv(path), 0);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    ASSERT_EQ(ui.Prompts().size(), 2u);
+    EXPECT_EQ(ui.Prompts()[0].text.rfind("The fixture list's 200000 fixture types would add "
+                                         "200000 drawing entities",
+                                         0),
+              0u)
+        << ui.Prompts()[0].text;
+    EXPECT_EQ(ui.Prompts()[1].text,
+              "No fixture types were added; 200000 rows were refused." + NewLineText + path);
+    EXPECT_EQ(FixtureTypes.UBound(), 0);
+    EXPECT_LT(took.count(), 5.0);
+    EXPECT_LT(PeakResidentKb() - before, 300L * 1024) << "kB above the start";
     fs::remove_all(dir);
 }
 

@@ -13,6 +13,7 @@
 #include "model/library_fixtures.h"
 #include "model/plot_lines.h"
 #include "model/plot_tables.h"
+#include "model/stats_statistics.h"
 #include "model/symbols_definition.h"
 #include "shell/programstate.h"
 #include "testing/scripted_ui.h"
@@ -167,6 +168,37 @@ TEST_F(FixtureImportTest, AMergedSymbolReplacesItsPolylinePointsAndLeavesNoOrpha
     // Merged once: a second call finds nothing left to merge.
     MergeExchangeSymbols();
     EXPECT_EQ(SymbolPolylinePoints.UBound(), 3);
+}
+
+// An exchange file whose new types would pass the design's entity limit adds none of them: the
+// types the design holds already do not count, and nothing is asked about them.
+TEST_F(FixtureImportTest, NewTypesBeyondTheEntityLimitAreRefusedAsAWhole) {
+    FixtureTypes.ReDimPreserve(4);
+    Type(FixtureTypes(3), "FRESNEL", "6in", "Bolt", "F6");
+    Type(FixtureTypes(4), "FRESNEL", "8in", "Bolt", "F8");
+    const std::string path = ExchangeFileOfTheDesign("shop.dat");
+    FixtureTypes.ReDimPreserve(2);  // two of the file's four are new
+    LineItems.ReDim(0, 0);
+    LineItems.ReDim(0, 31000 - 1 - CountDrawingEntities());  // room for one
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbYes);  // add all
+        ui.AnswerMessageBox(vbOK);
+        EXPECT_EQ(ImportFixtureFile(path), FixtureFileOutcome::Cancelled);
+        ASSERT_EQ(ui.Prompts().size(), 2u) << ui.PromptLog();
+        EXPECT_EQ(ui.Prompts()[1].text.rfind("The new fixture types of the file would add 2 "
+                                             "drawing entities, and only 1 fit",
+                                             0),
+                  0u)
+            << ui.Prompts()[1].text;
+    }
+    EXPECT_EQ(FixtureTypes.UBound(), 2);
+    LineItems.ReDimPreserve(LineItems.UBound() - 1);
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbYes);
+    ui.AnswerMessageBox(vbNo);  // keep the two the design holds
+    EXPECT_EQ(ImportFixtureFile(path), FixtureFileOutcome::Added);
+    EXPECT_EQ(FixtureTypes.UBound(), 4);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "model/preferences_project.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_pages.h"
+#include "model/stats_statistics.h"
 #include "platform/cadimport/cadimport.h"
 #include "render/scales.h"
 #include "shell/programstate.h"
@@ -570,15 +571,21 @@ TEST_F(LegacyDxfTest, ImportThatWouldPassTheEntityLimitAddsNothing) {
     const std::string path = WriteWalls();
     DxfScanResult scan;
     ASSERT_TRUE(ScanDxfFile(path, scan, {}));
-    LineItems.ReDim(0, 30995);
-    for (int32_t i = 1; i <= 30995; ++i) LineItems(i).Page = 1;
+    // The design has room for 5 more entities, fewer than the file's 10.
+    LineItems.ReDim(0, 0);
+    LineItems.ReDim(0, 31000 - 5 - CountDrawingEntities());
+    for (int32_t i = 1; i <= LineItems.UBound(); ++i) LineItems(i).Page = 1;
+    const int32_t lines = LineItems.UBound();
     ScriptedUi ui;
     ui.AnswerMessageBox(vbOK);
     EXPECT_EQ(ImportDxfEntities(Request(path, scan), Notes()), -1);
-    EXPECT_EQ(LineItems.UBound(), 30995);
+    EXPECT_EQ(LineItems.UBound(), lines);
     EXPECT_FALSE(TextItems.IsCreated() && TextItems.UBound() > 0);
     ASSERT_EQ(ui.Prompts().size(), 1u);
-    EXPECT_NE(ui.Prompts()[0].text.find("Nothing was imported"), std::string::npos);
+    EXPECT_NE(ui.Prompts()[0].text.find("Nothing was added"), std::string::npos);
+    EXPECT_NE(ui.Prompts()[0].text.find("would add 10 drawing entities, and only 5 fit"),
+              std::string::npos)
+        << ui.Prompts()[0].text;
     EXPECT_EQ(ui.Prompts()[0].title, "DXF Import Error encountered.");
     EXPECT_TRUE(Noted("**WARNING**"));
     EXPECT_EQ(DesignModified, 0);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "model/programvalues.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
+#include "model/stats_statistics.h"
 #include "shell/programstate.h"
 #include "testing/scripted_ui.h"
 
@@ -96,11 +98,14 @@ TEST_F(PaperworkImport, PlacesPipesAndUnits) {
     {
         ScriptedUi ui;
         ui.AnswerMessageBox(vbOK);
+        ui.AnswerMessageBox(vbOK);
         placed = lw.PlaceInPlot(layouts);
-        ASSERT_EQ(ui.Prompts().size(), 1u);
+        ASSERT_EQ(ui.Prompts().size(), 2u);
         EXPECT_NE(ui.Prompts()[0].text.find("unit 1 (1st Electric): dimmer \"12A\""),
                   std::string::npos);
-        EXPECT_NE(ui.Prompts()[0].text.find("wattage \"575W\""), std::string::npos);
+        // A wattage with its unit is read as the number.
+        EXPECT_EQ(ui.Prompts()[0].text.find("575W"), std::string::npos);
+        EXPECT_EQ(ui.Prompts()[1].text, "6 units were added on 3 positions; no rows were refused.");
     }
     EXPECT_EQ(placed, 6);
     ASSERT_EQ(LightingPositions.UBound(), 4);
@@ -139,6 +144,8 @@ TEST_F(PaperworkImport, PlacesPipesAndUnits) {
     EXPECT_EQ(Instruments(4).ChannelNumber(1), "12");
     EXPECT_EQ(Instruments(4).DimmerNumber(1), 101);
     EXPECT_EQ(Instruments(4).Load, 575);
+    EXPECT_EQ(Instruments(3).Number, "3");
+    EXPECT_EQ(Instruments(3).Load, 575) << "575W";
     EXPECT_EQ(Instruments(4).GelNumber(1), "R02");
     EXPECT_EQ(Instruments(5).ChannelNumber(1), "3");
     EXPECT_EQ(Instruments(5).GelNumber(1), "L201, cut");
@@ -183,6 +190,105 @@ TEST_F(PaperworkImport, EmptyMissingAndTooLongFiles) {
     EXPECT_FALSE(lw.ReadText(huge, ','));
     EXPECT_EQ(lw.DataRecordCount(), kImportRecordLimit);
     EXPECT_NE(ui.Prompts().back().text.find("more than 32767"), std::string::npos);
+}
+
+// Reading stops at the record limit as it reads: a file of 200,000 rows of 33 columns keeps
+// its first 32,767 records and never holds the rest, well under the memory all of them take.
+TEST_F(PaperworkImport, ReadingStopsAtTheRecordLimitAsItReads) {
+    std::string row;
+    for (int k = 0; k < kImportColumns; ++k) row += (k ? ",c" : "c") + std::to_string(k);
+    std::string text = row + "\r\n";
+    text.reserve(text.size() * 200001);
+    for (int i = 0; i < 200000; ++i) text += row + "\r\n";
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const auto peak = [] {
+        std::ifstream status("/proc/self/status");
+        std::string line;
+        while (std::getline(status, line))
+            if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+        return 0L;
+    };
+    const long before = peak();
+    LightwrightImport lw;
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbOK);
+    EXPECT_FALSE(lw.ReadText(text, ','));
+    EXPECT_EQ(lw.DataRecordCount(), kImportRecordLimit);
+    EXPECT_EQ(lw.Records().back().Field[32], "c32");
+    // The 32,767 records kept take about 40 MB; all 200,000 rows would take over 200 MB.
+    EXPECT_LT(peak() - before, 120L * 1024) << "kB above the start";
+}
+
+// A pipe value that cannot become geometry (beyond 10^6 feet, or a length or spacing not above
+// 0) is refused by name before anything is added; the same file then places with sound values.
+TEST_F(PaperworkImport, PipeValuesOutsideTheDrawingAddNothing) {
+    struct Case {
+        PipeLayout layout;
+        const char* says;
+    };
+    const Case cases[] = {
+        {{1099511627776.0f, 16, 18},
+         "The pipe length of position \"1st Electric\" "
+         "(1099511627776 feet) is beyond the drawing"},
+        {{1e38f * 10, 16, 18}, "The pipe length of position \"1st Electric\" is infinite."},
+        {{0, 16, 18}, "The pipe length of position \"1st Electric\" (0 feet) is not a length"},
+        {{-20, 16, 18}, "The pipe length of position \"1st Electric\" (-20 feet) is not a length"},
+        {{40, 1099511627776.0f, 18},
+         "The pipe height of position \"1st Electric\" (1099511627776 feet)"},
+        {{40, 16, 0}, "The unit spacing of position \"1st Electric\" (0 feet) is not a length"},
+        // Four units 10^7 inches apart reach beyond the drawing though each value is within it.
+        {{40, 16, 1e7f}, "The row of 4 units of position \"1st Electric\" ("},
+    };
+    LightwrightImport lw;
+    ASSERT_TRUE(lw.ReadText(kFile, ','));
+    lw.SortRecords();
+    lw.BuildLists();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        EXPECT_EQ(lw.PlaceInPlot({c.layout}), 0);
+        ASSERT_EQ(ui.Prompts().size(), 1u);
+        EXPECT_EQ(ui.Prompts()[0].text.rfind(c.says, 0), 0u) << ui.Prompts()[0].text;
+        EXPECT_TRUE(ui.Prompts()[0].text.ends_with("Nothing was added to the plot."));
+        EXPECT_FALSE(LightingPositions.IsCreated() && LightingPositions.UBound() > 0);
+        EXPECT_FALSE(Instruments.IsCreated() && Instruments.UBound() > 0);
+        EXPECT_FALSE(lw.Placed());
+    }
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbOK);
+    ui.AnswerMessageBox(vbOK);
+    EXPECT_EQ(lw.PlaceInPlot({PipeLayout{}}), 5);
+}
+
+// The positions and units of a file that would pass the design's entity limit are refused as a
+// whole, saying how many they are and how many fit.
+TEST_F(PaperworkImport, AFileBeyondTheEntityLimitAddsNothing) {
+    LineItems.ReDim(0, 0);
+    LineItems.ReDim(0, 31000 - 6 - CountDrawingEntities());  // room for 6: the file brings 7
+    LightwrightImport lw;
+    ASSERT_TRUE(lw.ReadText(kFile, ','));
+    lw.BuildLists();
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        EXPECT_EQ(lw.PlaceInPlot({}), 0);
+        ASSERT_EQ(ui.Prompts().size(), 1u);
+        EXPECT_EQ(ui.Prompts()[0].text.rfind("The imported positions and units would add 7 "
+                                             "drawing entities, and only 6 fit",
+                                             0),
+                  0u)
+            << ui.Prompts()[0].text;
+        EXPECT_FALSE(LightingPositions.IsCreated() && LightingPositions.UBound() > 0);
+        EXPECT_FALSE(Instruments.IsCreated() && Instruments.UBound() > 0);
+    }
+    // With room for exactly 7 it places them all.
+    LineItems.ReDimPreserve(LineItems.UBound() - 1);
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbOK);
+    ui.AnswerMessageBox(vbOK);
+    EXPECT_EQ(lw.PlaceInPlot({}), 5);
+    EXPECT_EQ(CountDrawingEntities(), 31000);
 }
 
 }  // namespace

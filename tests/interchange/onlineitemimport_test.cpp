@@ -10,6 +10,7 @@
 #include "model/currentstate.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
+#include "model/stats_statistics.h"
 #include "model/symbols_definition.h"
 #include "model/userfolders.h"
 #include "shell/programstate.h"
@@ -182,6 +183,28 @@ TEST_F(OnlineItemImport, AnExchangeFileDownloadMergesByTheSameRulesAndLeavesNoFi
     EXPECT_EQ(FixtureTypes(1).Qty, 12);
     EXPECT_EQ(FixtureTypes(1).Price1, 45);
     EXPECT_EQ(FixtureTypes(1).NumCircuits, 1);
+}
+
+// An item the design has no room for is refused with the counts, and nothing of it is added.
+TEST_F(OnlineItemImport, AnItemBeyondTheEntityLimitAddsNothing) {
+    Gels.ReDim(0, Gels.UBound() + 31000 - CountDrawingEntities());  // no room left
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        EXPECT_EQ(AddXmlToInventory(FixtureItem("Mover 1", 900), "fx"), 1);
+        ASSERT_EQ(ui.Prompts().size(), 1u);
+        EXPECT_EQ(ui.Prompts()[0].title, "Online Item Import");
+        EXPECT_EQ(ui.Prompts()[0].text.rfind(
+                      "The downloaded item would add 1 drawing entities, and only 0 fit", 0),
+                  0u)
+            << ui.Prompts()[0].text;
+    }
+    EXPECT_EQ(FixtureTypes.UBound(), 2);
+    EXPECT_EQ(DesignModified, 0);
+    Gels.ReDimPreserve(Gels.UBound() - 1);
+    ScriptedUi ui;
+    EXPECT_EQ(AddXmlToInventory(FixtureItem("Mover 1", 900), "fx"), 1);
+    EXPECT_EQ(FixtureTypes.UBound(), 3);
 }
 
 }  // namespace

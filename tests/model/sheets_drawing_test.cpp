@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <string>
+#include <string_view>
+
 #include "library_keyedfile.h"
 #include "model/preferences_project.h"
 #include "model/preferences_properties.h"
@@ -255,6 +260,45 @@ TEST_F(DrawingSheetTest, UnnamedDrawingsAreNamedInTheUsersLanguage) {
     EXPECT_EQ(DrawingSheets(2).Name, "Section");
     EXPECT_EQ(DrawingSheets(20).Name, "Dessin 20");
     EXPECT_EQ(DrawingSheets(0).Name, "");
+}
+
+// Numbers become geometry only when finite and within 10^6 feet of the origin; a length must
+// also be above 0. The refusal names the field and says what is wrong.
+TEST_F(DrawingSheetTest, GeometryNumbersAreFiniteAndWithinTheDrawing) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        double inches;
+        bool length;
+        const char* refusal;  // what the refusal says after the field, "" when taken
+    };
+    const Case cases[] = {
+        {0, false, ""},
+        {-1.2e7, false, ""},  // 10^6 feet: the edge is inside
+        {1.2e7, true, ""},
+        {1.2e7 + 1, false, " (1000000.08333333 feet) is beyond the drawing"},
+        {-1e38, false, " (-8.33333333333333E+36 feet) is beyond the drawing"},
+        {1e39, true, " (8.33333333333333E+37 feet) is beyond the drawing"},
+        {nan, false, " is not a number"},
+        {inf, false, " is infinite"},
+        {-inf, true, " is infinite"},
+        {0, true, " (0 feet) is not a length: give a number above 0."},
+        {-6, true, " (-0.5 feet) is not a length: give a number above 0."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.inches);
+        const std::string refusal = GeometryNumberRefusal("The pipe length", c.inches, c.length);
+        if (*c.refusal == '\0') {
+            EXPECT_EQ(refusal, "");
+            continue;
+        }
+        EXPECT_EQ(refusal.rfind(std::string("The pipe length") + c.refusal, 0), 0u) << refusal;
+        if (!std::string_view(c.refusal).ends_with("above 0.")) {
+            EXPECT_TRUE(refusal.ends_with("must lie within 1000000 feet of the drawing's origin."))
+                << refusal;
+        }
+        EXPECT_EQ(InDrawingRange(c.inches), std::fabs(c.inches) <= 1.2e7) << "finite and near";
+    }
 }
 
 }  // namespace

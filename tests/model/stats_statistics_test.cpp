@@ -17,6 +17,7 @@
 #include "model/stats_infowindow.h"
 #include "model/stats_inventory.h"
 #include "shell/programstate.h"
+#include "testing/scripted_ui.h"
 
 namespace {
 
@@ -173,6 +174,38 @@ TEST_F(StatisticsTest, CleaningWithoutDeletedTypesOnlyReordersAndRemaps) {
     ASSERT_EQ(FixtureTypes.UBound(), 2);
     EXPECT_EQ(FixtureTypes(Instruments(1).Type.ToLong()).Type, "PAR");
     EXPECT_EQ(FixtureTypes(Instruments(2).Type.ToLong()).Type, "CYC");
+}
+
+// An addition fits while the design stays within 31000 entities; one more is refused with the
+// counts, and the caller adds nothing.
+TEST_F(StatisticsTest, AnAdditionFitsUpToTheEntityLimit) {
+    LineItems.ReDim(0, 0);
+    const int32_t others = CountDrawingEntities();
+    LineItems.ReDim(0, 30990 - others);  // 30990 entities: room for 10
+    ASSERT_EQ(CountDrawingEntities(), 30990);
+    EXPECT_EQ(DrawingEntityRoom(), 10);
+    {
+        ScriptedUi ui;
+        EXPECT_TRUE(DrawingAdditionFits(10, "The paste", "Paste"));
+        EXPECT_TRUE(DrawingAdditionFits(0, "The paste", "Paste"));
+        EXPECT_TRUE(ui.Prompts().empty());
+    }
+    for (const int64_t adding : {int64_t{11}, int64_t{5000000000}}) {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        EXPECT_FALSE(DrawingAdditionFits(adding, "The paste", "Paste"));
+        ASSERT_EQ(ui.Prompts().size(), 1u);
+        EXPECT_EQ(ui.Prompts()[0].title, "Paste");
+        EXPECT_EQ(ui.Prompts()[0].text,
+                  "The paste would add " + std::to_string(adding) +
+                      " drawing entities, and only 10 fit: the design holds 30990 of the 31000 "
+                      "drawing entities a design file keeps. Nothing was added." +
+                      NewLineText +
+                      "Delete items you no longer need, or add a smaller part, and try again.");
+    }
+    // A design over the limit has no room at all.
+    LineItems.ReDim(0, 31005 - others);
+    EXPECT_EQ(DrawingEntityRoom(), 0);
 }
 
 }  // namespace

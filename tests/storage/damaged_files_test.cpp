@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "setup_design.h"
 #include "storage/designcommands.h"
 #include "storage/drawingimport.h"
+#include "storage/legacyplot.h"
 #include "storage/librarycommands.h"
 #include "storage/libraryfile.h"
 #include "storage/symbolfile.h"
@@ -384,6 +386,65 @@ TEST_F(DamagedFilesTest, SeededDamageOfADrawingImportMergesWholeOrNothing) {
             ADD_FAILURE() << "merged without a word, but not as the whole file merges";
         }
     }
+    EXPECT_GT(tally.refused, 0);
+}
+
+// An old plot written from the shipped template, damaged: cut at every tenth, bytes changed,
+// lines dropped or doubled, a pipe, a device, a folder and a file of 200 MB in its place. Each
+// case is refused or read, within its time bound and the memory bound.
+TEST_F(DamagedFilesTest, SeededDamageOfAnOldPlotAnswersInBounds) {
+    {
+        CarefulUi ui;
+        ASSERT_TRUE(LoadDesignFile(Starter("Files/Templates/default.ovd"), DesignNaming::FromFile));
+    }
+    const std::string goodPath = folder_.File("good.ovp");
+    {
+        CarefulUi ui;
+        ASSERT_EQ(WriteLegacyPlotFile(goodPath), 0);
+    }
+    const std::string good = ReadBytes(goodPath);
+    const auto start = std::chrono::steady_clock::now();
+    {
+        CarefulUi ui;
+        ASSERT_EQ(ReadLegacyPlotFile(goodPath), 0);
+    }
+    const std::chrono::duration<double> whole = std::chrono::steady_clock::now() - start;
+    Tally tally{"old plot"};
+    tally.reportsDamage = false;
+    CaseBounds bounds(whole);
+    const std::string path = folder_.File("damaged.ovp");
+    std::vector<DamageCase> cases = SeededDamage(good, 35, 9, 20, 0, 10);
+    for (const DamageCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlaceCase(c, path);
+        CarefulUi ui;
+        const bool read = bounds.Run(tally, c, [&] { return ReadLegacyPlotFile(path) == 0; });
+        ++(read ? tally.readWhole : tally.refused);
+        // A file that is not read says why.
+        if (!read) {
+            EXPECT_FALSE(ui.texts.empty());
+        }
+    }
+    fs::remove(path);
+    fs::create_directory(path);
+    {
+        CarefulUi ui;
+        EXPECT_NE(
+            bounds.Run(tally,
+                       {"a folder in place of the file", damagetest::DamageCase::Kind::Bytes, {}},
+                       [&] { return ReadLegacyPlotFile(path); }),
+            0);
+    }
+    fs::remove(path);
+    std::ofstream(path, std::ios::binary).put('x');
+    fs::resize_file(path, size_t{200} << 20);
+    {
+        CarefulUi ui;
+        EXPECT_NE(bounds.Run(tally, {"a file of 200 MB", damagetest::DamageCase::Kind::Bytes, {}},
+                             [&] { return ReadLegacyPlotFile(path); }),
+                  0);
+    }
+    tally.refused += 2;
     EXPECT_GT(tally.refused, 0);
 }
 

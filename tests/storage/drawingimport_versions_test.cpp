@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "model/currentstate.h"
+#include "model/library_expendables.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
 #include "model/programvalues.h"
 #include "model/sheets_layers.h"
+#include "model/stats_statistics.h"
 #include "plotfile_testing.h"
 #include "storage/drawingimport.h"
 #include "storage/filepass.h"
@@ -365,6 +367,67 @@ TEST_F(DrawingImportFileTest, NothingChosenStillReadsTheHeaderAndLeavesTheFileCl
     // Pending events ran while the file was open, with FileBusy set.
     ASSERT_GE(ui.progress.size(), 5u);
     for (const Progress& p : ui.progress) EXPECT_EQ(p.busy, -1);
+}
+
+// A merge that would pass the design's entity limit is refused as a whole with the counts, and
+// nothing of the other file is merged; with room for every item it merges.
+TEST_F(DrawingImportFileTest, AMergeBeyondTheEntityLimitMergesNothing) {
+    FixtureFile f = File("10.0");
+    OneOfEach(f, "", 0);
+    f.Close();
+    // Five items; the design has room for 4.
+    Gels.ReDim(0, Gels.UBound() + 31000 - 4 - CountDrawingEntities());
+    const int32_t entities = CountDrawingEntities();
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        EXPECT_EQ(ImportDrawingFile(f.path(), kAllImportKinds, 1, 2, 0), -1);
+        ASSERT_EQ(ui.Prompts().size(), 1u);
+        EXPECT_EQ(ui.Prompts()[0].text.rfind("The drawing 1 of " + f.path() +
+                                                 " would add 5 drawing entities, and only 4 fit",
+                                             0),
+                  0u)
+            << ui.Prompts()[0].text;
+    }
+    EXPECT_EQ(CountDrawingEntities(), entities);
+    EXPECT_FALSE(LineItems.IsCreated() && LineItems.UBound() > 0);
+    EXPECT_EQ(FileBusy, 0);
+    Gels.ReDimPreserve(Gels.UBound() - 1);
+    ASSERT_EQ(Import(f.path()), 0);
+    EXPECT_EQ(CountDrawingEntities(), 31000);
+    EXPECT_EQ(LineItems.UBound(), 1);
+}
+
+// A merge whose rows lie beyond the drawing (a line at 10^30 inches, a symbol at 3 * 10^38, a
+// position at 2 * 10^7) is refused,
+// naming the row, and nothing is merged.
+TEST_F(DrawingImportFileTest, AMergeOfRowsBeyondTheDrawingMergesNothing) {
+    struct Case {
+        const char* section;
+        const char* key;
+        float value;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"LINE1", "X2", 1e30f, "The line 1 of the other design ("},
+        {"Graphic1", "Y", 3e38f, "The placed symbol 1 of the other design ("},
+        {"LightingPosition1", "X", -2e7f, "The lighting position 1 of the other design ("},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.section);
+        FixtureFile f = File("10.0");
+        OneOfEach(f, "", 0);
+        f.Single(c.section, c.key, c.value);
+        f.Close();
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        EXPECT_EQ(ImportDrawingFile(f.path(), kAllImportKinds, 1, 2, 0), -1);
+        ASSERT_EQ(ui.Prompts().size(), 1u);
+        EXPECT_EQ(ui.Prompts()[0].text.rfind(c.says, 0), 0u) << ui.Prompts()[0].text;
+        EXPECT_TRUE(ui.Prompts()[0].text.ends_with("Nothing was merged."));
+        EXPECT_FALSE(LineItems.IsCreated() && LineItems.UBound() > 0);
+        EXPECT_FALSE(SymbolPlacements.IsCreated() && SymbolPlacements.UBound() > 0);
+    }
 }
 
 }  // namespace

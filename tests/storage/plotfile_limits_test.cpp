@@ -25,14 +25,21 @@ class EntityLimitTest : public DesignFileTest {
         for (int32_t i = 1; i <= LineItems.UBound(); ++i) n += LineItems(i).Flag == 0;
         return n;
     }
-    static std::string Warning(int32_t total) {
-        return "Warning... The allowable number of drawing entities is 31000" + NewLineText +
-               " Number of drawing entities in this design file (" + std::to_string(total) +
-               ")  has exceded the maximum allowable, some drawing entities will not be saved. "
-               "Line drawing entities will be reduced to allowable number." +
+    // The warning of a save of `total` entities that leaves out `dropped` of `lines` line items.
+    static std::string Warning(int32_t total, int32_t dropped = 0, int32_t lines = 0,
+                               const std::string& drawings = "drawing 1") {
+        std::string middle =
+            dropped == 0
+                ? "Everything is saved, but there is no room for more."
+                : "This save leaves out " + std::to_string(dropped) + " of the " +
+                      std::to_string(lines) + " line items: the last ones drawn, on " + drawings +
+                      ". Every other item is saved, and the left-out lines stay in the "
+                      "open design until it is closed.";
+        return "The design holds " + std::to_string(total) +
+               " drawing entities; a design file keeps at most 31000." + NewLineText + middle +
                NewLineText +
-               " Check the design statistics from the File | Project | Statistics menu command "
-               "for an overview of the drawing entities in this design.";
+               "Delete items you no longer need, or move part of the design into another design "
+               "file, and save again. File | Project | Statistics counts the drawing entities.";
     }
 };
 
@@ -125,10 +132,52 @@ TEST_F(EntityLimitTest, EverySaveChecksTheLimit) {
     ui.AnswerMessageBox(vbOK);
     EXPECT_EQ(OpenPlotFile(path, 1, 2), 0);
     ASSERT_EQ(ui.Prompts().size(), 1u);
-    EXPECT_EQ(ui.Prompts()[0].text, Warning(31002));
+    EXPECT_EQ(ui.Prompts()[0].text, Warning(31002, 2, LiveLines()));
     EXPECT_EQ(LineSaveLimit, LiveLines() - 2);
     // Reading checks nothing.
     Open(path);
+}
+
+// A save of a design over the limit says exactly what it leaves out: how many line items, that
+// they are the last ones drawn, and on which drawings; the file then holds exactly the others.
+// A design so far over that its lines cannot make up for it says by how much it stays over.
+TEST_F(EntityLimitTest, TheWarningNamesTheLinesASaveLeavesOut) {
+    DrawingCount = "3";
+    CountUpTo(31004);
+    const int32_t lines = LiveLines();
+    for (int32_t i = 1; i <= lines; ++i) LineItems(i).X1 = static_cast<float>(i);
+    LineItems(lines - 3).Page = 2;  // the last four: two on drawing 2, then drawings 3 and 1
+    LineItems(lines - 2).Page = 2;
+    LineItems(lines - 1).Page = 3;
+    const std::string path = folder_.File("over.ovd");
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        EXPECT_EQ(OpenPlotFile(path, 1, 2), 0);
+        ASSERT_EQ(ui.Prompts().size(), 1u);
+        EXPECT_EQ(ui.Prompts()[0].text, Warning(31004, 4, lines, "drawings 1, 2, 3"));
+    }
+    ResetDesign();
+    Open(path);
+    ASSERT_EQ(LineItems.UBound(), lines - 4);
+    for (int32_t i = 1; i <= lines - 4; ++i) EXPECT_EQ(LineItems(i).X1, static_cast<float>(i));
+
+    ResetDesign();
+    Gels.ReDim(0, Gels.UBound() + 31100 - CountDrawingEntities());
+    LineItems.ReDim(0, 30);
+    for (int32_t i = 1; i <= 30; ++i) LineItems(i).Page = 1;
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbOK);
+    CheckDrawingEntityLimit();
+    EXPECT_EQ(LineSaveLimit, 0);
+    ASSERT_EQ(ui.Prompts().size(), 1u);
+    EXPECT_NE(ui.Prompts()[0].text.find(
+                  "This save leaves out 30 of the 30 line items: the last ones drawn, on drawing "
+                  "1. Every other item is saved, and the left-out lines stay in the open design "
+                  "until it is closed. Even without its line items the file holds 100 entities "
+                  "more than it should."),
+              std::string::npos)
+        << ui.Prompts()[0].text;
 }
 
 }  // namespace

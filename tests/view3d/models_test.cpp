@@ -1,12 +1,20 @@
 // Model files of the 3D view: a glTF file in the model folder gives an item its model with the
 // file's named parts and colours; names that would leave the folder, damaged files and devices
 // give no model, and the item is its box.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "model/library_equipment.h"
+#include "model/symbols_definition.h"
 #include "model/userfolders.h"
 #include "platform/scene3d/modelfile.h"
+#include "testing/damage_cases.h"
 #include "view3d/model_fixture.h"
 #include "view3d/view3d_testing.h"
 
@@ -16,6 +24,9 @@ using view3dtest::kFixtureGltf;
 namespace {
 
 namespace fs = std::filesystem;
+
+// The deepest tree a model may have: it loads.
+constexpr int kMaxDepthThatLoads = scene3d::kMaxModelNodeDepth;
 
 // The part of that name anywhere under the node.
 scene3d::Node* FindPart(scene3d::Node& node, const std::string& name) {
@@ -167,6 +178,150 @@ TEST_F(ModelsTest, AFileIsReadOncePerPath) {
     const int32_t k = PlaceSymbol("Moving Head");
     BuildSymbolBody(Scene(), k, 0);
     EXPECT_TRUE(Scene().FindNode("GR" + std::to_string(k))->children.empty());
+}
+
+// A glTF text whose nodes are `links`: node i with the children listed, node 0 the scene's root,
+// the last node holding the housing mesh of the fixture model.
+std::string GltfOfNodes(const std::vector<std::vector<int>>& links) {
+    std::string nodes;
+    for (size_t i = 0; i < links.size(); ++i) {
+        nodes += i ? ",{" : "{";
+        if (i + 1 == links.size()) nodes += "\"mesh\":0";
+        if (!links[i].empty()) {
+            nodes += (i + 1 == links.size() ? ",\"children\":[" : "\"children\":[");
+            for (size_t k = 0; k < links[i].size(); ++k)
+                nodes += (k ? "," : "") + std::to_string(links[i][k]);
+            nodes += "]";
+        }
+        nodes += "}";
+    }
+    const std::string fixture = kFixtureGltf;
+    return "{\"asset\":{\"version\":\"2.0\"},\"scene\":0,\"scenes\":[{\"nodes\":[0]}],"
+           "\"nodes\":[" +
+           nodes + "]," + fixture.substr(fixture.find("\"meshes\""));
+}
+
+// A chain of `depth` nodes, each the only child of the one before.
+std::string NestedGltf(int depth) {
+    std::vector<std::vector<int>> links(static_cast<size_t>(depth));
+    for (int i = 0; i + 1 < depth; ++i) links[static_cast<size_t>(i)] = {i + 1};
+    return GltfOfNodes(links);
+}
+
+// The same text as a binary glTF file: its header and one JSON chunk.
+std::string GlbOf(std::string json) {
+    while (json.size() % 4 != 0) json += ' ';
+    const auto word = [](uint32_t v) {
+        std::string w(4, '\0');
+        for (int k = 0; k < 4; ++k) w[static_cast<size_t>(k)] = static_cast<char>(v >> (8 * k));
+        return w;
+    };
+    return "glTF" + word(2) + word(static_cast<uint32_t>(20 + json.size())) +
+           word(static_cast<uint32_t>(json.size())) + "JSON" + json;
+}
+
+// Hostile models made here: a tree of 20,000 levels (text and binary), a circle, a node with
+// two parents, a child that is no node, more nodes than a model may have, JSON nested a million
+// deep and a binary header that lies. Each is refused before the model reader sees it, its item
+// is the box, and the failures are noted once after the scene is built.
+TEST_F(ModelsTest, HostileNodeTreesAreRefusedBeforeTheyAreReadAndNotedOnce) {
+    std::vector<std::vector<int>> wide(100001);
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"Deep.gltf", NestedGltf(20000), "its node tree is more than 256 levels deep"},
+        {"Deep binary.glb", GlbOf(NestedGltf(20000)), "its node tree is more than 256 levels deep"},
+        {"Circle.gltf", GltfOfNodes({{1}, {0}}), "its node tree runs in a circle"},
+        {"Two parents.gltf", GltfOfNodes({{1, 2}, {2}, {}}),
+         "a node has two parents or is its own child"},
+        {"Own child.gltf", GltfOfNodes({{0}}), "a node has two parents or is its own child"},
+        {"No child.gltf", GltfOfNodes({{7}, {}}), "a node names a child that is no node"},
+        {"Negative child.gltf", GltfOfNodes({{-1}, {}}), "a node names a child that is no node"},
+        {"Wide.gltf", GltfOfNodes(wide), "it has more than 100000 nodes"},
+        {"Nested.gltf", std::string(1000000, '['), "its JSON text is nested too deep"},
+        {"Lying.glb", "glTF" + std::string(8, '\x02') + "\xff\xff\xff\x7f" + "JSON{}",
+         "its binary header or JSON chunk is damaged"},
+    };
+    std::vector<std::string> expected;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(scene3d::GltfNodeTreeRefusal(c.bytes), c.why);
+        Write(c.name, c.bytes);
+        std::string error;
+        scene3d::Node n;
+        EXPECT_FALSE(scene3d::LoadModelInto(n, (folder / c.name).string(), &error));
+        EXPECT_EQ(error, c.why);
+        expected.push_back(std::string(c.name) + ": " + c.why);
+    }
+    // The items of those files are drawn as boxes, and the whole scene builds.
+    const int32_t deep = PlaceSymbol("Deep");
+    BuildScene3D();
+    const scene3d::Node* box = Scene().FindNode("GR" + std::to_string(deep));
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->children.empty());
+    const std::vector<std::string> failures = scene3d::TakeNewModelFailures();
+    std::vector<std::string> sorted = expected;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(failures, sorted);
+    // Once: a second build notes nothing more.
+    BuildScene3D();
+    EXPECT_EQ(TakeModelFailureNote(), "");
+    // A file that changes is read again: mended, its item has its model; damaged another way,
+    // it is noted again.
+    Write("Deep.gltf", NestedGltf(kMaxDepthThatLoads));
+    Write("Circle.gltf", GltfOfNodes({{1}, {2}, {0}}));
+    BuildScene3D();
+    box = Scene().FindNode("GR" + std::to_string(deep));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->children.size(), 1u);
+    std::string error;
+    scene3d::Node n;
+    EXPECT_FALSE(scene3d::LoadModelInto(n, (folder / "Circle.gltf").string(), &error));
+    EXPECT_EQ(TakeModelFailureNote(),
+              "A model file could not be read, so its items are drawn as boxes: Circle.gltf: "
+              "its node tree runs in a circle.");
+}
+
+// The fixture model damaged: cut at every tenth, bytes changed, lines dropped or doubled, a
+// pipe, a device, a folder and a file of 200 MB in its place (a pipe is no model file: the
+// loader is given it by path). Each case loads or is refused within its bounds.
+TEST_F(ModelsTest, SeededDamageOfAModelLoadsOrIsRefusedInBounds) {
+    const std::string path = (folder / "Damaged.gltf").string();
+    Write("Damaged.gltf", kFixtureGltf);
+    const auto start = std::chrono::steady_clock::now();
+    scene3d::Node whole;
+    ASSERT_TRUE(scene3d::LoadModelInto(whole, path));
+    damagetest::CaseBounds bounds(std::chrono::steady_clock::now() - start);
+    damagetest::Tally tally{"glTF model"};
+    tally.reportsDamage = false;
+    std::vector<damagetest::DamageCase> cases = damagetest::SeededDamage(kFixtureGltf, 36, 9);
+    for (const damagetest::DamageCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        scene3d::ClearModelCache();
+        damagetest::PlaceCase(c, path);
+        std::string error;
+        scene3d::Node n;
+        const bool read =
+            bounds.Run(tally, c, [&] { return scene3d::LoadModelInto(n, path, &error); });
+        ++(read ? tally.readWhole : tally.refused);
+        EXPECT_EQ(read, error.empty()) << error;
+    }
+    fs::remove(path);
+    fs::create_directory(path);
+    scene3d::ClearModelCache();
+    scene3d::Node n;
+    EXPECT_FALSE(bounds.Run(tally, {"a folder", damagetest::DamageCase::Kind::Bytes, {}},
+                            [&] { return scene3d::LoadModelInto(n, path); }));
+    fs::remove(path);
+    std::ofstream(path, std::ios::binary).put('x');
+    fs::resize_file(path, size_t{200} << 20);
+    EXPECT_FALSE(bounds.Run(tally, {"a file of 200 MB", damagetest::DamageCase::Kind::Bytes, {}},
+                            [&] { return scene3d::LoadModelInto(n, path); }));
+    tally.refused += 2;
+    EXPECT_GT(tally.refused, 0);
 }
 
 }  // namespace

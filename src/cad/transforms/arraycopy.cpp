@@ -1,6 +1,8 @@
 #include "cad/transforms/arraycopy.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "base/resumenext.h"
 #include "base/vbformat.h"
@@ -11,6 +13,10 @@
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
+#include "model/programvalues.h"
+#include "model/sheets_drawing.h"
+#include "model/stats_statistics.h"
+#include "platform/ui/userinterface.h"
 #include "render/placedraw.h"
 
 namespace {
@@ -91,6 +97,20 @@ std::string ArrayCopyStore(const ArrayCopyTexts& answer) {
 
 int32_t ArrayCopyInstrument(int32_t index, float x, float y) {
     if (!Instruments.InRange(index) || index == 0) return 0;
+    // The farthest copy lies within the drawing, and the design has room for all of them.
+    const double farX = x + std::max(0, CArrayCols - 1) * static_cast<double>(CArrayColSpc);
+    const double farY = y + std::max(0, CArrayRows - 1) * static_cast<double>(CArrayRowSpc);
+    std::string refusal = GeometryNumberRefusal("The last column of the array", farX);
+    if (refusal.empty()) refusal = GeometryNumberRefusal("The last row of the array", farY);
+    if (!refusal.empty()) {
+        MsgBox(refusal + NewLineText + "No copies were made.", vbOKOnly | vbExclamation,
+               "Array Copy");
+        return 0;
+    }
+    if (!DrawingAdditionFits(
+            static_cast<int64_t>(std::max<int>(0, CArrayRows)) * std::max<int>(0, CArrayCols),
+            "The array copy", "Array Copy"))
+        return 0;
     int32_t made = 0;
     for (int32_t r = 0; r < CArrayRows; ++r) {
         for (int32_t c = 0; c < CArrayCols; ++c) {

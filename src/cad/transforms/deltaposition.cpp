@@ -1,11 +1,13 @@
 #include "cad/transforms/deltaposition.h"
 
 #include <cstddef>
+#include <string>
 
 #include "base/vbformat.h"
 #include "base/vbnumbers.h"
 #include "cad/picking/pickstate.h"
 #include "model/lengthtext.h"
+#include "model/sheets_drawing.h"
 
 namespace {
 
@@ -119,10 +121,20 @@ bool ReadDeltaDistance(std::string_view text, int16_t measureSystem, float& inch
     return true;
 }
 
-bool ApplyDeltaPosition(std::string_view xText, std::string_view yText, int16_t measureSystem) {
+bool ApplyDeltaPosition(std::string_view xText, std::string_view yText, int16_t measureSystem,
+                        std::string* refusal) {
     float dx = 0, dy = 0;
     if (!ReadDeltaDistance(yText, measureSystem, dy)) return false;
     if (!ReadDeltaDistance(xText, measureSystem, dx)) return false;
+    std::string outside =
+        GeometryNumberRefusal("The point the X distance gives", static_cast<double>(AnchorX) + dx);
+    if (outside.empty())
+        outside = GeometryNumberRefusal("The point the Y distance gives",
+                                        static_cast<double>(AnchorY) + dy);
+    if (!outside.empty()) {
+        if (refusal) *refusal = outside;
+        return false;
+    }
     LastPointY = AnchorY + dy;
     LastPointX = AnchorX + dx;
     return true;

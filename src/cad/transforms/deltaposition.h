@@ -27,8 +27,11 @@ bool DeltaKeyAccepted(char key, int16_t measureSystem);
 bool ReadDeltaDistance(std::string_view text, int16_t measureSystem, float& inches);
 
 // The dialog's OK: both boxes read, LastPointX = AnchorX + dX and LastPointY = AnchorY + dY.
-// False, with nothing changed, when either box is no distance.
-bool ApplyDeltaPosition(std::string_view xText, std::string_view yText, int16_t measureSystem);
+// False, with nothing changed, when either box is no distance, or when the point it gives lies
+// beyond the drawing (GeometryNumberRefusal): then `refusal`, when given, gets the sentence that
+// names the box.
+bool ApplyDeltaPosition(std::string_view xText, std::string_view yText, int16_t measureSystem,
+                        std::string* refusal = nullptr);
 
 // The message a refused entry gets.
 inline constexpr const char* kInvalidDeltaEntry = "Invalid entry syntax";

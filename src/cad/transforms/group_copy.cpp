@@ -1,5 +1,8 @@
 #include "cad/transforms/group_copy.h"
 
+#include <string>
+#include <unordered_map>
+
 #include "base/resumenext.h"
 #include "cad/engine/groupmembers.h"
 #include "cad/placing/placementstate.h"
@@ -7,6 +10,7 @@
 #include "cad/transforms/copy_lines.h"
 #include "model/plot_tables.h"
 #include "model/sheets_layers.h"
+#include "model/stats_statistics.h"
 #include "platform/strings/resourcestrings.h"
 #include "platform/ui/userinterface.h"
 #include "render/displaycolours.h"
@@ -185,11 +189,60 @@ void CopyEverything(const CopyRun& run) {
         PlanDrawSymbol, [](int32_t i, uint32_t colour) { Build3DSymbol(i, colour); });
 }
 
+template <class T>
+int64_t GroupMembersIn(const VbArray<T>& table, int32_t group) {
+    int64_t n = 0;
+    if (table.IsCreated())
+        for (int32_t i = 1; i <= table.UBound(); ++i) n += GroupMember(table(i), group);
+    return n;
+}
+
+// The drawing entities a copy of the group adds: the members it copies, the units hung on its
+// positions and the points of its polylines.
+int64_t GroupCopyEntities(int32_t group, int16_t mode) {
+    int64_t n = 0;
+    const int32_t units = Instruments.IsCreated() ? Instruments.UBound() : 0;
+    for (int32_t i = 1; i <= units; ++i) {
+        const Instrument& unit = Instruments(i);
+        if (HungOnMemberPosition(unit, group))
+            n += mode == 0 && unit.Flag == 0 && unit.Group == group &&
+                 GroupMember(LightingPositions(unit.HolderNumber), group);
+        else
+            n += GroupMember(unit, group);
+    }
+    if (mode != 0) return n;
+    n += GroupMembersIn(Rulers, group) + GroupMembersIn(LightingPositions, group) +
+         GroupMembersIn(GripItems, group) + GroupMembersIn(Distros, group) +
+         GroupMembersIn(TextItems, group) + GroupMembersIn(SymbolPlacements, group);
+    if (Cables.IsCreated())
+        for (int32_t i = 1; i <= Cables.UBound(); ++i)
+            n += GroupMember(Cables(i), group) && Layers(Cables(i).Layer).Display != 0;
+    std::unordered_map<std::string, int64_t> pointsOf;
+    if (PolylinePoints.IsCreated())
+        for (int32_t k = 1; k <= PolylinePoints.UBound(); ++k)
+            if (PolylinePoints(k).Flag != 0) ++pointsOf[PolylinePoints(k).lineID];
+    if (LineItems.IsCreated())
+        for (int32_t i = 1; i <= LineItems.UBound(); ++i) {
+            const LineItem& line = LineItems(i);
+            if (!GroupMember(line, group)) continue;
+            ++n;
+            if (const auto it = pointsOf.find(line.lineID);
+                it != pointsOf.end() && !line.lineID.empty())
+                n += it->second;
+        }
+    return n;
+}
+
 }  // namespace
 
 void CopySelection(int32_t group, int16_t mode, float dx, float dy) {
     CopyRun run;
     run.threeD = ThreeDShown();
+    if (!DrawingAdditionFits(GroupCopyEntities(group, mode), "The copy of the selected group",
+                             "Copy")) {
+        ResumeNextStep([&] { RedrawGroup(group, 0); });
+        return;
+    }
     if (MsgBox(GetResourceText(4402), vbYesNo) != vbYes) {
         ResumeNextStep([&] { RedrawGroup(group, 0); });
         return;

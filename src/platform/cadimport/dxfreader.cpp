@@ -32,7 +32,8 @@ constexpr size_t kMostEntities = 250000;  // a design holds 31000
 // without end: every item of a block visited through an insert counts, and a drawing whose
 // blocks take more visits than this is refused.
 constexpr size_t kMostVisits = 2000000;
-constexpr uintmax_t kLargestFile = uintmax_t{512} << 20;
+// A larger file would keep the reader busy for more than a few seconds.
+constexpr uintmax_t kLargestFile = uintmax_t{32} << 20;
 
 uint32_t Rgb(double r, double g, double b) {
     const auto byte = [](double v) { return static_cast<uint32_t>(std::lround(v * 255.0)); };

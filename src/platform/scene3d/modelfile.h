@@ -2,10 +2,12 @@
 // Model files of the 3D view, read with Assimp (glTF keeps the named parts a fixture's pan and
 // tilt turn: "Pan", "Tilt"): the file's node tree becomes children of a scene node, each with
 // its place, turn and meshes in the file's own colours. A file is read once per path; a file
-// that cannot be read gives no model, and the item is drawn as its box instead.
+// that cannot be read gives no model, and the item is drawn as its box instead, until the file
+// changes.
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/scene3d/scene.h"
 
@@ -22,5 +24,23 @@ bool LoadModelInto(Node& node, const std::string& path, std::string* error = nul
 
 // Forgets the models read so far (a changed model folder, the tests).
 void ClearModelCache();
+
+// The deepest node tree and the most nodes a model may have. A fixture or a piece of set has a
+// few dozen nodes a few levels deep; the model reader walks the tree by recursion, so a tree
+// far deeper would exhaust the stack.
+inline constexpr int kMaxModelNodeDepth = 256;
+inline constexpr int kMaxModelNodes = 100000;
+
+// Whether the node tree of a glTF file (the JSON text of a ".gltf", or the bytes of a ".glb")
+// may be handed to the model reader: "" when it may, else why not (a tree too deep or too
+// large, a node that is its own ancestor or has two parents, a child that is no node, JSON
+// nested too deep, a binary file whose header or JSON chunk is damaged). Read without
+// recursion, whatever the file holds.
+std::string GltfNodeTreeRefusal(std::string_view bytes);
+
+// The models that failed to load since the last call, each once for each version of its file
+// (a file that changes is read again, and noted again if it fails again): one line each, the
+// file's name and why. For a note after the scene is built, never during it.
+std::vector<std::string> TakeNewModelFailures();
 
 }  // namespace scene3d

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <string>
 
 #include "cad/transforms/deltaposition.h"
 #include "model/currentstate.h"
@@ -82,9 +83,10 @@ bool DeltaPosition::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void DeltaPosition::Select_Click() {
+    std::string refusal;
     if (!ApplyDeltaPosition(XDistance->text().toStdString(), YDistance->text().toStdString(),
-                            MeasureSystem)) {
-        MsgBox(kInvalidDeltaEntry, vbOKOnly);
+                            MeasureSystem, &refusal)) {
+        MsgBox(refusal.empty() ? std::string(kInvalidDeltaEntry) : refusal, vbOKOnly);
         return;
     }
     accept();

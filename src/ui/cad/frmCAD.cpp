@@ -377,6 +377,7 @@ void frmCAD::CreateControls() {
     Linx3D->layout()->setContentsMargins(0, 0, 0, 0);
     InstallView3D([this] {
         if (Linx3DView) Linx3DView->update();
+        TellModelFailures();
     });
     // The about window tells what draws the 3D view.
     frmAbout::SetDriver3DInfoSource([this] {
@@ -1071,6 +1072,7 @@ void frmCAD::mnuViewDisplayView_Click(int index) {
     if (on[3]) {
         Make3DView();
         BuildScene3D();
+        TellModelFailures();
         Reset3DCamera();
         if (Linx3DView) Linx3DView->update();
     } else {
@@ -1177,7 +1179,17 @@ void frmCAD::mnuViewReRender_Click() {
     BusyPointer busy;
     Make3DView();
     BuildScene3D();
+    TellModelFailures();
     if (Linx3DView) Linx3DView->update();
+}
+
+void frmCAD::TellModelFailures() {
+    // A model that failed is told once, in the status bar, after the scene is built and the
+    // prompts its events set.
+    const std::string note = TakeModelFailureNote();
+    if (note.empty()) return;
+    QTimer::singleShot(0, this,
+                       [this, note] { SetPanelText("Prompt", QString::fromStdString(note)); });
 }
 
 void frmCAD::mnuViewRedraw_Click() {

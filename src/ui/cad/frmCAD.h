@@ -107,6 +107,9 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     // Makes the 3D view in its pane the first time the pane is shown (or the note that OpenGL
     // is missing).
     void Make3DView();
+    // Once the events of a scene build are done, puts the note of the models that failed to
+    // load (TakeModelFailureNote) in the status bar's prompt panel; nothing when none did.
+    void TellModelFailures();
     // What the 3D pane shows: the 3D view's last frame, or the pane itself where there is no
     // OpenGL view.
     QImage Picture3D() const;

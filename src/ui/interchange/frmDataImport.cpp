@@ -12,12 +12,15 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "base/vbstrings.h"
 #include "interchange/importtext.h"
 #include "libraries/inventorytree.h"
 #include "model/currentstate.h"
 #include "model/library_fixtures.h"
+#include "model/sheets_drawing.h"
 #include "model/userfolders.h"
 #include "platform/strings/resourcestrings.h"
 #include "platform/ui/userinterface.h"
@@ -30,6 +33,21 @@ namespace {
 constexpr int kKeyRole = Qt::UserRole + 1;
 
 using qtext::Q;
+
+// The refusal of a text typed for the pipe length (column 1, feet), height (2, feet) or unit
+// spacing (3, plan units) of the positions `of` names, "" when it may be taken as `value`.
+std::string PipeValueRefusal(int column, const std::string& text, const std::string& of,
+                             double& value) {
+    const std::string field = (column == 1   ? "The pipe length"
+                               : column == 2 ? "The pipe height"
+                                             : "The unit spacing") +
+                              of;
+    const std::optional<double> number = WholeNumber(text);
+    if (!number) return field + " \"" + vb::Trim(text) + "\" is not a number.";
+    value = *number;
+    if (column == 3) return GeometryNumberRefusal(field, value, true);
+    return GeometryNumberRefusal(field, value * 12, column == 1);
+}
 
 QString NumberText(float value) {
     return Q(SingleText(value));
@@ -135,13 +153,20 @@ frmDataImport::frmDataImport(QWidget* parent) : QDialog(parent) {
         if (gridMode_ != 2 || item->row() < 1 || item->column() < 1) return;
         const size_t row = static_cast<size_t>(item->row() - 1);
         if (row >= layouts_.size()) return;
-        const double value = LeadingValue(item->text().toStdString());
         float& field = item->column() == 1   ? layouts_[row].Length
                        : item->column() == 2 ? layouts_[row].Height
                                              : layouts_[row].Spacing;
-        if (value > 0) field = static_cast<float>(value);
-        const QSignalBlocker block(DataGrid);
-        item->setText(NumberText(field));
+        double value = 0;
+        const std::string refusal = PipeValueRefusal(
+            item->column(), item->text().toStdString(),
+            " of position \"" + vb::Trim(import_.PositionNames()[row]) + "\"", value);
+        if (refusal.empty()) field = static_cast<float>(value);
+        {
+            const QSignalBlocker block(DataGrid);
+            item->setText(NumberText(field));
+        }
+        if (!refusal.empty())
+            MsgBox(refusal + " The cell keeps its value.", vbOKOnly | vbExclamation);
     });
     connect(txtLength, &QLineEdit::editingFinished, this, [this] { PipeBoxEdited(1, txtLength); });
     connect(txtHeight, &QLineEdit::editingFinished, this, [this] { PipeBoxEdited(2, txtHeight); });
@@ -316,8 +341,15 @@ void frmDataImport::DataGrid_CellClicked(int row, int column) {
 }
 
 void frmDataImport::PipeBoxEdited(int column, QLineEdit* box) {
-    const double value = LeadingValue(box->text().toStdString());
-    if (value <= 0) return;
+    double value = 0;
+    const std::string refusal =
+        PipeValueRefusal(column, box->text().toStdString(), " of every position", value);
+    if (!refusal.empty()) {
+        box->setText(NumberText(boxValues_[column]));
+        MsgBox(refusal + " The box keeps its value.", vbOKOnly | vbExclamation);
+        return;
+    }
+    boxValues_[column] = static_cast<float>(value);
     for (PipeLayout& layout : layouts_) {
         float& field = column == 1 ? layout.Length : column == 2 ? layout.Height : layout.Spacing;
         field = static_cast<float>(value);

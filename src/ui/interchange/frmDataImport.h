@@ -69,4 +69,6 @@ class frmDataImport : public QDialog {
     int gridMode_ = 0;
     int32_t chosenType_ = 0;
     std::vector<PipeLayout> layouts_;
+    // The values the length, height and spacing boxes (1 to 3) last set.
+    float boxValues_[4] = {0.0f, 40.0f, 16.0f, 18.0f};
 };

@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "cad/placing_testing.h"
+#include "model/library_expendables.h"
 #include "model/preferences_project.h"
+#include "model/stats_statistics.h"
+#include "testing/scripted_ui.h"
 
 namespace {
 
@@ -124,6 +127,44 @@ TEST_F(ArrayCopyTest, CopiesFillTheRowsAndColumnsHungOnWhatLiesUnderThem) {
     for (int k = 0; k < 6; ++k)  // the second row lies on the pipe, the first on nothing
         EXPECT_EQ(Instruments(2 + k).HolderNumber, ys[k] == 100 ? pipe : 0) << k;
     EXPECT_EQ(ArrayCopyInstrument(99, 0, 0), 0);
+}
+
+// An array that would reach beyond the drawing, or pass the design's entity limit, makes no copy
+// and says why; one that just fits is made whole.
+TEST_F(ArrayCopyTest, AnArrayBeyondTheDrawingOrTheEntityLimitMakesNoCopy) {
+    Instrument unit = Item<Instrument>();
+    unit.Type = VariantValue(1);
+    const int32_t source = Add(Instruments, unit);
+    struct Case {
+        int16_t rows, columns;
+        float rowSpacing, columnSpacing;
+        const char* says;
+    };
+    // The largest counts and spacings the dialog takes reach 3.3 * 10^9 inches.
+    const Case cases[] = {
+        {1, 32767, 100, 100000, "The last column of the array (273050000 feet) is beyond"},
+        {400, 1, 100000, 100, "The last row of the array (3325000 feet) is beyond"},
+        {10, 10, 20, 20, "The array copy would add 100 drawing entities, and only 99 fit"},
+    };
+    Gels.ReDim(0, Gels.UBound() + 31000 - 99 - CountDrawingEntities());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        CArrayRows = c.rows;
+        CArrayCols = c.columns;
+        CArrayRowSpc = c.rowSpacing;
+        CArrayColSpc = c.columnSpacing;
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        EXPECT_EQ(ArrayCopyInstrument(source, 0, 0), 0);
+        ASSERT_EQ(ui.Prompts().size(), 1u);
+        EXPECT_EQ(ui.Prompts()[0].title, "Array Copy");
+        EXPECT_EQ(ui.Prompts()[0].text.rfind(c.says, 0), 0u) << ui.Prompts()[0].text;
+        EXPECT_EQ(Instruments.UBound(), source);
+    }
+    CArrayRows = 9;
+    CArrayCols = 11;
+    EXPECT_EQ(ArrayCopyInstrument(source, 0, 0), 99);
+    EXPECT_EQ(CountDrawingEntities(), 31000);
 }
 
 }  // namespace

@@ -11,7 +11,11 @@
 #include "cad/placing_testing.h"
 #include "cad/redraw_recording.h"
 #include "model/editingstate.h"
+#include "model/library_expendables.h"
+#include "model/plot_lines.h"
+#include "model/plot_tables.h"
 #include "model/sheets_layers.h"
+#include "model/stats_statistics.h"
 #include "render/redrawhooks.h"
 #include "testing/scripted_ui.h"
 
@@ -179,6 +183,56 @@ TEST_F(GroupCopyTest, UnitCopiesGetTheir3DNodeWithAWhiteGelWhenTheyHaveNone) {
     EXPECT_EQ(calls[1].index, 4);
     EXPECT_EQ(calls[1].gel, 0xFF0000u);  // L201: blue 255
     (void)plain;
+}
+
+// A copy that would pass the design's entity limit is refused before its question, saying how
+// many entities it would add (members, units hung on member positions, polyline points) and how
+// many fit; nothing is copied and the group is redrawn as it was. With room for all it copies.
+TEST_F(GroupCopyTest, ACopyBeyondTheEntityLimitCopiesNothing) {
+    const int32_t pipe = AddPosition(kRigPipe, 0, 0, 0, kCopiedGroup);
+    Unit(-6, 0, kCopiedGroup, static_cast<int16_t>(pipe));
+    Unit(6, 0, kCopiedGroup, static_cast<int16_t>(pipe));
+    LineItem outline = Item<LineItem>(1, 1, kCopiedGroup);
+    outline.Type = kShapePolyline;
+    outline.lineID = "outline";
+    Add(LineItems, outline);
+    for (int k = 1; k <= 3; ++k) {
+        PolylinePoint point;
+        point.lineID = "outline";
+        point.idx = static_cast<int16_t>(k);
+        point.Flag = -1;
+        Add(PolylinePoints, point);
+    }
+    Add(TextItems, Item<TextItem>(1, 1, kCopiedGroup));
+    // 1 pipe, 2 hung units, 1 line with 3 points and 1 text: 8 entities. Gels fill the design up
+    // to room for 7.
+    Gels.ReDim(0, Gels.UBound() + 31000 - 7 - CountDrawingEntities());
+    const int32_t entities = CountDrawingEntities();
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        CopySelection(kCopiedGroup, 0, 100, 0);
+        ASSERT_EQ(ui.Prompts().size(), 1u);
+        EXPECT_EQ(ui.Prompts()[0].title, "Copy");
+        EXPECT_EQ(
+            ui.Prompts()[0].text.rfind(
+                "The copy of the selected group would add 8 drawing entities, and only 7 fit", 0),
+            0u)
+            << ui.Prompts()[0].text;
+    }
+    EXPECT_EQ(CountDrawingEntities(), entities);
+    EXPECT_EQ(LastGroupNumber, 10);
+    ASSERT_EQ(groupRedraws.size(), 1u);
+    EXPECT_EQ(groupRedraws[0].second, 0);
+    // A copy of the units alone (mode 1) brings only the members that hang on no member position.
+    Unit(300, 300, kCopiedGroup);
+    Gels.ReDimPreserve(Gels.UBound() - 2);
+    Copy(1, 100, 0);
+    EXPECT_EQ(CountDrawingEntities(), entities + 1 - 2 + 1);
+    Gels.ReDimPreserve(Gels.UBound() - 2);  // room for 9: just the whole group of 9 now
+    ASSERT_EQ(CountDrawingEntities(), 31000 - 9);
+    Copy(0, 100, 0);
+    EXPECT_EQ(CountDrawingEntities(), 31000);
 }
 
 }  // namespace

@@ -100,6 +100,28 @@ TEST_F(DeltaPositionWindowTest, OkRefusesNoDistanceAndTakesASoundOne) {
     EXPECT_FLOAT_EQ(LastPointY, 206);
 }
 
+// A distance that would put the point beyond the drawing (10^11 feet) is refused by the box's
+// name, and the window stays open on it with the last point as it was.
+TEST_F(DeltaPositionWindowTest, OkRefusesAPointBeyondTheDrawing) {
+    DeltaPosition dialog(0, 0);
+    for (QLineEdit* box : {dialog.XDistance, dialog.YDistance}) {
+        dialog.XDistance->setText("1'");
+        dialog.YDistance->setText("1'");
+        box->setText("99999999999'");
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        dialog.Select->click();
+        ASSERT_EQ(ui.Prompts().size(), 1u);
+        const std::string name = box == dialog.XDistance ? "X" : "Y";
+        EXPECT_EQ(ui.Prompts()[0].text.rfind("The point the " + name + " distance gives (", 0), 0u)
+            << ui.Prompts()[0].text;
+        EXPECT_NE(ui.Prompts()[0].text.find("is beyond the drawing"), std::string::npos);
+        EXPECT_EQ(dialog.result(), 0);
+        EXPECT_FLOAT_EQ(LastPointX, 300);
+        EXPECT_FLOAT_EQ(LastPointY, 400);
+    }
+}
+
 TEST_F(DeltaPositionWindowTest, CancelLeavesTheLastPoint) {
     DeltaPosition dialog(12, 12);
     dialog.Cancel->click();

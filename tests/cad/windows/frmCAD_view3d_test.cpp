@@ -6,12 +6,19 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "cad/windows/cad_window_fixture.h"
 #include "model/plot_lines.h"
 #include "model/plot_tables.h"
 #include "model/sheets_layers.h"
+#include "model/userfolders.h"
+#include "platform/scene3d/modelfile.h"
+#include "render/redraw/scene3dhook.h"
 #include "testing/plot_clicks.h"
+#include "testing/scripted_ui.h"
 #include "testing/test_images.h"
 #include "ui/attributes/LinesAttr.h"
 #include "view3d/view3dstate.h"
@@ -57,6 +64,57 @@ TEST_F(CadWindowTest, The3DPaneWithoutOpenGLSaysSoAndStillBuildsTheScene) {
     cad->Item("mnuViewDisplayView", 3)->trigger();               // off again
     EXPECT_FALSE(cad->Item("mnuViewCameraProperties")->isEnabled());
     EXPECT_FALSE(frame->tbToolBar->Button(camera)->isEnabled());
+}
+
+// A model file whose node tree would exhaust the model reader's stack (20,000 nested nodes)
+// leaves its item a box: the scene builds without a modal box, the status bar says once which
+// file failed and why, and the file is read again after it changes.
+TEST_F(CadWindowTest, AModelThatFailsIsToldOnceInTheStatusBarAfterTheSceneIsBuilt) {
+    frmCAD* cad = ShowCad();
+    ASSERT_NE(cad, nullptr);
+    const std::filesystem::path models = folder / "models";
+    std::filesystem::create_directories(models);
+    ModelDirectory = models.string();
+    scene3d::ClearModelCache();
+    const auto write = [&](int depth) {
+        std::string nodes;
+        for (int i = 0; i < depth; ++i)
+            nodes +=
+                (i ? "," : "") + (i + 1 < depth ? "{\"children\":[" + std::to_string(i + 1) + "]}"
+                                                : std::string("{}"));
+        std::ofstream(models / "Deep.gltf")
+            << "{\"asset\":{\"version\":\"2.0\"},\"scenes\":[{\"nodes\":[0]}],\"nodes\":[" << nodes
+            << "]}";
+    };
+    write(20000);
+    Layers(1).Display = -1;
+    SymbolPlacements.ReDim(1);
+    SymbolPlacement& s = SymbolPlacements(1);
+    s.Page = 1;
+    s.Layer = 1;
+    s.TypeName = "Deep";
+    ScriptedUi ui;  // no answer: a modal box during the build fails the test
+    cad->Item("mnuViewDisplayView", 3)->trigger();
+    QApplication::processEvents();
+    const std::string told =
+        "A model file could not be read, so its items are drawn as boxes: Deep.gltf: its node "
+        "tree is more than 256 levels deep.";
+    EXPECT_EQ(cad->PanelText("Prompt").toStdString(), told);
+    ASSERT_NE(View3D().scene.FindNode("GR1"), nullptr);
+    EXPECT_TRUE(View3D().scene.FindNode("GR1")->children.empty());
+    // Told once: the next build leaves the status bar as it is.
+    cad->SetPanelText("Prompt", "");
+    Build3DScene();
+    QApplication::processEvents();
+    EXPECT_EQ(cad->PanelText("Prompt").toStdString(), "");
+    // Changed, the file is read again (and still fails: a tree of 300 levels).
+    write(300);
+    Build3DScene();
+    QApplication::processEvents();
+    EXPECT_EQ(cad->PanelText("Prompt").toStdString(), told);
+    EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
+    cad->Item("mnuViewDisplayView", 3)->trigger();
+    scene3d::ClearModelCache();
 }
 
 using plotclicks::PlotClicksTest;

@@ -579,4 +579,42 @@ TEST_F(CadImportWindow, LegacyDialogScansImportsTheChosenLayersAndSumsUp) {
     EXPECT_EQ(cad->LegacyDxfWindow(), nullptr);
 }
 
+// A shift typed beyond the drawing's reach (a 43-digit number) is refused by name when the
+// import runs, and nothing is added; a shift within it imports.
+TEST_F(CadImportWindow, LegacyDialogRefusesAShiftBeyondTheDrawing) {
+    frmCAD* cad = OpenDesign(SaveThreeDrawingDesign());
+    const std::string path = WriteTheatre(folder);
+    ScriptedUi ui;
+    ui.AnswerOpenDialog(path);
+    cad->Item("mnuFileDXFImportLegacy")->trigger();
+    QApplication::processEvents();
+    auto* d = qobject_cast<DXFImport*>(cad->LegacyDxfWindow());
+    ASSERT_TRUE(d);
+    d->LayerList->item(1)->setSelected(true);
+    const int32_t before = LiveItems();
+    const std::string huge = "1234567890123456789012345678901234567890123";
+    for (QLineEdit* box : {d->ShiftXText, d->ShiftYText}) {
+        d->ShiftXText->setText("0");
+        d->ShiftYText->setText("0");
+        box->setText(QString::fromStdString(huge));
+        ui.AnswerMessageBox(vbOK);
+        d->OKDXFImport->click();
+        const std::string name = box == d->ShiftXText ? "Shift X" : "Shift Y";
+        EXPECT_EQ(ui.Prompts().back().text.rfind(name + " (1.02880657510288E+41 feet) is beyond "
+                                                        "the drawing",
+                                                 0),
+                  0u)
+            << ui.Prompts().back().text;
+        EXPECT_TRUE(ui.Prompts().back().text.ends_with("Nothing was imported."));
+        EXPECT_EQ(LiveItems(), before);
+        EXPECT_EQ(DesignModified, 0);
+    }
+    d->ShiftXText->setText("-120");
+    d->ShiftYText->setText("0");
+    d->OKDXFImport->click();
+    EXPECT_GT(LiveItems(), before);
+    d->close();
+    QApplication::processEvents();
+}
+
 }  // namespace

@@ -14,7 +14,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cad/windows/cad_window_fixture.h"
@@ -22,6 +25,7 @@
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
+#include "model/programvalues.h"
 #include "model/sheets_drawing.h"
 #include "storage/symbolfile.h"
 #include "testing/test_images.h"
@@ -138,7 +142,7 @@ TEST_F(CadWindowTest, PaperworkImportOf300UnitsThroughTheFileMenu) {
             EXPECT_EQ(w.DataGrid->item(1, 3)->text(), "20");
             EXPECT_EQ(w.DataGrid->item(10, 1)->text(), "52");
             // A height typed in a cell holds for its pipe alone; a cell that is no number
-            // keeps its value.
+            // keeps its value and says so.
             w.DataGrid->item(2, 2)->setText("20");
             w.DataGrid->item(3, 2)->setText("high");
             EXPECT_EQ(w.DataGrid->item(3, 2)->text(), "16");
@@ -151,12 +155,18 @@ TEST_F(CadWindowTest, PaperworkImportOf300UnitsThroughTheFileMenu) {
     {
         ScriptedUi ui;
         ui.AnswerOpenDialog(file);
+        ui.AnswerMessageBox(vbOK);  // the height "high" refused
+        ui.AnswerMessageBox(vbOK);  // what the import added
         ui.AnswerMessageBox(vbOK);  // "already in the plot"
         cad->Item("mnuFileExportLightWright", 0)->trigger();
         QApplication::processEvents();
         ASSERT_TRUE(seen);
-        ASSERT_GE(ui.Prompts().size(), 2u);
+        ASSERT_EQ(ui.Prompts().size(), 4u);
         EXPECT_EQ(ui.Prompts()[0].dialog.title, "Open Lighting Plot File");
+        EXPECT_NE(ui.Prompts()[1].text.find("The pipe height of position"), std::string::npos)
+            << ui.Prompts()[1].text;
+        EXPECT_EQ(ui.Prompts()[2].text,
+                  "300 units were added on 10 positions; no rows were refused.");
     }
     EXPECT_EQ(LightingPositions.UBound(), positionsBefore + 10);
     for (int32_t p = positionsBefore + 1; p <= LightingPositions.UBound(); ++p) {
@@ -362,7 +372,11 @@ TEST_F(CadWindowTest, ExchangeFileAndFixtureListThroughTheMenus) {
     {
         ScriptedUi ui;
         ui.AnswerOpenDialog(csv);
+        ui.AnswerMessageBox(vbOK);
         cad->Item("mnuFileImportFixtureList")->trigger();
+        ASSERT_EQ(ui.Prompts().size(), 2u);
+        EXPECT_EQ(ui.Prompts()[1].text,
+                  "1 fixture type was added; no rows were refused." + NewLineText + csv);
     }
     ASSERT_EQ(FixtureTypes.UBound(), 2);
     EXPECT_EQ(FixtureTypes(2).Model, "From List");
@@ -371,8 +385,11 @@ TEST_F(CadWindowTest, ExchangeFileAndFixtureListThroughTheMenus) {
         ui.AnswerOpenDialog(dat);
         ui.AnswerMessageBox(vbYes);
         ui.AnswerMessageBox(vbNo);  // the file's Acme Spot is the design's: kept, not added
+        ui.AnswerMessageBox(vbOK);
         cad->Item("mnuFileImportEquipment")->trigger();
-        ASSERT_EQ(ui.Prompts().size(), 3u) << ui.PromptLog();
+        ASSERT_EQ(ui.Prompts().size(), 4u) << ui.PromptLog();
+        EXPECT_EQ(ui.Prompts()[3].text,
+                  "No fixture types were added; 1 record was refused." + NewLineText + dat);
         EXPECT_EQ(ui.Prompts()[1].text,
                   "Do you want to add all Lighting Instruments in the selected file to the "
                   "current Instrument Inventory?");
@@ -389,12 +406,151 @@ TEST_F(CadWindowTest, ExchangeFileAndFixtureListThroughTheMenus) {
         ScriptedUi ui;
         ui.AnswerOpenDialog(xml);
         ui.AnswerMessageBox(vbYes);
+        ui.AnswerMessageBox(vbOK);
         cad->Item("mnuFileImportEquipment")->trigger();
+        EXPECT_EQ(ui.Prompts().back().text,
+                  "1 fixture type was added; no records were refused." + NewLineText + xml);
     }
     ASSERT_EQ(FixtureTypes.UBound(), 3);
     EXPECT_EQ(FixtureTypes(3).Model, "Shop Wash");
     EXPECT_EQ(FixtureTypes(3).Moveable, 0);
     EXPECT_EQ(DesignModified, -1);
+}
+
+// A file that is not text (5,000 random bytes, a text with a NUL or an escape in it) is refused
+// by the fixture list import, the exchange file import and the paperwork importer, each with
+// one message naming the file, and nothing is added; a text with tabs, line ends and
+// Windows-1252 letters is still taken.
+TEST_F(CadWindowTest, FilesThatAreNotTextAreRefusedByEveryImport) {
+    frmCAD* cad = ShowCad();
+    std::mt19937 random(81);
+    std::string noise(5000, '\0');
+    for (char& c : noise) c = static_cast<char>(random());
+    const std::vector<std::pair<std::string, std::string>> files = {
+        {"noise", noise},
+        {"nul", "header\r\nSym,,Maker,Model\r\nSym,,Ma" + std::string(1, '\0') + "ker,Two\r\n"},
+        {"escape", "header\r\nSym,,Maker\x1B[31m,Model\r\n"},
+    };
+    const int32_t types = FixtureTypes.UBound();
+    const int32_t positions = LightingPositions.UBound();
+    const int32_t units = Instruments.IsCreated() ? Instruments.UBound() : 0;
+    for (const auto& [name, bytes] : files) {
+        for (const char* ending : {".csv", ".dat"}) {
+            const std::string path = (folder / (name + ending)).string();
+            std::ofstream(path, std::ios::binary) << bytes;
+            SCOPED_TRACE(path);
+            const char* menu =
+                *(ending + 1) == 'c' ? "mnuFileImportFixtureList" : "mnuFileImportEquipment";
+            ScriptedUi ui;
+            ui.AnswerOpenDialog(path);
+            ui.AnswerMessageBox(vbOK);
+            cad->Item(menu)->trigger();
+            ASSERT_EQ(ui.Prompts().size(), 2u) << ui.PromptLog();
+            EXPECT_EQ(ui.Prompts()[1].text,
+                      path +
+                          " is not a text file: it holds control characters that no file saved "
+                          "as text holds. Nothing was imported. Choose the file that was saved "
+                          "as text.");
+            EXPECT_EQ(FixtureTypes.UBound(), types);
+        }
+        // The paperwork importer opens empty on such a file, and Select All adds nothing.
+        const std::string path = (folder / (name + ".csv")).string();
+        bool seen = false;
+        WhenImporterShows(
+            [&](frmDataImport& w) {
+                EXPECT_TRUE(w.Import().Records().empty());
+                w.Command1->click();
+            },
+            seen);
+        ScriptedUi ui;
+        ui.AnswerOpenDialog(path);
+        ui.AnswerMessageBox(vbOK);
+        cad->Item("mnuFileExportLightWright", 0)->trigger();
+        QApplication::processEvents();
+        EXPECT_TRUE(seen);
+        ASSERT_EQ(ui.Prompts().size(), 2u) << ui.PromptLog();
+        EXPECT_EQ(ui.Prompts()[1].text.rfind(path + " is not a text file", 0), 0u);
+        EXPECT_EQ(LightingPositions.UBound(), positions);
+        EXPECT_EQ(Instruments.IsCreated() ? Instruments.UBound() : 0, units);
+    }
+    EXPECT_EQ(DesignModified, 0);
+    // Tabs, line ends and a Windows-1252 letter are text; a blank row is refused and counted.
+    const std::string list = (folder / "list.txt").string();
+    std::ofstream(list, std::ios::binary)
+        << "header\r\nSym\t\tCaf\xE9\tOne\r\n\t \r\nSym\t\tM\tTwo\r\n";
+    ScriptedUi ui;
+    ui.AnswerOpenDialog(list);
+    ui.AnswerMessageBox(vbOK);
+    cad->Item("mnuFileImportFixtureList")->trigger();
+    ASSERT_EQ(ui.Prompts().size(), 2u);
+    EXPECT_EQ(ui.Prompts()[1].text,
+              "2 fixture types were added; 1 row was refused." + NewLineText + list);
+    ASSERT_EQ(FixtureTypes.UBound(), types + 2);
+    EXPECT_EQ(FixtureTypes(types + 1).Manuf, "Caf\xC3\xA9");
+    EXPECT_EQ(FixtureTypes(types + 2).Model, "Two");
+}
+
+// The pipe boxes and cells refuse, by name, a value the drawing cannot take (beyond 10^6 feet,
+// not a number, a length not above 0) and keep showing the value they hold; Select All then
+// makes the pipes with the values shown.
+TEST_F(CadWindowTest, PaperworkPipeValuesOutsideTheDrawingAreRefusedVisibly) {
+    frmCAD* cad = ShowCad();
+    const std::string file = PaperworkFile(folder);
+    const int32_t positionsBefore = LightingPositions.UBound();
+    struct Typed {
+        int box;  // 0 length, 1 height, 2 spacing
+        const char* text;
+        const char* says;
+    };
+    const Typed typed[] = {
+        {0, "1e39", "The pipe length of every position (1E+39 feet) is beyond the drawing"},
+        {0, "1e12", "The pipe length of every position (1000000000000 feet) is beyond"},
+        {0, "0", "The pipe length of every position (0 feet) is not a length"},
+        {0, "-40", "The pipe length of every position (-40 feet) is not a length"},
+        {1, "1e39", "The pipe height of every position (1E+39 feet) is beyond the drawing"},
+        {1, "high", "The pipe height of every position \"high\" is not a number."},
+        {2, "0", "The unit spacing of every position (0 feet) is not a length"},
+    };
+    bool seen = false;
+    WhenImporterShows(
+        [&](frmDataImport& w) {
+            w.TabStrip1->setCurrentIndex(2);
+            QApplication::processEvents();
+            w.txtLength->setText("30");
+            Q_EMIT w.txtLength->editingFinished();
+            QLineEdit* boxes[] = {w.txtLength, w.txtHeight, w.txtSpacing};
+            const char* kept[] = {"30", "16", "18"};
+            for (const Typed& t : typed) {
+                SCOPED_TRACE(t.text);
+                boxes[t.box]->setText(t.text);
+                Q_EMIT boxes[t.box]->editingFinished();
+                EXPECT_EQ(boxes[t.box]->text().toStdString(), kept[t.box]);
+                EXPECT_EQ(w.DataGrid->item(1, t.box + 1)->text().toStdString(), kept[t.box]);
+            }
+            // A cell of one pipe: 10^12 feet is refused and the cell shows 30 again.
+            w.DataGrid->item(2, 1)->setText("1e12");
+            EXPECT_EQ(w.DataGrid->item(2, 1)->text(), "30");
+            w.Command1->click();
+            w.cmdButton[1]->click();  // Finish
+        },
+        seen);
+    ScriptedUi ui;
+    ui.AnswerOpenDialog(file);
+    for (size_t i = 0; i < std::size(typed) + 2; ++i) ui.AnswerMessageBox(vbOK);
+    cad->Item("mnuFileExportLightWright", 0)->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(seen);
+    ASSERT_EQ(ui.Prompts().size(), std::size(typed) + 3) << ui.PromptLog();
+    for (size_t i = 0; i < std::size(typed); ++i)
+        EXPECT_EQ(ui.Prompts()[i + 1].text.rfind(typed[i].says, 0), 0u) << ui.Prompts()[i + 1].text;
+    EXPECT_EQ(ui.Prompts()[std::size(typed) + 1].text.rfind("The pipe length of position \"", 0),
+              0u);
+    ASSERT_EQ(LightingPositions.UBound(), positionsBefore + 10);
+    for (int32_t p = positionsBefore + 1; p <= LightingPositions.UBound(); ++p) {
+        EXPECT_FLOAT_EQ(LightingPositions(p).Length, 30);
+        EXPECT_FLOAT_EQ(LightingPositions(p).TrimL, 16);
+        EXPECT_FLOAT_EQ(LightingPositions(p).Spaceing, 18);
+    }
 }
 
 }  // namespace
