@@ -19,9 +19,11 @@
 #include <QTreeWidget>
 #include <fstream>
 #include <iterator>
+#include <map>
 
 #include "base/texthelpers.h"
 #include "cad/windows/cad_window_fixture.h"
+#include "model/components_inventory.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
@@ -731,6 +733,56 @@ TEST_F(CadFileTest, CleanInstrumentInventoryRebuildsTheMenuAndMarksTheDesign) {
     EXPECT_EQ(DesignModified, 0);
     EXPECT_EQ(ui.Prompts().size(), 3u) << ui.PromptLog();
     for (const auto& prompt : ui.Prompts()) EXPECT_EQ(prompt.title, "Clean Instrument Inventory");
+}
+
+// Cleaning a type out of the middle of the inventory moves the component links of the types
+// that stay with their types and removes the links of the removed type, so that no link names
+// another type and a type added later at a freed row takes over no link; links of other owners
+// are left alone.
+TEST_F(CadFileTest, CleanInstrumentInventoryKeepsEveryComponentLinkOnItsType) {
+    const char* rows[][2] = {
+        {"PAR", "Par 64"}, {"FRESNEL", "F6"}, {"PC", "PC 6in"}, {"CYC", "Cyc"}};
+    FixtureTypes.ReDim(0, 4);
+    for (int32_t i = 1; i <= 4; ++i) {
+        FixtureTypes(i).Type = rows[i - 1][0];
+        FixtureTypes(i).Model = rows[i - 1][1];
+    }
+    FixtureTypes(2).Flag = -1;  // the fresnel, deleted
+    // (item type, owner, component): links of every type, two of the fresnel, and a link of
+    // another kind of owner that happens to carry the fresnel's row.
+    const int16_t links[][3] = {{0, 1, 5}, {0, 2, 6}, {0, 3, 7}, {0, 2, 8}, {0, 4, 9}, {3, 2, 10}};
+    ComponentReferences.ReDim(0, 6);
+    for (int32_t i = 1; i <= 6; ++i) {
+        ComponentReference& link = ComponentReferences(i);
+        link.ID = static_cast<int16_t>(i);
+        link.ItemType = links[i - 1][0];
+        link.ItemID = links[i - 1][1];
+        link.ComponentID = links[i - 1][2];
+        link.Qty = 1;
+    }
+    frmCAD* cad = ShowCad();
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbYes);
+        cad->Item("mnuDebug", 11)->trigger();
+    }
+    ASSERT_EQ(FixtureTypes.UBound(), 3);
+    // The model each component belongs to, read through the links as they now stand.
+    std::map<int16_t, std::string> ownerOf;
+    ASSERT_EQ(ComponentReferences.UBound(), 4) << "the fresnel's two links are gone";
+    for (int32_t i = 1; i <= ComponentReferences.UBound(); ++i) {
+        const ComponentReference& link = ComponentReferences(i);
+        EXPECT_EQ(link.Flag, 0);
+        if (link.ItemType != 0) {
+            EXPECT_EQ(link.ItemID, 2) << "another owner's link keeps its number";
+            EXPECT_EQ(link.ComponentID, 10);
+            continue;
+        }
+        ASSERT_GE(link.ItemID, 1);
+        ASSERT_LE(link.ItemID, FixtureTypes.UBound()) << "no link waits for a later type";
+        ownerOf[link.ComponentID] = FixtureTypes(link.ItemID).Model;
+    }
+    EXPECT_EQ(ownerOf, (std::map<int16_t, std::string>{{5, "Par 64"}, {7, "PC 6in"}, {9, "Cyc"}}));
 }
 
 TEST_F(CadFileTest, MergeFromAFileShowsTheDrawingImportWindowModally) {

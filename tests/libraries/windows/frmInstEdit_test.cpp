@@ -411,6 +411,35 @@ TEST_F(FixtureEditorWindowTest, ArrowKeysShowEachTypeAndDeleteUnusedKeepsPlacedT
               1);
 }
 
+// Delete All removes every type with its component links; a link of another kind of owner stays.
+TEST_F(FixtureEditorWindowTest, DeleteAllRemovesTheComponentLinksOfTheRemovedTypes) {
+    frmCAD* cad = OpenTemplateCopy("imperial.ovd");
+    Instruments.ReDim(0, 0);
+    ASSERT_GE(FixtureTypes.UBound(), 2);
+    ComponentReferences.ReDim(0, 3);
+    const int16_t links[][3] = {{0, 1, 4}, {0, 2, 5}, {3, 1, 6}};  // item type, owner, component
+    for (int32_t i = 1; i <= 3; ++i) {
+        ComponentReferences(i).ID = static_cast<int16_t>(i);
+        ComponentReferences(i).ItemType = links[i - 1][0];
+        ComponentReferences(i).ItemID = links[i - 1][1];
+        ComponentReferences(i).ComponentID = links[i - 1][2];
+    }
+    WhenModalShows<frmInstEdit>("frmInstEdit", [&](frmInstEdit& w) {
+        w.cmdDeleteAll->click();
+        EXPECT_EQ(FixtureTypes.UBound(), 0);
+        w.CmdClose->click();
+    });
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbYes);
+        cad->Item("mnuLibraryInstrument")->trigger();
+    }
+    ASSERT_EQ(ComponentReferences.UBound(), 1);
+    EXPECT_EQ(ComponentReferences(1).ItemType, 3);
+    EXPECT_EQ(ComponentReferences(1).ItemID, 1);
+    EXPECT_EQ(ComponentReferences(1).ComponentID, 6);
+}
+
 TEST_F(FixtureEditorWindowTest, BoxesFilterKeysHelpCheckAndCalculate) {
     frmCAD* cad = OpenTemplateCopy("metric.ovd");
     const std::string symbol = SymbolLibrary(2).Name;
