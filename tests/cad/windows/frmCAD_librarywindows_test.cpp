@@ -28,7 +28,10 @@
 #include "interchange/exchangefile.h"
 #include "model/library_equipment.h"
 #include "model/library_expendables.h"
+#include "model/plot_cables.h"
+#include "model/plot_positions.h"
 #include "model/plot_tables.h"
+#include "model/programvalues.h"
 #include "model/symbols_definition.h"
 #include "model/userfolders.h"
 #include "online/cloudcommands.h"
@@ -836,6 +839,111 @@ TEST_F(EquipmentWindowsTest, DeleteAllThenCancelAndOkWithoutEditsChangeNothing) 
     EXPECT_EQ(StandTypes.Items(), stands.Items());
     EXPECT_EQ(DesignModified, 0);
     EXPECT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
+}
+
+// Placed items name their type: a rename in the window (an emptied name, which becomes
+// "Generic" with its row number, included) follows into every placed item of that kind, also
+// when two types swap their names; a deleted item and another kind's item of the same name are
+// left alone.
+TEST_F(EquipmentWindowsTest, ARenamedTypeFollowsIntoThePlacedItems) {
+    Distros.ReDim(5);
+    const char* distroTypes[] = {"Dimmer rack 12x2.4k", "Dimmer rack 12x2.4k", "Socapex breakout",
+                                 "Dimmer rack 12x2.4k", "Something else"};
+    for (int32_t i = 1; i <= 5; ++i) Distros(i).Type = distroTypes[i - 1];
+    Distros(4).Flag = -1;  // deleted from the plot: follows too, so that an undo finds its type
+    Cables.ReDim(1);
+    Cables(1).Type = "Stage pin";
+    StandTypes.ReDim(2);
+    StandTypes(1) = GripEquipmentType{0, 6, 35.0f, "Stand", "Combo", "combo"};
+    StandTypes(2) = GripEquipmentType{0, 2, 20.0f, "Stand", "Baby", "baby"};
+    GripItems.ReDim(3);
+    GripItems(1).Type = kRigStand;
+    GripItems(1).Category = "Stand";
+    GripItems(1).Name = "Combo";
+    GripItems(2).Type = kRigStand;
+    GripItems(2).Category = "Stand";
+    GripItems(2).Name = "Baby";
+    GripItems(3).Type = kRigDolly;  // a dolly of the same name is no stand
+    GripItems(3).Name = "Combo";
+    ScriptedUi ui;
+    WithWindow<frmDistroLib>("frmDistroLib", "mnuLibraryDistro", [&](frmDistroLib& w) {
+        TypeIntoGrid(w.DistroGrid[0], 0, 3, "  ");  // emptied: stored as Generic1
+        TypeIntoGrid(w.DistroGrid[0], 1, 3, "Socapex 19-pin");
+        w.SelectTab(2);
+        TypeIntoGrid(w.DistroGrid[1], 0, 3, "Stage pin 20A");
+        w.cmdOK->click();
+    });
+    WithWindow<frmGripLib>("frmGripLib", "mnuLibraryStands", [&](frmGripLib& w) {
+        QTableWidget* grid = w.DistroGrid[1];
+        const int combo = RowWith(grid, 4, "Combo"), baby = RowWith(grid, 4, "Baby");
+        TypeIntoGrid(grid, combo, 4, "Baby");  // the two stands swap their names
+        TypeIntoGrid(grid, baby, 4, "Combo");
+        TypeIntoGrid(grid, baby, 3, "Light stand");
+        w.cmdOK->click();
+    });
+    EXPECT_EQ(DistroTypes(1).Type, "Generic1");
+    const std::vector<std::string> distrosAfter{"Generic1", "Generic1", "Socapex 19-pin",
+                                                "Generic1", "Something else"};
+    for (int32_t i = 1; i <= 5; ++i) EXPECT_EQ(Distros(i).Type, distrosAfter[i - 1]) << i;
+    EXPECT_EQ(Cables(1).Type, "Stage pin 20A");
+    EXPECT_EQ(GripItems(1).Name, "Baby");
+    EXPECT_EQ(GripItems(1).Category, "Stand");
+    EXPECT_EQ(GripItems(2).Name, "Combo");
+    EXPECT_EQ(GripItems(2).Category, "Light stand");
+    EXPECT_EQ(GripItems(3).Name, "Combo");
+    EXPECT_EQ(GripItems(3).Category, "");
+    EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
+}
+
+// Deleting a type that placed items use asks first and says how many use it; No keeps the row.
+// A type nobody uses asks the plain question, and Delete All asks only when the list's types
+// are in use.
+TEST_F(EquipmentWindowsTest, DeletingATypeInUseAsksFirstWithTheCount) {
+    Distros.ReDim(4);
+    for (int32_t i = 1; i <= 3; ++i) Distros(i).Type = "Dimmer rack 12x2.4k";
+    Distros(4).Type = "Dimmer rack 12x2.4k";
+    Distros(4).Flag = -1;  // deleted from the plot: not counted
+    ScriptedUi ui;
+    WithWindow<frmDistroLib>("frmDistroLib", "mnuLibraryDistro", [&](frmDistroLib& w) {
+        QTableWidget* grid = w.DistroGrid[0];
+        TypeIntoGrid(grid, 0, 3, "Renamed, not yet stored");
+        grid->setCurrentCell(0, 1);
+        ui.AnswerMessageBox(vbNo);
+        w.cmdDelete->click();
+        ASSERT_EQ(ui.Prompts().size(), 1u);
+        EXPECT_EQ(ui.Prompts()[0].text,
+                  "3 placed items use \"Dimmer rack 12x2.4k\". Deleting the type leaves them "
+                  "without a type in the inventory." +
+                      NewLineText + GetResourceText(3602));
+        EXPECT_EQ(grid->rowCount(), 2) << "No keeps the row";
+        // Delete All asks too, and No keeps every row.
+        ui.AnswerMessageBox(vbNo);
+        w.cmdDeleteAll->click();
+        ASSERT_EQ(ui.Prompts().size(), 2u);
+        EXPECT_EQ(ui.Prompts()[1].text,
+                  "3 placed items use types of this list. Deleting them all leaves those items "
+                  "without a type in the inventory." +
+                      NewLineText + "Are you sure you want to delete every item of this list?");
+        EXPECT_EQ(grid->rowCount(), 2);
+        // The unused type goes after the plain question.
+        grid->setCurrentCell(1, 1);
+        ui.AnswerMessageBox(vbYes);
+        w.cmdDelete->click();
+        ASSERT_EQ(ui.Prompts().size(), 3u);
+        EXPECT_EQ(ui.Prompts()[2].text, GetResourceText(3602));
+        EXPECT_EQ(grid->rowCount(), 1);
+        // Yes to the used type's question deletes it.
+        grid->setCurrentCell(0, 1);
+        ui.AnswerMessageBox(vbYes);
+        w.cmdDeleteAll->click();
+        EXPECT_EQ(CellOf(grid, 0, 3), "");
+        w.cmdOK->click();
+    });
+    EXPECT_EQ(ui.Prompts().size(), 4u) << ui.PromptLog();
+    ASSERT_EQ(DistroTypes.UBound(), 1);
+    EXPECT_EQ(DistroTypes(1).Type, "Generic1");
+    // The items keep the name they had: the designer chose to leave them without their type.
+    for (int32_t i = 1; i <= 3; ++i) EXPECT_EQ(Distros(i).Type, "Dimmer rack 12x2.4k");
 }
 
 TEST_F(EquipmentWindowsTest, GripTabsOpenFromTheirCommandsAndSortOnOk) {
