@@ -192,6 +192,49 @@ TEST_F(CadFileTest, NewFromTemplateSaveAsCloseAndReopenFromRecentKeepsEveryValue
     SaveTestImage(cad->grab().toImage(), "CadFile_ReopenedFromRecent");
 }
 
+// Save As with "Remove unused fixture inventory items" marks the unused types without stock and
+// never brings back a type the user deleted, whatever its stock; the saved file agrees.
+TEST_F(CadFileTest, SaveAsRemovingUnusedTypesNeverRevivesADeletedType) {
+    frmCAD* cad = ShowCad();
+    const struct {
+        const char* alias;
+        int32_t qty;
+        int16_t flag;
+        int16_t afterSave;
+    } rows[] = {{"Placed", 0, 0, 0},
+                {"Stocked", 6, 0, 0},
+                {"Deleted with stock", 4, -1, -1},
+                {"Unused", 0, 0, -1},
+                {"Deleted", 0, -1, -1}};
+    FixtureTypes.ReDim(5);
+    for (int32_t t = 1; t <= 5; ++t) {
+        FixtureTypes(t).Alias = rows[t - 1].alias;
+        FixtureTypes(t).Graphic = "Default";
+        FixtureTypes(t).Qty = rows[t - 1].qty;
+        FixtureTypes(t).Flag = rows[t - 1].flag;
+    }
+    Instruments.ReDim(1);
+    Instruments(1).Number = "1";
+    Instruments(1).Page = 1;
+    Instruments(1).Type = VariantValue(1);
+    const std::string path = (folder / "purged.ovd").string();
+    {
+        ScriptedUi ui;
+        SaveAsThroughWindow(cad, path, true, ui);
+    }
+    ASSERT_EQ(CurrentFileName, path);
+    for (int32_t t = 1; t <= 5; ++t)
+        EXPECT_EQ(FixtureTypes(t).Flag, rows[t - 1].afterSave) << rows[t - 1].alias;
+    StartUpState();
+    FileDirectory = folder.string();
+    OpenDesign(path);
+    ASSERT_EQ(FixtureTypes.UBound(), 5);
+    for (int32_t t = 1; t <= 5; ++t) {
+        EXPECT_EQ(FixtureTypes(t).Alias, rows[t - 1].alias);
+        EXPECT_EQ(FixtureTypes(t).Flag, rows[t - 1].afterSave) << "reopened: " << rows[t - 1].alias;
+    }
+}
+
 // In the viewer File > Open of a file that cannot be read keeps the viewed design, its name and
 // caption: the viewer has nothing to save, so it asks nothing first.
 TEST_F(CadFileTest, TheViewerKeepsTheViewedDesignWhenAnOpenFails) {
