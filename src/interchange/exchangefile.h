@@ -13,13 +13,18 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // --- the two drivers ---
 // Empties the import arrays of the kind and reads the file into them. A file
-// that cannot be read leaves them empty; false then, and nothing is shown.
+// that cannot be read leaves them empty; false then, and nothing is shown. A
+// value whose number its field cannot hold is left out, and one message names
+// the file and each such value by its line and key.
 bool ReadEquipmentExchangeFile(const std::string& path, int16_t kind);
-// The same over a file's decoded text.
-void ReadEquipmentExchangeText(std::string_view text, int16_t kind);
+// The same over a file's decoded text; returns the values left out ("line 12,
+// Item_Qty: 99999 is outside the range -32768 to 32767; it was left out."),
+// without a message.
+std::vector<std::string> ReadEquipmentExchangeText(std::string_view text, int16_t kind);
 // Writes the design's libraries of the kind into the file at path; a failure
 // is reported in a message box and leaves any file there as it was. True
 // when written.

@@ -398,6 +398,37 @@ void CommitEquipmentGrid(const EquipGrid& grid) {
     if (grid.clearedAll || current > n) current = 0;
 }
 
+std::string RefusedEquipmentCells(const std::vector<EquipGrid>& grids,
+                                  const std::vector<std::string>& tabNames) {
+    std::string lines;
+    for (size_t g = 0; g < grids.size(); ++g) {
+        const EquipGrid& grid = grids[g];
+        if (!grid.changed) continue;
+        const std::string tab = g < tabNames.size() ? tabNames[g] : std::string();
+        const size_t lengthColumn = grid.table == kEquipCable ? 4 : 0;
+        for (size_t r = 0; r < grid.rows.size(); ++r) {
+            const std::vector<std::string>& cells = grid.rows[r].cells;
+            for (size_t c = 1; c < cells.size() && c < grid.columns.size(); ++c) {
+                const bool whole = c == 1 || c == lengthColumn;
+                if (!whole && c != 2) continue;
+                const double v = vb::Val(cells[c]);
+                const double rounded = std::nearbyint(v);
+                const bool fits =
+                    std::isfinite(v) && (whole ? rounded >= -32768 && rounded <= 32767
+                                               : std::fabs(v) <= std::numeric_limits<float>::max());
+                if (fits) continue;
+                lines += NewLineText + tab + ", row " + vb::CStr(static_cast<int32_t>(r + 1)) +
+                         ", " + grid.columns[c].header + ": \"" + vb::Trim(cells[c]) +
+                         "\" is not " +
+                         (whole ? "a whole number from -32768 to 32767." : "a price that fits.");
+            }
+        }
+    }
+    if (lines.empty()) return {};
+    return "These values cannot be stored:" + lines + NewLineText +
+           "Correct them, or choose Cancel to leave the inventory as it was.";
+}
+
 bool CommitEquipmentGrids(const std::vector<EquipGrid>& grids) {
     bool any = false;
     for (const EquipGrid& grid : grids)

@@ -208,6 +208,13 @@ bool frmEquipmentLib::AnyChanged() const {
 void frmEquipmentLib::cmdOK_Click() {
     // An edit still open is written into its cell first.
     if (QWidget* focus = focusWidget(); focus && focus->objectName() == "EditText") setFocus();
+    // A value a field cannot hold keeps the window open on it.
+    std::vector<std::string> tabs;
+    for (int t = 0; t < Tabs->count(); ++t) tabs.push_back(Tabs->tabText(t).toStdString());
+    if (const std::string refused = RefusedEquipmentCells(grids_, tabs); !refused.empty()) {
+        MsgBox(refused, vbOKOnly | vbExclamation);
+        return;
+    }
     CommitEquipmentGrids(grids_);
     accept();
 }

@@ -274,6 +274,14 @@ TEST_F(LibraryWindowsTest, GelTabCopiesEditsSortsDeletesAndKeepsItThroughSaveAnd
         inventory->setCurrentCell(RowWith(inventory, 1, "R80"), 1);
         w.cmdDeleteSelected[0]->click();
         EXPECT_EQ(ColumnOf(inventory, 1), (std::vector<std::string>{"R0027", "R80"}));
+        // The number that does not fit keeps the window open on it until it is corrected.
+        ui.AnswerMessageBox(vbOK);
+        w.cmdOK->click();
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_NE(ui.Prompts().back().text.find("of gel R0027: \"99999\" is not a whole number"),
+                  std::string::npos)
+            << ui.Prompts().back().text;
+        TypeIntoGrid(inventory, RowWith(inventory, 1, "R0027"), 3, "27");
         w.cmdOK->click();
     });
     EXPECT_NE(ui.PromptLog().find("R80: unit 1"), std::string::npos) << ui.PromptLog();
@@ -285,7 +293,7 @@ TEST_F(LibraryWindowsTest, GelTabCopiesEditsSortsDeletesAndKeepsItThroughSaveAnd
     EXPECT_EQ(Gels(3 - copied).Alias, "R80");
     EXPECT_EQ(Gels(copied).Alias, "R0027");
     EXPECT_EQ(Gels(copied).ColorName, "Deep Red");
-    EXPECT_EQ(Gels(copied).ColorNumber, 27);  // 99999 does not fit: kept
+    EXPECT_EQ(Gels(copied).ColorNumber, 27);  // 99999 did not fit: typed again
     EXPECT_EQ(Gels(copied).Red, 250);
 }
 
@@ -944,6 +952,93 @@ TEST_F(EquipmentWindowsTest, DeletingATypeInUseAsksFirstWithTheCount) {
     EXPECT_EQ(DistroTypes(1).Type, "Generic1");
     // The items keep the name they had: the designer chose to leave them without their type.
     for (int32_t i = 1; i <= 3; ++i) EXPECT_EQ(Distros(i).Type, "Dimmer rack 12x2.4k");
+}
+
+// A number a field cannot hold is refused when OK is chosen: one message names each field, its
+// record and the value, the window stays open on them, the inventory keeps its values, and OK
+// closes once they are corrected.
+TEST_F(LibraryWindowsTest, ANumberAFieldCannotHoldKeepsTheWindowOpenWithAMessage) {
+    const GelColor before = Gels(1);
+    ScriptedUi ui;
+    WithEditor("mnuLibraryGel", [&](frmExpendLib& w) {
+        QTableWidget* gels = w.DataGrid[0];
+        const std::string trans = gels->horizontalHeaderItem(5)->text().toStdString();
+        const std::string mired = gels->horizontalHeaderItem(6)->text().toStdString();
+        TypeIntoGrid(gels, 0, 5, "99999999999");
+        TypeIntoGrid(gels, 0, 6, "-5e40");
+        TypeIntoGrid(gels, 0, 4, "Primary Blue Too");
+        EXPECT_EQ(CellOf(gels, 0, 5), "99999999999");
+        ui.AnswerMessageBox(vbOK);
+        w.cmdOK->click();
+        ASSERT_TRUE(w.isVisible());
+        ASSERT_EQ(ui.Prompts().size(), 1u);
+        EXPECT_EQ(ui.Prompts()[0].text,
+                  "These values cannot be stored:" + NewLineText + trans +
+                      " of gel R80: \"99999999999\" is not a whole number from -32768 to 32767." +
+                      NewLineText + mired +
+                      " of gel R80: \"-5e40\" is not a whole number from -32768 to 32767." +
+                      NewLineText +
+                      "Correct them, or choose Cancel to leave the inventory as it was.");
+        EXPECT_EQ(Gels(1).ColorName, before.ColorName) << "nothing stored yet";
+        TypeIntoGrid(gels, 0, 5, "45");
+        TypeIntoGrid(gels, 0, 6, "-120");
+        w.cmdOK->click();
+    });
+    EXPECT_EQ(Gels(1).Transmission, 45);
+    EXPECT_EQ(Gels(1).MiredShift, -120);
+    EXPECT_EQ(Gels(1).ColorName, "Primary Blue Too");
+    // The stock tab's Update, which reads its grid back, refuses the same way.
+    WithEditor("mnuLibraryMisc", [&](frmExpendLib& w) {
+        QTableWidget* stock = w.DataGrid[3];
+        ui.AnswerMessageBox(vbYes);  // a new item
+        w.CmdNew[3]->click();
+        QLineEdit* box = OpenEditor(stock);
+        ASSERT_NE(box, nullptr);
+        box->setText("70000");
+        PressEnter(box);
+        ui.AnswerMessageBox(vbOK);
+        w.cmdUpdate->click();
+        ASSERT_TRUE(w.isVisible());
+        EXPECT_EQ(CellOf(stock, 0, 1), "70000") << "the grid keeps what was typed";
+        EXPECT_NE(ui.Prompts().back().text.find(": \"70000\" is not a whole number"),
+                  std::string::npos)
+            << ui.Prompts().back().text;
+        ui.AnswerMessageBox(vbOK);  // Cancel drops the changes
+        w.cmdCancel->click();
+    });
+    EXPECT_EQ(MiscLibTypes.UBound(), 0);
+}
+
+// A Qty, Length or Price a field cannot hold is refused by OK with a message naming the tab,
+// row, field and value; the window stays open and the tables keep their values.
+TEST_F(EquipmentWindowsTest, AQuantityThatDoesNotFitKeepsTheWindowOpenWithAMessage) {
+    const VbArray<DistroType> distros = DistroTypes;
+    ScriptedUi ui;
+    WithWindow<frmDistroLib>("frmDistroLib", "mnuLibraryDistro", [&](frmDistroLib& w) {
+        TypeIntoGrid(w.DistroGrid[0], 1, 1, "999999");
+        EXPECT_EQ(CellOf(w.DistroGrid[0], 1, 1), "999999");
+        w.SelectTab(2);
+        TypeIntoGrid(w.DistroGrid[1], 0, 4, "-40000");
+        ui.AnswerMessageBox(vbOK);
+        w.cmdOK->click();
+        ASSERT_TRUE(w.isVisible());
+        ASSERT_EQ(ui.Prompts().size(), 1u);
+        EXPECT_EQ(ui.Prompts()[0].text,
+                  "These values cannot be stored:" + NewLineText + "Distribution, row 2, " +
+                      w.DistroGrid[0]->horizontalHeaderItem(1)->text().toStdString() +
+                      ": \"999999\" is not a whole number from -32768 to 32767." + NewLineText +
+                      "Cable, row 1, " +
+                      w.DistroGrid[1]->horizontalHeaderItem(4)->text().toStdString() +
+                      ": \"-40000\" is not a whole number from -32768 to 32767." + NewLineText +
+                      "Correct them, or choose Cancel to leave the inventory as it was.");
+        EXPECT_EQ(DistroTypes.Items(), distros.Items());
+        TypeIntoGrid(w.DistroGrid[1], 0, 4, "40");
+        w.SelectTab(1);
+        TypeIntoGrid(w.DistroGrid[0], 1, 1, "12");
+        w.cmdOK->click();
+    });
+    EXPECT_EQ(DistroTypes(2).Qty, 12);
+    EXPECT_EQ(CableLibTypes(1).Length, 40);
 }
 
 TEST_F(EquipmentWindowsTest, GripTabsOpenFromTheirCommandsAndSortOnOk) {

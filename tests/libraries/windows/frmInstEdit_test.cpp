@@ -23,8 +23,10 @@
 #include <QTableView>
 #include <QTreeView>
 #include <QTreeWidget>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "cad/windows/cad_window_fixture.h"
 #include "interchange/exchangefile.h"
@@ -34,6 +36,7 @@
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
+#include "model/programvalues.h"
 #include "model/userfolders.h"
 #include "online/cloudcommands.h"
 #include "online/webservice.h"
@@ -375,6 +378,76 @@ TEST_F(FixtureEditorWindowTest, ImportPageTakesAnExchangeFileAndAListWithoutSeco
     EXPECT_EQ(copies, 1);
     // The drawing window's tree lists the new types.
     EXPECT_FALSE(cad->InvTree->findItems("Wash 7", Qt::MatchEndsWith | Qt::MatchRecursive).empty());
+}
+
+// A number a box cannot hold refuses Update with a message naming the box; the window stays
+// open on the value and the type keeps its own. A number an exchange file gives that its field
+// cannot hold is named by its line and key, and the rest of the file is read.
+TEST_F(FixtureEditorWindowTest, ANumberThatDoesNotFitIsNamedAndNothingIsLost) {
+    frmCAD* cad = OpenTemplateCopy("imperial.ovd");
+    LibraryDirectory = folder.string();
+    const int32_t types = FixtureTypes.UBound();
+    FixtureTypes.ReDimPreserve(types + 1);
+    FixtureTypes(types + 1) = FixtureTypes(1);
+    FixtureTypes(types + 1).Model = "Brand New 1";
+    FixtureTypes(types + 1).Qty = 5;
+    ASSERT_TRUE(WriteEquipmentExchangeFile((folder / "shop.dat").string(), 1));
+    FixtureTypes.ReDimPreserve(types);
+    std::string file;
+    {
+        std::ifstream in(folder / "shop.dat", std::ios::binary);
+        file.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const size_t at = file.find("Item_Qty=5");
+    ASSERT_NE(at, std::string::npos);
+    file.replace(at, 10, "Item_Qty=99999");
+    const int line = 1 + static_cast<int>(std::count(file.begin(), file.begin() + at, '\n'));
+    std::ofstream(folder / "shop.dat", std::ios::binary) << file;
+    const int16_t qty = FixtureTypes(1).Qty;
+    const std::string name = FixtureTypes(1).Manuf + " " + FixtureTypes(1).Model;
+    ScriptedUi ui;
+    WhenModalShows<frmInstEdit>("frmInstEdit", [&](frmInstEdit& w) {
+        // A failed check below must not leave the modal window waiting.
+        struct CloseAtEnd {
+            frmInstEdit& window;
+            ~CloseAtEnd() {
+                if (window.isVisible()) window.done(QDialog::Rejected);
+            }
+        } closeAtEnd{w};
+        ClickTypeNode(w, name);
+        ShowPage(w, 0);
+        Retype(w.Qty, "99999");
+        ui.AnswerMessageBox(vbOK);
+        w.CmdUpdate->click();
+        ASSERT_EQ(ui.Prompts().size(), 1u);
+        EXPECT_EQ(ui.Prompts()[0].text, "These values cannot be stored:" + NewLineText +
+                                            "Qty in Stock: \"99999\" is not a whole number from "
+                                            "-32768 to 32767." +
+                                            NewLineText + "Correct them and choose Update again.");
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(w.Qty->text(), "99999");
+        EXPECT_EQ(FixtureTypes(1).Qty, qty);
+        Retype(w.Qty, "120");
+        w.CmdUpdate->click();
+        EXPECT_EQ(FixtureTypes(1).Qty, 120);
+        // The exchange file: one message for the value left out, then the import goes on.
+        ui.AnswerMessageBox(vbOK);
+        ui.AnswerMessageBox(vbYes);  // add all the file's instruments
+        ui.AnswerMessageBox(vbNo);   // keep the design's own
+        w.DataSourceTab->setCurrentIndex(1);
+        ASSERT_TRUE(ChooseListItem(*w.ImportFileList, "shop"));
+        w.CmdClose->click();
+    });
+    cad->Item("mnuLibraryInstrument")->trigger();
+    ASSERT_GE(ui.Prompts().size(), 2u) << ui.PromptLog();
+    EXPECT_EQ(ui.Prompts()[1].text,
+              (folder / "shop.dat").string() + NewLineText +
+                  "Some values of this file do not fit their fields and were left out; the rest "
+                  "of the file was read:" +
+                  NewLineText + "line " + std::to_string(line) +
+                  ", Item_Qty: 99999 is outside the range -32768 to 32767; it was left out.");
+    EXPECT_EQ(FixtureTypes(FixtureTypes.UBound()).Model, "Brand New 1");
+    EXPECT_EQ(FixtureTypes(FixtureTypes.UBound()).Qty, 0) << "the value left out";
 }
 
 TEST_F(FixtureEditorWindowTest, ArrowKeysShowEachTypeAndDeleteUnusedKeepsPlacedTypes) {
