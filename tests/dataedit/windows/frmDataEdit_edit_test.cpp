@@ -8,8 +8,10 @@
 #include <cstring>
 #include <functional>
 
+#include "base/vbstrings.h"
 #include "dataedit/windows/dataedit_window.h"
 #include "model/programvalues.h"
+#include "platform/strings/resourcestrings.h"
 #include "testing/modal_dialogs.h"
 #include "testing/widget_clicks.h"
 #include "ui/libraries/AccessorySelect.h"
@@ -133,6 +135,42 @@ TEST_F(DataEditEditing, TypedUnitNumbersOnACircuitRowKeepTheirText) {
                                         "Unit 7 on Electric 1, dimmer: 70000 is outside the "
                                         "range -32768 to 32767; it was not stored.");
     EXPECT_EQ(Instruments(kUnit7).DimmerNumber(1), 10);
+}
+
+// A value Update refuses stays in its cell as an edit not yet stored: the editor stays changed,
+// and Close asks its question; Yes refuses the value again and keeps the window open, No drops
+// it, and the design keeps its own value throughout.
+TEST_F(DataEditEditing, ARefusedUpdateLeavesTheEditForCloseToAskAbout) {
+    frmDataEdit& w = Open();
+    TypeIntoCell(0, 9, "70000");  // the dimmer of unit 7
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbOK);
+    Update();
+    ASSERT_EQ(ui.Prompts().size(), 1u);
+    EXPECT_TRUE(w.Session().DataChanged);
+    EXPECT_EQ(Text(0, 9), "70000");
+    const auto closeAnswering = [&](VbMsgBoxResult answer) {
+        ui.AnswerMessageBox(answer);
+        if (answer == vbYes) ui.AnswerMessageBox(vbOK);  // the refusal once more
+        w.cmdClose->click();
+        QApplication::processEvents();
+        EXPECT_EQ(ui.Prompts().at(ui.Prompts().size() - (answer == vbYes ? 2 : 1)).text,
+                  GetResourceText(4613));
+    };
+    closeAnswering(vbCancel);
+    EXPECT_TRUE(w.isVisible());
+    closeAnswering(vbYes);
+    EXPECT_TRUE(w.isVisible()) << "the refused value keeps the window open";
+    EXPECT_EQ(Text(0, 9), "70000");
+    closeAnswering(vbNo);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(ui.Prompts().size(), 5u) << ui.PromptLog();
+    // Yes stored the rest and put the units back in their order: unit 7 is found by its number.
+    int32_t unit7 = 0;
+    for (int32_t i = 1; i <= Instruments.UBound(); ++i)
+        if (vb::Trim(Instruments(i).Number) == "7") unit7 = i;
+    ASSERT_GT(unit7, 0);
+    EXPECT_EQ(Instruments(unit7).DimmerNumber(1), 10);
 }
 
 TEST_F(DataEditEditing, EveryTableTakesTypedTextIntoItsSortedRows) {

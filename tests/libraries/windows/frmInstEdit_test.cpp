@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "cad/windows/cad_window_fixture.h"
@@ -648,6 +649,66 @@ TEST_F(FixtureEditorWindowTest, ComponentInventoryFromItsMenuStoresTheGrid) {
         cad->Item("mnuLibraryComponents")->trigger();
     }
     EXPECT_EQ(Components.UBound(), kBuiltInComponentCount);
+}
+
+// The component inventory's Close asks about edits not yet stored, as the fixture editor does:
+// Cancel keeps the window with its edits, No drops them, Yes stores them and closes, and a row
+// Update refuses keeps the window open. A change of tab asks the same.
+TEST_F(FixtureEditorWindowTest, ComponentInventoryAsksBeforeDroppingEdits) {
+    frmCAD* cad = OpenTemplateCopy("imperial.ovd");
+    const VbArray<Component> before = Components;
+    int32_t first = 0;
+    for (int32_t i = 1; i <= Components.UBound() && first == 0; ++i)
+        if (Components(i).Type == 1 && Components(i).Flag == 0) first = i;
+    ASSERT_GT(first, 0);
+    const char* question = "Do you want to save the changes to the component inventory first?";
+    const auto open = [&](std::function<void(frmComponentInventory&)> act) {
+        WhenModalShows<frmComponentInventory>("frmComponentInventory",
+                                              [&](frmComponentInventory& w) {
+                                                  w.TabStrip1->setCurrentIndex(0);
+                                                  w.setupDataGrid(1);
+                                                  act(w);
+                                                  if (w.isVisible()) {
+                                                      ADD_FAILURE() << "still open";
+                                                      w.done(QDialog::Rejected);
+                                                  }
+                                              });
+        cad->Item("mnuLibraryComponents")->trigger();
+    };
+    ScriptedUi ui;
+    open([&](frmComponentInventory& w) {
+        w.gridModel->item(0, 2)->setText("Own Make");
+        ui.AnswerMessageBox(vbCancel);
+        w.cmdClose->click();
+        EXPECT_TRUE(w.isVisible());
+        ASSERT_EQ(ui.Prompts().size(), 1u);
+        EXPECT_EQ(ui.Prompts()[0].text, question);
+        // The tab asks too; Cancel keeps the list and the edit.
+        ui.AnswerMessageBox(vbCancel);
+        w.TabStrip1->setCurrentIndex(2);
+        EXPECT_EQ(w.TabStrip1->currentIndex(), 0);
+        EXPECT_EQ(w.gridModel->item(0, 2)->text(), "Own Make");
+        ui.AnswerMessageBox(vbNo);
+        w.cmdClose->click();
+    });
+    EXPECT_EQ(Components.Items(), before.Items()) << "No dropped the edit";
+    open([&](frmComponentInventory& w) {
+        w.gridModel->item(0, 1)->setText("99999999999");  // no stock a row can hold
+        ui.AnswerMessageBox(vbYes);
+        ui.AnswerMessageBox(vbOK);  // the refusal
+        w.cmdClose->click();
+        EXPECT_TRUE(w.isVisible());
+        w.gridModel->item(0, 1)->setText("12");
+        w.gridModel->item(0, 2)->setText("Own Make");
+        ui.AnswerMessageBox(vbYes);
+        w.cmdClose->click();
+    });
+    EXPECT_EQ(Components(first).Qty, 12);
+    EXPECT_EQ(Components(first).Manuf, "Own Make");
+    // Opened and closed without edits: nothing asked.
+    const size_t asked = ui.Prompts().size();
+    open([&](frmComponentInventory& w) { w.cmdClose->click(); });
+    EXPECT_EQ(ui.Prompts().size(), asked) << ui.PromptLog();
 }
 
 TEST_F(FixtureEditorWindowTest, ANewTypeFromASymbolStartsANewEntry) {
