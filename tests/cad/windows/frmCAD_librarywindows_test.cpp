@@ -673,7 +673,9 @@ TEST_F(LibraryWindowsTest, AGoboPictureIsDownloadedFromTheShopsHostAndAMissingOn
               "Successfully downloaded image file named: gobo2 from shop.example ");
     EXPECT_EQ(ui.Prompts()[2].text, "Search on shop.example for image file named: gobo1.jpg");
     // The host answers the missing picture with a "not found" status.
-    EXPECT_EQ(ui.Prompts()[3].text, "An error occurred calling InternetOpenUrl function");
+    EXPECT_EQ(ui.Prompts()[3].text,
+              "The file could not be fetched from the web service: it did not answer or does "
+              "not have the file. Check your internet connection and try again.");
     EXPECT_EQ(ReadText(JoinPath(GoboPictureDirectory, "gobo2.jpg")), jpeg.toStdString());
     EXPECT_EQ(ReadText(gobo1), before);  // the old picture is kept
     EXPECT_EQ(Gobos(2).PicFile, "gobo2");
