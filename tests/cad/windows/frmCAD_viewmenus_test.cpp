@@ -627,7 +627,9 @@ TEST_F(CadWindowTest, TopMostTwentyTimesInARowKeepsTheWindowsAsTheyWere) {
                           onTop);
                 ASSERT_TRUE(frame->isVisible());
                 EXPECT_EQ(frame->isMaximized(), maximised);
-                if (!maximised) EXPECT_EQ(frame->geometry(), place);
+                if (!maximised) {
+                    EXPECT_EQ(frame->geometry(), place);
+                }
                 ASSERT_TRUE(cad->isVisible());
             }
         }
