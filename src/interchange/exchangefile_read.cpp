@@ -287,7 +287,7 @@ void ExchangeReader::StoreFixtureKey(FixtureType& f, const std::string& key,
             if (c != '"') name += c;
         f.PicFile = PlainFileName(TrimSpaces(name));  // a name inside the pictures folder
     } else if (key == "ITEM_QTY") {
-        SetInt16(f.Qty, value);
+        SetInt32(f.Qty, value);
     }
 }
 

@@ -220,7 +220,7 @@ std::string RefusedFixtureFields(const FixtureForm& form) {
         double low, high;
         bool leading;  // read as its leading number; else only a numeric text is read at all
     };
-    const Box boxes[] = {{"Qty in Stock", &form.Qty, -32768, 32767, true},
+    const Box boxes[] = {{"Qty in Stock", &form.Qty, -2147483648.0, 2147483647.0, true},
                          {"Reference ID", &form.refID, -2147483648.0, 2147483647.0, true},
                          {"Fixture Voltage", &form.fxVoltage, -32768, 32767, false},
                          {"Fixture Wattage", &form.fxWattage, -32768, 32767, false}};
@@ -253,7 +253,7 @@ bool StoreFixtureType(FixtureForm& form, int32_t index, const FixtureForm* shown
         if (s.Edited(box, i)) step([&] { field = LeadingSingle((form.*box)[i]); });
     };
     if (s.Edited(&F::refID)) step([&] { t.refID = vb::CLng(vb::Val(form.refID)); });
-    if (s.Edited(&F::Qty)) step([&] { t.Qty = vb::CInt(vb::Val(form.Qty)); });
+    if (s.Edited(&F::Qty)) step([&] { t.Qty = vb::CLng(vb::Val(form.Qty)); });
     real(t.Price1, &F::Price);
     if (s.Edited(&F::Graphic)) t.Graphic = form.Graphic;
     if (s.Edited(&F::AltGraphic)) t.GraphicAlt = form.AltGraphic;

@@ -401,10 +401,10 @@ TEST_F(FixtureEditorWindowTest, ANumberThatDoesNotFitIsNamedAndNothingIsLost) {
     }
     const size_t at = file.find("Item_Qty=5");
     ASSERT_NE(at, std::string::npos);
-    file.replace(at, 10, "Item_Qty=99999");
+    file.replace(at, 10, "Item_Qty=99999999999");
     const int line = 1 + static_cast<int>(std::count(file.begin(), file.begin() + at, '\n'));
     std::ofstream(folder / "shop.dat", std::ios::binary) << file;
-    const int16_t qty = FixtureTypes(1).Qty;
+    const int32_t qty = FixtureTypes(1).Qty;
     const std::string name = FixtureTypes(1).Manuf + " " + FixtureTypes(1).Model;
     ScriptedUi ui;
     WhenModalShows<frmInstEdit>("frmInstEdit", [&](frmInstEdit& w) {
@@ -417,20 +417,21 @@ TEST_F(FixtureEditorWindowTest, ANumberThatDoesNotFitIsNamedAndNothingIsLost) {
         } closeAtEnd{w};
         ClickTypeNode(w, name);
         ShowPage(w, 0);
-        Retype(w.Qty, "99999");
+        Retype(w.Qty, "99999999999");
         ui.AnswerMessageBox(vbOK);
         w.CmdUpdate->click();
         ASSERT_EQ(ui.Prompts().size(), 1u);
         EXPECT_EQ(ui.Prompts()[0].text, "These values cannot be stored:" + NewLineText +
-                                            "Qty in Stock: \"99999\" is not a whole number from "
-                                            "-32768 to 32767." +
+                                            "Qty in Stock: \"99999999999\" is not a whole number "
+                                            "from -2147483648 to 2147483647." +
                                             NewLineText + "Correct them and choose Update again.");
         EXPECT_TRUE(w.isVisible());
-        EXPECT_EQ(w.Qty->text(), "99999");
+        EXPECT_EQ(w.Qty->text(), "99999999999");
         EXPECT_EQ(FixtureTypes(1).Qty, qty);
-        Retype(w.Qty, "120");
+        // A stock beyond 16 bits is a stock like any other.
+        Retype(w.Qty, "99999");
         w.CmdUpdate->click();
-        EXPECT_EQ(FixtureTypes(1).Qty, 120);
+        EXPECT_EQ(FixtureTypes(1).Qty, 99999);
         // The exchange file: one message for the value left out, then the import goes on.
         ui.AnswerMessageBox(vbOK);
         ui.AnswerMessageBox(vbYes);  // add all the file's instruments
@@ -446,9 +447,15 @@ TEST_F(FixtureEditorWindowTest, ANumberThatDoesNotFitIsNamedAndNothingIsLost) {
                   "Some values of this file do not fit their fields and were left out; the rest "
                   "of the file was read:" +
                   NewLineText + "line " + std::to_string(line) +
-                  ", Item_Qty: 99999 is outside the range -32768 to 32767; it was left out.");
+                  ", Item_Qty: 99999999999 is outside the range -2147483648 to 2147483647; it "
+                  "was left out.");
     EXPECT_EQ(FixtureTypes(FixtureTypes.UBound()).Model, "Brand New 1");
     EXPECT_EQ(FixtureTypes(FixtureTypes.UBound()).Qty, 0) << "the value left out";
+    // The stock beyond 16 bits is saved and read back whole.
+    const std::string model = FixtureTypes(1).Model;
+    SaveAndReopen(cad);
+    ASSERT_GT(TypeOfModel(model), 0);
+    EXPECT_EQ(FixtureTypes(TypeOfModel(model)).Qty, 99999);
 }
 
 TEST_F(FixtureEditorWindowTest, ArrowKeysShowEachTypeAndDeleteUnusedKeepsPlacedTypes) {
