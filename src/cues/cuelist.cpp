@@ -23,15 +23,16 @@ bool ReadNumber(const std::string& text, float& value) {
     return true;
 }
 
-// Every link of a cue that points at `from` or later moves by `by`; a link to `gone` becomes 0.
-void ShiftLinks(int32_t from, int32_t by, int32_t gone) {
+// Every link of a cue that points at a cue that moved (`from` to `to`) moves by `by`; a link to
+// `gone` becomes 0. A link to a cue past the end names no cue that moved and stays as it is.
+void ShiftLinks(int32_t from, int32_t to, int32_t by, int32_t gone) {
     for (int32_t i = 1; i <= CueList.UBound(); ++i) {
         std::string& link = CueList(i).Link;
         if (!vb::IsNumeric(link)) continue;
         const int32_t target = vb::CLng(vb::CDbl(link));
         if (target == gone)
             link = "0";
-        else if (target >= from && target > 0)
+        else if (target >= from && target <= to && target > 0)
             link = std::to_string(target + by);
     }
 }
@@ -108,7 +109,7 @@ void InsertPreset(int16_t n) {
     const int32_t last = CueList.UBound() + 1;
     if (n < 1) n = 1;
     if (n > last) n = static_cast<int16_t>(last);
-    ShiftLinks(n, 1, -1);
+    ShiftLinks(n, last - 1, 1, -1);  // the cues n to the former last move one down
     CueList.ReDimPreserve(last);
     CueList(last) = Cue{};
     if (last < 2) return;
@@ -127,5 +128,5 @@ void DeletePreset(int16_t n) {
         CueList(i).Name = std::to_string(i);
     }
     CueList.ReDimPreserve(last - 1);
-    ShiftLinks(n + 1, -1, n);
+    ShiftLinks(n + 1, last, -1, n);  // the cues after n moved one up
 }

@@ -2,7 +2,8 @@
 // The cues of the design (CueList 1 to N; element 0 is the live state) as the cue editor edits
 // them: recording the live state into a cue, inserting and deleting cues. Cue numbers are
 // positions: inserting or deleting renumbers the cues after it, and the links that point at a
-// cue that moved follow it.
+// cue that moved follow it; a link to a number past the last cue names no cue that moved and
+// stays as it is.
 #include <cstdint>
 #include <string>
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/vbstrings.h"
 #include "dataedit/unitfields.h"
 
 namespace {
@@ -26,6 +27,14 @@ int32_t Bottom(const DataGrid& grid, const GridSelection& s) {
 }
 
 }  // namespace
+
+std::string TypedUnitNumber(const std::string& typed, int32_t part) {
+    std::string text = vb::Trim(typed);
+    const std::string suffix = "-" + CircuitLetter(part);
+    if (text.size() > suffix.size() && vb::UCase(text).ends_with(suffix))
+        text = vb::Trim(text.substr(0, text.size() - suffix.size()));
+    return text;
+}
 
 bool clearSelectedCells(DataGrid& grid, const GridSelection& s) {
     if (s.Empty() || s.Single() || s.Left() < 3) return false;
@@ -80,13 +89,16 @@ void CommitTypedText(DataGrid& grid, const GridSelection& s, const std::string& 
         const int32_t part = row.RowData > 0 ? row.RowData % 100 : 0;
         if (circuitRows && (field == fldInst || field == fldNote) && row.bound && row.RowData > 0 &&
             part != 0) {
+            // A unit number keeps its text, less the row's own circuit suffix when typed with
+            // it; each row shows it with its own letter.
+            const std::string unit = field == fldInst ? TypedUnitNumber(text, part) : text;
             for (GridRow& other : grid.rows) {
                 if (!other.bound || other.RowData <= 0 || other.unit != row.unit) continue;
                 const int32_t otherPart = other.RowData % 100;
                 other.cells[static_cast<size_t>(col)].text =
-                    field == fldInst ? std::to_string(WholeValue(text)) + "-" +
-                                           CircuitLetter(otherPart == 0 ? 1 : otherPart)
-                                     : text;
+                    field == fldInst && !unit.empty()
+                        ? unit + "-" + CircuitLetter(otherPart == 0 ? 1 : otherPart)
+                        : unit;
             }
             continue;
         }

@@ -3,6 +3,7 @@
 // selected block, and the commit of a typed text into the selected cells with the rules that
 // keep the rows of one unit, and the DMX end addresses, consistent. They change cells only; the
 // write-back carries them into the instruments.
+#include <cstdint>
 #include <string>
 
 #include "dataedit/datagrid.h"
@@ -18,8 +19,12 @@ bool fillDownSelection(DataGrid& grid, const GridSelection& selection);
 // from the top-left cell, with the column rule of Fill Down.
 bool fillSeriesSelection(DataGrid& grid, const GridSelection& selection);
 
-// Writes a typed text into the edited column of the selected rows (Part of the editor's
-// in-place editing): a unit number typed on a row of a multi-circuit unit renumbers all its rows
-// ("12-A", "12-B", ...), a note there goes to all its rows; a DMX address or channel count
-// recomputes the row's end address on the automated and DMX accessory tables.
+// Writes a typed text into the edited column of the selected rows (the editor's in-place
+// editing): a unit number typed on a row of a multi-circuit unit renumbers all its rows with
+// the text as typed ("14-1" gives "14-1-A", "14-1-B", ...; an empty text empties them all), a
+// note there goes to all its rows; a DMX address or channel count recomputes the row's end
+// address on the automated and DMX accessory tables.
 void CommitTypedText(DataGrid& grid, const GridSelection& selection, const std::string& text);
+// The unit number a text typed on the row of circuit `part` names: trimmed, less that row's
+// own suffix ("-" and its letter) when the text ends with it.
+std::string TypedUnitNumber(const std::string& typed, int32_t part);

@@ -71,15 +71,18 @@ bool DataEditSession::Commit() {
         MsgBox(WriteBackFailureText(failures), vbOKOnly | vbExclamation, GetResourceText(2937));
     const bool changed = !SameTable(Instruments, units) || !SameTable(LightingPositions, positions);
     if (changed) DesignModified = -1;
-    if (CurrentDataType == dtLightingPositions)
+    if (CurrentDataType == dtLightingPositions) {
         grid = loadDataGrid(dtLightingPositions, buses_, 0, &PendingTypes);
-    else
+    } else if (failures.empty()) {
         for (GridRow& row : grid.rows)
             for (GridCell& cell : row.cells) {
                 cell.original = cell.text;
                 cell.pickedGate1.reset();
             }
-    DataChanged = false;
+    }
+    // A refused value stays in its cell as an edit not yet stored: the grid stays changed, and
+    // the next Update or Close takes it up again.
+    DataChanged = !failures.empty() && CurrentDataType != dtLightingPositions;
     return changed;
 }
 

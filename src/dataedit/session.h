@@ -26,7 +26,9 @@ class DataEditSession {
 
     // Writes the grid into the design (the lighting-position table renumbers the positions and
     // is loaded again). Lists every failure in one message. True when the design changed, which
-    // then counts as modified. The unsaved state is cleared.
+    // then counts as modified. The unsaved state is cleared when everything was stored; after a
+    // failure the grid keeps its edits as not yet stored (DataChanged stays set), so that the
+    // refused values are neither taken as stored nor dropped without a question.
     bool Commit();
     // What closing after a commit does: the instruments back in their standard order and the
     // DMX patch look-ups rebuilt.

@@ -49,9 +49,14 @@ struct Claim {
     bool disagree = false;  // two rows said different things
 };
 
+// The unit as a message names it: its number and its position, since every position may have
+// a unit of that number.
 std::string UnitName(int32_t unit) {
-    const std::string number = vb::Trim(Instruments(unit).Number);
-    return "Unit " + (number.empty() ? "(no number)" : number);
+    const Instrument& u = Instruments(unit);
+    const std::string number = vb::Trim(u.Number);
+    const std::string position = vb::Trim(LocationText(u));
+    return "Unit " + (number.empty() ? "(no number)" : number) +
+           (position.empty() ? " (on no position)" : " on " + position);
 }
 
 std::set<std::string> GoboAliases() {

@@ -21,11 +21,20 @@
 // false then, nothing is shown, and the reason's text goes to `why` when given.
 // A file that ends inside a block (cut short) keeps what was read up to the
 // cut, and the user is told which file was cut, in which block, and what was read.
+// A value whose number its field cannot hold is left out, and one message names
+// the file and each such value by its line and key.
 bool ReadEquipmentExchangeFile(const std::string& path, int16_t kind, std::string* why = nullptr);
-// The same over a file's decoded text, without a word: the block the end of the
-// text cut off, named for a message ("the block of the lamp "Osram HPL""), or
-// empty when every block closed.
-std::string ReadEquipmentExchangeText(std::string_view text, int16_t kind);
+// What a read of an exchange file's text found besides its records.
+struct ExchangeTextRead {
+    // The block the end of the text cut off, named for a message ("the block of the lamp
+    // "Osram HPL""), or empty when every block closed.
+    std::string cutInside;
+    // The values left out ("line 12, Item_Qty: 99999 is outside the range -32768 to 32767; it
+    // was left out.").
+    std::vector<std::string> leftOut;
+};
+// The same over a file's decoded text, without a message.
+ExchangeTextRead ReadEquipmentExchangeText(std::string_view text, int16_t kind);
 // Writes the design's libraries of the kind into the file at path; a failure
 // is reported in a message box and leaves any file there as it was. True
 // when written.

@@ -19,24 +19,29 @@
 
 namespace {
 
-void SetSingle(float& field, const std::string& value) {
-    if (auto v = ToSingle(LeadingValue(value))) field = *v;
+// Each Take... stores the value's number into the field and says whether it could: a text with
+// no number leaves the field and counts as taken, as the file's blanks always did; a number the
+// field cannot hold leaves it and is not taken.
+bool TakeSingle(float& field, const std::string& value) {
+    const double v = LeadingValue(value);
+    if (auto f = ToSingle(v)) field = *f;
+    return ToSingle(v).has_value();
 }
-void SetInt16(int16_t& field, const std::string& value) {
-    if (auto v = ToInt16(LeadingValue(value))) field = *v;
+bool TakeInt16(int16_t& field, const std::string& value) {
+    const double v = LeadingValue(value);
+    if (auto n = ToInt16(v)) field = *n;
+    return ToInt16(v).has_value();
 }
-void SetInt32(int32_t& field, const std::string& value) {
-    if (auto v = ToInt32(LeadingValue(value))) field = *v;
+bool TakeInt32(int32_t& field, const std::string& value) {
+    const double v = LeadingValue(value);
+    if (auto n = ToInt32(v)) field = *n;
+    return ToInt32(v).has_value();
 }
-void SetWholeInt16(int16_t& field, const std::string& value) {
-    if (auto n = WholeNumber(value))
-        if (auto v = ToInt16(*n)) field = *v;
-}
-void SetPositiveSingle(float& field, const std::string& value) {
-    if (LeadingValue(value) > 0) SetSingle(field, value);
-}
-void SetPositiveInt16(int16_t& field, const std::string& value) {
-    if (LeadingValue(value) > 0) SetInt16(field, value);
+bool TakeWholeInt16(int16_t& field, const std::string& value) {
+    const auto n = WholeNumber(value);
+    if (!n) return true;
+    if (auto v = ToInt16(*n)) field = *v;
+    return ToInt16(*n).has_value();
 }
 
 // The block of a record that the end of the file cut off: named by its maker and name when the
@@ -72,15 +77,48 @@ class ExchangeReader {
         if (!line.empty()) CleanExchangeLine(line);
         return true;
     }
-    // Splits a working line: the key upper-cased, the value as it stands.
-    static bool Split(std::string line, std::string& key, std::string& value) {
+    // Splits a working line: the key upper-cased, the value as it stands. The key as written and
+    // the line's number are kept for a refusal of its value.
+    bool Split(std::string line, std::string& key, std::string& value) {
         key.clear();
         value.clear();
         if (SplitKeyValue(line, key, value, "=") != 0) return false;
+        keyAsWritten_ = vb::Trim(key);
+        keyLine_ = next_;
         key = vb::UCase(key);
         return !key.empty();
     }
+    // The numbers of a key's value stored into a field; a number the field cannot hold leaves it
+    // and is listed.
+    void Refuse(const std::string& value, const char* range) {
+        refused_.push_back("line " + std::to_string(keyLine_) + ", " + keyAsWritten_ + ": " +
+                           vb::Trim(value) + " is outside the range " + range +
+                           "; it was left out.");
+    }
+    void SetSingle(float& field, const std::string& value) {
+        if (!TakeSingle(field, value)) Refuse(value, "of a single-precision number");
+    }
+    void SetInt16(int16_t& field, const std::string& value) {
+        if (!TakeInt16(field, value)) Refuse(value, "-32768 to 32767");
+    }
+    void SetInt32(int32_t& field, const std::string& value) {
+        if (!TakeInt32(field, value)) Refuse(value, "-2147483648 to 2147483647");
+    }
+    void SetWholeInt16(int16_t& field, const std::string& value) {
+        if (!TakeWholeInt16(field, value)) Refuse(value, "-32768 to 32767");
+    }
+    void SetPositiveSingle(float& field, const std::string& value) {
+        if (LeadingValue(value) > 0) SetSingle(field, value);
+    }
+    void SetPositiveInt16(int16_t& field, const std::string& value) {
+        if (LeadingValue(value) > 0) SetInt16(field, value);
+    }
 
+  public:
+    // The values left out, one text each ("line 12, Item_Qty: 99999 is outside ...").
+    const std::vector<std::string>& Refused() const { return refused_; }
+
+  private:
     void ReadBrand();
     void ReadFixtureTypes();
     void ReadFixture();
@@ -107,6 +145,9 @@ class ExchangeReader {
     int16_t lastTypeNumber_ = 0;
     std::string colourType_;
     int16_t miscOffset_ = 0;
+    std::string keyAsWritten_;
+    size_t keyLine_ = 0;
+    std::vector<std::string> refused_;
 };
 
 void ExchangeReader::Run() {
@@ -266,7 +307,7 @@ void ExchangeReader::StoreFixtureKey(FixtureType& f, const std::string& key,
             if (c != '"') name += c;
         f.PicFile = PlainFileName(TrimSpaces(name));  // a name inside the pictures folder
     } else if (key == "ITEM_QTY") {
-        SetInt16(f.Qty, value);
+        SetInt32(f.Qty, value);
     }
 }
 
@@ -747,7 +788,7 @@ void ExchangeReader::ReadGobo() {
 
 }  // namespace
 
-std::string ReadEquipmentExchangeText(std::string_view text, int16_t kind) {
+ExchangeTextRead ReadEquipmentExchangeText(std::string_view text, int16_t kind) {
     EmptyImportArray(DatabaseManufacturers);
     if (kind == kExchangeAll || kind == kExchangeFixtures) {
         EmptyImportArray(DatabaseFixtureTypes);
@@ -761,7 +802,7 @@ std::string ReadEquipmentExchangeText(std::string_view text, int16_t kind) {
     InitMiscAttributeTypeNames();
     ExchangeReader reader(SplitTextLines(text), kind);
     reader.Run();
-    return reader.CutInside();
+    return {reader.CutInside(), reader.Refused()};
 }
 
 bool ReadEquipmentExchangeFile(const std::string& path, int16_t kind, std::string* why) {
@@ -772,7 +813,8 @@ bool ReadEquipmentExchangeFile(const std::string& path, int16_t kind, std::strin
         ReadEquipmentExchangeText({}, kind);  // the arrays of the kind end empty
         return false;
     }
-    const std::string cut = ReadEquipmentExchangeText(DecodeImportText(bytes), kind);
+    const ExchangeTextRead read = ReadEquipmentExchangeText(DecodeImportText(bytes), kind);
+    const std::string& cut = read.cutInside;
     if (!cut.empty()) {
         const auto count = [](int32_t n, const char* one, const char* many) {
             return std::to_string(n) + " " + (n == 1 ? one : many);
@@ -794,6 +836,14 @@ bool ReadEquipmentExchangeFile(const std::string& path, int16_t kind, std::strin
                    ", so whatever followed in the file is missing." + NewLineText +
                    "What it holds up to the cut was read: " + what + ".",
                vbOKOnly | vbExclamation, "File Cut Short");
+    }
+    const std::vector<std::string>& refused = read.leftOut;
+    if (!refused.empty()) {
+        std::string text = path + NewLineText +
+                           "Some values of this file do not fit their fields and were left out; "
+                           "the rest of the file was read:";
+        for (const std::string& line : refused) text += NewLineText + line;
+        MsgBox(text, vbOKOnly | vbExclamation);
     }
     return true;
 }

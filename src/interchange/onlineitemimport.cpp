@@ -90,7 +90,7 @@ void ImportFixtureTypes() {
                    vbYesNo) != vbYes)
             continue;
         const std::string oldModel = row.Model;
-        const int16_t stock = row.Qty;
+        const int32_t stock = row.Qty;
         const float price1 = row.Price1, price2 = row.Price2;
         row = download;
         // The stock and prices are the user's own, not the shop's.

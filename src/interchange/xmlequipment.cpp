@@ -163,7 +163,7 @@ int16_t ReadXmlFixtures(const XmlDocument& doc, VbArray<FixtureType>& fixtures) 
         in.Text("Manufacturer", f.Manuf);
         in.Text("Type", f.Type);
         in.Text("SubType", f.TypeMod);
-        in.Strict16("Qty", f.Qty);
+        in.Strict32("Qty", f.Qty);
         in.StrictSingle("Price1", f.Price1);
         in.StrictSingle("Price2", f.Price2);
         in.Text("Description", f.Description);

@@ -1,13 +1,19 @@
 #include "libraries/equipment_editor.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 
 #include "base/vbformat.h"
 #include "base/vbnumbers.h"
 #include "base/vbstrings.h"
 #include "model/currentstate.h"
 #include "model/library_equipment.h"
+#include "model/plot_cables.h"
+#include "model/plot_positions.h"
+#include "model/plot_tables.h"
+#include "model/programvalues.h"
 #include "model/sort_tables.h"
 #include "platform/strings/resourcestrings.h"
 
@@ -93,7 +99,109 @@ std::string OrDefault(const std::string& text, const std::string& fallback) {
     return trimmed.empty() ? fallback : trimmed;
 }
 
+// The kind a placed grip item of the table carries in its Type.
+int16_t GripKindOf(int16_t table) {
+    switch (table) {
+        case kEquipStands:
+            return kRigStand;
+        case kEquipMounting:
+            return kRigMounting;
+        case kEquipDollies:
+            return kRigDolly;
+        default:
+            return kRigGrip;
+    }
+}
+
+// A type's new name and category, for the placed items that named its old one.
+struct TypeRename {
+    std::string to;
+    std::string category;
+};
+
+// Gives every placed item of the table's kind whose type name is a key of `renames` its new
+// name (and, for grip items, category), each item looked up once by the name it had.
+void RenamePlacedItems(int16_t table, const std::map<std::string, TypeRename>& renames) {
+    if (renames.empty()) return;
+    const auto renamed = [&](std::string& name) -> const TypeRename* {
+        const auto found = renames.find(name);
+        if (found == renames.end()) return nullptr;
+        name = found->second.to;
+        return &found->second;
+    };
+    if (table == kEquipDistro) {
+        for (int32_t i = 1; i <= Last(Distros); ++i) renamed(Distros(i).Type);
+    } else if (table == kEquipCable) {
+        for (int32_t i = 1; i <= Last(Cables); ++i) renamed(Cables(i).Type);
+    } else {
+        const int16_t kind = GripKindOf(table);
+        for (int32_t i = 1; i <= Last(GripItems); ++i) {
+            GripItem& item = GripItems(i);
+            if (item.Type != kind) continue;
+            if (const TypeRename* to = renamed(item.Name)) item.Category = to->category;
+        }
+    }
+}
+
+std::string PlacedItemsText(int32_t count) {
+    return count == 1 ? std::string("1 placed item uses") : vb::CStr(count) + " placed items use";
+}
+
 }  // namespace
+
+int32_t PlacedItemsOfType(int16_t table, const std::string& name) {
+    int32_t count = 0;
+    if (table == kEquipDistro) {
+        for (int32_t i = 1; i <= Last(Distros); ++i)
+            if (Distros(i).Flag == 0 && Distros(i).Type == name) ++count;
+    } else if (table == kEquipCable) {
+        for (int32_t i = 1; i <= Last(Cables); ++i)
+            if (Cables(i).Flag == 0 && Cables(i).Type == name) ++count;
+    } else {
+        const int16_t kind = GripKindOf(table);
+        for (int32_t i = 1; i <= Last(GripItems); ++i) {
+            const GripItem& item = GripItems(i);
+            if (item.Flag == 0 && item.Type == kind && item.Name == name) ++count;
+        }
+    }
+    return count;
+}
+
+int32_t PlacedItemsOfRow(const EquipGrid& grid, int32_t row) {
+    if (row < 1 || static_cast<size_t>(row) > grid.rows.size()) return 0;
+    const std::string& name = grid.rows[static_cast<size_t>(row - 1)].loadedName;
+    return name.empty() ? 0 : PlacedItemsOfType(grid.table, name);
+}
+
+int32_t PlacedItemsOfGrid(const EquipGrid& grid) {
+    std::vector<std::string> counted;
+    int32_t count = 0;
+    for (const EquipRow& row : grid.rows) {
+        if (row.loadedName.empty() ||
+            std::find(counted.begin(), counted.end(), row.loadedName) != counted.end())
+            continue;
+        counted.push_back(row.loadedName);
+        count += PlacedItemsOfType(grid.table, row.loadedName);
+    }
+    return count;
+}
+
+std::string DeleteUsedRowQuestion(const EquipGrid& grid, int32_t row) {
+    const int32_t count = PlacedItemsOfRow(grid, row);
+    if (count == 0) return {};
+    return PlacedItemsText(count) + " \"" + grid.rows[static_cast<size_t>(row - 1)].loadedName +
+           "\". Deleting the type leaves " + (count == 1 ? "it" : "them") +
+           " without a type in the inventory." + NewLineText + GetResourceText(3602);
+}
+
+std::string DeleteAllUsedQuestion(const EquipGrid& grid) {
+    const int32_t count = PlacedItemsOfGrid(grid);
+    if (count == 0) return {};
+    return PlacedItemsText(count) +
+           " types of this list. Deleting them all leaves those items without a type in the "
+           "inventory." +
+           NewLineText + "Are you sure you want to delete every item of this list?";
+}
 
 int32_t GraphicColumn(int16_t table) {
     if (table == kEquipDistro) return 4;
@@ -122,6 +230,7 @@ EquipGrid LoadEquipmentGrid(int16_t table) {
             row.cells = {"", Qty(t.Qty), PriceText(t.Price), t.Type, t.Graphic, ""};
             row.number = t.Number;
             row.category = t.Category;
+            row.loadedName = t.Type;
             grid.rows.push_back(std::move(row));
         }
     } else if (table == kEquipCable) {
@@ -137,6 +246,7 @@ EquipGrid LoadEquipmentGrid(int16_t table) {
                          vb::CStr(static_cast<int32_t>(t.Length))};
             row.load = t.Load;
             row.volts = t.Volts;
+            row.loadedName = t.Name;
             grid.rows.push_back(std::move(row));
         }
     } else {
@@ -151,6 +261,8 @@ EquipGrid LoadEquipmentGrid(int16_t table) {
             const GripEquipmentType& t = types(i);
             EquipRow row;
             row.cells = {"", Qty(t.Qty), PriceText(t.Price), t.Category, t.Name, t.Graphic};
+            row.loadedName = t.Name;
+            row.loadedCategory = t.Category;
             grid.rows.push_back(std::move(row));
         }
     }
@@ -207,6 +319,19 @@ void CommitEquipmentGrid(const EquipGrid& grid) {
         return grid.rows[static_cast<size_t>(r - 1)].cells[c];
     };
     const std::string generic = "Generic";
+    // Each loaded row's name and category as stored, for the placed items that follow them.
+    struct Follow {
+        std::string from, to, fromCategory, toCategory;
+    };
+    std::vector<Follow> follows;
+    const size_t nameColumn = grid.table == kEquipDistro || grid.table == kEquipCable ? 3 : 4;
+    for (int32_t r = 1; r <= n; ++r) {
+        const EquipRow& row = grid.rows[static_cast<size_t>(r - 1)];
+        if (row.loadedName.empty()) continue;
+        const std::string category = nameColumn == 4 ? vb::Trim(cell(r, 3)) : std::string();
+        follows.push_back({row.loadedName, OrDefault(cell(r, nameColumn), generic + vb::CStr(r)),
+                           row.loadedCategory, category});
+    }
     if (grid.table == kEquipDistro) {
         DistroTypes.ReDim(n);
         for (int32_t r = 1; r <= n; ++r) {
@@ -255,8 +380,53 @@ void CommitEquipmentGrid(const EquipGrid& grid) {
                 break;
         }
     }
+    // Items follow the row they were loaded from; while another row loaded under the same name
+    // keeps that name, the name still names its type and the items stay with it.
+    const auto nameKept = [&](const std::string& name) {
+        return std::any_of(follows.begin(), follows.end(),
+                           [&](const Follow& f) { return f.from == name && f.to == name; });
+    };
+    std::map<std::string, TypeRename> renames;
+    for (const Follow& f : follows) {
+        const bool renamed = f.to != f.from && !nameKept(f.from);
+        const bool recategorised =
+            f.to == f.from && nameColumn == 4 && f.toCategory != f.fromCategory;
+        if (renamed || recategorised) renames.emplace(f.from, TypeRename{f.to, f.toCategory});
+    }
+    RenamePlacedItems(grid.table, renames);
     int32_t& current = CurrentTypeOf(grid.table);
     if (grid.clearedAll || current > n) current = 0;
+}
+
+std::string RefusedEquipmentCells(const std::vector<EquipGrid>& grids,
+                                  const std::vector<std::string>& tabNames) {
+    std::string lines;
+    for (size_t g = 0; g < grids.size(); ++g) {
+        const EquipGrid& grid = grids[g];
+        if (!grid.changed) continue;
+        const std::string tab = g < tabNames.size() ? tabNames[g] : std::string();
+        const size_t lengthColumn = grid.table == kEquipCable ? 4 : 0;
+        for (size_t r = 0; r < grid.rows.size(); ++r) {
+            const std::vector<std::string>& cells = grid.rows[r].cells;
+            for (size_t c = 1; c < cells.size() && c < grid.columns.size(); ++c) {
+                const bool whole = c == 1 || c == lengthColumn;
+                if (!whole && c != 2) continue;
+                const double v = vb::Val(cells[c]);
+                const double rounded = std::nearbyint(v);
+                const bool fits =
+                    std::isfinite(v) && (whole ? rounded >= -32768 && rounded <= 32767
+                                               : std::fabs(v) <= std::numeric_limits<float>::max());
+                if (fits) continue;
+                lines += NewLineText + tab + ", row " + vb::CStr(static_cast<int32_t>(r + 1)) +
+                         ", " + grid.columns[c].header + ": \"" + vb::Trim(cells[c]) +
+                         "\" is not " +
+                         (whole ? "a whole number from -32768 to 32767." : "a price that fits.");
+            }
+        }
+    }
+    if (lines.empty()) return {};
+    return "These values cannot be stored:" + lines + NewLineText +
+           "Correct them, or choose Cancel to leave the inventory as it was.";
 }
 
 bool CommitEquipmentGrids(const std::vector<EquipGrid>& grids) {

@@ -27,6 +27,10 @@ struct EquipRow {
     std::string category;
     float load = 0.0f;
     float volts = 0.0f;
+    // The type's name and category as the table held them when the grid was filled (empty for a
+    // row added since): placed items name their type by these.
+    std::string loadedName;
+    std::string loadedCategory;
 };
 
 struct EquipGrid {
@@ -57,11 +61,32 @@ int32_t EquipDelete(EquipGrid& grid, int32_t current);
 // Cuts the grid to one blank row.
 void EquipDeleteAll(EquipGrid& grid);
 
+// The number of live placed items (distros, cables, or grip items of the table's kind) that
+// name the type `name`.
+int32_t PlacedItemsOfType(int16_t table, const std::string& name);
+// The placed items that use the type of row 1..n as it was loaded (0 for a row added since).
+int32_t PlacedItemsOfRow(const EquipGrid& grid, int32_t row);
+// The placed items that use any type of the grid as loaded.
+int32_t PlacedItemsOfGrid(const EquipGrid& grid);
+// The question asked before Delete removes a row that placed items use, and before Delete All
+// empties a grid whose types they use; empty when no placed item uses them.
+std::string DeleteUsedRowQuestion(const EquipGrid& grid, int32_t row);
+std::string DeleteAllUsedQuestion(const EquipGrid& grid);
+
 // Rebuilds the grid's table from its rows (numbers by their leading numbers,
 // half to even; empty names "Generic<row>", empty symbols "Default"); the grip
 // tables are then sorted by Category and Name. The current type index of the
-// table stays within the new table (0 after Delete All).
+// table stays within the new table (0 after Delete All). A type renamed in the grid (an emptied
+// name included, which becomes "Generic<row>") is renamed in every placed item that named it,
+// unless another row loaded under that name keeps it; a grip type's new category follows too.
 void CommitEquipmentGrid(const EquipGrid& grid);
+// The cells of the changed grids that their fields cannot hold (a Qty or Length whose whole
+// number lies outside -32768 to 32767, a Price beyond the single-precision range), as one
+// message naming each tab's field, row and value; "" when every cell fits. OK shows it and
+// keeps the window open.
+std::string RefusedEquipmentCells(const std::vector<EquipGrid>& grids,
+                                  const std::vector<std::string>& tabNames);
+
 // Commits every changed grid; marks the design changed when one was. True when
 // any was.
 bool CommitEquipmentGrids(const std::vector<EquipGrid>& grids);

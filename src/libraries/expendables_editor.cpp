@@ -6,6 +6,7 @@
 #include <limits>
 #include <map>
 #include <system_error>
+#include <type_traits>
 
 #include "base/vbformat.h"
 #include "base/vbnumbers.h"
@@ -261,6 +262,32 @@ void SetIf(Field& field, const std::optional<Value>& value) {
 }
 
 }  // namespace
+
+std::string RefusedCellsMessage(const ExpendablesEdit& edit, int16_t kind,
+                                const std::function<std::string(int16_t, int32_t)>& header) {
+    std::string lines;
+    for (const ExpendablesEdit::RefusedCell& r : edit.refused) {
+        if (kind >= 0 && r.kind != kind) continue;
+        // The record the cell belongs to, while it is live.
+        const auto live = [&](const auto& table) {
+            return table.IsCreated() && table.InRange(r.key) && table(r.key).Flag == 0;
+        };
+        std::string record;
+        if (r.kind == kGridGels && live(edit.tmpGels))
+            record = "gel " + vb::Trim(edit.tmpGels(r.key).Alias);
+        else if (r.kind == kGridLamps && live(edit.tmpBulbs))
+            record = "lamp " + vb::Trim(edit.tmpBulbs(r.key).Code);
+        else if (r.kind == kGridStock && live(edit.tmpMiscItems))
+            record = "item " + vb::Trim(edit.tmpMiscItems(r.key).Name);
+        else
+            continue;
+        lines += NewLineText + header(r.kind, r.column) + " of " + record + ": \"" + r.text +
+                 "\" is not " + r.needed + ".";
+    }
+    if (lines.empty()) return {};
+    return "These values cannot be stored:" + lines + NewLineText +
+           "Correct them, or choose Cancel to leave the inventory as it was.";
+}
 
 bool ExpendablesEdit::AnyChanged() const {
     return std::any_of(InventoryChanged.begin(), InventoryChanged.end(),
@@ -676,6 +703,21 @@ std::string WriteCellEdit(ExpendablesEdit& edit, int16_t kind, int32_t key, int3
     std::string shown = text;
     if (kind < 0 || kind > 3) return shown;
     edit.InventoryChanged[static_cast<size_t>(kind)] = -1;
+    // A new text of the cell replaces its refusal, if any.
+    std::erase_if(edit.refused, [&](const ExpendablesEdit::RefusedCell& r) {
+        return r.kind == kind && r.key == key && r.column == column;
+    });
+    const auto SetIf = [&](auto& field, const auto& converted) {
+        if (converted) {
+            field = *converted;
+            return;
+        }
+        if (value.empty()) return;  // an emptied cell keeps the value, as it always did
+        using Converted = std::decay_t<decltype(*converted)>;
+        edit.refused.push_back(
+            {kind, key, column, value,
+             std::is_integral_v<Converted> ? "a whole number from -32768 to 32767" : "a number"});
+    };
     if (kind == kGridGels) {
         if (GelColor* gel = Record(edit.tmpGels, key)) {
             switch (column) {

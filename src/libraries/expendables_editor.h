@@ -7,6 +7,7 @@
 // shows these grids and passes the user's acts here.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -57,6 +58,16 @@ struct ExpendablesEdit {
     // Aliases of the gels and gobos as they stood at loading, by record.
     std::vector<std::string> openingGelAliases;
     std::vector<std::string> openingGoboAliases;
+    // Cells whose typed text the record cannot hold (a number out of its field's range, or no
+    // number where one is needed): the grid shows the text, the record keeps its value.
+    struct RefusedCell {
+        int16_t kind = 0;
+        int32_t key = 0;
+        int32_t column = 0;
+        std::string text;
+        std::string needed;  // what the field takes, as a message says it
+    };
+    std::vector<RefusedCell> refused;
 
     bool AnyChanged() const;
 };
@@ -125,9 +136,16 @@ int32_t NewItem(ExpendablesEdit& edit, int16_t kind);
 bool CellEditable(int16_t kind, int32_t column);
 // Writes an edited cell's text into the record behind `key` and returns the
 // text the cell shows afterwards. A text that does not convert leaves the field
-// as it was. Marks the tab changed.
+// as it was and is listed in `refused` until the cell gets a text that does.
+// Marks the tab changed.
 std::string WriteCellEdit(ExpendablesEdit& edit, int16_t kind, int32_t key, int32_t column,
                           const std::string& text);
+// The cells of tab `kind` (-1: every tab) whose text was refused, on records still live, as one
+// message naming each field (by `header` of its tab and column), its record and the value, or ""
+// when none is. OK and Update show it and keep the window open.
+std::string RefusedCellsMessage(const ExpendablesEdit& edit, int16_t kind,
+                                const std::function<std::string(int16_t, int32_t)>& header);
+
 // Gives the gel behind `key` the colour (red in the low byte).
 void SetGelColour(ExpendablesEdit& edit, int32_t key, uint32_t colour);
 // Gives the gobo behind `key` a picture name.

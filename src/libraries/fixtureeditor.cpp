@@ -254,6 +254,10 @@ bool FixtureLibraryEditor::Update() {
         MsgBox(GetResourceText(2696), vbOKOnly);
         return false;
     }
+    if (const std::string refused = RefusedFixtureFields(form); !refused.empty()) {
+        MsgBox(refused, vbOKOnly | vbExclamation);
+        return false;
+    }
     SetBusyPointer(true);
     bool appended = false;
     if (IdentityChanged != 0) {

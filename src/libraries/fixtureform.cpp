@@ -9,6 +9,7 @@
 #include "model/accessorykinds.h"
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
+#include "model/programvalues.h"
 #include "model/sort_tables.h"
 #include "platform/ui/userinterface.h"
 
@@ -212,6 +213,32 @@ float LeadingSingle(const std::string& text) {
 
 }  // namespace
 
+std::string RefusedFixtureFields(const FixtureForm& form) {
+    struct Box {
+        const char* label;
+        const std::string* text;
+        double low, high;
+        bool leading;  // read as its leading number; else only a numeric text is read at all
+    };
+    const Box boxes[] = {{"Qty in Stock", &form.Qty, -2147483648.0, 2147483647.0, true},
+                         {"Reference ID", &form.refID, -2147483648.0, 2147483647.0, true},
+                         {"Fixture Voltage", &form.fxVoltage, -32768, 32767, false},
+                         {"Fixture Wattage", &form.fxWattage, -32768, 32767, false}};
+    std::string lines;
+    for (const Box& box : boxes) {
+        const std::string text = vb::Trim(*box.text);
+        if (text.empty() || (!box.leading && !vb::IsNumeric(text))) continue;
+        const double rounded = std::nearbyint(vb::Val(text));
+        if (std::isfinite(rounded) && rounded >= box.low && rounded <= box.high) continue;
+        lines += NewLineText + box.label + ": \"" + text + "\" is not a whole number from " +
+                 vb::CStr(static_cast<int32_t>(box.low)) + " to " +
+                 vb::CStr(static_cast<int32_t>(box.high)) + ".";
+    }
+    if (lines.empty()) return {};
+    return "These values cannot be stored:" + lines + NewLineText +
+           "Correct them and choose Update again.";
+}
+
 bool StoreFixtureType(FixtureForm& form, int32_t index, const FixtureForm* shown) {
     if (!FixtureTypes.IsCreated() || index < 1 || index > FixtureTypes.UBound()) return false;
     FixtureType& t = FixtureTypes(index);
@@ -226,7 +253,7 @@ bool StoreFixtureType(FixtureForm& form, int32_t index, const FixtureForm* shown
         if (s.Edited(box, i)) step([&] { field = LeadingSingle((form.*box)[i]); });
     };
     if (s.Edited(&F::refID)) step([&] { t.refID = vb::CLng(vb::Val(form.refID)); });
-    if (s.Edited(&F::Qty)) step([&] { t.Qty = vb::CInt(vb::Val(form.Qty)); });
+    if (s.Edited(&F::Qty)) step([&] { t.Qty = vb::CLng(vb::Val(form.Qty)); });
     real(t.Price1, &F::Price);
     if (s.Edited(&F::Graphic)) t.Graphic = form.Graphic;
     if (s.Edited(&F::AltGraphic)) t.GraphicAlt = form.AltGraphic;

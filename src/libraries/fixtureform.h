@@ -68,6 +68,11 @@ void ShowFixtureChannels(FixtureForm& form, const FixtureType& type);
 // appended to it. Each step stands on its own: a text that does not convert leaves its field.
 // Returns false when the index is no record of the table.
 bool StoreFixtureType(FixtureForm& form, int32_t index, const FixtureForm* shown);
+// The number boxes whose text the record cannot hold (the fixture's voltage and wattage take
+// whole numbers from -32768 to 32767, Qty in Stock and the reference id ones of 32 bits), as one
+// message naming each box and its value; "" when every box fits. Update shows it and stores
+// nothing, so that the window stays open on the values.
+std::string RefusedFixtureFields(const FixtureForm& form);
 
 // Every instrument record (deleted ones too) of fixture type `index` gets the type's lamp.
 void UpdateInstLamp(int32_t index);

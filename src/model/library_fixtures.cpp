@@ -133,7 +133,7 @@ const FieldKey<F> kFixtureKeyTable[] = {
     Key<F>("Flag", Int16<&F::Flag>()),
     TextKey("Alias", Text<&F::Alias>()),
     Custom<F>(&TransferRefId),
-    NumberKey("Qty", Int16<&F::Qty>()),
+    NumberKey("Qty", Int32<&F::Qty>()),
     NumberKey("Price1", Single<&F::Price1>()),
     NumberKey("Price2", Single<&F::Price2>()),
     TextKey("Graphic", Text<&F::Graphic>()),

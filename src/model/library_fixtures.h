@@ -17,7 +17,7 @@ struct FixtureType {
     std::string Alias;
     int32_t SortIndex = 0;  // not stored: own index kept across a temporary re-sort
     int32_t refID = 0;      // online shop id, stored as decimal text
-    int16_t Qty = 0;
+    int32_t Qty = 0;        // in stock: 32 bits, as the component stock
     float Price1 = 0.0f;
     float Price2 = 0.0f;
     std::string Graphic;      // plan symbol name in SymbolLibrary

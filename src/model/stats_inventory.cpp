@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "model/components_inventory.h"
 #include "model/currentstate.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
@@ -27,6 +28,26 @@ void CutAtFirstDeleted(VbArray<T>& table) {
 int32_t NewIndexOf(int32_t old, const std::vector<int32_t>& newIndex) {
     if (old < 1 || old >= static_cast<int32_t>(newIndex.size())) return old;
     return newIndex[static_cast<size_t>(old)];
+}
+
+// The component links of fixture types (item type 0) follow their types to their new rows; the
+// links of a removed type go with it, so that no link names another type or waits for a type
+// added later at the freed row. Links of other owners stay as they are.
+void RemapFixtureComponentLinks(const std::vector<int32_t>& newIndex) {
+    VbArray<ComponentReference>& links = ComponentReferences;
+    if (!links.IsCreated() || links.UBound() < 1) return;
+    VbArray<ComponentReference> kept;
+    kept.ReDim(0);
+    for (int32_t i = 1; i <= links.UBound(); ++i) {
+        ComponentReference link = links(i);
+        if (link.ItemType == 0) {
+            const int32_t now = NewIndexOf(link.ItemID, newIndex);
+            if (now == 0 && link.ItemID != 0) continue;  // its type was removed
+            link.ItemID = static_cast<int16_t>(now);
+        }
+        kept(kept.Grow()) = link;
+    }
+    links = std::move(kept);
 }
 
 }  // namespace
@@ -60,6 +81,7 @@ void PurgeInstrumentInventory() {
             type = VariantValue(now);
     }
     CurrentFixtureType = static_cast<int16_t>(NewIndexOf(CurrentFixtureType, newIndex));
+    RemapFixtureComponentLinks(newIndex);
 }
 
 void PurgeGelInventory() {

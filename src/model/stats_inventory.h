@@ -6,7 +6,9 @@
 //
 // Instruments reach their fixture type by index, so cleaning the fixture
 // inventory remaps every instrument's type (and CurrentFixtureType) to the
-// type's new row; an instrument whose type was removed gets type 0. Gels and
+// type's new row; an instrument whose type was removed gets type 0. The
+// component links of fixture types (ComponentReferences of item type 0)
+// follow their types too, and the links of a removed type are removed. Gels and
 // gobos are named by their alias, so nothing points at their rows.
 
 // FixtureTypes: SymbolFlagSort, cut, SymbolTypeSort, then the remap.

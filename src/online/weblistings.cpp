@@ -91,22 +91,24 @@ std::string DownloadImportItem(std::string_view user, std::string_view password,
 
 std::string getGVItemDetail_XML(std::string_view user, std::string_view password,
                                 std::string_view kind, std::string_view item,
-                                std::string_view versionCode) {
-    const auto fail = [](const std::string& why) {
-        MsgBox(why + NewLineText + "  ns:mdlVivirozavARidu.getGVItemDetail_XML", vbOKOnly);
+                                std::string_view versionCode, bool* reported) {
+    if (reported) *reported = false;
+    const auto fail = [reported](const std::string& why) {
+        MsgBox("The item's description could not be fetched from the web service: " + why,
+               vbOKOnly | vbExclamation);
+        if (reported) *reported = true;
         return std::string();
     };
     std::string reply;
     try {
         reply = GetRawServiceReply(ItemDetailUrl(user, password, kind, item, versionCode));
     } catch (const VbError& e) {
-        return fail(std::to_string(e.Number()) + "  " + e.Description());
+        return fail(WebFailureText(e));
     }
     if (reply.empty()) return {};
     XmlDocument document;
-    std::string error;
-    if (!document.LoadXml(reply, &error) || document.Root().IsNull())
-        return fail("The item description from the web service is no XML document: " + error);
+    if (!document.LoadXml(reply) || document.Root().IsNull())
+        return fail("its reply is damaged (no whole XML document). Try again later.");
     return reply;
 }
 
@@ -136,7 +138,7 @@ std::string DownloadDocumentItem(std::string_view user, std::string_view passwor
     try {
         DownloadFile(vb::Trim(fields[1]), path, DownloadKind::Document);
     } catch (const VbError& e) {
-        MsgBox("The document was not downloaded: " + e.Description(), vbOKOnly | vbExclamation);
+        MsgBox("The document was not downloaded: " + WebFailureText(e), vbOKOnly | vbExclamation);
         return {};
     }
     return path;

@@ -48,11 +48,13 @@ std::vector<std::string> SplitAndReplace(std::string_view text, std::string_view
 std::string DownloadImportItem(std::string_view user, std::string_view password,
                                std::string_view kind, std::string_view item,
                                std::string_view appVersion);
-// The item's XML description, checked to be a well-formed document: empty (after one message
-// naming what failed) when nothing came or it does not parse.
+// The item's XML description, checked to be a well-formed document: empty when nothing came,
+// and empty after one message saying what failed when the request failed or the reply does not
+// parse; `reported` (when given) tells the caller that message was shown, so that it shows none
+// of its own.
 std::string getGVItemDetail_XML(std::string_view user, std::string_view password,
                                 std::string_view kind, std::string_view item,
-                                std::string_view versionCode);
+                                std::string_view versionCode, bool* reported = nullptr);
 // The document of an item downloaded into the Files folder's "Downloads" folder under the plain
 // name of its address's last part, after asking before a file of that name is replaced: its path,
 // or empty when the service gave no document, the address was refused, the download failed or

@@ -105,6 +105,25 @@ std::string VisibleText(std::string_view html) {
 
 }  // namespace
 
+std::string WebFailureText(const VbError& error) {
+    switch (error.Number()) {
+        case kErrWebBusy:
+            return "Another request to the web service is still waiting for its reply. Wait for "
+                   "it to end, or cancel it, then try again.";
+        case 6:   // Overflow
+        case 9:   // Subscript out of range
+        case 13:  // Type mismatch
+            return "The reply of the web service is damaged and could not be read. Try again "
+                   "later.";
+        default:
+            break;
+    }
+    std::string text = vb::Trim(error.Description());
+    if (text.empty()) return "The request to the web service failed. Try again later.";
+    if (text.back() != '.') text += '.';
+    return text;
+}
+
 std::string WebServiceRoot() {
     const std::string host = ServiceHost();
     const std::string loopback = "http://" + host;
@@ -284,7 +303,9 @@ void DownloadFile(const std::string& url, const std::string& path, DownloadKind 
     request.maxBytes = kMaxWebDownloadBytes;
     const WebReply reply = SendWebRequestWhileProcessingEvents(request);
     if (!reply.answered || reply.status < 200 || reply.status >= 300)
-        throw VbError(kErrWebCall, "An error occurred calling InternetOpenUrl function");
+        throw VbError(kErrWebCall,
+                      "The file could not be fetched from the web service: it did not answer or "
+                      "does not have the file. Check your internet connection and try again.");
     // The service answers a file it does not have with a short page.
     if (reply.body.size() <= 1078 || !DownloadBytesAreOfKind(reply.body, kind))
         throw VbError(1, "Error - Requested file not found " + path);

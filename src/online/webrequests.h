@@ -52,6 +52,11 @@ inline constexpr int32_t kErrWebCall = VbError::kObjectError + 1000;  // the ser
 inline constexpr int32_t kErrWebBusy = VbError::kObjectError + 1001;  // another request waits
 inline constexpr int32_t kErrWebRefusedAddress = VbError::kObjectError + 1002;
 
+// A failure of a request in words for the user: what failed and what to do, never its error
+// number or a routine's name (a damaged reply that could not be read, a request that waits for
+// another, the service not reached, or the error's own sentence).
+std::string WebFailureText(const VbError& error);
+
 // Sends one request and returns the visible text of its reply (the markup removed, entities
 // read). A service that does not answer, or answers with an error status, gives an empty text.
 // Refuses (VbError kErrWebRefusedAddress) an address off the configured service, and
@@ -77,7 +82,7 @@ bool DownloadBytesAreOfKind(std::string_view bytes, DownloadKind kind);
 // Downloads the file at url into path, replacing it only when the whole file arrived and is of
 // its kind (through the atomic writer: nothing partial is ever left). Errors: 5 for an empty url
 // or path; kErrWebRefusedAddress for an address off the configured service (https on its host);
-// kErrWebCall "An error occurred calling InternetOpenUrl function" when it cannot be fetched;
+// kErrWebCall (a sentence saying the file could not be fetched) when it cannot be fetched;
 // 1 "Error - Requested file not found " and the path when 1078 bytes or fewer arrive or the bytes
 // are not of the kind; the writer's reason when the file cannot be written. A file already at
 // path is kept on every failure.

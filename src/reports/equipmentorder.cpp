@@ -241,13 +241,15 @@ void IncludeFixtures(const OrderOptions& options) {
         const FixtureType& type = FixtureTypes(t);
         if (!Live(type.Flag)) continue;
         const int16_t n = Count16(counts[static_cast<size_t>(t)]);
-        if (!Listed(options.quantityOption, type.Qty, n)) continue;
+        // The order counts in 16 bits: a larger stock is listed as the most it holds.
+        const int16_t stock = Count16(type.Qty);
+        if (!Listed(options.quantityOption, stock, n)) continue;
         OrderLine& line = AddOrderLine();
         line.Category = vb::UCase(type.Type);
         line.Description = vb::Trim(type.Manuf + " " + type.Model);
         line.Used = n;
         line.Price = options.Discounted(type.Price1);
-        if (options.quantityOption != kOrderCompleteList) line.Stock = type.Qty;
+        if (options.quantityOption != kOrderCompleteList) line.Stock = stock;
     }
 }
 

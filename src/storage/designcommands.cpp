@@ -419,7 +419,8 @@ void MarkUnusedFixtureTypes() {
         }
     for (int32_t t = 1; t <= last; ++t) {
         FixtureType& type = FixtureTypes(t);
-        type.Flag = (type.Qty < 1 && !used[static_cast<size_t>(t)]) ? int16_t{-1} : int16_t{0};
+        if (type.Flag != 0) continue;  // a deleted type stays deleted, stock or not
+        if (type.Qty < 1 && !used[static_cast<size_t>(t)]) type.Flag = -1;
     }
 }
 

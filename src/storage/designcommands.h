@@ -89,8 +89,8 @@ int RemoveOpenSnapshotLeftovers();
 // on first use; empty when it cannot be made.
 std::string PrivateCopyFolder();
 
-// Marks as unused (Flag -1) every fixture type without stock (Qty 0) that no
-// live instrument uses, and clears the mark on every other type.
+// Marks as unused (Flag -1) every live fixture type without stock (Qty 0) that
+// no live instrument uses. A type already marked deleted keeps its mark.
 void MarkUnusedFixtureTypes();
 
 // Writes the design to path with every used graphic symbol embedded

@@ -11,6 +11,7 @@
 #include "model/currentstate.h"
 #include "model/fonts_check.h"
 #include "model/library_expendables.h"
+#include "model/library_fixtures.h"
 #include "model/plot_tables.h"
 #include "model/programvalues.h"
 #include "model/sheets_drawing.h"
@@ -279,5 +280,8 @@ std::vector<std::string> LegacyPlotFileLosses() {
     losses.push_back("the title blocks are drawn as the old format draws them, in the line font");
     if (CountWhere(Instruments, [](const Instrument& u) { return u.Load > 32767; }) > 0)
         losses.push_back("loads above 32,767 W cannot be written: the save will stop at the first");
+    if (CountWhere(FixtureTypes, [](const FixtureType& t) { return t.Qty > 32767; }) > 0)
+        losses.push_back(
+            "fixture stocks above 32,767 cannot be written: the save will stop at the first");
     return losses;
 }

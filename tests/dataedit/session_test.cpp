@@ -104,7 +104,9 @@ TEST_F(SessionTest, CommitListsEveryFailureInOneMessage) {
     ASSERT_EQ(ui.Prompts().size(), 1u);
     const std::string& text = ui.Prompts()[0].text;
     EXPECT_EQ(text.rfind("Some changes could not be stored:", 0), 0u);
-    for (const char* unit : {"Unit 7,", "Unit 12,", "Unit 101,", "Unit S1,", "Unit 5,"})
+    // Each unit named with its position: every position may have a unit of that number.
+    for (const char* unit : {"Unit 7 on Electric 1,", "Unit 12 on Electric 1,",
+                             "Unit 101 on Truss,", "Unit S1 on Truss,", "Unit 5 on Boom SL,"})
         EXPECT_NE(text.find(unit), std::string::npos) << unit;
     EXPECT_EQ(Instruments(kUnit7).DimmerNumber(1), 10);
 }

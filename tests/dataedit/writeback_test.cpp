@@ -82,11 +82,13 @@ TEST_F(WriteBackTest, RowsOfOneUnitThatDisagreeAreListedAndStoreNothing) {
     Set(grid, 100, fldDimmer, "40000");
     Set(grid, 100, fldCircuit, "B7");
     const auto failures = Save(grid);
-    EXPECT_EQ(failures, (std::vector<std::string>{
-                            "Unit 7, dimmer: 40000 is outside the range -32768 to 32767; it was "
-                            "not stored.",
-                            "Unit 12: its rows give different values for the unit number; it was "
-                            "not stored."}));
+    EXPECT_EQ(
+        failures,
+        (std::vector<std::string>{
+            "Unit 7 on Electric 1, dimmer: 40000 is outside the range -32768 to "
+            "32767; it was not stored.",
+            "Unit 12 on Electric 1: its rows give different values for the unit number; it was "
+            "not stored."}));
     EXPECT_EQ(Instruments(kUnit12).Number, "12");
     EXPECT_EQ(Instruments(kUnit7).DimmerNumber(1), 10);
     EXPECT_EQ(Instruments(kUnit7).CircuitNumber(1), "B7");  // the other fields are stored

@@ -80,7 +80,7 @@ FixtureType Carried(const FixtureType& f) {
     c.Graphic = f.Graphic;
     c.GraphicAlt = f.GraphicAlt;
     c.Moveable = f.Moveable;
-    c.Qty = std::max<int16_t>(f.Qty, 0);
+    c.Qty = std::max<int32_t>(f.Qty, 0);
     c.PicFile = f.PicFile;
     // Every line of the notes comes back, each break as a line feed.
     for (size_t i = 0; i < f.Notes.size(); ++i) {

@@ -107,7 +107,7 @@ TEST_F(FixtureEditorTest, StoringEditedFieldsConvertsEachAsTheFormSays) {
     FixtureLibraryEditor editor = Opened();
     FixtureForm& f = editor.form;
     f.Manuf = "   ";
-    f.Qty = "40000";  // too large for a stock quantity: kept
+    f.Qty = "99999999999";  // too large for a stock quantity of 32 bits
     f.refID = "77.5";
     f.LampCode = " FLK ";
     f.Wattage = "575";
@@ -127,11 +127,24 @@ TEST_F(FixtureEditorTest, StoringEditedFieldsConvertsEachAsTheFormSays) {
     FixtureTypes(1).FxVoltage = 120;
     FixtureTypes(1).PCMax = 5;
     editor.MarkChanged();
+    const std::string manufBefore = FixtureTypes(1).Manuf;
+    ASSERT_NE(manufBefore, "Generic");
     ScriptedUi ui;
+    // The stock that does not fit refuses the whole Update with a message naming the box.
+    ui.AnswerMessageBox(vbOK);
+    EXPECT_FALSE(editor.Update());
+    ASSERT_EQ(ui.Prompts().size(), 1u);
+    EXPECT_NE(ui.Prompts()[0].text.find("Qty in Stock: \"99999999999\" is not a whole number "
+                                        "from -2147483648 to 2147483647."),
+              std::string::npos)
+        << ui.Prompts()[0].text;
+    EXPECT_EQ(FixtureTypes(1).Manuf, manufBefore) << "nothing stored";
+    EXPECT_EQ(editor.ChangeFlag, -1) << "the edits stay to be corrected";
+    f.Qty = "40000";  // a stock beyond 16 bits is kept whole
     ASSERT_TRUE(editor.Update()) << ui.PromptLog();
     const FixtureType& t = FixtureTypes(1);
     EXPECT_EQ(t.Manuf, "Generic");
-    EXPECT_EQ(t.Qty, 4);
+    EXPECT_EQ(t.Qty, 40000);
     EXPECT_EQ(t.refID, 78);  // 77.5 rounds to the even neighbour
     EXPECT_EQ(t.Lamp, "FLK");
     EXPECT_EQ(Instruments(1).Lamp, "FLK");

@@ -323,19 +323,22 @@ TEST_F(FixtureTypeTest, AValueThatDoesNotFitSkipsOnlyItsKey) {
     file.Write([] {
         librecords_test::PutText("FIXTURETYPE1", "refID", "abc");
         librecords_test::PutInt("FIXTURETYPE1", "GraphIndex1", 40000);  // read as 16 bits
-        librecords_test::PutInt("FIXTURETYPE1", "Qty", -40000);
+        librecords_test::PutInt("FIXTURETYPE1", "Qty", -40000);         // a stock: 32 bits
+        librecords_test::PutInt("FIXTURETYPE1", "FxWattage", 40000);
         librecords_test::PutInt("FIXTURETYPE1", "PCMax", 100000);
         librecords_test::PutText("FIXTURETYPE1", "Model", "Source Four");
     });
     FixtureType read;
     read.GraphIndex1 = 9;
     read.Qty = 4;
+    read.FxWattage = 575;
     const int32_t failed =
         file.ReadRecord(read, "FIXTURETYPE1", kFixtureTypeKeys, KeyedFile::ReadPass());
     EXPECT_EQ(failed, 3);
     EXPECT_EQ(read.refID, 0);
     EXPECT_EQ(read.GraphIndex1, 9);
-    EXPECT_EQ(read.Qty, 4);
+    EXPECT_EQ(read.Qty, -40000);
+    EXPECT_EQ(read.FxWattage, 575);
     EXPECT_EQ(read.PCMax, 100000);
     EXPECT_EQ(read.Model, "Source Four");
 }

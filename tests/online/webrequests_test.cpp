@@ -259,8 +259,12 @@ TEST_F(WebRequestsTest, AnItemsXmlIsKeptWholeOnlyWhenItParses) {
     body = "<item><name>cut short";
     ScriptedUi ui;
     ui.AnswerMessageBox(vbOK);
-    EXPECT_EQ(getGVItemDetail_XML("u", "p", kShopGobos, "5", "655877"), "");
-    EXPECT_NE(ui.PromptLog().find("no XML document"), std::string::npos) << ui.PromptLog();
+    bool reported = false;
+    EXPECT_EQ(getGVItemDetail_XML("u", "p", kShopGobos, "5", "655877", &reported), "");
+    EXPECT_TRUE(reported) << "the caller says nothing more";
+    EXPECT_NE(ui.PromptLog().find("its reply is damaged (no whole XML document)"),
+              std::string::npos)
+        << ui.PromptLog();
     EXPECT_NE(service_->Targets().back().find("&revision=655877"), std::string::npos);
 }
 

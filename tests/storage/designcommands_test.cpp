@@ -484,18 +484,20 @@ TEST_F(DesignCommandsTest, AFailedSaveChangesNeitherNameNorFlagNorMarks) {
 }
 
 TEST_F(DesignCommandsTest, UnusedFixtureTypesHaveNoStockAndNoLiveInstrument) {
-    FixtureTypes.ReDim(5);
+    FixtureTypes.ReDim(6);
     FixtureTypes(2).Qty = 3;    // stocked
-    FixtureTypes(4).Flag = -1;  // used by a live unit: the old mark goes
+    FixtureTypes(4).Flag = -1;  // deleted, though a live unit uses it: stays deleted
     FixtureTypes(5).Qty = -2;   // a stock below 1 is none
+    FixtureTypes(6).Qty = 4;    // deleted with stock: stays deleted
+    FixtureTypes(6).Flag = -1;
     Instruments.ReDim(3);
     Instruments(1).Type = VariantValue(4);
     Instruments(2).Type = VariantValue(3);
     Instruments(2).Flag = -1;  // deleted: uses nothing
     Instruments(3).Type = VariantValue(std::string("not a number"));
     MarkUnusedFixtureTypes();
-    const int16_t expected[] = {-1, 0, -1, 0, -1};
-    for (int t = 1; t <= 5; ++t) EXPECT_EQ(FixtureTypes(t).Flag, expected[t - 1]) << t;
+    const int16_t expected[] = {-1, 0, -1, -1, -1, -1};
+    for (int t = 1; t <= 6; ++t) EXPECT_EQ(FixtureTypes(t).Flag, expected[t - 1]) << t;
 }
 
 }  // namespace

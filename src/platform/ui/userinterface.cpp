@@ -188,6 +188,7 @@ std::string ShowFolderDialog(std::string_view title, std::string_view initialFol
 }
 
 void DoEvents() {
+    if (UserInterfaceValues().eventPassesHeld > 0) return;
     CurrentUserInterface().ProcessPendingEvents();
 }
 

@@ -188,7 +188,8 @@ std::string ShowSaveDialog(FileDialogOptions& options);
 // Chooses a folder; "" on Cancel.
 std::string ShowFolderDialog(std::string_view title, std::string_view initialFolder = {});
 
-// Lets pending window events (repaints, timers, clicks) run.
+// Lets pending window events (repaints, timers, clicks) run; nothing while event passes are
+// held (see HoldEventPasses).
 void DoEvents();
 
 // The busy (hourglass) pointer over the whole program. Setting the state it
@@ -196,9 +197,11 @@ void DoEvents();
 void SetBusyPointer(bool busy);
 bool IsBusyPointer();
 
-// The running values of the prompts layer: whether the busy pointer is on.
+// The running values of the prompts layer: whether the busy pointer is on, and how many
+// handlers now hold the event passes back.
 struct UserInterfaceState {
     bool busy = false;
+    int32_t eventPassesHeld = 0;
     bool operator==(const UserInterfaceState&) const = default;
 };
 namespace area_state {
@@ -209,6 +212,17 @@ inline UserInterfaceState& UserInterfaceValues() {
 }
 // Turns the busy pointer off (on the implementation in use too) and gives a fresh state.
 void ResetUserInterfaceState();
+
+// Holds DoEvents back for the life of a scope. A window's show and resize handlers hold it: a
+// redraw they run must not pass events while the toolkit is inside a show or a resize, where
+// a nested pass can delete objects the show still uses.
+class HoldEventPasses {
+  public:
+    HoldEventPasses() { ++UserInterfaceValues().eventPassesHeld; }
+    ~HoldEventPasses() { --UserInterfaceValues().eventPassesHeld; }
+    HoldEventPasses(const HoldEventPasses&) = delete;
+    HoldEventPasses& operator=(const HoldEventPasses&) = delete;
+};
 
 // Shows the busy pointer for the life of a scope, then puts back the state it found.
 class BusyPointer {

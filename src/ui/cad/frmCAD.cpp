@@ -745,6 +745,7 @@ void frmCAD::SaveDesignAtUnload() {
 }
 
 void frmCAD::showEvent(QShowEvent* event) {
+    const HoldEventPasses inShow;  // a redraw here must not pass events inside the show
     QWidget::showEvent(event);
     if (placed_) return;
     placed_ = true;
@@ -777,6 +778,7 @@ void frmCAD::closeEvent(QCloseEvent* event) {
 }
 
 void frmCAD::resizeEvent(QResizeEvent* event) {
+    const HoldEventPasses inResize;  // the redraw below must not pass events inside a resize
     QWidget::resizeEvent(event);
     const frmMain* frame = MainFrame();
     if (frame && frame->isMinimized()) return;

@@ -11,10 +11,16 @@ bool SetWindowOnTop(QWidget* window, int16_t flag) {
         return false;
     }
     const QRect place = window->geometry();
+    const Qt::WindowStates state = window->windowState();
     const bool visible = window->isVisible();
+    // Changing a window's flags re-creates and hides it; it comes back in the state it had
+    // (maximised stays maximised), a normal window where it was, as large. The handlers the
+    // re-show runs pass no events meanwhile.
+    const HoldEventPasses inShow;
     window->setWindowFlag(Qt::WindowStaysOnTopHint, flag == -1);
-    // Changing a window's flags re-creates and hides it; it comes back where it was, as large.
-    window->setGeometry(place);
+    if (!(state & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+        window->setGeometry(place);
+    window->setWindowState(state);
     if (visible) window->show();
     return true;
 }

@@ -497,6 +497,11 @@ bool frmDataEdit::Unload() {
         if (answer == vbYes) {
             session_->Commit();
             DataEditSession::AfterCommitOnClose();
+            // A refused value keeps the window open on it.
+            if (session_->DataChanged) {
+                Refresh();
+                return false;
+            }
         }
     }
     return true;

@@ -1,17 +1,21 @@
 #include "ui/libraries/frmComponentInventory.h"
 
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "libraries/componentlinks.h"
 #include "model/components_inventory.h"
+#include "platform/ui/userinterface.h"
 #include "ui/common/formhelpers.h"
 #include "ui/shell/toolbaricons.h"
 
@@ -75,12 +79,49 @@ frmComponentInventory::frmComponentInventory(QWidget* parent) : QDialog(parent) 
     for (int k : {0, 3})
         connect(CmdUpdate[static_cast<size_t>(k)], &QPushButton::clicked, this,
                 [this, k] { RunEventHandler([&] { CmdUpdate_Click(k); }); });
-    connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cmdClose, &QPushButton::clicked, this, [this] { close(); });
+    // Any edit of a cell marks the grid changed until Update stores it.
+    connect(gridModel, &QStandardItemModel::itemChanged, this, [this] {
+        if (!filling_) changed_ = true;
+    });
     setupDataGrid(0);
+}
+
+bool frmComponentInventory::MayLeaveEdits() {
+    if (!changed_) return true;
+    switch (MsgBox("Do you want to save the changes to the component inventory first?",
+                   vbYesNoCancel | vbQuestion, windowTitle().toStdString())) {
+        case vbYes:
+            CmdUpdate_Click(3);
+            return !changed_;  // a refused row keeps the window open on it
+        case vbNo:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void frmComponentInventory::closeEvent(QCloseEvent* event) {
+    if (closing_ || MayLeaveEdits()) {
+        closing_ = true;
+        event->accept();
+        QDialog::accept();
+        return;
+    }
+    event->ignore();
+}
+
+void frmComponentInventory::reject() {
+    // Esc closes as Close does, with its question.
+    if (closing_ || MayLeaveEdits()) {
+        closing_ = true;
+        QDialog::reject();
+    }
 }
 
 void frmComponentInventory::setupDataGrid(int16_t datType) {
     listed_ = datType;
+    filling_ = true;
     gridModel->clear();
     gridModel->setHorizontalHeaderLabels({QString(), ResourceText(3620), QStringLiteral("Manuf"),
                                           QStringLiteral("Name"), ResourceText(676)});
@@ -97,9 +138,18 @@ void frmComponentInventory::setupDataGrid(int16_t datType) {
     }
     const int widths[] = {350, 900, 1300, 2000, 3500};  // twips; the stock takes 32-bit numbers
     for (int c = 0; c < 5; ++c) DataGrid->setColumnWidth(c, widths[c] / 15);
+    filling_ = false;
+    changed_ = false;
 }
 
 void frmComponentInventory::TabStrip1_Click(int index) {
+    // Another type's list replaces the grid: edits not yet stored are asked about first, and
+    // Cancel (or a refused row) keeps the list shown.
+    if (index != listed_ && !MayLeaveEdits()) {
+        const QSignalBlocker quiet(TabStrip1);
+        TabStrip1->setCurrentIndex(std::max(listed_ - 1, 0));
+        return;
+    }
     setupDataGrid(static_cast<int16_t>(index));
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+class QCloseEvent;
 class QLabel;
 class QPushButton;
 class QStandardItemModel;
@@ -29,6 +30,18 @@ class frmComponentInventory : public QDialog {
     void TabStrip1_Click(int index);
     void CmdUpdate_Click(int index);
 
+    // Edits not yet stored: Close (its button, the close box, Esc) and a change of tab ask to
+    // store them first, as the fixture library editor does; Yes stores them and goes on unless
+    // a row is refused, No drops them, Cancel stays.
+    bool MayLeaveEdits();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
   private:
     int16_t listed_ = 0;
+    bool filling_ = false;  // the grid is being filled: no edit of the user's
+    bool changed_ = false;  // a cell edited since the grid was filled or stored
+    bool closing_ = false;
 };

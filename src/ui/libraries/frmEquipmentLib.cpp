@@ -163,9 +163,13 @@ void frmEquipmentLib::cmdNew_Click() {
 }
 
 void frmEquipmentLib::cmdDelete_Click() {
-    if (MsgBox(ResourceText(3602).toStdString(), vbYesNo | vbQuestion) != vbYes) return;
     const int tab = CurrentTab();
     QTableWidget* view = DistroGrid[static_cast<size_t>(tab - 1)];
+    // A type that placed items use says how many before it goes.
+    std::string question =
+        DeleteUsedRowQuestion(grids_[static_cast<size_t>(tab - 1)], view->currentRow() + 1);
+    if (question.empty()) question = ResourceText(3602).toStdString();
+    if (MsgBox(question, vbYesNo | vbQuestion) != vbYes) return;
     const int row = EquipDelete(grids_[static_cast<size_t>(tab - 1)], view->currentRow() + 1);
     ShowGrid(tab);
     view->setCurrentCell(row - 1, 1);
@@ -173,6 +177,9 @@ void frmEquipmentLib::cmdDelete_Click() {
 
 void frmEquipmentLib::cmdDeleteAll_Click() {
     const int tab = CurrentTab();
+    // Without a question, unless placed items use types of the list.
+    const std::string question = DeleteAllUsedQuestion(grids_[static_cast<size_t>(tab - 1)]);
+    if (!question.empty() && MsgBox(question, vbYesNo | vbQuestion) != vbYes) return;
     EquipDeleteAll(grids_[static_cast<size_t>(tab - 1)]);
     ShowGrid(tab);
 }
@@ -201,6 +208,13 @@ bool frmEquipmentLib::AnyChanged() const {
 void frmEquipmentLib::cmdOK_Click() {
     // An edit still open is written into its cell first.
     if (QWidget* focus = focusWidget(); focus && focus->objectName() == "EditText") setFocus();
+    // A value a field cannot hold keeps the window open on it.
+    std::vector<std::string> tabs;
+    for (int t = 0; t < Tabs->count(); ++t) tabs.push_back(Tabs->tabText(t).toStdString());
+    if (const std::string refused = RefusedEquipmentCells(grids_, tabs); !refused.empty()) {
+        MsgBox(refused, vbOKOnly | vbExclamation);
+        return;
+    }
     CommitEquipmentGrids(grids_);
     accept();
 }

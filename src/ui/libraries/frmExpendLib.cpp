@@ -367,6 +367,10 @@ void frmExpendLib::CmdNew_Click(int k) {
 }
 
 void frmExpendLib::cmdUpdate_Click() {
+    if (const std::string refused = RefusedCells(kGridStock); !refused.empty()) {
+        MsgBox(refused, vbOKOnly | vbExclamation);
+        return;
+    }
     // The stock-item grid becomes the working copy, its rows numbered anew.
     QTableWidget* grid = DataGrid[kGridStock];
     if (QWidget* box = grid->findChild<QWidget*>(QStringLiteral("EditText")))
@@ -379,7 +383,21 @@ void frmExpendLib::cmdUpdate_Click() {
     FillGrid(kGridStock);
 }
 
+std::string frmExpendLib::RefusedCells(int16_t kind) const {
+    return RefusedCellsMessage(edit_, kind, [this](int16_t grid, int32_t column) {
+        const std::vector<ExpendColumn>& columns = shown_[static_cast<size_t>(grid)].columns;
+        return static_cast<size_t>(column) < columns.size()
+                   ? columns[static_cast<size_t>(column)].header
+                   : std::string();
+    });
+}
+
 bool frmExpendLib::CommitAndClose() {
+    // A value the inventory cannot hold keeps the window open on it.
+    if (const std::string refused = RefusedCells(-1); !refused.empty()) {
+        MsgBox(refused, vbOKOnly | vbExclamation);
+        return false;
+    }
     const std::string missing = CheckRequiredFields(edit_);
     if (!missing.empty()) {
         MsgBox(missing, vbOKOnly | vbExclamation);

@@ -77,6 +77,8 @@ class frmExpendLib : public QDialog {
     void ShowRows(int grid);
     std::string CommitCell(int grid, int row, int column, const std::string& text);
     bool CommitAndClose();
+    // The message listing the refused cells of tab `kind` (-1: all), "" when none is.
+    std::string RefusedCells(int16_t kind) const;
     void ShowGoboPicture(int grid, int row);
     void DownloadGoboPicture(int row, int32_t key);
     std::string ManufacturerText(int k) const;

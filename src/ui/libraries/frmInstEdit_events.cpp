@@ -815,9 +815,11 @@ void frmInstEdit::CmdRefreshLibraryItem_Click() {
     int16_t result = 0;
     {
         const BusyPointer busy;
+        bool reported = false;
         const std::string xml =
             getGVItemDetail_XML(WebService().WebUserName, WebService().WebPassword, kShopFixtures,
-                                std::to_string(reference), GetVersionCode());
+                                std::to_string(reference), GetVersionCode(), &reported);
+        if (reported) return;  // said once already
         result = AddXmlToInventory(xml, kShopFixtures);
     }
     if (result == 1) {

@@ -308,9 +308,10 @@ void frmCloudServices::maintabstrip_Click() {
         }
     } catch (const std::exception& error) {
         TabLoaded[tab] = false;
-        MsgBox(
-            "The page of the tab " + CloudTabCaption(tab) + " could not be shown: " + error.what(),
-            vbOKOnly | vbExclamation);
+        const auto* failure = dynamic_cast<const VbError*>(&error);
+        MsgBox("The page of the tab " + CloudTabCaption(tab) + " could not be shown: " +
+                   (failure ? WebFailureText(*failure) : std::string(error.what())),
+               vbOKOnly | vbExclamation);
     }
 }
 
@@ -532,7 +533,7 @@ void frmCloudServices::DocumentDownloadCommand(const std::string& url) {
                                     link->id);
     } catch (const VbError& error) {
         EndBusy();
-        MsgBox(std::string("The selected document was not downloaded: ") + error.what(),
+        MsgBox("The selected document was not downloaded: " + WebFailureText(error),
                vbOKOnly | vbExclamation);
         return;
     }
@@ -576,10 +577,12 @@ void frmCloudServices::AddItemsCommand(const std::string& url) {
     StartBusy("Downloading selected inventory item(s)", "Please wait...");
     int16_t result = 0;
     try {
+        bool reported = false;
         const std::string xml =
             getGVItemDetail_XML(WebService().WebUserName, WebService().WebPassword, link->kind,
-                                link->id, GetVersionCode());
-        if (cancelled_) {
+                                link->id, GetVersionCode(), &reported);
+        // A failure already said once is not said again, nor the item asked for another way.
+        if (cancelled_ || reported) {
             EndBusy();
             return;
         }
@@ -596,7 +599,7 @@ void frmCloudServices::AddItemsCommand(const std::string& url) {
         }
     } catch (const VbError& error) {
         EndBusy();
-        MsgBox(std::string("The selected items were not added: ") + error.what(),
+        MsgBox("The selected items were not added: " + WebFailureText(error),
                vbOKOnly | vbExclamation);
         return;
     }

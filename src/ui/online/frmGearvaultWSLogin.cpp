@@ -12,6 +12,7 @@
 #include "base/vbstrings.h"
 #include "online/weblistings.h"
 #include "online/weblogin.h"
+#include "online/webrequests.h"
 #include "online/webservice.h"
 #include "platform/ui/userinterface.h"
 #include "platform/web/web.h"
@@ -175,7 +176,7 @@ bool frmGearvaultWSLogin::Request(const std::function<std::string()>& send, std:
     } catch (const VbError& error) {
         SetWaiting(false);
         if (cancelled_) return false;
-        ShowProblem(error.what());
+        ShowProblem(WebFailureText(error));
         return false;
     }
     SetWaiting(false);

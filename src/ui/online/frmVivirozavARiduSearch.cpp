@@ -37,10 +37,20 @@ std::string IdText(const std::string& id) {
     return std::to_string(static_cast<int64_t>(value));
 }
 
-// Rows 1 to N of a listing with a name, into the combo box or list, each with its id.
+const char* const kDamagedListing =
+    "The shop's list could not be read: the reply of Gearvault WS is damaged. Try again later "
+    "with List Again.";
+
+// Rows 1 to N of a listing with a name, into the combo box or list, each with its id; -1 when
+// the reply cannot be read as a listing (nothing is added then).
 template <class Add>
 int FillFromListing(const std::string& reply, Add add) {
-    const PairList pairs = ParsePairList(reply);
+    PairList pairs;
+    try {
+        pairs = ParsePairList(reply);
+    } catch (const VbError&) {
+        return -1;
+    }
     int added = 0;
     for (int32_t r = 1; r <= pairs.UBound(); ++r) {
         if (pairs(r).name.empty()) continue;
@@ -121,6 +131,13 @@ frmVivirozavARiduSearch::frmVivirozavARiduSearch(QWidget* parent) : QWidget(pare
         cancelled_ = true;
         CancelWebWait();
     });
+    cmdListAgain = new QPushButton(QStringLiteral("List Again"), this);
+    cmdListAgain->setObjectName(QStringLiteral("cmdListAgain"));
+    cmdListAgain->setToolTip(QStringLiteral("Ask the shop for its lists again"));
+    cmdListAgain->setGeometry(320, 352, 90, 26);
+    connect(cmdListAgain, &QPushButton::clicked, this, [this] {
+        if (!waiting_) Form_Activate();
+    });
     connect(gvManufList, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int) {
         if (!filling_) gvManufList_Change();
     });
@@ -142,23 +159,13 @@ void frmVivirozavARiduSearch::Form_Load() {
 
 bool frmVivirozavARiduSearch::event(QEvent* event) {
     const bool handled = QWidget::event(event);
-    // Shown, or the program's active window again: the lists anew. After a listing that failed
-    // (and said so in a message box) only showing the window again asks again, so that closing
-    // the message box does not start the same failing request over and over.
-    if (event->type() == QEvent::Hide) {
-        askOnActivation_ = true;
-        listedSinceShown_ = false;
-    }
-    if (event->type() == QEvent::WindowDeactivate) leftActive_ = true;
+    // The lists are asked for when the window is shown, and again only on the user's request
+    // (List Again): becoming the active window asks nothing, so that no request starts in the
+    // background and holds up another window's request to the service.
+    if (event->type() == QEvent::Hide) listedSinceShown_ = false;
     // The window and its frame's sub-window may both report the showing: one listing.
     const bool shown = event->type() == QEvent::Show && !listedSinceShown_;
-    // Activated again after another window was the active one (not the activation that comes
-    // with showing the window).
-    const bool activated =
-        event->type() == QEvent::WindowActivate && leftActive_ && askOnActivation_;
-    if (event->type() == QEvent::WindowActivate || shown) leftActive_ = false;
-    if ((shown || activated) && !inMessage_ && !waiting_ && isVisible()) {
-        askOnActivation_ = true;
+    if (shown && !inMessage_ && !waiting_ && isVisible()) {
         listedSinceShown_ = true;
         Form_Activate();
     }
@@ -171,6 +178,7 @@ bool frmVivirozavARiduSearch::Listing(const std::function<std::string()>& send,
     waiting_ = true;
     cancelled_ = false;
     cmdCancel->setEnabled(true);
+    cmdListAgain->setEnabled(false);
     setCursor(Qt::BusyCursor);
     bool ok = true;
     try {
@@ -178,19 +186,24 @@ bool frmVivirozavARiduSearch::Listing(const std::function<std::string()>& send,
         ok = !cancelled_;
     } catch (const VbError& error) {
         ok = false;
-        askOnActivation_ = false;
         inMessage_ = true;
-        MsgBox(error.what(), vbOKOnly | vbExclamation, "Gearvault WS");
+        MsgBox(WebFailureText(error), vbOKOnly | vbExclamation, "Gearvault WS");
         inMessage_ = false;
     }
     unsetCursor();
     cmdCancel->setEnabled(false);
+    cmdListAgain->setEnabled(true);
     waiting_ = false;
     return ok;
 }
 
+void frmVivirozavARiduSearch::Damaged() {
+    inMessage_ = true;
+    MsgBox(kDamagedListing, vbOKOnly | vbExclamation, "Gearvault WS");
+    inMessage_ = false;
+}
+
 void frmVivirozavARiduSearch::NoAnswer() {
-    askOnActivation_ = false;
     inMessage_ = true;
     MsgBox(kNoAnswer, vbOKOnly | vbExclamation, "Gearvault WS");
     inMessage_ = false;
@@ -223,9 +236,9 @@ void frmVivirozavARiduSearch::Form_Activate() {
     const int added = FillFromListing(
         reply, [this](const QString& name, const QString& id) { gvManufList->addItem(name, id); });
     filling_ = false;
+    if (added < 0) return Damaged();
     if (added == 0) {
         if (reply.empty()) return NoAnswer();
-        askOnActivation_ = false;
         inMessage_ = true;
         MsgBox(reply, vbOKOnly, "Gearvault WS");
         inMessage_ = false;
@@ -255,6 +268,7 @@ void frmVivirozavARiduSearch::gvManufList_Change() {
         gvCategoryList->addItem(name, id);
     });
     filling_ = false;
+    if (added < 0) return Damaged();
     if (added == 0) {
         if (reply.empty()) NoAnswer();
         return;
@@ -282,5 +296,6 @@ void frmVivirozavARiduSearch::gvCategoryList_Click() {
         auto* item = new QListWidgetItem(name, gvModelList);
         item->setData(Qt::UserRole, id);
     });
+    if (added < 0) return Damaged();
     if (added == 0 && reply.empty()) NoAnswer();
 }

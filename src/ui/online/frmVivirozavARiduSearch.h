@@ -1,8 +1,9 @@
 #pragma once
 // The equipment search window: the online shop's manufacturers, the categories of the chosen
 // manufacturer and the items of the chosen category, each list asked of the web service with
-// the logged-in account. It only shows the lists. The lists are asked for again each time the
-// window becomes the active one; while a request waits, no other starts.
+// the logged-in account. It only shows the lists. The lists are asked for when the window is
+// shown and when the user asks (List Again), never merely because it became the active window;
+// while a request waits, no other starts.
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -18,7 +19,7 @@ class frmVivirozavARiduSearch : public QWidget {
     explicit frmVivirozavARiduSearch(QWidget* parent = nullptr);
 
     void Form_Load();
-    // The window became the active one: the manufacturers again.
+    // The window shown, or List Again: the manufacturers again.
     void Form_Activate();
     void gvManufList_Change();
     void gvCategoryList_Click();
@@ -38,6 +39,8 @@ class frmVivirozavARiduSearch : public QWidget {
     QLabel* GVlogo = nullptr;
     // Stops the listing that waits (enabled only then); the lists stay as they were.
     QPushButton* cmdCancel = nullptr;
+    // Asks for the lists again (disabled while a request waits).
+    QPushButton* cmdListAgain = nullptr;
 
   protected:
     bool event(QEvent* event) override;
@@ -47,13 +50,13 @@ class frmVivirozavARiduSearch : public QWidget {
     // waits.
     bool Listing(const std::function<std::string()>& send, std::string& reply);
     void NoAnswer();
+    // A reply that cannot be read as a list: said once.
+    void Damaged();
 
     std::string itemKind_;
     bool waiting_ = false;
     bool cancelled_ = false;
     bool filling_ = false;  // lists being filled: their change events do not ask again
     bool inMessage_ = false;
-    bool askOnActivation_ = true;
-    bool leftActive_ = false;
     bool listedSinceShown_ = false;
 };

@@ -932,6 +932,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
 }
 
 void frmMain::resizeEvent(QResizeEvent* event) {
+    const HoldEventPasses inResize;
     QMainWindow::resizeEvent(event);
     MDIForm_Resize();
 }

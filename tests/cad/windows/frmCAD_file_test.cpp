@@ -19,9 +19,11 @@
 #include <QTreeWidget>
 #include <fstream>
 #include <iterator>
+#include <map>
 
 #include "base/texthelpers.h"
 #include "cad/windows/cad_window_fixture.h"
+#include "model/components_inventory.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
@@ -188,6 +190,49 @@ TEST_F(CadFileTest, NewFromTemplateSaveAsCloseAndReopenFromRecentKeepsEveryValue
     for (size_t i = 0; i < layers.size(); ++i)
         EXPECT_RECORD_EQ(Layers.Items()[i], layers[i], kLayerKeys) << "layer " << i;
     SaveTestImage(cad->grab().toImage(), "CadFile_ReopenedFromRecent");
+}
+
+// Save As with "Remove unused fixture inventory items" marks the unused types without stock and
+// never brings back a type the user deleted, whatever its stock; the saved file agrees.
+TEST_F(CadFileTest, SaveAsRemovingUnusedTypesNeverRevivesADeletedType) {
+    frmCAD* cad = ShowCad();
+    const struct {
+        const char* alias;
+        int32_t qty;
+        int16_t flag;
+        int16_t afterSave;
+    } rows[] = {{"Placed", 0, 0, 0},
+                {"Stocked", 6, 0, 0},
+                {"Deleted with stock", 4, -1, -1},
+                {"Unused", 0, 0, -1},
+                {"Deleted", 0, -1, -1}};
+    FixtureTypes.ReDim(5);
+    for (int32_t t = 1; t <= 5; ++t) {
+        FixtureTypes(t).Alias = rows[t - 1].alias;
+        FixtureTypes(t).Graphic = "Default";
+        FixtureTypes(t).Qty = rows[t - 1].qty;
+        FixtureTypes(t).Flag = rows[t - 1].flag;
+    }
+    Instruments.ReDim(1);
+    Instruments(1).Number = "1";
+    Instruments(1).Page = 1;
+    Instruments(1).Type = VariantValue(1);
+    const std::string path = (folder / "purged.ovd").string();
+    {
+        ScriptedUi ui;
+        SaveAsThroughWindow(cad, path, true, ui);
+    }
+    ASSERT_EQ(CurrentFileName, path);
+    for (int32_t t = 1; t <= 5; ++t)
+        EXPECT_EQ(FixtureTypes(t).Flag, rows[t - 1].afterSave) << rows[t - 1].alias;
+    StartUpState();
+    FileDirectory = folder.string();
+    OpenDesign(path);
+    ASSERT_EQ(FixtureTypes.UBound(), 5);
+    for (int32_t t = 1; t <= 5; ++t) {
+        EXPECT_EQ(FixtureTypes(t).Alias, rows[t - 1].alias);
+        EXPECT_EQ(FixtureTypes(t).Flag, rows[t - 1].afterSave) << "reopened: " << rows[t - 1].alias;
+    }
 }
 
 // In the viewer File > Open of a file that cannot be read keeps the viewed design, its name and
@@ -731,6 +776,56 @@ TEST_F(CadFileTest, CleanInstrumentInventoryRebuildsTheMenuAndMarksTheDesign) {
     EXPECT_EQ(DesignModified, 0);
     EXPECT_EQ(ui.Prompts().size(), 3u) << ui.PromptLog();
     for (const auto& prompt : ui.Prompts()) EXPECT_EQ(prompt.title, "Clean Instrument Inventory");
+}
+
+// Cleaning a type out of the middle of the inventory moves the component links of the types
+// that stay with their types and removes the links of the removed type, so that no link names
+// another type and a type added later at a freed row takes over no link; links of other owners
+// are left alone.
+TEST_F(CadFileTest, CleanInstrumentInventoryKeepsEveryComponentLinkOnItsType) {
+    const char* rows[][2] = {
+        {"PAR", "Par 64"}, {"FRESNEL", "F6"}, {"PC", "PC 6in"}, {"CYC", "Cyc"}};
+    FixtureTypes.ReDim(0, 4);
+    for (int32_t i = 1; i <= 4; ++i) {
+        FixtureTypes(i).Type = rows[i - 1][0];
+        FixtureTypes(i).Model = rows[i - 1][1];
+    }
+    FixtureTypes(2).Flag = -1;  // the fresnel, deleted
+    // (item type, owner, component): links of every type, two of the fresnel, and a link of
+    // another kind of owner that happens to carry the fresnel's row.
+    const int16_t links[][3] = {{0, 1, 5}, {0, 2, 6}, {0, 3, 7}, {0, 2, 8}, {0, 4, 9}, {3, 2, 10}};
+    ComponentReferences.ReDim(0, 6);
+    for (int32_t i = 1; i <= 6; ++i) {
+        ComponentReference& link = ComponentReferences(i);
+        link.ID = static_cast<int16_t>(i);
+        link.ItemType = links[i - 1][0];
+        link.ItemID = links[i - 1][1];
+        link.ComponentID = links[i - 1][2];
+        link.Qty = 1;
+    }
+    frmCAD* cad = ShowCad();
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbYes);
+        cad->Item("mnuDebug", 11)->trigger();
+    }
+    ASSERT_EQ(FixtureTypes.UBound(), 3);
+    // The model each component belongs to, read through the links as they now stand.
+    std::map<int16_t, std::string> ownerOf;
+    ASSERT_EQ(ComponentReferences.UBound(), 4) << "the fresnel's two links are gone";
+    for (int32_t i = 1; i <= ComponentReferences.UBound(); ++i) {
+        const ComponentReference& link = ComponentReferences(i);
+        EXPECT_EQ(link.Flag, 0);
+        if (link.ItemType != 0) {
+            EXPECT_EQ(link.ItemID, 2) << "another owner's link keeps its number";
+            EXPECT_EQ(link.ComponentID, 10);
+            continue;
+        }
+        ASSERT_GE(link.ItemID, 1);
+        ASSERT_LE(link.ItemID, FixtureTypes.UBound()) << "no link waits for a later type";
+        ownerOf[link.ComponentID] = FixtureTypes(link.ItemID).Model;
+    }
+    EXPECT_EQ(ownerOf, (std::map<int16_t, std::string>{{5, "Par 64"}, {7, "PC 6in"}, {9, "Cyc"}}));
 }
 
 TEST_F(CadFileTest, MergeFromAFileShowsTheDrawingImportWindowModally) {

@@ -28,7 +28,10 @@
 #include "interchange/exchangefile.h"
 #include "model/library_equipment.h"
 #include "model/library_expendables.h"
+#include "model/plot_cables.h"
+#include "model/plot_positions.h"
 #include "model/plot_tables.h"
+#include "model/programvalues.h"
 #include "model/symbols_definition.h"
 #include "model/userfolders.h"
 #include "online/cloudcommands.h"
@@ -271,6 +274,14 @@ TEST_F(LibraryWindowsTest, GelTabCopiesEditsSortsDeletesAndKeepsItThroughSaveAnd
         inventory->setCurrentCell(RowWith(inventory, 1, "R80"), 1);
         w.cmdDeleteSelected[0]->click();
         EXPECT_EQ(ColumnOf(inventory, 1), (std::vector<std::string>{"R0027", "R80"}));
+        // The number that does not fit keeps the window open on it until it is corrected.
+        ui.AnswerMessageBox(vbOK);
+        w.cmdOK->click();
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_NE(ui.Prompts().back().text.find("of gel R0027: \"99999\" is not a whole number"),
+                  std::string::npos)
+            << ui.Prompts().back().text;
+        TypeIntoGrid(inventory, RowWith(inventory, 1, "R0027"), 3, "27");
         w.cmdOK->click();
     });
     EXPECT_NE(ui.PromptLog().find("R80: unit 1"), std::string::npos) << ui.PromptLog();
@@ -282,7 +293,7 @@ TEST_F(LibraryWindowsTest, GelTabCopiesEditsSortsDeletesAndKeepsItThroughSaveAnd
     EXPECT_EQ(Gels(3 - copied).Alias, "R80");
     EXPECT_EQ(Gels(copied).Alias, "R0027");
     EXPECT_EQ(Gels(copied).ColorName, "Deep Red");
-    EXPECT_EQ(Gels(copied).ColorNumber, 27);  // 99999 does not fit: kept
+    EXPECT_EQ(Gels(copied).ColorNumber, 27);  // 99999 did not fit: typed again
     EXPECT_EQ(Gels(copied).Red, 250);
 }
 
@@ -662,7 +673,9 @@ TEST_F(LibraryWindowsTest, AGoboPictureIsDownloadedFromTheShopsHostAndAMissingOn
               "Successfully downloaded image file named: gobo2 from shop.example ");
     EXPECT_EQ(ui.Prompts()[2].text, "Search on shop.example for image file named: gobo1.jpg");
     // The host answers the missing picture with a "not found" status.
-    EXPECT_EQ(ui.Prompts()[3].text, "An error occurred calling InternetOpenUrl function");
+    EXPECT_EQ(ui.Prompts()[3].text,
+              "The file could not be fetched from the web service: it did not answer or does "
+              "not have the file. Check your internet connection and try again.");
     EXPECT_EQ(ReadText(JoinPath(GoboPictureDirectory, "gobo2.jpg")), jpeg.toStdString());
     EXPECT_EQ(ReadText(gobo1), before);  // the old picture is kept
     EXPECT_EQ(Gobos(2).PicFile, "gobo2");
@@ -836,6 +849,198 @@ TEST_F(EquipmentWindowsTest, DeleteAllThenCancelAndOkWithoutEditsChangeNothing) 
     EXPECT_EQ(StandTypes.Items(), stands.Items());
     EXPECT_EQ(DesignModified, 0);
     EXPECT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
+}
+
+// Placed items name their type: a rename in the window (an emptied name, which becomes
+// "Generic" with its row number, included) follows into every placed item of that kind, also
+// when two types swap their names; a deleted item and another kind's item of the same name are
+// left alone.
+TEST_F(EquipmentWindowsTest, ARenamedTypeFollowsIntoThePlacedItems) {
+    Distros.ReDim(5);
+    const char* distroTypes[] = {"Dimmer rack 12x2.4k", "Dimmer rack 12x2.4k", "Socapex breakout",
+                                 "Dimmer rack 12x2.4k", "Something else"};
+    for (int32_t i = 1; i <= 5; ++i) Distros(i).Type = distroTypes[i - 1];
+    Distros(4).Flag = -1;  // deleted from the plot: follows too, so that an undo finds its type
+    Cables.ReDim(1);
+    Cables(1).Type = "Stage pin";
+    StandTypes.ReDim(2);
+    StandTypes(1) = GripEquipmentType{0, 6, 35.0f, "Stand", "Combo", "combo"};
+    StandTypes(2) = GripEquipmentType{0, 2, 20.0f, "Stand", "Baby", "baby"};
+    GripItems.ReDim(3);
+    GripItems(1).Type = kRigStand;
+    GripItems(1).Category = "Stand";
+    GripItems(1).Name = "Combo";
+    GripItems(2).Type = kRigStand;
+    GripItems(2).Category = "Stand";
+    GripItems(2).Name = "Baby";
+    GripItems(3).Type = kRigDolly;  // a dolly of the same name is no stand
+    GripItems(3).Name = "Combo";
+    ScriptedUi ui;
+    WithWindow<frmDistroLib>("frmDistroLib", "mnuLibraryDistro", [&](frmDistroLib& w) {
+        TypeIntoGrid(w.DistroGrid[0], 0, 3, "  ");  // emptied: stored as Generic1
+        TypeIntoGrid(w.DistroGrid[0], 1, 3, "Socapex 19-pin");
+        w.SelectTab(2);
+        TypeIntoGrid(w.DistroGrid[1], 0, 3, "Stage pin 20A");
+        w.cmdOK->click();
+    });
+    WithWindow<frmGripLib>("frmGripLib", "mnuLibraryStands", [&](frmGripLib& w) {
+        QTableWidget* grid = w.DistroGrid[1];
+        const int combo = RowWith(grid, 4, "Combo"), baby = RowWith(grid, 4, "Baby");
+        TypeIntoGrid(grid, combo, 4, "Baby");  // the two stands swap their names
+        TypeIntoGrid(grid, baby, 4, "Combo");
+        TypeIntoGrid(grid, baby, 3, "Light stand");
+        w.cmdOK->click();
+    });
+    EXPECT_EQ(DistroTypes(1).Type, "Generic1");
+    const std::vector<std::string> distrosAfter{"Generic1", "Generic1", "Socapex 19-pin",
+                                                "Generic1", "Something else"};
+    for (int32_t i = 1; i <= 5; ++i) EXPECT_EQ(Distros(i).Type, distrosAfter[i - 1]) << i;
+    EXPECT_EQ(Cables(1).Type, "Stage pin 20A");
+    EXPECT_EQ(GripItems(1).Name, "Baby");
+    EXPECT_EQ(GripItems(1).Category, "Stand");
+    EXPECT_EQ(GripItems(2).Name, "Combo");
+    EXPECT_EQ(GripItems(2).Category, "Light stand");
+    EXPECT_EQ(GripItems(3).Name, "Combo");
+    EXPECT_EQ(GripItems(3).Category, "");
+    EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
+}
+
+// Deleting a type that placed items use asks first and says how many use it; No keeps the row.
+// A type nobody uses asks the plain question, and Delete All asks only when the list's types
+// are in use.
+TEST_F(EquipmentWindowsTest, DeletingATypeInUseAsksFirstWithTheCount) {
+    Distros.ReDim(4);
+    for (int32_t i = 1; i <= 3; ++i) Distros(i).Type = "Dimmer rack 12x2.4k";
+    Distros(4).Type = "Dimmer rack 12x2.4k";
+    Distros(4).Flag = -1;  // deleted from the plot: not counted
+    ScriptedUi ui;
+    WithWindow<frmDistroLib>("frmDistroLib", "mnuLibraryDistro", [&](frmDistroLib& w) {
+        QTableWidget* grid = w.DistroGrid[0];
+        TypeIntoGrid(grid, 0, 3, "Renamed, not yet stored");
+        grid->setCurrentCell(0, 1);
+        ui.AnswerMessageBox(vbNo);
+        w.cmdDelete->click();
+        ASSERT_EQ(ui.Prompts().size(), 1u);
+        EXPECT_EQ(ui.Prompts()[0].text,
+                  "3 placed items use \"Dimmer rack 12x2.4k\". Deleting the type leaves them "
+                  "without a type in the inventory." +
+                      NewLineText + GetResourceText(3602));
+        EXPECT_EQ(grid->rowCount(), 2) << "No keeps the row";
+        // Delete All asks too, and No keeps every row.
+        ui.AnswerMessageBox(vbNo);
+        w.cmdDeleteAll->click();
+        ASSERT_EQ(ui.Prompts().size(), 2u);
+        EXPECT_EQ(ui.Prompts()[1].text,
+                  "3 placed items use types of this list. Deleting them all leaves those items "
+                  "without a type in the inventory." +
+                      NewLineText + "Are you sure you want to delete every item of this list?");
+        EXPECT_EQ(grid->rowCount(), 2);
+        // The unused type goes after the plain question.
+        grid->setCurrentCell(1, 1);
+        ui.AnswerMessageBox(vbYes);
+        w.cmdDelete->click();
+        ASSERT_EQ(ui.Prompts().size(), 3u);
+        EXPECT_EQ(ui.Prompts()[2].text, GetResourceText(3602));
+        EXPECT_EQ(grid->rowCount(), 1);
+        // Yes to the used type's question deletes it.
+        grid->setCurrentCell(0, 1);
+        ui.AnswerMessageBox(vbYes);
+        w.cmdDeleteAll->click();
+        EXPECT_EQ(CellOf(grid, 0, 3), "");
+        w.cmdOK->click();
+    });
+    EXPECT_EQ(ui.Prompts().size(), 4u) << ui.PromptLog();
+    ASSERT_EQ(DistroTypes.UBound(), 1);
+    EXPECT_EQ(DistroTypes(1).Type, "Generic1");
+    // The items keep the name they had: the designer chose to leave them without their type.
+    for (int32_t i = 1; i <= 3; ++i) EXPECT_EQ(Distros(i).Type, "Dimmer rack 12x2.4k");
+}
+
+// A number a field cannot hold is refused when OK is chosen: one message names each field, its
+// record and the value, the window stays open on them, the inventory keeps its values, and OK
+// closes once they are corrected.
+TEST_F(LibraryWindowsTest, ANumberAFieldCannotHoldKeepsTheWindowOpenWithAMessage) {
+    const GelColor before = Gels(1);
+    ScriptedUi ui;
+    WithEditor("mnuLibraryGel", [&](frmExpendLib& w) {
+        QTableWidget* gels = w.DataGrid[0];
+        const std::string trans = gels->horizontalHeaderItem(5)->text().toStdString();
+        const std::string mired = gels->horizontalHeaderItem(6)->text().toStdString();
+        TypeIntoGrid(gels, 0, 5, "99999999999");
+        TypeIntoGrid(gels, 0, 6, "-5e40");
+        TypeIntoGrid(gels, 0, 4, "Primary Blue Too");
+        EXPECT_EQ(CellOf(gels, 0, 5), "99999999999");
+        ui.AnswerMessageBox(vbOK);
+        w.cmdOK->click();
+        ASSERT_TRUE(w.isVisible());
+        ASSERT_EQ(ui.Prompts().size(), 1u);
+        EXPECT_EQ(ui.Prompts()[0].text,
+                  "These values cannot be stored:" + NewLineText + trans +
+                      " of gel R80: \"99999999999\" is not a whole number from -32768 to 32767." +
+                      NewLineText + mired +
+                      " of gel R80: \"-5e40\" is not a whole number from -32768 to 32767." +
+                      NewLineText +
+                      "Correct them, or choose Cancel to leave the inventory as it was.");
+        EXPECT_EQ(Gels(1).ColorName, before.ColorName) << "nothing stored yet";
+        TypeIntoGrid(gels, 0, 5, "45");
+        TypeIntoGrid(gels, 0, 6, "-120");
+        w.cmdOK->click();
+    });
+    EXPECT_EQ(Gels(1).Transmission, 45);
+    EXPECT_EQ(Gels(1).MiredShift, -120);
+    EXPECT_EQ(Gels(1).ColorName, "Primary Blue Too");
+    // The stock tab's Update, which reads its grid back, refuses the same way.
+    WithEditor("mnuLibraryMisc", [&](frmExpendLib& w) {
+        QTableWidget* stock = w.DataGrid[3];
+        ui.AnswerMessageBox(vbYes);  // a new item
+        w.CmdNew[3]->click();
+        QLineEdit* box = OpenEditor(stock);
+        ASSERT_NE(box, nullptr);
+        box->setText("70000");
+        PressEnter(box);
+        ui.AnswerMessageBox(vbOK);
+        w.cmdUpdate->click();
+        ASSERT_TRUE(w.isVisible());
+        EXPECT_EQ(CellOf(stock, 0, 1), "70000") << "the grid keeps what was typed";
+        EXPECT_NE(ui.Prompts().back().text.find(": \"70000\" is not a whole number"),
+                  std::string::npos)
+            << ui.Prompts().back().text;
+        ui.AnswerMessageBox(vbOK);  // Cancel drops the changes
+        w.cmdCancel->click();
+    });
+    EXPECT_EQ(MiscLibTypes.UBound(), 0);
+}
+
+// A Qty, Length or Price a field cannot hold is refused by OK with a message naming the tab,
+// row, field and value; the window stays open and the tables keep their values.
+TEST_F(EquipmentWindowsTest, AQuantityThatDoesNotFitKeepsTheWindowOpenWithAMessage) {
+    const VbArray<DistroType> distros = DistroTypes;
+    ScriptedUi ui;
+    WithWindow<frmDistroLib>("frmDistroLib", "mnuLibraryDistro", [&](frmDistroLib& w) {
+        TypeIntoGrid(w.DistroGrid[0], 1, 1, "999999");
+        EXPECT_EQ(CellOf(w.DistroGrid[0], 1, 1), "999999");
+        w.SelectTab(2);
+        TypeIntoGrid(w.DistroGrid[1], 0, 4, "-40000");
+        ui.AnswerMessageBox(vbOK);
+        w.cmdOK->click();
+        ASSERT_TRUE(w.isVisible());
+        ASSERT_EQ(ui.Prompts().size(), 1u);
+        EXPECT_EQ(ui.Prompts()[0].text,
+                  "These values cannot be stored:" + NewLineText + "Distribution, row 2, " +
+                      w.DistroGrid[0]->horizontalHeaderItem(1)->text().toStdString() +
+                      ": \"999999\" is not a whole number from -32768 to 32767." + NewLineText +
+                      "Cable, row 1, " +
+                      w.DistroGrid[1]->horizontalHeaderItem(4)->text().toStdString() +
+                      ": \"-40000\" is not a whole number from -32768 to 32767." + NewLineText +
+                      "Correct them, or choose Cancel to leave the inventory as it was.");
+        EXPECT_EQ(DistroTypes.Items(), distros.Items());
+        TypeIntoGrid(w.DistroGrid[1], 0, 4, "40");
+        w.SelectTab(1);
+        TypeIntoGrid(w.DistroGrid[0], 1, 1, "12");
+        w.cmdOK->click();
+    });
+    EXPECT_EQ(DistroTypes(2).Qty, 12);
+    EXPECT_EQ(CableLibTypes(1).Length, 40);
 }
 
 TEST_F(EquipmentWindowsTest, GripTabsOpenFromTheirCommandsAndSortOnOk) {

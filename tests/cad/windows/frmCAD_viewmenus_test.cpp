@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -37,6 +38,7 @@
 #include "testing/test_images.h"
 #include "testing/widget_clicks.h"
 #include "ui/qt/picturebox.h"
+#include "ui/qt/ui_qt.h"
 #include "ui/shell/modelservices.h"
 #include "ui/storage/frmFileSaveAs.h"
 #include "ui/storage/frmSaveView.h"
@@ -551,6 +553,96 @@ TEST_F(CadWindowTest, WindowArrangementsAndTopMostActOnTheMainFrame) {
     cad->Item("mnuWindowTopMost")->trigger();
     EXPECT_FALSE(frame->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_FALSE(cad->Item("mnuWindowTopMost")->isChecked());
+}
+
+// Window > Top Most re-creates the main frame's window: twenty toggles in a row, each chosen in
+// its open menu, leave the frame shown in the state it had (maximised stays maximised, a normal
+// frame keeps its place) and the drawing window and the viewer whole; no show or resize
+// handler the re-shows run passes events, where a nested pass deletes what the show still uses.
+// Runs the show and resize handlers of the windows it watches inside a mark, and counts the
+// event passes the program makes while one runs.
+class HandlerWatch : public QObject, public QtUserInterface {
+  public:
+    void Watch(QWidget* w) { w->installEventFilter(this); }
+    void ProcessPendingEvents() override {
+        if (depth_ > 0) ++nested;
+        QtUserInterface::ProcessPendingEvents();
+    }
+    int nested = 0;
+    int handled = 0;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::Show && type != QEvent::Resize) return false;
+        ++depth_;
+        ++handled;
+        watched->removeEventFilter(this);
+        QCoreApplication::sendEvent(watched, event);
+        watched->installEventFilter(this);
+        --depth_;
+        return true;
+    }
+
+  private:
+    int depth_ = 0;
+};
+
+TEST_F(CadWindowTest, TopMostTwentyTimesInARowKeepsTheWindowsAsTheyWere) {
+    const std::string path = SaveThreeDrawingDesign();
+    for (const bool viewer : {false, true}) {
+        SCOPED_TRACE(viewer ? "viewer" : "drawing window");
+        ViewerMode = viewer ? int16_t{-1} : int16_t{0};
+        frmCAD* cad = OpenDesign(path);
+        // The program's own event passes, so that a redraw passes events as it does for the
+        // user (no prompt is expected meanwhile).
+        HandlerWatch qt;
+        const ScopedUserInterface programUi(qt);
+        qt.Watch(frame.get());
+        qt.Watch(cad);
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(cad->parentWidget())) qt.Watch(sub);
+        for (const bool maximised : {true, false}) {
+            SCOPED_TRACE(maximised ? "maximised" : "normal");
+            if (maximised)
+                frame->showMaximized();
+            else
+                frame->showNormal();
+            QApplication::processEvents();
+            const QRect place = frame->geometry();
+            for (int toggle = 1; toggle <= 20; ++toggle) {
+                SCOPED_TRACE(toggle);
+                // Chosen in its open menu, as the user does.
+                QAction* item = cad->Item("mnuWindowTopMost");
+                QMenu* menu = nullptr;
+                for (QObject* o : item->associatedObjects())
+                    if (auto* m = qobject_cast<QMenu*>(o)) menu = m;
+                ASSERT_NE(menu, nullptr);
+                menu->popup(frame->mapToGlobal(QPoint(40, 40)));
+                QApplication::processEvents();
+                LeftClick(menu, menu->actionGeometry(item).center());
+                QApplication::processEvents();
+                const bool onTop = cad->Item("mnuWindowTopMost")->isChecked();
+                ASSERT_EQ(onTop, toggle % 2 == 1);
+                EXPECT_EQ(static_cast<bool>(frame->windowFlags() & Qt::WindowStaysOnTopHint),
+                          onTop);
+                ASSERT_TRUE(frame->isVisible());
+                EXPECT_EQ(frame->isMaximized(), maximised);
+                if (!maximised) {
+                    EXPECT_EQ(frame->geometry(), place);
+                }
+                ASSERT_TRUE(cad->isVisible());
+            }
+        }
+        EXPECT_GT(qt.handled, 0) << "the re-shows ran the windows' show and resize handlers";
+        EXPECT_EQ(qt.nested, 0) << "an event pass ran inside a show or resize handler";
+        SaveTestImage(frame->grab().toImage(),
+                      viewer ? "cad_viewer_after_top_most" : "cad_window_after_top_most");
+        EXPECT_GT(cad->PlotPicture->height(), 0);
+        DesignModified = 0;
+        cad->close();
+        QApplication::processEvents();
+        ViewerMode = 0;
+    }
 }
 
 // A place of the last run too small to work in (what the old cascade left) is not taken again;

@@ -415,6 +415,36 @@ TEST_F(CueEditorTest, RecordDuringAFadeTakesTheLevelsDueAtTheClick) {
     EXPECT_EQ(CueList(0).Levels(1), 255) << "the fade went on to its end";
 }
 
+// New and Delete renumber only the links to cues that moved: a link to a number past the last
+// cue (one the designer recorded ahead of the cues it will name) stays as it was, however
+// often cues are added.
+TEST_F(CueEditorTest, NewAndDeleteRenumberOnlyLinksToCuesThatMoved) {
+    CueList.ReDim(0, 3);
+    CueList(1).Link = "20";  // past the end
+    CueList(2).Link = "3";
+    CueList(3).Link = "2";
+    ASSERT_NE(OpenFromMainWindow(), nullptr);
+    for (int added = 1; added <= 5; ++added) {
+        SCOPED_TRACE(added);
+        editor->PresetSelect->setCurrentRow(CueList.UBound() - 1);  // the last cue
+        editor->cmdButton[2]->click();                              // New: in front of it
+        ASSERT_EQ(CueList.UBound(), 3 + added);
+    }
+    // The first cue 3 moved on to 8, and the links to it followed; the link past the end and
+    // the moved cue's link to cue 2, which never moved, stayed.
+    EXPECT_EQ(CueList(1).Link, "20");
+    EXPECT_EQ(CueList(2).Link, "8");
+    EXPECT_EQ(CueList(8).Link, "2");
+    CueList(4).Link = "12";                  // past the end
+    editor->PresetSelect->setCurrentRow(2);  // cue 3
+    editor->cmdButton[3]->click();           // Delete
+    ASSERT_EQ(CueList.UBound(), 7);
+    EXPECT_EQ(CueList(1).Link, "20");
+    EXPECT_EQ(CueList(2).Link, "7");
+    EXPECT_EQ(CueList(3).Link, "12");
+    EXPECT_EQ(CueList(7).Link, "2");
+}
+
 TEST_F(CueEditorTest, KeysTypingInTheNoteAndTheSlider) {
     CueList.ReDim(0, 1);
     ASSERT_NE(OpenFromMainWindow(), nullptr);

@@ -5,9 +5,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTimer>
+#include <cstring>
 #include <functional>
 
+#include "base/vbstrings.h"
 #include "dataedit/windows/dataedit_window.h"
+#include "model/programvalues.h"
+#include "platform/strings/resourcestrings.h"
 #include "testing/modal_dialogs.h"
 #include "testing/widget_clicks.h"
 #include "ui/libraries/AccessorySelect.h"
@@ -82,6 +86,91 @@ TEST_F(DataEditEditing, TypingIntoCellsReachesTheUnitsOnUpdate) {
     EXPECT_EQ(Instruments(kUnit7).DimmerNumber(1), 42);
     EXPECT_EQ(Instruments(kUnitS).Purpose(1), "strip");
     EXPECT_EQ(DesignModified, -1);
+}
+
+// A unit number typed on a row of a multi-circuit unit keeps its text, as the instrument window
+// keeps it: each row shows it with its own letter and Update stores it padded; the row's own
+// letter typed with it is not part of the number. A number the design cannot hold is refused
+// with a message naming the unit and its position.
+TEST_F(DataEditEditing, TypedUnitNumbersOnACircuitRowKeepTheirText) {
+    const struct {
+        const char* typed;  // on row 12-B
+        const char* rowA;   // what the unit's first row then shows
+        const char* stored;
+    } cases[] = {{"14-1", "14-1-A", "14-1"}, {"abc", "abc-A", " abc"}, {"1e10", "1e10-A", "1e10"},
+                 {" 9 ", "9-A", "   9"},     {"14-B", "14-A", "  14"}, {"", "", "   "}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        SmallDesign();
+        Open();
+        if (*c.typed) {
+            TypeIntoCell(2, 1, QString::fromLatin1(c.typed));
+        } else {  // the cell's text selected and erased
+            ClickCell(2, 1);
+            auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            ASSERT_NE(box, nullptr);
+            box->selectAll();
+            PressKeyOn(*box, Qt::Key_Backspace);
+            ASSERT_EQ(box->text(), "");
+            PressKeyOn(*box, Qt::Key_Return);
+        }
+        EXPECT_EQ(Text(1, 1), c.rowA);
+        EXPECT_EQ(Text(3, 1), std::string(c.rowA).empty()
+                                  ? std::string()
+                                  : std::string(c.rowA, std::strlen(c.rowA) - 1) + "C");
+        ScriptedUi ui;
+        Update();
+        EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
+        EXPECT_EQ(Instruments(kUnit12).Number, c.stored);
+        window.reset();
+    }
+    SmallDesign();
+    Open();
+    TypeIntoCell(0, 9, "70000");  // the dimmer of unit 7, on Electric 1
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbOK);
+    Update();
+    ASSERT_EQ(ui.Prompts().size(), 1u);
+    EXPECT_EQ(ui.Prompts()[0].text, "Some changes could not be stored:" + NewLineText +
+                                        "Unit 7 on Electric 1, dimmer: 70000 is outside the "
+                                        "range -32768 to 32767; it was not stored.");
+    EXPECT_EQ(Instruments(kUnit7).DimmerNumber(1), 10);
+}
+
+// A value Update refuses stays in its cell as an edit not yet stored: the editor stays changed,
+// and Close asks its question; Yes refuses the value again and keeps the window open, No drops
+// it, and the design keeps its own value throughout.
+TEST_F(DataEditEditing, ARefusedUpdateLeavesTheEditForCloseToAskAbout) {
+    frmDataEdit& w = Open();
+    TypeIntoCell(0, 9, "70000");  // the dimmer of unit 7
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbOK);
+    Update();
+    ASSERT_EQ(ui.Prompts().size(), 1u);
+    EXPECT_TRUE(w.Session().DataChanged);
+    EXPECT_EQ(Text(0, 9), "70000");
+    const auto closeAnswering = [&](VbMsgBoxResult answer) {
+        ui.AnswerMessageBox(answer);
+        if (answer == vbYes) ui.AnswerMessageBox(vbOK);  // the refusal once more
+        w.cmdClose->click();
+        QApplication::processEvents();
+        EXPECT_EQ(ui.Prompts().at(ui.Prompts().size() - (answer == vbYes ? 2 : 1)).text,
+                  GetResourceText(4613));
+    };
+    closeAnswering(vbCancel);
+    EXPECT_TRUE(w.isVisible());
+    closeAnswering(vbYes);
+    EXPECT_TRUE(w.isVisible()) << "the refused value keeps the window open";
+    EXPECT_EQ(Text(0, 9), "70000");
+    closeAnswering(vbNo);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(ui.Prompts().size(), 5u) << ui.PromptLog();
+    // Yes stored the rest and put the units back in their order: unit 7 is found by its number.
+    int32_t unit7 = 0;
+    for (int32_t i = 1; i <= Instruments.UBound(); ++i)
+        if (vb::Trim(Instruments(i).Number) == "7") unit7 = i;
+    ASSERT_GT(unit7, 0);
+    EXPECT_EQ(Instruments(unit7).DimmerNumber(1), 10);
 }
 
 TEST_F(DataEditEditing, EveryTableTakesTypedTextIntoItsSortedRows) {

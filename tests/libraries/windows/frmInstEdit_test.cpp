@@ -23,8 +23,11 @@
 #include <QTableView>
 #include <QTreeView>
 #include <QTreeWidget>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 
 #include "cad/windows/cad_window_fixture.h"
 #include "interchange/exchangefile.h"
@@ -34,6 +37,7 @@
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
+#include "model/programvalues.h"
 #include "model/userfolders.h"
 #include "online/cloudcommands.h"
 #include "online/webservice.h"
@@ -377,6 +381,83 @@ TEST_F(FixtureEditorWindowTest, ImportPageTakesAnExchangeFileAndAListWithoutSeco
     EXPECT_FALSE(cad->InvTree->findItems("Wash 7", Qt::MatchEndsWith | Qt::MatchRecursive).empty());
 }
 
+// A number a box cannot hold refuses Update with a message naming the box; the window stays
+// open on the value and the type keeps its own. A number an exchange file gives that its field
+// cannot hold is named by its line and key, and the rest of the file is read.
+TEST_F(FixtureEditorWindowTest, ANumberThatDoesNotFitIsNamedAndNothingIsLost) {
+    frmCAD* cad = OpenTemplateCopy("imperial.ovd");
+    LibraryDirectory = folder.string();
+    const int32_t types = FixtureTypes.UBound();
+    FixtureTypes.ReDimPreserve(types + 1);
+    FixtureTypes(types + 1) = FixtureTypes(1);
+    FixtureTypes(types + 1).Model = "Brand New 1";
+    FixtureTypes(types + 1).Qty = 5;
+    ASSERT_TRUE(WriteEquipmentExchangeFile((folder / "shop.dat").string(), 1));
+    FixtureTypes.ReDimPreserve(types);
+    std::string file;
+    {
+        std::ifstream in(folder / "shop.dat", std::ios::binary);
+        file.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const size_t at = file.find("Item_Qty=5");
+    ASSERT_NE(at, std::string::npos);
+    file.replace(at, 10, "Item_Qty=99999999999");
+    const int line = 1 + static_cast<int>(std::count(file.begin(), file.begin() + at, '\n'));
+    std::ofstream(folder / "shop.dat", std::ios::binary) << file;
+    const int32_t qty = FixtureTypes(1).Qty;
+    const std::string name = FixtureTypes(1).Manuf + " " + FixtureTypes(1).Model;
+    ScriptedUi ui;
+    WhenModalShows<frmInstEdit>("frmInstEdit", [&](frmInstEdit& w) {
+        // A failed check below must not leave the modal window waiting.
+        struct CloseAtEnd {
+            frmInstEdit& window;
+            ~CloseAtEnd() {
+                if (window.isVisible()) window.done(QDialog::Rejected);
+            }
+        } closeAtEnd{w};
+        ClickTypeNode(w, name);
+        ShowPage(w, 0);
+        Retype(w.Qty, "99999999999");
+        ui.AnswerMessageBox(vbOK);
+        w.CmdUpdate->click();
+        ASSERT_EQ(ui.Prompts().size(), 1u);
+        EXPECT_EQ(ui.Prompts()[0].text, "These values cannot be stored:" + NewLineText +
+                                            "Qty in Stock: \"99999999999\" is not a whole number "
+                                            "from -2147483648 to 2147483647." +
+                                            NewLineText + "Correct them and choose Update again.");
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(w.Qty->text(), "99999999999");
+        EXPECT_EQ(FixtureTypes(1).Qty, qty);
+        // A stock beyond 16 bits is a stock like any other.
+        Retype(w.Qty, "99999");
+        w.CmdUpdate->click();
+        EXPECT_EQ(FixtureTypes(1).Qty, 99999);
+        // The exchange file: one message for the value left out, then the import goes on.
+        ui.AnswerMessageBox(vbOK);
+        ui.AnswerMessageBox(vbYes);  // add all the file's instruments
+        ui.AnswerMessageBox(vbNo);   // keep the design's own
+        w.DataSourceTab->setCurrentIndex(1);
+        ASSERT_TRUE(ChooseListItem(*w.ImportFileList, "shop"));
+        w.CmdClose->click();
+    });
+    cad->Item("mnuLibraryInstrument")->trigger();
+    ASSERT_GE(ui.Prompts().size(), 2u) << ui.PromptLog();
+    EXPECT_EQ(ui.Prompts()[1].text,
+              (folder / "shop.dat").string() + NewLineText +
+                  "Some values of this file do not fit their fields and were left out; the rest "
+                  "of the file was read:" +
+                  NewLineText + "line " + std::to_string(line) +
+                  ", Item_Qty: 99999999999 is outside the range -2147483648 to 2147483647; it "
+                  "was left out.");
+    EXPECT_EQ(FixtureTypes(FixtureTypes.UBound()).Model, "Brand New 1");
+    EXPECT_EQ(FixtureTypes(FixtureTypes.UBound()).Qty, 0) << "the value left out";
+    // The stock beyond 16 bits is saved and read back whole.
+    const std::string model = FixtureTypes(1).Model;
+    SaveAndReopen(cad);
+    ASSERT_GT(TypeOfModel(model), 0);
+    EXPECT_EQ(FixtureTypes(TypeOfModel(model)).Qty, 99999);
+}
+
 TEST_F(FixtureEditorWindowTest, ArrowKeysShowEachTypeAndDeleteUnusedKeepsPlacedTypes) {
     frmCAD* cad = OpenTemplateCopy("imperial.ovd");
     // One unit placed, of the second type; another of the third, since deleted from the plot.
@@ -409,6 +490,35 @@ TEST_F(FixtureEditorWindowTest, ArrowKeysShowEachTypeAndDeleteUnusedKeepsPlacedT
     EXPECT_EQ(cad->InvTree->findItems(QStringLiteral("("), Qt::MatchStartsWith | Qt::MatchRecursive)
                   .size(),
               1);
+}
+
+// Delete All removes every type with its component links; a link of another kind of owner stays.
+TEST_F(FixtureEditorWindowTest, DeleteAllRemovesTheComponentLinksOfTheRemovedTypes) {
+    frmCAD* cad = OpenTemplateCopy("imperial.ovd");
+    Instruments.ReDim(0, 0);
+    ASSERT_GE(FixtureTypes.UBound(), 2);
+    ComponentReferences.ReDim(0, 3);
+    const int16_t links[][3] = {{0, 1, 4}, {0, 2, 5}, {3, 1, 6}};  // item type, owner, component
+    for (int32_t i = 1; i <= 3; ++i) {
+        ComponentReferences(i).ID = static_cast<int16_t>(i);
+        ComponentReferences(i).ItemType = links[i - 1][0];
+        ComponentReferences(i).ItemID = links[i - 1][1];
+        ComponentReferences(i).ComponentID = links[i - 1][2];
+    }
+    WhenModalShows<frmInstEdit>("frmInstEdit", [&](frmInstEdit& w) {
+        w.cmdDeleteAll->click();
+        EXPECT_EQ(FixtureTypes.UBound(), 0);
+        w.CmdClose->click();
+    });
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbYes);
+        cad->Item("mnuLibraryInstrument")->trigger();
+    }
+    ASSERT_EQ(ComponentReferences.UBound(), 1);
+    EXPECT_EQ(ComponentReferences(1).ItemType, 3);
+    EXPECT_EQ(ComponentReferences(1).ItemID, 1);
+    EXPECT_EQ(ComponentReferences(1).ComponentID, 6);
 }
 
 TEST_F(FixtureEditorWindowTest, BoxesFilterKeysHelpCheckAndCalculate) {
@@ -546,6 +656,66 @@ TEST_F(FixtureEditorWindowTest, ComponentInventoryFromItsMenuStoresTheGrid) {
         cad->Item("mnuLibraryComponents")->trigger();
     }
     EXPECT_EQ(Components.UBound(), kBuiltInComponentCount);
+}
+
+// The component inventory's Close asks about edits not yet stored, as the fixture editor does:
+// Cancel keeps the window with its edits, No drops them, Yes stores them and closes, and a row
+// Update refuses keeps the window open. A change of tab asks the same.
+TEST_F(FixtureEditorWindowTest, ComponentInventoryAsksBeforeDroppingEdits) {
+    frmCAD* cad = OpenTemplateCopy("imperial.ovd");
+    const VbArray<Component> before = Components;
+    int32_t first = 0;
+    for (int32_t i = 1; i <= Components.UBound() && first == 0; ++i)
+        if (Components(i).Type == 1 && Components(i).Flag == 0) first = i;
+    ASSERT_GT(first, 0);
+    const char* question = "Do you want to save the changes to the component inventory first?";
+    const auto open = [&](std::function<void(frmComponentInventory&)> act) {
+        WhenModalShows<frmComponentInventory>("frmComponentInventory",
+                                              [&](frmComponentInventory& w) {
+                                                  w.TabStrip1->setCurrentIndex(0);
+                                                  w.setupDataGrid(1);
+                                                  act(w);
+                                                  if (w.isVisible()) {
+                                                      ADD_FAILURE() << "still open";
+                                                      w.done(QDialog::Rejected);
+                                                  }
+                                              });
+        cad->Item("mnuLibraryComponents")->trigger();
+    };
+    ScriptedUi ui;
+    open([&](frmComponentInventory& w) {
+        w.gridModel->item(0, 2)->setText("Own Make");
+        ui.AnswerMessageBox(vbCancel);
+        w.cmdClose->click();
+        EXPECT_TRUE(w.isVisible());
+        ASSERT_EQ(ui.Prompts().size(), 1u);
+        EXPECT_EQ(ui.Prompts()[0].text, question);
+        // The tab asks too; Cancel keeps the list and the edit.
+        ui.AnswerMessageBox(vbCancel);
+        w.TabStrip1->setCurrentIndex(2);
+        EXPECT_EQ(w.TabStrip1->currentIndex(), 0);
+        EXPECT_EQ(w.gridModel->item(0, 2)->text(), "Own Make");
+        ui.AnswerMessageBox(vbNo);
+        w.cmdClose->click();
+    });
+    EXPECT_EQ(Components.Items(), before.Items()) << "No dropped the edit";
+    open([&](frmComponentInventory& w) {
+        w.gridModel->item(0, 1)->setText("99999999999");  // no stock a row can hold
+        ui.AnswerMessageBox(vbYes);
+        ui.AnswerMessageBox(vbOK);  // the refusal
+        w.cmdClose->click();
+        EXPECT_TRUE(w.isVisible());
+        w.gridModel->item(0, 1)->setText("12");
+        w.gridModel->item(0, 2)->setText("Own Make");
+        ui.AnswerMessageBox(vbYes);
+        w.cmdClose->click();
+    });
+    EXPECT_EQ(Components(first).Qty, 12);
+    EXPECT_EQ(Components(first).Manuf, "Own Make");
+    // Opened and closed without edits: nothing asked.
+    const size_t asked = ui.Prompts().size();
+    open([&](frmComponentInventory& w) { w.cmdClose->click(); });
+    EXPECT_EQ(ui.Prompts().size(), asked) << ui.PromptLog();
 }
 
 TEST_F(FixtureEditorWindowTest, ANewTypeFromASymbolStartsANewEntry) {

@@ -16,6 +16,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QUrl>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -24,6 +25,7 @@
 #include <vector>
 
 #include "cad/windows/cad_window_fixture.h"
+#include "model/currentstate.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
@@ -39,6 +41,7 @@
 #include "testing/memory_keyring.h"
 #include "testing/modal_dialogs.h"
 #include "testing/test_images.h"
+#include "ui/libraries/frmInstEdit.h"
 #include "ui/online/frmGearvaultWSLogin.h"
 #include "ui/online/frmProjectPage.h"
 #include "ui/online/frmVivirozavARiduSearch.h"
@@ -424,6 +427,139 @@ TEST_F(OnlineWindowsTest, FindGearListsMakersCategoriesAndItems) {
               "Gearvault WS did not respond to your request, perhaps there is a problem with your "
               "internet connection. Please check your internet connection then try again.");
     EXPECT_EQ(w->gvManufList->count(), 0);
+}
+
+// Find Gear lists when it opens and when the user asks (List Again), never merely because the
+// frame or the window became the active one again.
+TEST_F(OnlineWindowsTest, FindGearListsOnOpeningAndOnRequestOnly) {
+    int makerListings = 0;
+    Serve([&](const std::string& target) {
+        HttpStandIn::Reply r;
+        if (target.find("action=manuflisting") != std::string::npos) {
+            ++makerListings;
+            r.body = "Acme,12";
+        } else if (target.find("action=catlisting") != std::string::npos) {
+            r.body = "Profiles,7";
+        } else {
+            r.body = "S4 26,101";
+        }
+        return r;
+    });
+    WebService().WebUserName = "jo";
+    WebService().WebPassword = "tok";
+    EventfulUi ui;
+    cad_->Item(QStringLiteral("mnuToolsFindGear"))->trigger();
+    QApplication::processEvents();
+    auto* w = qobject_cast<frmVivirozavARiduSearch*>(
+        frame->FindChildWindow(QStringLiteral("frmVivirozavARiduSearch")));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(makerListings, 1);
+    // Another window active, then the search again, and the frame: nothing is asked.
+    for (int round = 0; round < 3; ++round) {
+        QEvent away(QEvent::WindowDeactivate);
+        QApplication::sendEvent(w, &away);
+        QEvent back(QEvent::WindowActivate);
+        QApplication::sendEvent(w, &back);
+        frame->activateWindow();
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(makerListings, 1);
+    w->cmdListAgain->click();
+    QApplication::processEvents();
+    EXPECT_EQ(makerListings, 2);
+    EXPECT_EQ(w->gvModelList->count(), 1);
+    EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
+}
+
+// Every failure of the online windows is said once, in a sentence that names no error number
+// and no routine of the program: a damaged list, a request made while another waits, a service
+// that stops answering, and a damaged item description fetched by the fixture editor.
+TEST_F(OnlineWindowsTest, EveryFailureIsSaidOnceInWordsWithoutNumbersOrRoutineNames) {
+    std::string makers = "Acme,12";
+    std::string detail = "<Item><Fixture><Name>";  // cut short
+    Serve([&](const std::string& target) {
+        HttpStandIn::Reply r;
+        if (target.find("action=manuflisting") != std::string::npos)
+            r.body = makers;
+        else if (target.find("action=catlisting") != std::string::npos)
+            r.body = "Profiles,7";
+        else if (target.find("action=itemdetail") != std::string::npos)
+            r = HttpStandIn::Reply{200, detail, "text/xml"};
+        else
+            r.body = "S4 26,101";
+        return r;
+    });
+    WebService().WebUserName = "jo";
+    WebService().WebPassword = "tok";
+    EventfulUi ui;
+    cad_->Item(QStringLiteral("mnuToolsFindGear"))->trigger();
+    QApplication::processEvents();
+    auto* w = qobject_cast<frmVivirozavARiduSearch*>(
+        frame->FindChildWindow(QStringLiteral("frmVivirozavARiduSearch")));
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
+    struct Case {
+        const char* what;
+        std::function<void()> run;
+    };
+    const std::vector<Case> cases = {
+        {"a list too long to read",
+         [&] {
+             makers.clear();
+             for (int i = 0; i < 40000; ++i) makers += "M,1,";
+             w->cmdListAgain->click();
+             makers = "Acme,12";
+         }},
+        {"another request waiting",
+         [&] {
+             WebService().requestWaiting = true;
+             w->cmdListAgain->click();
+             WebService().requestWaiting = false;
+         }},
+        {"no answer",
+         [&] {
+             const std::string host = WebService().GVWSserver;
+             WebService().GVWSserver = "127.0.0.1:1";
+             w->cmdListAgain->click();
+             WebService().GVWSserver = host;
+         }},
+        {"a damaged item description",
+         [&] {
+             const VbArray<FixtureType> types = FixtureTypes;
+             FixtureTypes.ReDim(0, 1);
+             FixtureTypes(1).Type = "PAR";
+             FixtureTypes(1).Model = "Par 64";
+             FixtureTypes(1).refID = 4711;
+             CurrentFixtureType = 1;
+             WhenModalShows<frmInstEdit>("frmInstEdit", [](frmInstEdit& editor) {
+                 editor.CmdRefreshLibraryItem->click();
+                 editor.CmdClose->click();
+             });
+             cad_->Item("mnuLibraryInstrument")->trigger();
+             FixtureTypes = types;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const size_t before = ui.Prompts().size();
+        ui.AnswerMessageBox(vbOK);
+        c.run();
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        ASSERT_EQ(ui.Prompts().size(), before + 1) << ui.PromptLog();
+        const std::string& text = ui.Prompts().back().text;
+        EXPECT_FALSE(text.empty());
+        EXPECT_EQ(text.back(), '.') << text;
+        bool longNumber = false;
+        int digits = 0;
+        for (char ch : text) {
+            digits = std::isdigit(static_cast<unsigned char>(ch)) ? digits + 1 : 0;
+            longNumber = longNumber || digits >= 5;
+        }
+        EXPECT_FALSE(longNumber) << text;
+        for (const char* inner :
+             {"ns:", "mdl", "_XML", "InternetOpenUrl", "Overflow", "Type mismatch", "Subscript"})
+            EXPECT_EQ(text.find(inner), std::string::npos) << inner << " in: " << text;
+    }
 }
 
 TEST_F(OnlineWindowsTest, FindGearsSlowListingEndsAtCancelOrAtTheTimeLimit) {
