@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTableWidget>
 #include <QTest>
 #include <functional>
@@ -80,9 +81,19 @@ class LibraryGridTyping : public ::testing::Test {
             SCOPED_TRACE(name + " column " + std::to_string(c) + " " + header.toStdString());
             const bool price =
                 std::find(priceColumns.begin(), priceColumns.end(), c) != priceColumns.end();
+            // Columns that hold numbers take digits, so that OK can store them.
+            static const QSet<QString> numbers = {
+                QStringLiteral("Number"),      QStringLiteral("Trans %"),
+                QStringLiteral("Mired Shift"), QStringLiteral("Watts"),
+                QStringLiteral("Volts"),       QStringLiteral("Temp K"),
+                QStringLiteral("Hours"),       QStringLiteral("F Angle W"),
+                QStringLiteral("F Angle H"),   QStringLiteral("B Angle W"),
+                QStringLiteral("B Angle H")};
             if (price)
                 EXPECT_EQ(TypeIntoCell(grid, c, QStringLiteral("12.5"), QStringLiteral("9")),
                           "12.59");
+            else if (numbers.contains(header.trimmed()))
+                EXPECT_EQ(TypeIntoCell(grid, c, QStringLiteral("12"), QStringLiteral("5")), "125");
             else
                 EXPECT_EQ(TypeIntoCell(grid, c, QStringLiteral("Rose Pink EVENING"),
                                        QStringLiteral("YZ")),
