@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "base/atomicfile.h"
+#include "base/vbnumbers.h"
 #include "base/vbstrings.h"
 #include "model/programvalues.h"
 #include "model/sort_tables.h"
