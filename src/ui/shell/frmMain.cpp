@@ -486,9 +486,21 @@ void frmMain::ReportWindowNotBuilt(const QString& name) const {
     MsgBox(text + " is not available in this version.", vbOKOnly | vbInformation);
 }
 
+void frmMain::RefuseWindow(const QString& name, const std::string& why) {
+    refusals_[name] = why;
+}
+
+bool frmMain::WindowRefused(const QString& name) const {
+    const auto it = refusals_.find(name);
+    if (it == refusals_.end()) return false;
+    MsgBox(it->second, vbOKOnly | vbExclamation);
+    return true;
+}
+
 QWidget* frmMain::ShowChildWindow(const QString& name, bool report) {
     QWidget* window = FindChildWindow(name);
     if (!window) {
+        if (report && WindowRefused(name)) return nullptr;
         auto it = factories_.find(name);
         if (it == factories_.end() || !it->second.second) {
             if (report) ReportWindowNotBuilt(name);
@@ -536,6 +548,7 @@ void frmMain::RegisterTabSelector(const QString& name, TabSelector select) {
 }
 
 bool frmMain::ShowOwnedWindow(const QString& name, bool modal, bool report, int tab) {
+    if (report && WindowRefused(name)) return false;
     auto it = factories_.find(name);
     if (it == factories_.end()) {
         if (report) ReportWindowNotBuilt(name);

@@ -455,6 +455,29 @@ TEST_F(LibraryWindowsTest, OkWithoutEditsChangesNothingAndTheCloseBoxAsksBeforeD
     });
 }
 
+TEST_F(LibraryWindowsTest, WhereTheCloudWindowCannotOpenTheButtonSaysWhyAndTheEditorStays) {
+    ScriptedUi ui;
+    // As for the system administrator: the opener carries the reason and opens nothing.
+    int asked = 0;
+    const CloudWindowOpener previous =
+        SetCloudWindowOpener({[&asked](int) { return ++asked > 0; }});
+    const std::string before = SetCloudWindowRefusal(kCloudRefusedAsRoot);
+    WithEditor("mnuLibraryGobo", [&](frmExpendLib& w) {
+        ui.AnswerMessageBox(vbOK);
+        w.CmdGVWS->click();
+        EXPECT_TRUE(w.isVisible()) << "the editor stays";
+        ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
+        EXPECT_EQ(ui.Prompts()[0].text, kCloudRefusedAsRoot);
+        w.cmdCancel->click();
+        if (w.isVisible()) w.done(QDialog::Rejected);
+    });
+    SetCloudWindowOpener(previous);
+    SetCloudWindowRefusal(before);
+    EXPECT_EQ(asked, 0) << "nothing tried to open the window";
+    EXPECT_EQ(std::string(kCloudRefusedAsRoot).find("not available"), std::string::npos);
+    EXPECT_NE(std::string(kCloudRefusedAsRoot).find("normal user"), std::string::npos);
+}
+
 TEST_F(LibraryWindowsTest, TheCloudButtonOpensFindGearFirstAndClosesTheEditorOnlyThen) {
     ScriptedUi ui;
     // The cloud window stands in: it records its tab, whether the editor was still open when it
