@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QStyle>
 #include <QTextBrowser>
 #include <QUrl>
@@ -410,6 +411,14 @@ void frmMain::MDIForm_Load() {
     const WindowSlot& slot = WindowSlots(kWindowSlotMain);
     setGeometry(slot.Left / kTwips, slot.Top / kTwips, slot.Width / kTwips, slot.Height / kTwips);
     const int16_t state = FrameOpeningState(slot.State);
+    // Without a saved place (a fresh start) the frame opens maximised: it takes the whole screen
+    // itself as well, so that it is as large where no window manager maximises it.
+    if (state == 2 && slot == StoredWindowSlots()[0].defaults)
+        if (const QScreen* shown = screen()) {
+            const QRect area = shown->availableGeometry();
+            resize(area.size());
+            move(area.topLeft());
+        }
     setWindowState(state == 2   ? Qt::WindowMaximized
                    : state == 1 ? Qt::WindowMinimized
                                 : Qt::WindowNoState);
