@@ -220,8 +220,7 @@ const std::map<std::string, std::function<void(Canvas&)>>& GoboPatterns() {
          }},
         {"Venetian Blinds",
          [](Canvas& c) {
-             for (int i = 0; i < 9; ++i)
-                 c.FillRect(14, 14 + 11 * i, 114, 20 + 11 * i, kLight);
+             for (int i = 0; i < 9; ++i) c.FillRect(14, 14 + 11 * i, 114, 20 + 11 * i, kLight);
          }},
         {"Clouds",
          [](Canvas& c) {
@@ -252,8 +251,8 @@ const std::map<std::string, std::function<void(Canvas&)>>& GoboPatterns() {
          [](Canvas& c) {
              for (int i = 0; i < 4; ++i) {
                  const float x = 30 + 22 * static_cast<float>(i);
-                 c.FillPolygon({{x - 12, 110}, {x - 4, 56}, {x + 2, 30}, {x + 6, 62}, {x + 12, 110}},
-                               kLight);
+                 c.FillPolygon(
+                     {{x - 12, 110}, {x - 4, 56}, {x + 2, 30}, {x + 6, 62}, {x + 12, 110}}, kLight);
              }
          }},
         {"Jungle Foliage",
@@ -288,8 +287,7 @@ const std::map<std::string, std::function<void(Canvas&)>>& GoboPatterns() {
          }},
         {"Concentric Rings",
          [](Canvas& c) {
-             for (int i = 1; i <= 4; ++i)
-                 c.Ring(64, 64, 13.0f * static_cast<float>(i), 6, kLight);
+             for (int i = 1; i <= 4; ++i) c.Ring(64, 64, 13.0f * static_cast<float>(i), 6, kLight);
          }},
         {"Radial Lines",
          [](Canvas& c) {
@@ -319,11 +317,11 @@ std::string GoboPictureName(int32_t n) {
 
 bool WriteEquipmentPictures(const std::string& folder) {
     const std::map<std::string, std::function<void(Canvas&)>> drawings = {
-        {"Circuit", CircuitPlug},       {"Dimmer Rack", DimmerRack},
-        {"Dimmer Pack", DimmerPack},    {"Power Distro", PowerDistro},
-        {"Drop Box", DropBox},          {"Floor Pocket", FloorPocket},
-        {"Wall Box", WallBox},          {"Multicable Breakout", Breakout},
-        {"DMX Splitter", DmxSplitter},  {"Network Node", NetworkNode},
+        {"Circuit", CircuitPlug},      {"Dimmer Rack", DimmerRack},
+        {"Dimmer Pack", DimmerPack},   {"Power Distro", PowerDistro},
+        {"Drop Box", DropBox},         {"Floor Pocket", FloorPocket},
+        {"Wall Box", WallBox},         {"Multicable Breakout", Breakout},
+        {"DMX Splitter", DmxSplitter}, {"Network Node", NetworkNode},
     };
     bool ok = MadeFolder(folder);
     for (int32_t i = 1; DistroTypes.IsCreated() && i <= DistroTypes.UBound(); ++i) {
