@@ -15,6 +15,7 @@
 #include "exportdesign.h"
 #include "golden.h"
 #include "largedesign.h"
+#include "platform/ui/messagetext.h"
 #include "testing/scripted_ui.h"
 #include "usitt_reader.h"
 
@@ -275,8 +276,7 @@ TEST_F(PatchExportsTest, FailuresAreReportedAndLeaveTheFileAsItWas) {
             EXPECT_EQ(ui.Prompts()[0].title, "Error Encountered");
             const std::string& text = ui.Prompts()[0].text;
             EXPECT_NE(text.find("Could not save"), std::string::npos) << text;
-            EXPECT_NE(text.find(std::string("An error was encountered in module:") + e.module +
-                                "  while saving export file " + path),
+            EXPECT_NE(text.find("An error was encountered while saving export file " + path),
                       std::string::npos)
                 << text;
             EXPECT_NE(text.find("File was not saved."), std::string::npos);
@@ -298,7 +298,8 @@ TEST_F(PatchExportsTest, FailuresAreReportedAndLeaveTheFileAsItWas) {
         ui.AnswerMessageBox(vbOK);
         EXPECT_FALSE(e.write(kept)) << e.module;
         ASSERT_EQ(ui.Prompts().size(), 1U);
-        EXPECT_EQ(ui.Prompts()[0].text.substr(0, 22), "Subscript out of range");
+        EXPECT_EQ(ui.Prompts()[0].text.substr(0, 22),
+                  RuntimeErrorSentence("Subscript out of range").substr(0, 22));
         EXPECT_EQ(ReadBytes(kept), "old") << e.module;
     }
 }

@@ -410,7 +410,9 @@ TEST_F(CadWindowTest, TheReadmeNamesTheRealMenus) {
     const std::string readme = ReadText(std::filesystem::path(DARVELLO_SOURCE_DIR) / "README.md");
     // A path is capitalised words (digits, "/", "&", "-", "." and "'" inside) joined by " > ".
     const std::regex path(
-        R"(([A-Z][A-Za-z0-9/&.'-]*(?: [A-Z0-9][A-Za-z0-9/&.'-]*)*)(?: > ([A-Z0-9][A-Za-z0-9/&.'-]*(?: [A-Za-z0-9/&'-]+)*))+)");
+        "([A-Z][A-Za-z0-9/&.'-]*(?: [A-Z0-9][A-Za-z0-9/&.'-]*)*)(?: > "
+        "([A-Z0-9][A-Za-z0-9/&.'-]*(?: "
+        "[A-Za-z0-9/&'-]+)*))+");
     int named = 0;
     // The README's prose on one line, each run of spaces and line breaks one space.
     std::string flat;
