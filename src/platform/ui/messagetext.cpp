@@ -2,7 +2,7 @@
 
 #include <cctype>
 #include <cstddef>
-#include <regex>
+#include <string>
 
 namespace {
 
@@ -46,12 +46,12 @@ constexpr RuntimeErrorText kRuntimeErrorTexts[] = {
      "A file or folder could not be read or written. Check that it exists and that you may "
      "write there."},
     {"bad file name or number", "A file name is not valid. Choose another name and try again."},
-    {"bad file mode",
-     "A file was open in a way that does not allow this. Close it and try again."},
+    {"bad file mode", "A file was open in a way that does not allow this. Close it and try again."},
     {"input past end of file",
      "A file ended before all of it was read; it may be damaged or cut short. Use a backup copy "
      "of it."},
-    {"device i/o error", "The disk or device could not be read or written. Check it and try again."},
+    {"device i/o error",
+     "The disk or device could not be read or written. Check it and try again."},
     {"disk full", "The disk is full. Free some space and try again."},
     {"object required",
      "The program met an unexpected problem. Save your work under a new name and try again."},
@@ -71,59 +71,148 @@ std::string Trimmed(std::string_view text) {
     return std::string(text.substr(first, last - first));
 }
 
+std::string Lower(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+size_t SkipSpaces(std::string_view text, size_t at) {
+    while (at < text.size() && text[at] == ' ') ++at;
+    return at;
+}
+
+// Whether `lower` holds `word` at `at`; moves `at` past it when it does.
+bool Take(std::string_view lower, size_t& at, std::string_view word) {
+    if (lower.substr(at, word.size()) != word) return false;
+    at += word.size();
+    return true;
+}
+
 // A line that names only where an error was raised ("Module: PrintPltAPI", "Function: x").
 bool NamesOnlyARoutine(std::string_view line) {
-    static const std::regex place("^\\s*(module|function|routine|procedure|sub)\\s*:.*$",
-                                  std::regex::icase);
-    return std::regex_match(line.begin(), line.end(), place);
+    const std::string lower = Lower(line);
+    for (const char* word : {"module", "function", "routine", "procedure", "sub"}) {
+        size_t at = SkipSpaces(lower, 0);
+        if (Take(lower, at, word) && (at = SkipSpaces(lower, at)) < lower.size() &&
+            lower[at] == ':')
+            return true;
+    }
+    return false;
+}
+
+// The line without the names of the module and routine an error was raised in: " in
+// module:Export2LW5", " occurred in function 'x' module 'y'", " in module 'y'".
+std::string WithoutRoutineNames(std::string line) {
+    for (;;) {
+        const std::string lower = Lower(line);
+        size_t from = std::string::npos, to = 0;
+        for (const char* lead : {" in module", " in function", " module '"}) {
+            const size_t at = lower.find(lead);
+            if (at == std::string::npos || at >= from) continue;
+            size_t end = at + std::char_traits<char>::length(lead);
+            const bool quoted = lead[std::char_traits<char>::length(lead) - 1] == '\'';
+            if (!quoted) {
+                end = SkipSpaces(lower, end);
+                if (end < lower.size() && lower[end] == ':')
+                    end = SkipSpaces(lower, end + 1);
+                else if (end < lower.size() && lower[end] == '\'') {
+                } else {
+                    continue;  // "in module" as words of a sentence
+                }
+            }
+            if (quoted || (end < lower.size() && lower[end] == '\'')) {
+                const size_t close = lower.find('\'', quoted ? end : end + 1);
+                if (close == std::string::npos) continue;
+                end = close + 1;
+            } else {
+                while (end < lower.size() && lower[end] != ' ') ++end;
+            }
+            from = at;
+            to = end;
+        }
+        if (from == std::string::npos) return line;
+        if (from >= 9 && Lower(line.substr(from - 9, 9)) == " occurred") from -= 9;
+        line = line.substr(0, from) + (to < line.size() && line[to] != ' ' ? " " : "") +
+               line.substr(SkipSpaces(line, to) == line.size() ? line.size() : to);
+        // The spaces the name stood between become one; none is left at the end.
+        std::string tidy;
+        for (const char c : line)
+            if (c != ' ' || tidy.empty() || tidy.back() != ' ') tidy += c;
+        while (!tidy.empty() && tidy.back() == ' ') tidy.pop_back();
+        line = tidy;
+    }
+}
+
+// The length of an error number that leads the line ("Error 380: ", "Error Encountered: 6  ",
+// "Run-time error 9 ", "Error: "), 0 when none does; `numbered` tells whether it held a number.
+size_t ErrorLead(std::string_view line, bool& numbered) {
+    const std::string lower = Lower(line);
+    size_t at = SkipSpaces(lower, 0);
+    numbered = false;
+    if (!Take(lower, at, "run-time ")) Take(lower, at, "runtime ");
+    if (!Take(lower, at, "error")) return 0;
+    size_t probe = at;
+    if (Take(lower, probe, " encountered")) at = probe;
+    at = SkipSpaces(lower, at);
+    if (at < lower.size() && lower[at] == ':') at = SkipSpaces(lower, at + 1);
+    if (at < lower.size() && lower[at] == '#') ++at;
+    if (at < lower.size() && lower[at] == '-') ++at;
+    const size_t digits = at;
+    while (at < lower.size() && std::isdigit(static_cast<unsigned char>(lower[at]))) ++at;
+    if (at == digits) return 0;
+    // A file name such as "error 2.ovd" is no number.
+    if (at + 1 < lower.size() && lower[at] == '.' &&
+        std::isalnum(static_cast<unsigned char>(lower[at + 1])))
+        return 0;
+    numbered = true;
+    at = SkipSpaces(lower, at);
+    if (at < lower.size() && lower[at] == ':') at = SkipSpaces(lower, at + 1);
+    return at;
+}
+
+// The length of the runtime's "<number>  " in front of its description, 0 when none leads.
+size_t RuntimeNumberLead(std::string_view line) {
+    size_t at = SkipSpaces(line, 0);
+    if (at < line.size() && line[at] == '-') ++at;
+    const size_t digits = at;
+    while (at < line.size() && std::isdigit(static_cast<unsigned char>(line[at]))) ++at;
+    if (at == digits || at + 2 > line.size() || line[at] != ' ' || line[at + 1] != ' ') return 0;
+    return SkipSpaces(line, at);
 }
 
 // The line without the error number and the module and routine names in it, its description of
 // the runtime's turned into the error's sentence.
 std::string Mended(std::string line) {
-    // The names of where it was raised: " in module:Export2LW5 ", " occurred in function 'x'
-    // module 'y'", " in function 'x'".
-    static const std::regex where(
-        "( occurred)? in (module\\s*:\\s*\\S+|function '[^']*'( module '[^']*')?|module '[^']*')",
-        std::regex::icase);
-    if (std::regex_search(line, where)) {
-        line = std::regex_replace(line, where, " ");
-        // The spaces around a name left out become one; none is left at the end.
-        static const std::regex spaces(" {2,}");
-        line = std::regex_replace(line, spaces, " ");
-        while (!line.empty() && line.back() == ' ') line.pop_back();
-    }
-    // "Error 380: ...", "Error Encountered: 6  ...", "Error 6 ...", "Run-time error 9: ...".
-    static const std::regex numbered(
-        "^(\\s*)(run-?time )?error( encountered)?\\s*(#|no\\.?|number|code)?\\s*:?\\s*-?\\d+\\b\\s*:?\\s*",
-        std::regex::icase);
-    std::smatch found;
+    line = WithoutRoutineNames(std::move(line));
+    bool numbered = false;
     bool hadNumber = false;
-    if (std::regex_search(line, found, numbered)) {
-        line = std::string(found[1]) + found.suffix().str();
+    if (const size_t lead = ErrorLead(line, numbered); numbered) {
+        line = line.substr(lead);
         hadNumber = true;
     }
-    // The runtime's "<number>  <description>".
-    static const std::regex runtime("^(\\s*)-?\\d+ {2,}(.*)$");
-    if (std::regex_match(line, found, runtime)) {
-        line = std::string(found[1]) + found[2].str();
+    if (const size_t lead = RuntimeNumberLead(line); lead > 0) {
+        line = line.substr(lead);
         hadNumber = true;
     }
     if (const std::string sentence = RuntimeErrorSentence(line); !sentence.empty()) return sentence;
+    // "Error: File not found".
+    if (const std::string lower = Lower(line); lower.rfind("error:", 0) == 0)
+        if (const std::string sentence = RuntimeErrorSentence(line.substr(6)); !sentence.empty())
+            return sentence;
     // A description followed by what it concerns: "Type mismatch (Qty) and 2 more values".
-    if (hadNumber)
+    if (hadNumber) {
+        const std::string lower = Lower(line);
         for (const RuntimeErrorText& known : kRuntimeErrorTexts) {
             const std::string_view description = known.description;
-            size_t at = 0;
-            while (at < line.size() && line[at] == ' ') ++at;
-            if (line.size() - at < description.size()) continue;
-            bool same = true;
-            for (size_t i = 0; i < description.size() && same; ++i)
-                same = std::tolower(static_cast<unsigned char>(line[at + i])) == description[i];
-            if (!same) continue;
-            std::string rest = Trimmed(std::string_view(line).substr(at + description.size()));
-            return std::string(known.sentence) + (rest.empty() ? "" : " It concerns: " + rest + ".");
+            const size_t at = SkipSpaces(lower, 0);
+            if (lower.compare(at, description.size(), description) != 0) continue;
+            const std::string rest =
+                Trimmed(std::string_view(line).substr(at + description.size()));
+            return std::string(known.sentence) +
+                   (rest.empty() ? "" : " It concerns: " + rest + ".");
         }
+    }
     return line;
 }
 
@@ -143,8 +232,8 @@ std::string MessageForUser(std::string_view text) {
     size_t start = 0;
     while (start <= text.size()) {
         const size_t end = text.find('\n', start);
-        std::string_view line =
-            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        std::string_view line = text.substr(
+            start, end == std::string_view::npos ? std::string_view::npos : end - start);
         // The program's line break is LF then CR: a line may start (or end) with the CR.
         const bool ledByReturn = !line.empty() && line.front() == '\r';
         if (ledByReturn) line.remove_prefix(1);
@@ -158,6 +247,8 @@ std::string MessageForUser(std::string_view text) {
                 break;
             }
             start = end + 1;
+            // Nothing before it: the next line's return belongs to the break left out.
+            if (out.empty() && start < text.size() && text[start] == '\r') ++start;
             continue;
         }
         if (ledByReturn) out += '\r';
