@@ -10,6 +10,7 @@
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
 #include "model/sheets_layers.h"
+#include "model/userfolders.h"
 #include "plotfile_testing.h"
 #include "storage/designcommands.h"
 #include "storage/drawingimport.h"

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "model/library_equipment.h"
+#include "model/symbols_definition.h"
 #include "model/userfolders.h"
 #include "platform/scene3d/modelfile.h"
 #include "view3d/model_fixture.h"
