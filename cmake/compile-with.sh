@@ -23,6 +23,7 @@ for a in "$@"; do
   next="$a"
   case "$a" in
     -Wno-subobject-linkage | -Wno-stringop-overflow | -Wno-restrict) ;;
+    -Wno-error=stringop-overflow | -Wno-error=restrict | -Wno-error=stringop-overread) ;;
     c++-header) header=1; set -- "$@" "$a" ;;
     *) set -- "$@" "$a" ;;
   esac

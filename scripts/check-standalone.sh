@@ -2,11 +2,17 @@
 # Compiles each source, test and header file on its own (-fsyntax-only, no batches, no
 # precompiled header), so that a file which compiles only because a batch neighbour included
 # what it needs is caught.
-#   scripts/check-standalone.sh            the files changed against main (committed or not)
+#   scripts/check-standalone.sh            the files a change touched (scripts/changed-files.sh:
+#                                          on a branch against main, committed or not; on main,
+#                                          as in CI, what the last commit or merge brought) and
+#                                          the files that include a touched header which no
+#                                          longer makes an include it made (scripts/includers.py)
 #   scripts/check-standalone.sh --all      every file
 #   scripts/check-standalone.sh FILE...    the files named
 # The flags come from a configuration without batches in build-standalone/
-# (DARVELLO_STANDALONE_DIR names another folder). Exits non-zero when a file does not compile.
+# (DARVELLO_STANDALONE_DIR names another folder). The files compile in parallel, as many at once
+# as the machine has cores (DARVELLO_CHECK_JOBS sets another number). Exits non-zero when a file
+# does not compile.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$here"
@@ -22,9 +28,15 @@ if [ "${1:-}" = "--all" ]; then
 elif [ $# -gt 0 ]; then
   files=("$@")
 else
-  base="$(git merge-base HEAD main 2>/dev/null || echo HEAD)"
-  mapfile -t files < <({ git diff --name-only "$base"; git ls-files --others --exclude-standard; } |
-    grep -E '^(src|tests|bench|tools)/.*\.(cpp|h)$' | sort -u)
+  # A header that no longer makes an include can break the files that include it, so they are
+  # checked with it. Without a commit to compare with, every file is checked.
+  if ! touched="$(bash "$here/scripts/changed-files.sh")"; then
+    exec bash "$here/scripts/check-standalone.sh" --all
+  fi
+  if [ -n "$touched" ]; then
+    mapfile -t files < <(printf '%s\n' "$touched" | python3 "$here/scripts/includers.py" "$here" \
+      "$(bash "$here/scripts/changed-files.sh" --base)")
+  fi
 fi
 [ ${#files[@]} -eq 0 ] && { echo "No files to check."; exit 0; }
 
@@ -94,7 +106,7 @@ def check(rel):
     return rel, r.returncode, r.stderr
 
 failed = 0
-with ThreadPoolExecutor(max_workers=os.cpu_count() or 2) as pool:
+with ThreadPoolExecutor(max_workers=int(os.environ.get("DARVELLO_CHECK_JOBS") or os.cpu_count() or 2)) as pool:
     for rel, rc, err in pool.map(check, files):
         if rc != 0:
             failed += 1

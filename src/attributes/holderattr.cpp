@@ -8,7 +8,6 @@
 #include "attributes/attributeunits.h"
 #include "attributes/rigformtexts.h"
 #include "base/resumenext.h"
-#include "base/stringcopywarnings.h"
 #include "base/vbformat.h"
 #include "base/vbnumbers.h"
 #include "base/vbstrings.h"
@@ -485,9 +484,7 @@ void ChangeHolderPreview(HolderAttrForm& f, LightingPosition& w) {
             curve = 360;
         }
         if (curve == 0 && w.Radius > 0) {
-            STRING_COPY_WARNINGS_OFF
             f.PipeParam[3] = "1";
-            STRING_COPY_WARNINGS_ON
             curve = 1;
         }
         if (curve > 0 && w.Radius > 0) {

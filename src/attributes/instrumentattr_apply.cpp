@@ -8,7 +8,6 @@
 #include "attributes/instrumentattr.h"
 #include "attributes/instrumentattr_internal.h"
 #include "base/resumenext.h"
-#include "base/stringcopywarnings.h"
 #include "base/vbnumbers.h"
 #include "base/vbstrings.h"
 #include "cad/engine/attribute_resets.h"
@@ -111,15 +110,11 @@ void ApplyPatchMoving(const InstrumentAttrForm& form, Instrument& unit, bool was
     if (wasConventional) {
         for (int k = 1; k <= kInstrumentCircuits; ++k) {
             unit.GroupNumber(k) = 0;
-            STRING_COPY_WARNINGS_OFF
             unit.ChannelNumber(k) = "0";
-            STRING_COPY_WARNINGS_ON
             unit.DimmerNumber(k) = 0;
             unit.CircuitNumber(k).clear();
         }
-        STRING_COPY_WARNINGS_OFF
         unit.LegacyColor = "0";
-        STRING_COPY_WARNINGS_ON
         unit.LegacyGobo.clear();
     }
     Step([&] {

@@ -8,7 +8,6 @@
 #include "attributes/attributeunits.h"
 #include "base/angleconstants.h"
 #include "base/resumenext.h"
-#include "base/stringcopywarnings.h"
 #include "base/vberror.h"
 #include "base/vbformat.h"
 #include "base/vbnumbers.h"
@@ -371,9 +370,7 @@ std::vector<std::string> LineAngleEntries() {
 
 std::vector<std::string> LineFontSizeEntries() {
     std::vector<std::string> e;
-    STRING_COPY_WARNINGS_OFF
     for (int s = 4; s <= 24; s += 2) e.push_back(" " + std::to_string(s));
-    STRING_COPY_WARNINGS_ON
     return e;
 }
 

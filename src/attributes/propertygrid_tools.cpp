@@ -1,7 +1,6 @@
 // The rows of the instrument, distribution, cable, beam, focus and text tools.
 #include "attributes/propertygrid_fill.h"
 #include "attributes/propertygrid_rows.h"
-#include "base/stringcopywarnings.h"
 #include "base/texthelpers.h"
 #include "base/vbnumbers.h"
 #include "base/vbstrings.h"
@@ -104,9 +103,7 @@ void FillInstrumentRows(PanelFill& fill) {
     fill.Text(AltSymbol, [] { return Res(2627) + (DefaultUseGraphic != 0 ? " Yes" : " No"); });
     fill.Align(ColourBy, kCellLeftCentre);
     fill.Text(ColourBy, [] {
-        STRING_COPY_WARNINGS_OFF
         return std::string("Color By: ") + (SETCOLORBYSYMBOL != 0 ? " Symbol" : " Object");
-        STRING_COPY_WARNINGS_ON
     });
     fill.Shade(ColourBy);
     fill.Align(Accessories, kCellLeftCentre);

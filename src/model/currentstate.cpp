@@ -109,13 +109,7 @@ int32_t DrawingCountValue() {
 }
 
 void NormalizeDrawingCount() {
-    // GCC 12 at -O3 sees an impossible memcpy (overflowing, overlapping) in the assignment of a
-    // one-character literal to a std::string (GCC bug 105329); the assignment is sound.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
-#pragma GCC diagnostic ignored "-Wstringop-overflow"
     if (vb::Val(DrawingCount) < 1) DrawingCount = "1";
-#pragma GCC diagnostic pop
 }
 
 int32_t ToolPromptTextId() {

@@ -52,13 +52,7 @@ void ChannelNumber(Channel& ch, std::string_view section, const KeyPass& pass) {
 namespace {
 // A dimmer of a file without racks is in rack 1.
 void DimmerRackWhenMissing(Dimmer& d, int, const KeyPass&) {
-    // GCC 12 at -O3 sees an impossible memcpy (overflowing, overlapping) in the assignment of a
-    // one-character literal to a std::string (GCC bug 105329); the assignment is sound.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
-#pragma GCC diagnostic ignored "-Wstringop-overflow"
     d.Rack = "1";
-#pragma GCC diagnostic pop
 }
 
 const FieldKey<Dimmer> kDimmerKeysTable[] = {

@@ -281,3 +281,19 @@ bool OpenCloudWindow(int tab) {
     const CloudWindowOpener& opener = RegisteredCloudWindowOpener();
     return opener.Open && opener.Open(tab);
 }
+
+const char* const kCloudRefusedAsRoot =
+    "Cloud Service cannot open while Darvello runs as the system administrator (root): the web "
+    "engine that shows the service's pages refuses to run as root. Quit Darvello and start it "
+    "again as a normal user.";
+
+std::string SetCloudWindowRefusal(std::string why) {
+    return std::exchange(CloudHooks().refusal, std::move(why));
+}
+
+bool ExplainCloudWindowRefusal() {
+    const std::string& refusal = CloudHooks().refusal;
+    if (refusal.empty()) return false;
+    MsgBox(refusal, vbOKOnly | vbExclamation);
+    return true;
+}

@@ -133,6 +133,9 @@ CloudWindowOpener SetCloudWindowOpener(CloudWindowOpener opener);
 struct CloudWiring {
     CloudServiceHooks services;
     CloudWindowOpener opener;
+    // Why the window cannot open on this computer, and what to do about it ("" when it can): the
+    // commands that would open it say this instead.
+    std::string refusal;
 };
 namespace area_state {
 extern CloudWiring cloudWiring;
@@ -143,3 +146,11 @@ inline CloudWiring& CloudHooks() {
 // Opens the cloud window on the tab: false, without a message, when none is registered or it did
 // not open.
 bool OpenCloudWindow(int tab);
+// What the commands that open the cloud window say when the program runs as the system
+// administrator, for whom the web engine will not start.
+extern const char* const kCloudRefusedAsRoot;
+// Registers why the cloud window cannot open here ("" when it can); returns the previous text.
+std::string SetCloudWindowRefusal(std::string why);
+// Shows why the cloud window cannot open here and returns true, when a reason is registered;
+// false, showing nothing, otherwise.
+bool ExplainCloudWindowRefusal();

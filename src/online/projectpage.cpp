@@ -12,6 +12,7 @@
 #include "model/currentstate.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
+#include "model/picturefiles.h"
 #include "model/plot_tables.h"
 #include "model/preferences_properties.h"
 #include "model/userfolders.h"
@@ -91,14 +92,21 @@ bool IsFile(const std::string& path) {
 }
 
 // The picture of a fixture type or gobo: the file in the folder (a name without a picture
-// extension is taken as a JPEG file), or the folder's "no_image.jpg" when it is missing.
+// extension is looked for as a BMP, JPEG or GIF file, as the program ships and downloads them),
+// or the folder's "no_image" picture in any of those formats when it is missing.
 std::string PicturePath(const std::string& folder, const std::string& picFile) {
     const std::string lower = vb::LCase(picFile);
     const bool hasExtension = lower.find(".jpg") != std::string::npos ||
                               lower.find(".bmp") != std::string::npos ||
                               lower.find(".gif") != std::string::npos;
-    const std::string path = JoinPath(folder, hasExtension ? picFile : picFile + ".jpg");
-    return IsFile(path) ? path : JoinPath(folder, "no_image.jpg");
+    if (hasExtension) {
+        if (const std::string path = JoinPath(folder, picFile); IsFile(path)) return path;
+    } else if (std::string path = JoinPath(folder, picFile);
+               !picFile.empty() && FindPictureFile(path)) {
+        return path;
+    }
+    std::string missing = JoinPath(folder, "no_image");
+    return FindPictureFile(missing) ? missing : JoinPath(folder, "no_image.jpg");
 }
 
 std::string Picture(const char* lead, const std::string& path) {

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "base/resumenext.h"
-#include "base/stringcopywarnings.h"
 #include "base/vbformat.h"
 #include "base/vbnumbers.h"
 #include "base/vbstrings.h"
@@ -206,9 +205,7 @@ std::string ScheduleFeetText(int64_t feet) {
 // "CL" on the reference, else the side's letter and the distance: R12.0 ft, L3.0 ft.
 std::string SideText(int64_t feet) {
     if (feet == 0) return "CL";
-    STRING_COPY_WARNINGS_OFF
     return (feet > 0 ? "R" : "L") + ScheduleFeetText(std::llabs(feet));
-    STRING_COPY_WARNINGS_ON
 }
 
 // Runs `instrument(unit, type, n)` for each instrument that is not deleted, in schedule order, each
@@ -271,11 +268,9 @@ void ExportAltInstSchedule(ExportRecords& out) {
         groups.Unhung(unit, header);
         for (int k = 1; k <= n; ++k) {
             groups.Change(unit, header);
-            STRING_COPY_WARNINGS_OFF
             const std::string unitText =
                 vb::Trim(unit.Number) +
                 (n >= 2 ? "-" + std::string(1, static_cast<char>('A' + k - 1)) : "");
-            STRING_COPY_WARNINGS_ON
             const std::string watts =
                 automated ? (type ? std::to_string(type->FxWattage) : "") : CircuitWatts(type);
             const std::string channel = automated                      ? unit.ChannelNumber(1)
@@ -319,9 +314,7 @@ void ExportFocusSchedule(ExportRecords& out) {
             distance = SideText(WholeFeet(position ? position->X : sheet->MeasX, unit.X));
         if (sheet) {
             const int64_t up = WholeFeet(sheet->MeasY, unit.FocusY);
-            STRING_COPY_WARNINGS_OFF
             upDown = up == 0 ? "CL" : (up > 0 ? "+" : "") + ScheduleFeetText(up);
-            STRING_COPY_WARNINGS_ON
             leftRight = SideText(WholeFeet(sheet->MeasX, unit.FocusX));
         }
         const std::string edge = unit.FocusEdge >= 1 && unit.FocusEdge <= 5

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string_view>
 
-#include "base/stringcopywarnings.h"
 #include "base/vbformat.h"
 #include "base/vbnumbers.h"
 #include "base/vbstrings.h"
@@ -180,10 +179,8 @@ std::string AutomatedAddressText(const Instrument& unit, const FixtureType* type
     if (NumDMXBus >= 2 && !unit.DMXUniverse(1).empty() && vb::Val(unit.DMXUniverse(1)) >= 2)
         prefix = unit.DMXUniverse(1) + ".";
     std::string text = prefix + std::to_string(unit.DMXAssign);
-    STRING_COPY_WARNINGS_OFF
     if (DisplayPreferences(1).ShowDMXEndAddrRpt == 0 && type)
         text += "-" + std::to_string(unit.DMXAssign + type->NumDMXCh - 1);
-    STRING_COPY_WARNINGS_ON
     return text;
 }
 

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "base/stringcopywarnings.h"
 #include "base/vbformat.h"
 #include "base/vbnumbers.h"
 #include "base/vbstrings.h"
@@ -101,9 +100,7 @@ std::optional<float> GridSpacingFromText(const std::string& text) {
 }
 
 std::string ReproductionPlaceholder() {
-    STRING_COPY_WARNINGS_OFF
     return "(" + GetResourceText(3283) + ")";
-    STRING_COPY_WARNINGS_ON
 }
 
 std::optional<int16_t> DrawingCountOfBox(const std::string& text) {

@@ -22,6 +22,8 @@ std::string TargetOf(const std::string& relative) {
     if (relative == "Library/mySystemSymbols.gph") return SymbolLibraryFile;
     if (const std::string rest = below("Library/pictures/"); !rest.empty())
         return PictureDirectory.empty() ? std::string() : JoinPath(PictureDirectory, rest);
+    if (const std::string rest = below("Library/gobos/"); !rest.empty())
+        return GoboPictureDirectory.empty() ? std::string() : JoinPath(GoboPictureDirectory, rest);
     if (const std::string rest = below("Library/"); !rest.empty())
         return LibraryDirectory.empty() ? std::string() : JoinPath(LibraryDirectory, rest);
     if (const std::string rest = below("Files/"); !rest.empty())

@@ -142,7 +142,7 @@ std::string OwnName(const std::string& normalised) {
     return at == std::string::npos ? normalised : normalised.substr(at + 2);
 }
 
-std::string ReadText(const fs::path& path) {
+std::string ReadWholeFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();
@@ -165,7 +165,7 @@ std::set<std::string> ConstantNames(const std::vector<fs::path>& sources) {
         "([A-Za-z_]\\w*)\\s*(?:\\[[^\\]]*\\]\\s*)*(?:=|\\{|;)");
     std::set<std::string> names;
     for (const fs::path& file : sources) {
-        const std::string text = ReadText(file);
+        const std::string text = ReadWholeFile(file);
         for (const std::regex* re : {&declaration, &localStatic}) {
             for (std::sregex_iterator it(text.begin(), text.end(), *re), end; it != end; ++it) {
                 // "const T* name" is a variable pointer to constants, not a constant.
@@ -207,7 +207,7 @@ std::string FolderOfObject(const std::string& object, const std::vector<fs::path
     };
     if (fs::exists(unity)) {
         static const std::regex include("#include \"([^\"]+)\"");
-        const std::string text = ReadText(unity);
+        const std::string text = ReadWholeFile(unity);
         std::smatch m;
         if (std::regex_search(text, m, include)) return relative(fs::path(m[1].str()));
     }

@@ -19,6 +19,7 @@
 #include "largedesign.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
+#include "platform/ui/messagetext.h"
 #include "shell/programstate.h"
 #include "testing/scripted_ui.h"
 #include "usitt_reader.h"
@@ -357,8 +358,7 @@ TEST_F(PatchExportsTest, FailuresAreReportedAndLeaveTheFileAsItWas) {
             EXPECT_EQ(ui.Prompts()[0].title, "Error Encountered");
             const std::string& text = ui.Prompts()[0].text;
             EXPECT_NE(text.find("Could not save"), std::string::npos) << text;
-            EXPECT_NE(text.find(std::string("An error was encountered in module:") + e.module +
-                                "  while saving export file " + path),
+            EXPECT_NE(text.find("An error was encountered while saving export file " + path),
                       std::string::npos)
                 << text;
             EXPECT_NE(text.find("File was not saved."), std::string::npos);

@@ -12,6 +12,7 @@
 #include "interchange/importtext.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
+#include "platform/ui/messagetext.h"
 #include "platform/xml/xmldocument.h"
 #include "shell/programstate.h"
 #include "testing/scripted_ui.h"
@@ -97,7 +98,10 @@ TEST_F(XmlEquipment, FixtureCases) {
     Load("<Item><Fixture><Qty>x</Qty></Fixture></Item>");
     VbArray<FixtureType> fixtures;
     ReadXmlFixtures(doc_, fixtures);
-    EXPECT_EQ(ui.Prompts().at(0).text.substr(0, 16), "13   Type mismat");
+    EXPECT_EQ(ui.Prompts().at(0).text.rfind(
+                  RuntimeErrorSentence("Type mismatch") + " It concerns: (Qty)", 0),
+              0u)
+        << ui.Prompts().at(0).text;
 }
 
 // Each fixture's frame, gobo holder and modes are its own, not the last of the document.

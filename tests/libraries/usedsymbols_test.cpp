@@ -12,6 +12,7 @@
 #include "model/plot_tables.h"
 #include "model/programvalues.h"
 #include "model/symbols_definition.h"
+#include "platform/ui/messagetext.h"
 #include "shell/programstate.h"
 #include "storage/symbolfile.h"
 #include "testing/scripted_ui.h"
@@ -191,7 +192,7 @@ TEST_F(UsedSymbolsTest, FailingSortsSayWhichSortFailed) {
         c.sort(list);
         ASSERT_EQ(ui.Prompts().size(), 1u) << c.message;
         EXPECT_EQ(ui.Prompts()[0].text,
-                  std::string("Subscript out of range") + NewLineText + c.message);
+                  RuntimeErrorSentence("Subscript out of range") + NewLineText + c.message);
         EXPECT_EQ(list(3).SymbolName, "c");
         EXPECT_EQ(list(5).SymbolName, "a");
     }

@@ -11,6 +11,7 @@
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
 #include "model/sheets_drawing.h"
+#include "platform/ui/messagetext.h"
 #include "shell/programstate.h"
 #include "testing/scripted_ui.h"
 
@@ -118,7 +119,8 @@ TEST_F(FontsCheckTest, AFailureLeavesTheFontAndSaysSo) {
     EXPECT_FALSE(CheckFontAvailable(name, -1));
     EXPECT_EQ(name, "Helvetica");
     ASSERT_EQ(ui.Prompts().size(), 1u);
-    EXPECT_EQ(ui.Prompts()[0].text, "Subscript out of range\n\r Font not changed.");
+    EXPECT_EQ(ui.Prompts()[0].text,
+              RuntimeErrorSentence("Subscript out of range") + "\n\r Font not changed.");
 }
 
 TEST_F(FontsCheckTest, OneQuestionOneReplacementForTheWholeDrawing) {

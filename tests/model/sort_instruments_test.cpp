@@ -12,6 +12,7 @@
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
 #include "model/sort_shell.h"
+#include "platform/ui/messagetext.h"
 #include "shell/programstate.h"
 #include "testing/scripted_ui.h"
 
@@ -205,15 +206,16 @@ TEST_F(SortInstrumentsTest, HolderBeyondThePositionsStopsTheSortWithItsMessage) 
     EXPECT_EQ(ui.Prompts()[0].buttons, vbOKOnly);
     // Gap 2 compares records 1 and 3 first: record 3 hangs on position 7.
     EXPECT_EQ(ui.Prompts()[0].text,
-              "Subscript out of range\n\r"
-              "An error was encountered in the Instrument Sort Function.\n\r"
-              "The attributes of either an instrument or pipe are no longer valid.\n\r"
-              "Try checking instrument # 1 as it may be either the\n\r"
-              "source of the problem, or lead to the problem pipe.\n\r"
-              "You should also try viewing the Instrument Schedule and proceeding\n\r"
-              "past the first few errors looking for instruments without either\n\r"
-              "an instrument type description or a location as this will point\n\r"
-              "more directly to the problem instrument or pipe.");
+              RuntimeErrorSentence("Subscript out of range") +
+                  "\n\r"
+                  "An error was encountered in the Instrument Sort Function.\n\r"
+                  "The attributes of either an instrument or pipe are no longer valid.\n\r"
+                  "Try checking instrument # 1 as it may be either the\n\r"
+                  "source of the problem, or lead to the problem pipe.\n\r"
+                  "You should also try viewing the Instrument Schedule and proceeding\n\r"
+                  "past the first few errors looking for instruments without either\n\r"
+                  "an instrument type description or a location as this will point\n\r"
+                  "more directly to the problem instrument or pipe.");
 
     // The failure of the along-position order goes to its caller.
     EXPECT_VB_ERROR(AlongPositionSort(1), 9);
@@ -313,7 +315,8 @@ TEST_F(SortInstrumentsTest, EachSortNamesItselfInItsMessage) {
         c.sort();
         ASSERT_EQ(ui.Prompts().size(), 1u) << c.line1;
         EXPECT_EQ(ui.Prompts()[0].text,
-                  std::string("Subscript out of range\n\r") + c.line1 + "\n\r" + c.line2 +
+                  RuntimeErrorSentence("Subscript out of range") + "\n\r" + c.line1 + "\n\r" +
+                      c.line2 +
                       "\n\rTry checking instrument # 1 as it may be either the\n\r"
                       "source of the problem, or lead to the problem pipe.\n\r" +
                       c.line5 +

@@ -15,6 +15,7 @@
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
 #include "model/sort_shell.h"
+#include "platform/ui/messagetext.h"
 #include "shell/programstate.h"
 #include "testing/scripted_ui.h"
 
@@ -393,39 +394,43 @@ TEST_F(SortTablesTest, FailuresShowTheirMessageAndReturn) {
     PatternSort();
     ASSERT_EQ(ui.Prompts().size(), 1u);
     EXPECT_EQ(ui.Prompts()[0].text,
-              "Subscript out of range\n\rAn error was encountered in the Pattern Sort Function.");
+              RuntimeErrorSentence("Subscript out of range") +
+                  "\n\rAn error was encountered in the Pattern Sort Function.");
     EXPECT_EQ(ui.Prompts()[0].buttons, vbOKOnly);
 
     ui.AnswerMessageBox(vbOK);
     Lamps.Erase();
     LampLibrarySort();
     EXPECT_EQ(ui.Prompts().at(1).text,
-              "Subscript out of range\n\r"
-              "An error was encountered in the Lamp Library Sort Function.\n\r"
-              "The attributes of a Lamp Library entry is no longer valid.\n\r"
-              "Try checking Lamp # 1 as it may be the problem.");
+              RuntimeErrorSentence("Subscript out of range") +
+                  "\n\r"
+                  "An error was encountered in the Lamp Library Sort Function.\n\r"
+                  "The attributes of a Lamp Library entry is no longer valid.\n\r"
+                  "Try checking Lamp # 1 as it may be the problem.");
 
     // An upper bound beyond 32767 overflows the 16-bit count.
     ui.AnswerMessageBox(vbOK);
     LightingPositions.ReDim(0, 32768);
     SortPipeNumber();
     EXPECT_EQ(ui.Prompts().at(2).text,
-              "Overflow\n\r"
-              "An error was encountered in the Sort Pipe Number Function.\n\r"
-              "The attributes of a Lighting Position are no longer valid.\n\r"
-              "Try checking Pipe # 1 as it may be either the\n\r"
-              "source of the problem, or lead to the problem Lighting Position.\n\r"
-              "You should also try viewing the Instrument Schedule and proceeding\n\r"
-              "past the first few errors looking for instruments without either\n\r"
-              "an instrument type description or a location as this may point\n\r"
-              "more directly to the problem Lighting Position.");
+              RuntimeErrorSentence("Overflow") +
+                  "\n\r"
+                  "An error was encountered in the Sort Pipe Number Function.\n\r"
+                  "The attributes of a Lighting Position are no longer valid.\n\r"
+                  "Try checking Pipe # 1 as it may be either the\n\r"
+                  "source of the problem, or lead to the problem Lighting Position.\n\r"
+                  "You should also try viewing the Instrument Schedule and proceeding\n\r"
+                  "past the first few errors looking for instruments without either\n\r"
+                  "an instrument type description or a location as this may point\n\r"
+                  "more directly to the problem Lighting Position.");
 
     ui.AnswerMessageBox(vbOK);
     int32_t missing = 5;
     SortSymbolLineType(missing);
     EXPECT_EQ(ui.Prompts().at(3).text,
-              "Subscript out of range\n\r"
-              "An error was encountered in the INSTSORT.SortSymbolLineTypeError Function.");
+              RuntimeErrorSentence("Subscript out of range") +
+                  "\n\r"
+                  "An error was encountered in the INSTSORT.SortSymbolLineTypeError Function.");
 }
 
 TEST_F(SortTablesTest, SortsWithoutAMessageLeaveTheFailureToTheCaller) {

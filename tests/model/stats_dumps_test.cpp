@@ -222,8 +222,7 @@ TEST_F(DumpsTest, SymbolDumpFailureFallsBackToTheCurrentSymbol) {
     RecordingPresenter window;
     PrintLineSymbolData(1, SymbolLibrary(1));
     ASSERT_EQ(ui.Prompts().size(), 1u);
-    EXPECT_EQ(ui.Prompts()[0].text,
-              "an error was encountered in module:  DBFUNC.PrintLineSymbolData");
+    EXPECT_EQ(ui.Prompts()[0].text, "an error was encountered");
     // The current symbol's slots up to the first empty one, shown.
     EXPECT_EQ(InfoText,
               "Current Graphic # 1  Graphic Name: Gap\n\r"

@@ -192,6 +192,40 @@ TEST_F(ProjectPageTest, FixtureTypesAreCountedOverLiveInstrumentsAndTheLibraryKe
     (void)unused;
 }
 
+// The pictures the program ships are BMP files, named without an extension by the types and
+// gobos, and the folders' "no image" picture is "no_image.bmp": the page finds them all.
+TEST_F(ProjectPageTest, PicturesAreFoundInTheFormatsTheProgramShips) {
+    const int32_t pc = AddType("Profile", "ETC", "Shipped");
+    const int32_t wash = AddType("Fresnel", "ETC", "Pictureless");
+    FixtureTypes(pc).PicFile = "ELLIPSOIDAL";
+    FixtureTypes(wash).PicFile = "FRESNEL";  // no such file
+    AddUnit(pc);
+    AddUnit(wash).Gobo[1] = "G2";
+    AddUnit(pc).Gobo[1] = "G1";
+    AddGobo("G1", "Leaves", "generic_gobo_01");
+    AddGobo("G2", "Missing", "generic_gobo_99");
+    const struct {
+        const std::string& folder;
+        const char* name;
+    } files[] = {{PictureDirectory, "ELLIPSOIDAL.bmp"},
+                 {PictureDirectory, "no_image.bmp"},
+                 {GoboPictureDirectory, "generic_gobo_01.bmp"},
+                 {GoboPictureDirectory, "no_image.bmp"}};
+    for (const auto& f : files) Touch(f.folder, f.name);
+    const std::string types = getCurrentFixturesHTML(), gobos = getCurrentGobosHTML();
+    EXPECT_NE(types.find("<img src=\"" + PictureDirectory + "/ELLIPSOIDAL.bmp\""),
+              std::string::npos)
+        << types;
+    EXPECT_NE(types.find("<img src=\"" + PictureDirectory + "/no_image.bmp\""), std::string::npos);
+    EXPECT_NE(gobos.find("<img src=\"" + GoboPictureDirectory + "/generic_gobo_01.bmp\""),
+              std::string::npos)
+        << gobos;
+    EXPECT_NE(gobos.find("<img src=\"" + GoboPictureDirectory + "/no_image.bmp\""),
+              std::string::npos);
+    EXPECT_EQ(types.find(".jpg"), std::string::npos);
+    EXPECT_EQ(gobos.find(".jpg"), std::string::npos);
+}
+
 TEST_F(ProjectPageTest, GobosCountTheFirstFourSlotsOfConventionalInstruments) {
     const int32_t pc = AddType("Profile", "ETC", "S4");
     AddGobo("G1", "Leaves", "leaves.gif");

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/plot_lines.h"
+#include "model/plot_tables.h"
 #include "model/symbols_definition.h"
 #include "platform/print/printdevice.h"
 #include "platform/surface/recordingsurface.h"

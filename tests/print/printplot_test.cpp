@@ -18,6 +18,7 @@
 #include "model/sheets_layers.h"
 #include "model/sheets_pages.h"
 #include "model/symbols_definition.h"
+#include "platform/ui/messagetext.h"
 #include "print/plotprintcommand.h"
 #include "print/printcontext.h"
 #include "print_fixture.h"
@@ -300,7 +301,9 @@ TEST_F(PrintPlotTest, DamagedItemsAreReportedOnceAndTheRestPrints) {
     ASSERT_EQ(ui.Prompts().size(), 1u);
     const RecordedPrompt& message = ui.Prompts()[0];
     EXPECT_EQ(message.title, "Error Encountered");
-    EXPECT_EQ(message.text.rfind("9  Subscript out of range" + NewLineText + "Lines 1", 0), 0u)
+    EXPECT_EQ(message.text.rfind(
+                  RuntimeErrorSentence("Subscript out of range") + NewLineText + "Lines 1", 0),
+              0u)
         << message.text;
     EXPECT_NE(message.text.find("1 further errors"), std::string::npos);
     EXPECT_NE(message.text.find("The printout is incomplete"), std::string::npos);
@@ -322,7 +325,7 @@ TEST_F(PrintPlotTest, APrinterThatFailsEndsThePrintout) {
     EXPECT_EQ(PrintPageNumber, 1);
     ASSERT_EQ(ui.Prompts().size(), 1u);
     const std::string& text = ui.Prompts()[0].text;
-    EXPECT_EQ(text.rfind("482  Printer error" + NewLineText + "Module: PrintPltAPI" + NewLineText +
+    EXPECT_EQ(text.rfind(RuntimeErrorSentence("Printer error") + NewLineText +
                              "Printer: Office Laser" + NewLineText + "The plot \"",
                          0),
               0u)

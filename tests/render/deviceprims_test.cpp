@@ -8,6 +8,7 @@
 
 #include "base/expect_vberror.h"
 #include "platform/surface/recordingsurface.h"
+#include "platform/ui/messagetext.h"
 #include "render/printtransform.h"
 #include "render/rotatedtext.h"
 #include "testing/scripted_ui.h"
@@ -245,12 +246,10 @@ TEST_F(DevicePrimsTest, ErrorsAreReportedOncePerCall) {
     float start = 0, end = 1;
     APIDrawArc(dc(), 0, 0, 3e9f, start, end, 0xFF, 1, 0);  // every point overflows
     ASSERT_EQ(ui.Prompts().size(), 1u);
-    EXPECT_EQ(ui.Prompts()[0].text,
-              "Error 6 Overflow occurred in function 'APIDrawArc' module 'printpltapi'");
+    EXPECT_EQ(ui.Prompts()[0].text, RuntimeErrorSentence("Overflow"));
     EXPECT_EQ(APIDrawText(dc(), std::string(40000, 'x'), 0, 0, 10, 0, 0, 0, "Arial", 0, 0, 0), -1);
     ASSERT_EQ(ui.Prompts().size(), 2u);
-    EXPECT_EQ(ui.Prompts()[1].text,
-              "Error 6 Overflow occurred in function 'APIDrawText' module 'printpltapi'");
+    EXPECT_EQ(ui.Prompts()[1].text, RuntimeErrorSentence("Overflow"));
 }
 
 TEST_F(DevicePrimsTest, TextKeepsItsAlignmentAndColourAfterwards) {

@@ -9,6 +9,7 @@
 #include "model/currentstate.h"
 #include "model/plot_texts.h"
 #include "model/programvalues.h"
+#include "platform/ui/messagetext.h"
 #include "render/redrawstate.h"
 #include "render/symbol_testing.h"
 #include "testing/scripted_ui.h"
@@ -84,7 +85,7 @@ TEST_F(TextItemTest, MissingFontOkReplacesItOnceAndTheNextRedrawIsQuiet) {
     DrawTextItem(pic, 1);
     ASSERT_EQ(ui.Prompts().size(), 1u);
     EXPECT_EQ(ui.Prompts()[0].text,
-              "Error 380: Invalid Font Style Gothic Nowhere, replaced with font Courier New");
+              "Invalid Font Style Gothic Nowhere, replaced with font Courier New");
     EXPECT_EQ(ui.Prompts()[0].buttons & 7, vbOKCancel);
     EXPECT_EQ(TextItems(1).FontStyle, "Courier New");
     EXPECT_EQ(DesignModified, -1);

@@ -14,6 +14,7 @@
 #include "model/plot_positions.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
+#include "platform/ui/messagetext.h"
 #include "reports/exportblocks.h"
 #include "reports/exportreports.h"
 #include "reports/reportcanvas.h"
@@ -286,9 +287,10 @@ TEST_F(DimmerLoad, ACapacityTestThatFailsPrintsNoNoteAndTheReportSaysSoOnce) {
     ui.AnswerMessageBox(vbOK);
     PrintReports(printer, choices, 1);
     ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
-    EXPECT_EQ(ui.Prompts()[0].text,
-              "\"Dimmer Loading Report\" is incomplete.\r\nSubscript out of range\r\n2 steps of "
-              "the report could not be printed.");
+    EXPECT_EQ(ui.Prompts()[0].text, "\"Dimmer Loading Report\" is incomplete.\r\n" +
+                                        RuntimeErrorSentence("Subscript out of range") +
+                                        "\r\n2 steps of "
+                                        "the report could not be printed.");
     const std::vector<std::string> texts = printer.Texts();
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "575  Watts   Total Load   "), 1);
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "575  Watts   Total Load "), 1)

@@ -12,6 +12,7 @@
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
+#include "platform/ui/messagetext.h"
 #include "reports/reportcanvas.h"
 #include "reports/reports_testing.h"
 #include "testing/scripted_ui.h"
@@ -150,9 +151,10 @@ TEST_F(ReportRun, SkippedStepsAreReportedOnceNamingTheReport) {
     PrintReports(printer, choices, 1);
     ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
     EXPECT_EQ(ui.Prompts()[0].title, "Report Writer");
-    EXPECT_EQ(ui.Prompts()[0].text,
-              "\"Control System Summary\" is incomplete.\r\nInvalid property value\r\n1 step of "
-              "the report could not be printed.");
+    EXPECT_EQ(ui.Prompts()[0].text, "\"Control System Summary\" is incomplete.\r\n" +
+                                        RuntimeErrorSentence("Invalid property value") +
+                                        "\r\n1 step of "
+                                        "the report could not be printed.");
     const std::vector<std::string> texts = printer.Texts();
     // The failing step is skipped as a whole: the figures after it in that step are missing;
     // the next steps and the report after it print.

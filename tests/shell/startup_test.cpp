@@ -22,6 +22,7 @@
 #include "model/sheets_views.h"
 #include "model/userfolders.h"
 #include "platform/strings/resourcestrings.h"
+#include "platform/ui/messagetext.h"
 #include "render/worldunits.h"
 #include "shell/settings.h"
 #include "shell/shell_testing.h"
@@ -456,7 +457,8 @@ TEST_F(StartUp, ErrorWhileOpeningTheDesignIsShownAndStartUpGoesOn) {
     answers_ = {vbOK};
     Run("");
     ASSERT_EQ(prompts_.size(), 1u);
-    EXPECT_EQ(prompts_[0].text, "Module: StartUpModule\n\rFunction: Main\n\rError: File not found");
+    // Shown as a sentence, without the module and routine the error was raised in.
+    EXPECT_EQ(prompts_[0].text, RuntimeErrorSentence("File not found"));
     EXPECT_EQ(prompts_[0].buttons, vbOKOnly);
     // The rest of the design step is left; start-up goes on with the main frame.
     EXPECT_FALSE(Has("NameSystemLayer"));
@@ -470,7 +472,8 @@ TEST_F(StartUp, ErrorOutsideTheDesignStepIsShownToo) {
     answers_ = {vbOK};
     Run("");
     ASSERT_EQ(prompts_.size(), 1u);
-    EXPECT_EQ(prompts_[0].text, StartUpErrorMessage("no tool bar"));
+    EXPECT_EQ(prompts_[0].text, MessageForUser(StartUpErrorMessage("no tool bar")));
+    EXPECT_EQ(prompts_[0].text, "Error: no tool bar");
     EXPECT_TRUE(Has("UnloadSplash"));
 }
 

@@ -14,6 +14,9 @@
 #include <set>
 #include <string>
 
+#include "interchange/exchangefile.h"
+#include "interchange/exchangestate.h"
+#include "libraries/expendables_editor.h"
 #include "libraries/instrumenttypes.h"
 #include "model/currentstate.h"
 #include "model/fixtureclassifier.h"
@@ -40,6 +43,12 @@ const std::string kStarter = DARVELLO_STARTER_DIR;
 const std::string kSymbols = kStarter + "/Library/mySystemSymbols.gph";
 const std::string kEquipment = kStarter + "/Library/default.flb";
 const std::string kTemplates = kStarter + "/Files/Templates/";
+const std::string kExchange = kStarter + "/Library/Starter Equipment.dat";
+
+std::string FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 class StarterContent : public ::testing::Test {
   protected:
@@ -343,6 +352,69 @@ TEST_F(StarterContent, EveryFixtureKindHasAGenericPicture) {
         EXPECT_EQ(width, height) << "the picture box is square";
         EXPECT_EQ(bytes[28], 24) << path;
         EXPECT_EQ(bytes.size(), 54u + height * ((width * 3 + 3) & ~3u)) << path;
+    }
+}
+
+// The shipped exchange file holds the library's fixture types, lamps, filters and gobos, so that
+// the fixture editor's import page and the expendables editor's database lists offer them.
+TEST_F(StarterContent, TheExchangeFileHoldsTheLibrarysFixtureTypesAndExpendables) {
+    ScriptedUi ui;
+    ASSERT_EQ(OpenLibraryFile(kLibraryRead, 0, kEquipment), 0);
+    std::multiset<std::string> types, gobos;
+    for (int32_t i = 1; i <= FixtureTypes.UBound(); ++i)
+        if (FixtureTypes(i).Flag == 0)
+            types.insert(FixtureTypes(i).Manuf + " " + FixtureTypes(i).Model);
+    for (int32_t i = 1; i <= Gobos.UBound(); ++i) gobos.insert(Gobos(i).Name);
+    const int32_t lamps = Lamps.UBound(), gels = Gels.UBound();
+    ASSERT_GT(types.size(), 20u);
+    ResetProgramState();
+    ASSERT_TRUE(ReadEquipmentExchangeFile(kExchange, kExchangeAll)) << ui.PromptLog();
+    std::multiset<std::string> read, readGobos;
+    for (int32_t i = 1; i <= FixtureDatabase.UBound(); ++i)
+        read.insert(FixtureDatabase(i).Manuf + " " + FixtureDatabase(i).Model);
+    for (int32_t i = 1; i <= GoboDatabase.UBound(); ++i) readGobos.insert(GoboDatabase(i).Name);
+    EXPECT_EQ(read, types);
+    EXPECT_EQ(readGobos, gobos);
+    EXPECT_EQ(LampDatabase.UBound(), lamps);
+    EXPECT_EQ(GelDatabase.UBound(), gels);
+    EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
+}
+
+// Every shipped gobo has a drawn picture of its own that the gobo lists find by its PicFile, every
+// distribution symbol of the stock a thumbnail of its own, and both picture folders hold the
+// "no image" picture that stands in for a missing one.
+TEST_F(StarterContent, EveryGoboAndDistributionSymbolHasAPictureOfItsOwn) {
+    ScriptedUi ui;
+    ASSERT_EQ(OpenLibraryFile(kLibraryRead, 0, kEquipment), 0);
+    const std::string gobos = kStarter + "/Library/gobos";
+    const std::string pictures = kStarter + "/Library/pictures";
+    std::set<std::string> seen;
+    ASSERT_GE(Gobos.UBound(), 10);
+    for (int32_t i = 1; i <= Gobos.UBound(); ++i) {
+        SCOPED_TRACE(Gobos(i).Name);
+        const std::string file = GoboPictureFile(gobos, Gobos(i).PicFile);
+        ASSERT_FALSE(file.empty()) << Gobos(i).PicFile;
+        const std::string bytes = FileBytes(file);
+        EXPECT_EQ(bytes.substr(0, 2), "BM");
+        EXPECT_TRUE(seen.insert(bytes).second) << "the same picture as another gobo";
+    }
+    const std::string generic = FileBytes(pictures + "/electbox.bmp");
+    std::set<std::string> kinds;
+    for (int32_t i = 1; i <= DistroTypes.UBound(); ++i) {
+        SCOPED_TRACE(DistroTypes(i).Type);
+        std::string path = pictures + "/" + DistroTypes(i).Graphic;
+        ASSERT_TRUE(FindPictureFile(path));
+        const std::string bytes = FileBytes(path);
+        EXPECT_NE(bytes, generic) << "its own picture, not the distro box";
+        kinds.insert(bytes);
+    }
+    std::set<std::string> symbols;
+    for (int32_t i = 1; i <= DistroTypes.UBound(); ++i) symbols.insert(DistroTypes(i).Graphic);
+    EXPECT_EQ(kinds.size(), symbols.size()) << "one picture per symbol";
+    for (const std::string& folder : {gobos, pictures}) {
+        std::string none = folder + "/no_image";
+        ASSERT_TRUE(FindPictureFile(none)) << folder;
+        EXPECT_EQ(FileBytes(none).substr(0, 2), "BM");
     }
 }
 

@@ -15,6 +15,7 @@
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
 #include "model/programvalues.h"
+#include "platform/ui/messagetext.h"
 #include "testing/polylinepoint_diff.h"
 #include "testing/record_diff.h"
 #include "testing/store_values.h"
@@ -373,9 +374,8 @@ TEST_F(SymbolFileTest, AFailedStepIsReportedAndCancelLeavesEverythingAsItWas) {
     EXPECT_EQ(OpenSymbolFile(0, 0, path), -1);
     ASSERT_EQ(ui_.Prompts().size(), 1u);
     EXPECT_EQ(ui_.Prompts()[0].text,
-              "Error Encountered: 6  Overflow" + NewLineText + "Module: FileIOModule" +
-                  NewLineText + "Function: symbolFileIO" + NewLineText +
-                  "SymbolID:1  LineID:1  StringID:1" + NewLineText +
+              RuntimeErrorSentence("Overflow") + NewLineText + "SymbolID:1  LineID:1  StringID:1" +
+                  NewLineText +
                   "Select Yes to Continue, No to hide errors and continue, Cancel to exit this "
                   "function");
     EXPECT_EQ(ui_.Prompts()[0].buttons & 7, vbYesNoCancel);

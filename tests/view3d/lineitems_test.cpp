@@ -243,7 +243,9 @@ TEST_F(LineItemsTest, ArcsAreCurvedWallsFromStartToEnd) {
         for (const auto* f : n->Named("front")) {
             const Vec3& p = f->faces[0].vertices[0].p;
             EXPECT_NEAR(std::hypot(p.x, p.z), 4, 1e-3f);
-            if (k.start > k.end) EXPECT_GE(p.x, -1e-3f);  // never on the far side of angle 0
+            if (k.start > k.end) {
+                EXPECT_GE(p.x, -1e-3f);  // never on the far side of angle 0
+            }
         }
         EXPECT_EQ(n->transform.X, 10.0f);
     }
@@ -336,7 +338,9 @@ TEST_F(LineItemsTest, PolylinesAreWallsAlongTheirPointsWithCaps) {
             ASSERT_EQ(top.size(), 4u);
             ExpectNear(top[2].p, {10, 10, 10});
         }
-        if (k.walls) EXPECT_NEAR(Size(*n).y, 10, 1e-3f) << k.what;
+        if (k.walls) {
+            EXPECT_NEAR(Size(*n).y, 10, 1e-3f) << k.what;
+        }
     }
     // A closed curtain polyline: pleated bands on every side and the closing one.
     LineItem curtain = Polyline(square, -1, 1);

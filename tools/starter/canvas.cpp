@@ -18,6 +18,15 @@ void Canvas::FillRect(float x1, float y1, float x2, float y2, uint32_t colour) {
     FillPolygon({{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}}, colour);
 }
 
+void Canvas::ClearOutsideCircle(float cx, float cy, float r, uint32_t colour) {
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x) {
+            const float dx = static_cast<float>(x) + 0.5f - cx;
+            const float dy = static_cast<float>(y) + 0.5f - cy;
+            if (dx * dx + dy * dy > r * r) Set(x, y, colour);
+        }
+}
+
 void Canvas::FillCircle(float cx, float cy, float r, uint32_t colour) {
     FillEllipse(cx, cy, r, r, colour);
 }

@@ -23,6 +23,8 @@ class Canvas {
     void Line(float x1, float y1, float x2, float y2, float width, uint32_t colour);
     void Outline(const std::vector<Px>& points, float width, uint32_t colour);  // closed
     void Ring(float cx, float cy, float r, float width, uint32_t colour);
+    // Paints every pixel outside the circle in `colour`.
+    void ClearOutsideCircle(float cx, float cy, float r, uint32_t colour);
 
     // Writes the canvas as a 24-bit BMP; false when the file could not be written.
     bool SaveBmp(const std::string& path) const;

@@ -323,6 +323,7 @@ void BuildEquipmentLibrary() {
         g.Style = "Steel";
         g.Material = "Steel";
         g.Size = "B";
+        g.PicFile = GoboPictureName(i);
     }
 
     BuildGelCatalogue();

@@ -2,8 +2,11 @@
 // a folder laid out as the user's data folder:
 //   Library/mySystemSymbols.gph   the graphic symbol library
 //   Library/default.flb           the equipment library
-//   Library/Starter Equipment.dat the same lamps, filters and gobos as a makers' database
-//   Library/pictures/*.bmp        the generic fixture pictures
+//   Library/Starter Equipment.dat the same fixture types, lamps, filters and gobos as an
+//                                 equipment exchange file
+//   Library/pictures/*.bmp        the generic fixture pictures, a picture per distribution
+//                                 symbol and the "no image" picture
+//   Library/gobos/*.bmp           a picture of each gobo and the "no image" picture
 //   Files/Templates/default.ovd   the design template (and imperial, metric)
 // Every file goes through the program's own writers. Any prompt the writers
 // raise is printed and makes the run fail.
@@ -15,6 +18,7 @@
 #include "base/atomicfile.h"
 #include "base/cp1252.h"
 #include "interchange/exchangefile.h"
+#include "interchange/exchangestate.h"
 #include "model/symbolrelink.h"
 #include "model/symbols_definition.h"
 #include "platform/ui/userinterface.h"
@@ -92,13 +96,14 @@ int main(int argc, char** argv) {
     const fs::path symbols = library / "mySystemSymbols.gph";
     check(SaveSymbolFile(symbols.string(), SymbolLibrary, 0) == 0, symbols);
     check(starter::WriteFixturePictures((library / "pictures").string()), library / "pictures");
+    check(starter::WriteEquipmentPictures((library / "pictures").string()), library / "pictures");
+    check(starter::WriteGoboPictures((library / "gobos").string()), library / "gobos");
     const fs::path equipment = library / "default.flb";
     check(OpenLibraryFile(kLibraryWriteWithHeader, 0, equipment.string()) == 0, equipment);
-    // The same lamps, filters and gobos as a makers' database file, which the expendables
-    // editor offers in its database lists.
+    // The same fixture types, lamps, filters and gobos as an equipment exchange file, which the
+    // fixture library editor's import page and the expendables editor's database lists offer.
     const fs::path database = library / "Starter Equipment.dat";
-    const std::string text =
-        EquipmentExchangeText(2) + EquipmentExchangeText(3) + EquipmentExchangeText(4);
+    const std::string text = EquipmentExchangeText(kExchangeAll);
     check(WriteFileAtomically(database.string(), vb::Utf8ToCp1252(text)), database);
 
     const std::pair<starter::TemplateKind, const char*> kinds[] = {

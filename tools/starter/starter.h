@@ -26,6 +26,15 @@ void BuildGelCatalogue();
 // Writes the generic fixture pictures (one ".bmp" per kind of fixture and
 // "electbox" for distros) into the folder; false when one failed.
 bool WriteFixturePictures(const std::string& folder);
+// Writes a picture of each distribution symbol the library's distribution stock draws (named
+// after the symbol, which the distribution window looks up) and the "no_image" picture that
+// stands for a missing one; false when one failed. The library must be built first.
+bool WriteEquipmentPictures(const std::string& folder);
+// Writes the picture of each gobo of the library (its PicFile, ".bmp") and "no_image" into the
+// folder; false when one failed. The library must be built first.
+bool WriteGoboPictures(const std::string& folder);
+// The picture file name (without its extension) of the library's n-th gobo.
+std::string GoboPictureName(int32_t n);
 
 // The kinds of template written.
 enum class TemplateKind { Default, Imperial, Metric };

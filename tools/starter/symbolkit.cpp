@@ -6,7 +6,6 @@
 #include <numbers>
 #include <stdexcept>
 
-#include "base/stringcopywarnings.h"
 #include "model/plot_tables.h"
 
 namespace starter {
@@ -43,9 +42,7 @@ SymbolPrimitive& SymbolBuilder::Next(int16_t type, const Pen& pen) {
     p.Type = type;
     p.Flag = -1;
     p.DrawID = static_cast<int16_t>(count_);
-    STRING_COPY_WARNINGS_OFF
     p.lineID = "0";
-    STRING_COPY_WARNINGS_ON
     p.Attr = pen.attr;
     p.Layer = pen.layer;
     p.Simplified = pen.simplified ? 1 : 0;

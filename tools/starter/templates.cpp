@@ -3,7 +3,6 @@
 // default layers, and the production texts a designer fills in first.
 #include <string>
 
-#include "base/stringcopywarnings.h"
 #include "model/currentstate.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
@@ -100,9 +99,7 @@ void BuildTemplateDesign(TemplateKind kind) {
     const Sheet sheet = SheetOf(kind);
     MeasureSystem = sheet.measureSystem;
     UnitsPerFoot = 12;
-    STRING_COPY_WARNINGS_OFF
     DrawingCount = "1";
-    STRING_COPY_WARNINGS_ON
     CurrentDrawing = 1;
     DrawingSheet& d = DrawingSheets(1);
     d.Name = "Light Plot";

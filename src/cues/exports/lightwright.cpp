@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "base/stringcopywarnings.h"
 #include "base/vbformat.h"
 #include "base/vbnumbers.h"
 #include "base/vbstrings.h"
@@ -93,9 +92,7 @@ void AddAccessoryRows(const Instrument& unit, const std::string& position,
         row.ChannelKey = vb::Trim(patch.StartChan);
         const std::string address = vb::Trim(patch.DMXAddr);
         if (!address.empty()) {
-            STRING_COPY_WARNINGS_OFF
             row.SystemText = "A";
-            STRING_COPY_WARNINGS_ON
             // A number is moved to its universe; anything else is written as it stands.
             row.DimmerText = address;
             const double number = vb::IsNumeric(address) ? vb::Val(address) : 0;
@@ -131,9 +128,7 @@ void AddUnitRows(const Instrument& unit, int version, std::vector<PatchExportRow
         }
         row.CircuitText = unit.CircuitNumber(k);
         row.UnitText = unit.Number;
-        STRING_COPY_WARNINGS_OFF
         row.SystemText = "A";
-        STRING_COPY_WARNINGS_ON
         row.PurposeText = unit.Purpose(k);
         row.PositionText = position;
         row.TypeText = ExportTypeText(type);

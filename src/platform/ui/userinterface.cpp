@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "base/vberror.h"
+#include "platform/ui/messagetext.h"
 
 namespace area_state {
 UserInterfaceWiring uiWiring;
@@ -160,7 +161,7 @@ FileDialogAnswer HeadlessUserInterface::ShowFileDialog(PromptKind kind,
 }
 
 VbMsgBoxResult MsgBox(std::string_view prompt, int32_t buttons, std::string_view title) {
-    MessageBoxRequest request{std::string(prompt), buttons, TitleOrDefault(title)};
+    MessageBoxRequest request{MessageForUser(prompt), buttons, TitleOrDefault(title)};
     return CurrentUserInterface().ShowMessageBox(request);
 }
 

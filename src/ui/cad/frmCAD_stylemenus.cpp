@@ -95,7 +95,7 @@ void frmCAD::ShowTaskWindow(const QString& name, QAction* item, bool child) {
     frmMain* frame = MainFrame();
     const bool shown = frame && (child ? frame->ShowChildWindow(name, false) != nullptr
                                        : frame->ShowOwnedWindow(name, false, false));
-    if (!shown) NotAvailable(item);
+    if (!shown && !(frame && frame->WindowRefused(name))) NotAvailable(item);
 }
 
 void frmCAD::mnuHelpUserGuide_Click() {

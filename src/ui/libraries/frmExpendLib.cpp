@@ -439,6 +439,7 @@ void frmExpendLib::reject() {
 }
 
 void frmExpendLib::CmdGVWS_Click() {
+    if (ExplainCloudWindowRefusal()) return;
     if (edit_.AnyChanged() &&
         MsgBox("Changes made to your Inventory will be lost. OK to continue?", vbOKCancel) != vbOK)
         return;

@@ -783,6 +783,7 @@ void frmInstEdit::ModelList_Click() {
 // ------------------------------------------------------------------------------
 
 void frmInstEdit::CmdGVWS_Click() {
+    if (ExplainCloudWindowRefusal()) return;
     if (!RegisteredCloudWindowOpener().Open) {
         MsgBox("Cloud Service is not available in this version.", vbOKOnly | vbInformation);
         return;

@@ -778,8 +778,14 @@ bool CloudPagesCanBeShown() {
                .contains(QLatin1String("--no-sandbox"));
 }
 
-void RegisterCloudWindow(frmMain& frame) {
-    if (!CloudPagesCanBeShown()) return;
+void RegisterCloudWindow(frmMain& frame, bool pagesCanBeShown) {
+    if (!pagesCanBeShown) {
+        frame.RefuseWindow(QStringLiteral("frmCloudServices"), kCloudRefusedAsRoot);
+        SetCloudWindowOpener({});
+        SetCloudWindowRefusal(kCloudRefusedAsRoot);
+        return;
+    }
+    SetCloudWindowRefusal({});
     // The login window and the project page of the online services, unless others were set.
     CloudServiceHooks hooks = RegisteredCloudServiceHooks();
     if (!hooks.ShowLogin)

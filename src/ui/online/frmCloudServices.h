@@ -112,6 +112,7 @@ class frmCloudServices : public QWidget {
 // Whether the web pages can be shown: not for the system administrator (root), for whom the web
 // engine will not start with its sandbox on, unless that was switched off on purpose.
 bool CloudPagesCanBeShown();
-// Registers the cloud window with the frame (when its pages can be shown): its menus and tool bar
-// button open it, and the library editors' download buttons open it on the Find Gear tab.
-void RegisterCloudWindow(frmMain& frame);
+// Registers the cloud window with the frame: its menus and tool bar button open it, and the
+// library editors' download buttons open it on the Find Gear tab. When its pages cannot be shown
+// (`pagesCanBeShown` false), every one of those commands says why and how to put it right.
+void RegisterCloudWindow(frmMain& frame, bool pagesCanBeShown = CloudPagesCanBeShown());

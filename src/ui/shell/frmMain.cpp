@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QStyle>
 #include <QTextBrowser>
 #include <QUrl>
@@ -410,6 +411,14 @@ void frmMain::MDIForm_Load() {
     const WindowSlot& slot = WindowSlots(kWindowSlotMain);
     setGeometry(slot.Left / kTwips, slot.Top / kTwips, slot.Width / kTwips, slot.Height / kTwips);
     const int16_t state = FrameOpeningState(slot.State);
+    // Without a saved place (a fresh start) the frame opens maximised: it takes the whole screen
+    // itself as well, so that it is as large where no window manager maximises it.
+    if (state == 2 && slot == StoredWindowSlots()[0].defaults)
+        if (const QScreen* shown = screen()) {
+            const QRect area = shown->availableGeometry();
+            resize(area.size());
+            move(area.topLeft());
+        }
     setWindowState(state == 2   ? Qt::WindowMaximized
                    : state == 1 ? Qt::WindowMinimized
                                 : Qt::WindowNoState);
@@ -486,9 +495,21 @@ void frmMain::ReportWindowNotBuilt(const QString& name) const {
     MsgBox(text + " is not available in this version.", vbOKOnly | vbInformation);
 }
 
+void frmMain::RefuseWindow(const QString& name, const std::string& why) {
+    refusals_[name] = why;
+}
+
+bool frmMain::WindowRefused(const QString& name) const {
+    const auto it = refusals_.find(name);
+    if (it == refusals_.end()) return false;
+    MsgBox(it->second, vbOKOnly | vbExclamation);
+    return true;
+}
+
 QWidget* frmMain::ShowChildWindow(const QString& name, bool report) {
     QWidget* window = FindChildWindow(name);
     if (!window) {
+        if (report && WindowRefused(name)) return nullptr;
         auto it = factories_.find(name);
         if (it == factories_.end() || !it->second.second) {
             if (report) ReportWindowNotBuilt(name);
@@ -536,6 +557,7 @@ void frmMain::RegisterTabSelector(const QString& name, TabSelector select) {
 }
 
 bool frmMain::ShowOwnedWindow(const QString& name, bool modal, bool report, int tab) {
+    if (report && WindowRefused(name)) return false;
     auto it = factories_.find(name);
     if (it == factories_.end()) {
         if (report) ReportWindowNotBuilt(name);

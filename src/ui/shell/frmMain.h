@@ -98,6 +98,11 @@ class frmMain : public QMainWindow {
     QWidget* FindChildWindow(const QString& name) const;
     // Whether a window of that name is registered.
     bool HasWindow(const QString& name) const { return factories_.count(name) > 0; }
+    // A window that cannot open on this computer: the commands that would open it show `why`
+    // (what is wrong and what to do) instead. WindowRefused shows that text and returns true
+    // for such a window.
+    void RefuseWindow(const QString& name, const std::string& why);
+    bool WindowRefused(const QString& name) const;
     // The active child window, or nullptr when none is active.
     QWidget* ActiveChildWindow() const;
     // Shows the child window (loading it first), modeless, and gives it the
@@ -184,6 +189,7 @@ class frmMain : public QMainWindow {
     void RunStartPageFollow(const QString& url);
 
     std::map<QString, std::pair<WindowFactory, bool>> factories_;
+    std::map<QString, std::string> refusals_;
     std::map<QString, TabSelector> tabSelectors_;
     QList<QAction*> frameMenus_;
     int16_t toolBarCaptions_ = -1;

@@ -70,6 +70,10 @@ bool IsMagenta(QRgb c) {
     return qRed(c) > 200 && qGreen(c) < 80 && qBlue(c) > 200;
 }
 constexpr double kScreenPixels = XvfbSession::kWidth * XvfbSession::kHeight;
+// The bare screen, where no window covers it.
+bool IsBlack(QRgb c) {
+    return (c & 0xFFFFFF) == 0;
+}
 
 // A design of two drawings whose first holds a red stage deck of 20 x 10 ft
 // in the middle of its sheet, written as a user's design file.
@@ -176,6 +180,9 @@ TEST_F(ProgramUnderXvfb, AFirstStartShowsTheShippedTemplate) {
                                   << " pixels of its outline; "
                                   << xvfb_.DescribeWindows().toStdString()
                                   << "; program output: " << xvfb_.ProgramOutput().toStdString();
+    // Without saved window places the frame opens maximised; with no window manager to do that,
+    // it fills the screen itself (not a small window in a corner of a black screen).
+    EXPECT_LT(PixelShare(shot, IsBlack), 0.02) << xvfb_.DescribeWindows().toStdString();
     EXPECT_TRUE(fs::exists(home / "Documents/Darvello10/Files/Templates/default.ovd"));
     EXPECT_TRUE(fs::exists(home / "Documents/Darvello10/Library/default.flb"));
 }

@@ -18,6 +18,7 @@
 #include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
 #include "model/symbols_definition.h"
+#include "platform/ui/messagetext.h"
 #include "shell/programstate.h"
 #include "testing/qt_application.h"
 #include "testing/record_diff.h"
@@ -124,7 +125,7 @@ TEST_F(EquipmentWindowsTest, GripWindowShowsItsNameAndRefusesALetterInTheTrim) {
         ui.AnswerMessageBox(vbOK);
         w.OKInstrumentAttr->click();
         ASSERT_EQ(ui.Prompts().size(), 1u);
-        EXPECT_EQ(ui.Prompts()[0].text, "Type mismatch");
+        EXPECT_EQ(ui.Prompts()[0].text, RuntimeErrorSentence("Type mismatch"));
     }
     EXPECT_TRUE(w.isVisible()) << "the window stays open";
     EXPECT_RECORD_EQ(GripItems(1), before, kGripItemKeys);

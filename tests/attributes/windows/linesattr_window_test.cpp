@@ -21,6 +21,7 @@
 #include "model/programvalues.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
+#include "platform/ui/messagetext.h"
 #include "shell/programstate.h"
 #include "testing/qt_application.h"
 #include "testing/record_diff.h"
@@ -234,7 +235,7 @@ TEST_F(LinesAttrWindowTest, ABoxThatIsNoNumberKeepsTheWindowOpen) {
     ui.AnswerMessageBox(vbOK);
     w.OKLineAttr->click();
     ASSERT_EQ(ui.Prompts().size(), 1u);
-    EXPECT_EQ(ui.Prompts()[0].text, "Type mismatch");
+    EXPECT_EQ(ui.Prompts()[0].text, RuntimeErrorSentence("Type mismatch"));
     EXPECT_TRUE(w.isVisible());
     EXPECT_RECORD_EQ(LineItems(i), before, kLineItemKeys);
 }

@@ -22,6 +22,7 @@
 #include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
 #include "platform/strings/resourcestrings.h"
+#include "platform/ui/messagetext.h"
 #include "shell/programstate.h"
 #include "testing/qt_application.h"
 #include "testing/scripted_ui.h"
@@ -315,7 +316,7 @@ TEST_F(RiggingWindowsTest, TextWindowShowsTheTextInItsFontAndStores) {
     TextAttr refused;
     refused.LoadText(t);
     ASSERT_EQ(ui.Prompts().size(), 1u);
-    EXPECT_EQ(ui.Prompts()[0].text, "Invalid property value" + NewLineText +
+    EXPECT_EQ(ui.Prompts()[0].text, RuntimeErrorSentence("Invalid property value") + NewLineText +
                                         "Text Item: Stage Right" + NewLineText +
                                         "Font Style: Arial");
     EXPECT_EQ(refused.TextItemContents->text(), "Stage Right");

@@ -26,6 +26,28 @@ void SendKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::NoM
 TEST_F(CadWindowTest, PlanKeysZoomPanAndCopy) {
     frmCAD* cad = OpenDesign(SaveThreeDrawingDesign());
     QImageSurface& plan = cad->PlotPicture->surface();
+    // Shift+F1 with the whole sheet in view: the File menu's command, whose shortcut the key is,
+    // copies the plan picture as the window shows it, pixel for pixel.
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbOK);
+    SendKey(cad->PlotPicture, Qt::Key_F1, Qt::ShiftModifier);
+    ASSERT_EQ(ui.Prompts().size(), 1u);
+    EXPECT_EQ(ui.Prompts()[0].text, "Plan View Copied to the Clip Board!");
+    const QImage copied = QGuiApplication::clipboard()->image();
+    SaveTestImage(copied, "cad_plan_key_copy");
+    const QImage shown = cad->PlotPicture->grab(cad->PlotPicture->contentsRect()).toImage();
+    SaveTestImage(shown, "cad_plan_key_copy_shown");
+    EXPECT_EQ(copied.size(), shown.size());
+    EXPECT_EQ(DifferentColours(copied, shown), 0);
+    EXPECT_EQ(DifferentColours(copied, plan.Image()), 0);
+    // The title block's frame and texts are in the copy (over a thousand pixels), not a blank page.
+    const QImage blank = [&copied] {
+        QImage page(copied.size(), QImage::Format_RGB32);
+        page.fill(copied.pixel(0, 0));
+        return page;
+    }();
+    EXPECT_GT(DifferentColours(copied, blank), 1000);
+
     cad->Item("mnuViewZoomLevel", 9)->trigger();  // 300%
     SendKey(cad->PlotPicture, Qt::Key_PageUp);  // the zoom-centre tool waits; the key zooms at once
     EXPECT_EQ(DrawingSheets(1).ZoomLevel, 8);
@@ -44,20 +66,6 @@ TEST_F(CadWindowTest, PlanKeysZoomPanAndCopy) {
     EXPECT_FLOAT_EQ(plan.ScaleWidth(), width);
     EXPECT_EQ(cad->PanHScroll->value(), static_cast<int>(std::lround(centre + width / 4)));
 
-    ScriptedUi ui;
-    ui.AnswerMessageBox(vbOK);
-    SendKey(cad->PlotPicture, Qt::Key_F1, Qt::ShiftModifier);
-    ASSERT_EQ(ui.Prompts().size(), 1u);
-    // The File menu's command, whose shortcut the key is, copies the view.
-    EXPECT_EQ(ui.Prompts()[0].text, "Plan View Copied to the Clip Board!");
-    const QImage copied = QGuiApplication::clipboard()->image();
-    SaveTestImage(copied, "cad_plan_key_copy");
-    // The copy is the plan picture as the window shows it, pixel for pixel.
-    const QImage shown = cad->PlotPicture->grab(cad->PlotPicture->contentsRect()).toImage();
-    SaveTestImage(shown, "cad_plan_key_copy_shown");
-    EXPECT_EQ(copied.size(), shown.size());
-    EXPECT_EQ(DifferentColours(copied, shown), 0);
-    EXPECT_EQ(DifferentColours(copied, plan.Image()), 0);
     // The 3D view is copied as well when it is the view shown.
     for (int i = 0; i < 3; ++i) cad->Item("mnuViewDisplayView", i)->setChecked(false);
     cad->Item("mnuViewDisplayView", 3)->setChecked(true);

@@ -23,6 +23,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <set>
 
 #include "cad/windows/cad_window_fixture.h"
 #include "interchange/exchangefile.h"
@@ -40,6 +41,7 @@
 #include "platform/strings/resourcestrings.h"
 #include "platform/web/web.h"
 #include "shell/helptopics.h"
+#include "storage/libraryfile.h"
 #include "storage/plotfile.h"
 #include "testing/modal_dialogs.h"
 #include "testing/scripted_ui.h"
@@ -466,6 +468,29 @@ TEST_F(LibraryWindowsTest, OkWithoutEditsChangesNothingAndTheCloseBoxAsksBeforeD
     });
 }
 
+TEST_F(LibraryWindowsTest, WhereTheCloudWindowCannotOpenTheButtonSaysWhyAndTheEditorStays) {
+    ScriptedUi ui;
+    // As for the system administrator: the opener carries the reason and opens nothing.
+    int asked = 0;
+    const CloudWindowOpener previous =
+        SetCloudWindowOpener({[&asked](int) { return ++asked > 0; }});
+    const std::string before = SetCloudWindowRefusal(kCloudRefusedAsRoot);
+    WithEditor("mnuLibraryGobo", [&](frmExpendLib& w) {
+        ui.AnswerMessageBox(vbOK);
+        w.CmdGVWS->click();
+        EXPECT_TRUE(w.isVisible()) << "the editor stays";
+        ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
+        EXPECT_EQ(ui.Prompts()[0].text, kCloudRefusedAsRoot);
+        w.cmdCancel->click();
+        if (w.isVisible()) w.done(QDialog::Rejected);
+    });
+    SetCloudWindowOpener(previous);
+    SetCloudWindowRefusal(before);
+    EXPECT_EQ(asked, 0) << "nothing tried to open the window";
+    EXPECT_EQ(std::string(kCloudRefusedAsRoot).find("not available"), std::string::npos);
+    EXPECT_NE(std::string(kCloudRefusedAsRoot).find("normal user"), std::string::npos);
+}
+
 TEST_F(LibraryWindowsTest, TheCloudButtonOpensFindGearFirstAndClosesTheEditorOnlyThen) {
     ScriptedUi ui;
     // The cloud window stands in: it records its tab, whether the editor was still open when it
@@ -697,6 +722,54 @@ TEST_F(LibraryWindowsTest, TheShippedStarterDatabaseFillsEveryDatabaseList) {
             EXPECT_GT(w.manufacturerList[static_cast<size_t>(k)]->count(), 0);
             EXPECT_GT(w.RowKey(k + 4, 0), 0);  // the database grid lists records
         }
+        w.cmdCancel->click();
+    });
+    EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
+}
+
+// The shipped library in the shipped folders: every gobo of the gobo tab shows its drawn
+// picture, and every distribution row a thumbnail of its kind.
+TEST_F(LibraryWindowsTest, TheShippedPicturesShowForEveryGoboAndDistributionRow) {
+    const std::string library = std::string(DARVELLO_STARTER_DIR) + "/Library";
+    ShowCad();
+    ScriptedUi ui;
+    ASSERT_EQ(OpenLibraryFile(kLibraryRead, 0, library + "/default.flb"), 0) << ui.PromptLog();
+    GoboPictureDirectory = library + "/gobos";
+    PictureDirectory = library + "/pictures";
+    const auto pictureOf = [](const QTableWidgetItem* cell) {
+        return cell && !cell->icon().isNull() ? cell->icon().pixmap(48, 48).toImage() : QImage();
+    };
+    WithEditor("mnuLibraryGobo", [&](frmExpendLib& w) {
+        QTableWidget* grid = w.DataGrid[1];
+        ASSERT_EQ(grid->rowCount(), Gobos.UBound());
+        std::vector<QImage> shown;
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            const QImage picture = pictureOf(grid->item(r, 0));
+            EXPECT_FALSE(picture.isNull()) << "row " << r + 1 << " shows no picture";
+            for (const QImage& other : shown) EXPECT_NE(picture, other) << "row " << r + 1;
+            shown.push_back(picture);
+        }
+        grid->resize(grid->width(), 900);
+        w.resize(w.width(), 1000);
+        SaveTestImage(w.grab().toImage(), "starter_gobo_pictures");
+        w.cmdCancel->click();
+    });
+    WithWindow<frmDistroLib>("frmDistroLib", "mnuLibraryDistro", [&](frmDistroLib& w) {
+        QTableWidget* grid = w.DistroGrid[0];
+        ASSERT_EQ(grid->rowCount(), DistroTypes.UBound());
+        std::set<std::string> kinds;
+        std::vector<QImage> pictures;
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            const QImage picture = pictureOf(grid->item(r, 5));
+            EXPECT_FALSE(picture.isNull()) << "row " << r + 1 << " shows no thumbnail";
+            bool again = false;
+            for (const QImage& other : pictures) again = again || picture == other;
+            if (!again) pictures.push_back(picture);
+            kinds.insert(DistroTypes(r + 1).Graphic);
+        }
+        EXPECT_EQ(pictures.size(), kinds.size()) << "one thumbnail per kind of distribution";
+        w.resize(w.width(), 1000);
+        SaveTestImage(w.grab().toImage(), "starter_distribution_thumbnails");
         w.cmdCancel->click();
     });
     EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();

@@ -1,15 +1,18 @@
-// The guides shipped with the program say what the program does: the help pages name menus,
-// tool bar buttons and the backup file that exist, and the README's "What it does not do yet"
-// lists exactly the commands that answer "... is not available in this version.", found by
-// choosing every command of the menus and the tool bar on a fresh design.
+// The guides shipped with the program say what the program does: the help pages and the README
+// name menus, tool bar buttons and the backup file that exist; the README's "What it does not do"
+// lists exactly the commands that answer "... is not available in this version." and names none
+// of the windows the menus open, found by choosing every command of the menus on a fresh design.
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -162,13 +165,14 @@ class BackingOut : public UserInterface {
     UserInterface* previous_ = nullptr;
 };
 
-// Closes whatever window a command leaves open modally.
+// Closes whatever window a command leaves open modally, keeping its caption.
 class ModalRejecter {
   public:
-    ModalRejecter() {
+    explicit ModalRejecter(std::set<std::string>& captions) {
         timer_.setInterval(5);
-        QObject::connect(&timer_, &QTimer::timeout, [] {
+        QObject::connect(&timer_, &QTimer::timeout, [&captions] {
             QWidget* modal = QApplication::activeModalWidget();
+            if (modal) captions.insert(Shown(modal->windowTitle()));
             if (auto* dialog = qobject_cast<QDialog*>(modal))
                 dialog->done(QDialog::Rejected);
             else if (modal)
@@ -224,6 +228,12 @@ QAction* FindAgain(QMenuBar* bar, const Command& c) {
     return nullptr;
 }
 
+// What choosing every command of a window's menus found.
+struct Census {
+    std::vector<std::string> unavailable;  // the commands that answer "... not available ..."
+    std::set<std::string> captions;        // the captions of the windows they opened
+};
+
 class NotYetAvailable : public CadWindowTest {
   protected:
     frmCAD* Fresh(bool withDrawingWindow) {
@@ -232,14 +242,26 @@ class NotYetAvailable : public CadWindowTest {
         FileDirectory = folder.string();
         frame = std::make_unique<frmMain>();
         RegisterProgramWindows(*frame);  // as the program registers them at start-up
+        // The cloud window lives in the web engine's library, which this program does not link;
+        // the program registers it at start-up, and its own tests open it (and check what its
+        // commands say where it cannot run). Here a stand-in with its caption takes its place.
+        frame->RegisterWindow(
+            QStringLiteral("frmCloudServices"),
+            [](frmMain&) {
+                auto* window = new QWidget();
+                window->setWindowTitle(QStringLiteral("Cloud Service"));
+                return window;
+            },
+            true);
         frame->resize(1100, 760);
         frame->show();
         frame->MDIForm_Load();
         return withDrawingWindow ? ShowCad() : nullptr;
     }
 
-    // The commands of one window that answer "... is not available in this version.".
-    std::vector<std::string> Unavailable(bool drawingWindow) {
+    // The commands of one window that answer "... is not available in this version.", and the
+    // captions of the windows its commands open.
+    Census Survey(bool drawingWindow) {
         std::vector<Command> commands;
         {
             frmCAD* cad = Fresh(drawingWindow);
@@ -248,24 +270,45 @@ class NotYetAvailable : public CadWindowTest {
                 if (Offered(top) && top->menu())
                     Commands(top->menu(), Shown(top->text()), commands);
         }
-        std::vector<std::string> found;
+        Census found;
         std::set<std::string> seen;
         for (const Command& c : commands) {
             if (!seen.insert(c.path).second) continue;
             frmCAD* cad = Fresh(drawingWindow);
             QAction* action = FindAgain(drawingWindow ? cad->menuBar : frame->menuBar(), c);
             if (!action) continue;
-            const ModalRejecter rejecter;
+            std::set<QWidget*> before;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible()) before.insert(w);
+            for (QMdiSubWindow* sub : frame->mdiArea->subWindowList()) before.insert(sub->widget());
+            const ModalRejecter rejecter(found.captions);
             BackingOut ui;
             action->trigger();
             QApplication::processEvents();
             for (const std::string& text : ui.shown)
                 if (text.ends_with(" is not available in this version.")) {
-                    found.push_back(c.path);
+                    found.unavailable.push_back(c.path);
                     break;
                 }
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && !before.count(w))
+                    found.captions.insert(Shown(w->windowTitle()));
+            for (QMdiSubWindow* sub : frame->mdiArea->subWindowList())
+                if (!before.count(sub->widget()))
+                    found.captions.insert(Shown(sub->widget()->windowTitle()));
             DesignModified = 0;
         }
+        // The drawing window's views are built too.
+        if (drawingWindow) {
+            frmCAD* cad = Fresh(true);
+            for (int view = 0; view <= 3; ++view)
+                if (QAction* item = cad->Item(QStringLiteral("mnuViewDisplayView"), view))
+                    found.captions.insert(Shown(item->text()));
+        }
+        // A caption of one word ("System") is a word of any sentence; the others name a window.
+        std::erase_if(found.captions, [](const std::string& caption) {
+            return caption.find(' ') == std::string::npos;
+        });
         return found;
     }
 };
@@ -292,6 +335,31 @@ std::vector<std::string> ReadmeList(const std::string& readme, const std::string
     return items;
 }
 
+// The README's part from the heading `heading` ("## ...") up to the next heading of its level.
+std::string ReadmePart(const std::string& readme, const std::string& heading) {
+    const size_t at = readme.find("\n" + heading + "\n");
+    if (at == std::string::npos) return {};
+    const size_t end = readme.find("\n## ", at + 1);
+    return readme.substr(at, end == std::string::npos ? std::string::npos : end - at);
+}
+
+// Whether `text` names `caption` as words of its own, in any case.
+bool Names(const std::string& text, const std::string& caption) {
+    std::string lowerText = text, lowerCaption = caption;
+    for (char& ch : lowerText) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    for (char& ch : lowerCaption)
+        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    const auto word = [](char ch) { return std::isalnum(static_cast<unsigned char>(ch)) != 0; };
+    for (size_t at = lowerText.find(lowerCaption); at != std::string::npos;
+         at = lowerText.find(lowerCaption, at + 1)) {
+        const size_t end = at + lowerCaption.size();
+        if ((at == 0 || !word(lowerText[at - 1])) &&
+            (end >= lowerText.size() || !word(lowerText[end])))
+            return true;
+    }
+    return false;
+}
+
 std::string AsList(const std::vector<std::string>& items) {
     std::string text;
     for (const std::string& item : items) text += "- " + item + "\n";
@@ -305,14 +373,72 @@ TEST_F(NotYetAvailable, TheReadmeListsExactlyTheCommandsThatAreNotThereYet) {
         const char* heading;
     } windows[] = {{true, "In the drawing window:"},
                    {false, "In the main window, before a design is open:"}};
+    const std::string missing = ReadmePart(readme, "## What it does not do");
+    ASSERT_FALSE(missing.empty()) << "README.md has a part \"## What it does not do\"";
+    std::set<std::string> captions;
     for (const auto& w : windows) {
         SCOPED_TRACE(w.heading);
-        const std::vector<std::string> expected = Unavailable(w.drawingWindow);
-        EXPECT_FALSE(expected.empty());
-        EXPECT_EQ(ReadmeList(readme, w.heading), expected)
+        const Census census = Survey(w.drawingWindow);
+        captions.insert(census.captions.begin(), census.captions.end());
+        if (census.unavailable.empty()) {
+            // Nothing to list: the README says so in place of the list.
+            EXPECT_TRUE(ReadmeList(readme, w.heading).empty()) << "no command is missing";
+            continue;
+        }
+        EXPECT_EQ(ReadmeList(readme, w.heading), census.unavailable)
             << "README.md, under \"" << w.heading << "\", should read:\n"
-            << AsList(expected);
+            << AsList(census.unavailable);
     }
+    // The windows the menus open and the drawing window's views are built: the part on what the
+    // program does not do names none of them.
+    EXPECT_GT(captions.size(), 30u) << "the menus open the program's windows";
+    for (const char* built :
+         {"Data Editor", "3D View", "Cue Editor", "Cloud Service", "Current Project"})
+        EXPECT_TRUE(captions.count(built)) << "the menus open " << built;
+    for (const std::string& caption : captions)
+        EXPECT_FALSE(Names(missing, caption)) << "README.md names the built window \"" << caption
+                                              << "\" under \"What it does not do\"";
+}
+
+// Every menu path the README names ("File > Print > Shop Order") is a menu of the program, under
+// the caption it shows.
+TEST_F(CadWindowTest, TheReadmeNamesTheRealMenus) {
+    frmCAD* cad = OpenDesign(SaveThreeDrawingDesign());
+    ASSERT_NE(cad, nullptr);
+    std::set<std::string> menus = MenuPaths(cad->menuBar);
+    for (const std::string& path : MenuPaths(frame->menuBar())) menus.insert(path);
+    const std::string readme = ReadText(std::filesystem::path(DARVELLO_SOURCE_DIR) / "README.md");
+    // A path is capitalised words (digits, "/", "&", "-", "." and "'" inside) joined by " > ".
+    const std::regex path(
+        "([A-Z][A-Za-z0-9/&.'-]*(?: [A-Z0-9][A-Za-z0-9/&.'-]*)*)(?: > "
+        "([A-Z0-9][A-Za-z0-9/&.'-]*(?: "
+        "[A-Za-z0-9/&'-]+)*))+");
+    int named = 0;
+    // The README's prose on one line, each run of spaces and line breaks one space.
+    std::string flat;
+    for (const char ch : readme) {
+        const char c = ch == '\n' ? ' ' : ch;
+        if (c != ' ' || flat.empty() || flat.back() != ' ') flat += c;
+    }
+    for (auto it = std::sregex_iterator(flat.begin(), flat.end(), path);
+         it != std::sregex_iterator(); ++it) {
+        ++named;
+        const std::string text = it->str();
+        const size_t at = static_cast<size_t>(it->position());
+        // The longest menu path the README's text starts with there is the one meant; every
+        // " > " of the path it names lies inside it.
+        std::string best;
+        for (const std::string& menu : menus) {
+            const size_t end = at + menu.size();
+            if (menu.size() > best.size() && flat.compare(at, menu.size(), menu) == 0 &&
+                (end >= flat.size() || !std::isalnum(static_cast<unsigned char>(flat[end]))))
+                best = menu;
+        }
+        EXPECT_TRUE(best.find(" > ") != std::string::npos &&
+                    text.find(" > ", best.size()) == std::string::npos)
+            << "README.md names a menu that is not there: " << text;
+    }
+    EXPECT_GT(named, 5);
 }
 
 }  // namespace

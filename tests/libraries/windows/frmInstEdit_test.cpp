@@ -833,4 +833,29 @@ TEST_F(FixtureEditorWindowTest, TheCloudButtonOpensFindGearFirstAndClosesTheEdit
     EXPECT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
 }
 
+TEST_F(FixtureEditorWindowTest, WhereTheCloudWindowCannotOpenItsButtonSaysWhyAndTheEditorStays) {
+    frmCAD* cad = OpenTemplateCopy("default.ovd");
+    // As for the system administrator: the opener carries the reason and opens nothing.
+    int asked = 0;
+    const CloudWindowOpener previous =
+        SetCloudWindowOpener({[&asked](int) { return ++asked > 0; }});
+    const std::string before = SetCloudWindowRefusal(kCloudRefusedAsRoot);
+    ScriptedUi ui;
+    bool stayed = false;
+    WhenModalShows<frmInstEdit>("frmInstEdit", [&](frmInstEdit& w) {
+        w.DataSourceTab->setCurrentIndex(2);
+        ui.AnswerMessageBox(vbOK);
+        w.CmdGVWS->click();
+        stayed = w.isVisible();
+        w.done(QDialog::Rejected);
+    });
+    cad->Item("mnuLibraryInstrument")->trigger();
+    SetCloudWindowOpener(previous);
+    SetCloudWindowRefusal(before);
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(asked, 0);
+    ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
+    EXPECT_EQ(ui.Prompts()[0].text, kCloudRefusedAsRoot);
+}
+
 }  // namespace

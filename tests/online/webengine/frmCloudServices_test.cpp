@@ -766,16 +766,45 @@ TEST_F(CloudWindowTest, ForTheAdministratorTheWindowIsOfferedOnlyWithTheSandboxS
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
     EXPECT_EQ(CloudPagesCanBeShown(), geteuid() != 0);
     if (geteuid() == 0) {
-        // Not registered: the menus say so rather than the web engine ending the program.
+        // Not registered: the menus say why rather than the web engine ending the program.
         frmMain frame;
         RegisterCloudWindow(frame);
         EXPECT_FALSE(frame.HasWindow("frmCloudServices"));
+        EXPECT_EQ(SetCloudWindowRefusal({}), kCloudRefusedAsRoot);
     }
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox --disable-gpu");
     EXPECT_TRUE(CloudPagesCanBeShown());
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", disable);
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
     EXPECT_TRUE(CloudPagesCanBeShown());
+}
+
+TEST_F(CloudWindowTest, WhereThePagesCannotBeShownItsMenusSayWhyAndWhatToDo) {
+    cadwindowtest::StartUpState();
+    ScriptedUi ui;
+    auto frame = std::make_unique<frmMain>();
+    RegisterCadWindows(*frame);
+    frame->resize(1100, 760);
+    frame->show();
+    SetMainFrameWindow(frame.get());
+    // As the program registers it for the system administrator.
+    RegisterCloudWindow(*frame, false);
+    ui.AnswerMessageBox(vbOK);
+    frame->mnuToolsCloudServices->trigger();  // Tasks > Cloud Service before a design is open
+    auto* cad = qobject_cast<frmCAD*>(frame->ShowChildWindow("frmCAD"));
+    ASSERT_NE(cad, nullptr);
+    ui.AnswerMessageBox(vbOK);
+    cad->Item("mnuToolsCloudServices")->trigger();  // and in the drawing window
+    ui.AnswerMessageBox(vbOK);
+    EXPECT_FALSE(OpenCloudWindow(kCloudTabFindGear));
+    EXPECT_TRUE(ExplainCloudWindowRefusal());  // what the library editors' buttons say
+    ASSERT_EQ(ui.Prompts().size(), 3u) << ui.PromptLog();
+    for (const auto& prompt : ui.Prompts()) EXPECT_EQ(prompt.text, kCloudRefusedAsRoot);
+    EXPECT_EQ(frame->FindChildWindow("frmCloudServices"), nullptr);
+    DesignModified = 0;
+    SetCloudWindowOpener({});
+    SetCloudWindowRefusal({});
+    SetMainFrameWindow(nullptr);
 }
 
 TEST_F(CloudWindowTest, TheLibraryEditorsDownloadButtonsOpenItOnFindGear) {

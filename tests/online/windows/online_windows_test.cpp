@@ -664,6 +664,25 @@ TEST_F(OnlineWindowsTest, TheProjectPageShowsTheDesignAndItsEditCommandOpensTheP
         Instruments(u).GelNumber[1] = u % 2 ? "R80" : "L201";
     }
     BrowserDirectory = std::string(DARVELLO_SOURCE_DIR) + "/help";  // the shipped style sheet
+    // The shipped pictures: the profile names one, the fresnel's is missing.
+    PictureDirectory = std::string(DARVELLO_STARTER_DIR) + "/Library/pictures";
+    FixtureTypes(k).PicFile = "ELLIPSOIDAL";
+    FixtureTypes(k + 1).PicFile = "no such picture";
+    // Every picture the page shows is a file there.
+    {
+        const std::string html = getCurrentProjectHTML();
+        int pictures = 0;
+        for (size_t at = html.find("<img src=\""); at != std::string::npos;
+             at = html.find("<img src=\"", at + 1)) {
+            const size_t from = at + 10, to = html.find('"', from);
+            const std::string file = html.substr(from, to - from);
+            ++pictures;
+            EXPECT_TRUE(std::filesystem::is_regular_file(file)) << file;
+        }
+        EXPECT_GE(pictures, 2);
+        EXPECT_NE(html.find(PictureDirectory + "/ELLIPSOIDAL.bmp"), std::string::npos);
+        EXPECT_NE(html.find(PictureDirectory + "/no_image.bmp"), std::string::npos);
+    }
     const auto typesBefore = FixtureTypes.UBound();
     const std::string modelBefore = FixtureTypes(k).Model;
     DesignModified = 0;

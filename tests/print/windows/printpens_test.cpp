@@ -26,6 +26,7 @@
 #include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
 #include "model/sheets_pages.h"
+#include "platform/ui/messagetext.h"
 #include "print/printcontext.h"
 #include "print/printplot.h"
 #include "render/redraw/drawingwindow.h"
@@ -264,7 +265,7 @@ TEST_F(PrintPensTest, AFileThatCannotBeWrittenIsReportedOnce) {
         ASSERT_EQ(ui.Prompts().size(), 1u);
         const std::string& text = ui.Prompts()[0].text;
         EXPECT_EQ(
-            text.rfind("482  Printer error" + NewLineText + "Module: PrintPltAPI" + NewLineText +
+            text.rfind(RuntimeErrorSentence("Printer error") + NewLineText +
                            "Printer: /nonexistent-folder/plot.pdf" + NewLineText + "The plot \"",
                        0),
             0u)

@@ -13,6 +13,7 @@
 #include <cstdlib>
 
 #include "cad/windows/cad_window_fixture.h"
+#include "platform/ui/messagetext.h"
 #include "print/printview.h"
 #include "testing/test_images.h"
 #include "ui/qt/picturebox.h"
@@ -136,7 +137,9 @@ TEST_F(PrintViewTest, CancelPrintsNothingAndAPrinterThatWillNotStartSaysSo) {
     ui.AnswerMessageBox(vbOK);
     PrintView();
     ASSERT_EQ(ui.Prompts().size(), 1u);
-    EXPECT_EQ(ui.Prompts()[0].text, ViewNotPrintedText(nowhere.toStdString()));
+    EXPECT_EQ(ui.Prompts()[0].text, RuntimeErrorSentence("Printer error") + NewLineText +
+                                        "Printer: " + nowhere.toStdString() + NewLineText +
+                                        "The view was not printed.");
     EXPECT_FALSE(QFileInfo::exists(nowhere));
 }
 

@@ -9,6 +9,7 @@
 
 #include "model/programvalues.h"
 #include "model/viewmodes.h"
+#include "platform/ui/messagetext.h"
 #include "render/printtransform.h"
 #include "render/redraw/instrumentcolours.h"
 #include "render/redraw/redraw_testing.h"
@@ -297,7 +298,7 @@ TEST_F(FullRedrawTest, FailuresShowOneBoxNamingThePassTheItemAndTheFurtherCount)
     ASSERT_EQ(ui.Prompts().size(), 1u);
     EXPECT_EQ(ui.Prompts()[0].title, "Error");
     EXPECT_EQ(ui.Prompts()[0].buttons, vbOKOnly);
-    EXPECT_EQ(ui.Prompts()[0].text, "Invalid property value" + NewLineText +
+    EXPECT_EQ(ui.Prompts()[0].text, RuntimeErrorSentence("Invalid property value") + NewLineText +
                                         "Error encountered during Re-draw Text item number 3" +
                                         NewLineText + "Display may not be correct." + NewLineText +
                                         "Further errors during this Re-draw: 1");
@@ -317,7 +318,7 @@ TEST_F(FullRedrawTest, AFailureOutsideAnItemPassQuotesTheFontStep) {
     RedrawPlot(-1, 0, 0, 0);
     ASSERT_EQ(ui.Prompts().size(), 1u);
     EXPECT_EQ(ui.Prompts()[0].text,
-              "Invalid property value" + NewLineText +
+              RuntimeErrorSentence("Invalid property value") + NewLineText +
                   "Error encountered during Re-draw Lines  Font Name = Nowhere");
 }
 

@@ -6,6 +6,7 @@
 #include "model/preferences_display.h"
 #include "model/programvalues.h"
 #include "model/viewmodes.h"
+#include "platform/ui/messagetext.h"
 #include "render/redraw/builderhelpers.h"
 #include "render/redraw/redraw_testing.h"
 #include "testing/scripted_ui.h"
@@ -131,7 +132,8 @@ TEST_F(SymbolEditorTest, ElevationsAndErrorMessages) {
     ui.AnswerMessageBox(vbOK);
     RedrawSymbolEditor(-1, 0, 0, 0);
     ASSERT_EQ(ui.Prompts().size(), 1u);
-    EXPECT_EQ(ui.Prompts()[0].text, "Invalid procedure call or argument" + NewLineText +
+    EXPECT_EQ(ui.Prompts()[0].text, RuntimeErrorSentence("Invalid procedure call or argument") +
+                                        NewLineText +
                                         "Error encountered during Re-draw Symbol EditorText item "
                                         "number 4" +
                                         NewLineText + "Display may not be correct.");
