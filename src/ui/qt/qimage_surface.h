@@ -105,6 +105,10 @@ class QPainterSurface : public Surface {
     // The first installed font of the preferred names, or the toolkit's general font.
     static std::string DefaultFontName();
 
+    // Whether figures were combined with the picture by another pen than the copy pen since
+    // the last Cls of the whole picture.
+    bool HoldsCombinedPixels() const { return combined_; }
+
     // The colour a figure is drawn in (the printer's monochrome printouts turn every ink black).
     virtual QColor Ink(uint32_t colour) const { return ToQColor(colour); }
     // The device pixels of the surface's own pen `width` wide (DrawWidth: the printer takes
@@ -137,7 +141,16 @@ class QPainterSurface : public Surface {
     QImage* WritablePixels();
     void Prepare(QPainter& painter, const QPen& pen, const QBrush& brush) const;
     void ApplyClip(QPainter& painter) const;
+    // The scroll of the picture as a point (see Surface::ScrolledPixelsX), within one hatch.
+    QPoint PixelShift() const {
+        return QPoint(static_cast<int>(ScrolledPixelsX() % 8),
+                      static_cast<int>(ScrolledPixelsY() % 8));
+    }
     QRect DeviceRect() const;
+    // The client pixels drawing may change: the redraw area within the client area.
+    QRect PaintArea() const;
+    // Whether a clip or a redraw area keeps some pixels of the client area from being drawn.
+    bool Clipped() const { return ClipRegion() || RedrawArea(); }
     QPen MakePen(const PenSpec& spec) const;
     QList<qreal> Dashes(QList<qreal> pattern) const;
     QBrush MakeBrush(const BrushSpec& spec) const;
@@ -148,6 +161,7 @@ class QPainterSurface : public Surface {
                          Qt::FillRule rule = Qt::OddEvenFill);
 
     QPainter painter_;
+    bool combined_ = false;
     // The pen and the brush made last, with what they were made from: figures of one item
     // share them.
     struct MadePen {
@@ -218,6 +232,7 @@ class QImageSurface : public QPainterSurface {
     QImage* RasterImage() override { return &image_; }
     void PaintingStarted() override;
     void ResizeBuffer(int32_t widthPixels, int32_t heightPixels) override;
+    bool MovePixels(int32_t dx, int32_t dy) override;
     void RequestOuterSize(int32_t widthPixels, int32_t heightPixels) override;
     void MousePointerChanged() override;
 
