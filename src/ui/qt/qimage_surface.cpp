@@ -485,10 +485,10 @@ QImage* QPainterSurface::WritablePixels() {
 
 bool QPainterSurface::KeepsStroke(std::span<const QPoint> points, KeptStrokes::Kind kind,
                                   const QPen& pen) {
-    if (DrawMode() != vbCopyPen || Clipped()) return false;
+    if (DrawMode() != vbCopyPen || ClipRegion()) return false;
     const QImage* raster = RasterImage();
     if (raster == nullptr || raster->isNull()) return false;
-    return KeptStrokes::Keepable(points, kind, pen, DeviceRect().intersected(raster->rect()),
+    return KeptStrokes::Keepable(points, kind, pen, PaintArea().intersected(raster->rect()),
                                  *raster);
 }
 
@@ -671,7 +671,7 @@ void QPainterSurface::PaintWorldChain(std::span<const ChainPoint> points, uint32
             if (!set) {
                 QImage* target = WritablePixels();
                 if (target == nullptr) return;
-                set.emplace(*target, DeviceRect(), Ink(colour).rgb());
+                set.emplace(*target, PaintArea(), Ink(colour).rgb());
             }
             WalkSegment(a, b, nullptr, [&](QPoint at, bool) { set->Set(at); });
         }
@@ -688,7 +688,7 @@ void QPainterSurface::PaintWorldChain(std::span<const ChainPoint> points, uint32
 }
 
 bool QPainterSurface::SetsPixelsStraight(int32_t style) {
-    if (DrawMode() != vbCopyPen || Clipped() || RasterImage() == nullptr) return false;
+    if (DrawMode() != vbCopyPen || ClipRegion() || RasterImage() == nullptr) return false;
     return DashPattern(style) == nullptr || BkMode() != OPAQUE;
 }
 
@@ -739,7 +739,7 @@ void QPainterSurface::DrawThinRun(std::span<const GdiPoint> points, int32_t styl
             if (!set) {
                 QImage* target = WritablePixels();
                 if (target == nullptr) return false;
-                set.emplace(*target, DeviceRect(), Ink(colour).rgb());
+                set.emplace(*target, PaintArea(), Ink(colour).rgb());
             }
             set->Set(at);
             return true;
@@ -823,7 +823,7 @@ void QPainterSurface::PaintWorldBox(float x1, float y1, float x2, float y2, uint
             });
         QImage* target = WritablePixels();
         if (target == nullptr) return;
-        const PixelSetter set(*target, target->rect(), pen.color().rgba());
+        const PixelSetter set(*target, PaintArea(), pen.color().rgba());
         set.SetRow(t, l, r);
         set.SetRow(b, l, r);
         set.SetColumn(l, t, b);
@@ -884,12 +884,12 @@ void QPainterSurface::PaintWorldCircle(const CircleFigure& figure) {
     const QBrush brush = figure.Closed() ? MakeBrush(DefaultBrush()) : QBrush(Qt::NoBrush);
     if (pen.style() == Qt::NoPen && brush.style() == Qt::NoBrush) return;
 
-    if (!figure.arc && DrawMode() == vbCopyPen && !Clipped()) {
+    if (!figure.arc && DrawMode() == vbCopyPen && !ClipRegion()) {
         // A whole ellipse in the copy pen from the kept shapes: its inside, then its outline.
         const QImage* raster = RasterImage();
         if (raster != nullptr && !raster->isNull() &&
             KeptStrokes::KeepableEllipse(QPoint(static_cast<int>(cx), static_cast<int>(cy)), rx, ry,
-                                         pen, brush, DeviceRect().intersected(raster->rect()),
+                                         pen, brush, PaintArea().intersected(raster->rect()),
                                          *raster)) {
             QImage* target = WritablePixels();
             QPainter* painter = target != nullptr ? ActivePainter() : nullptr;

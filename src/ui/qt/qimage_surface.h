@@ -131,7 +131,7 @@ class QPainterSurface : public Surface {
     bool SegmentEnds(float x1, float y1, float x2, float y2, QPoint& a, QPoint& b) const;
     // Whether the drawn pixels of one-pixel figures in the pen style are set straight into the
     // picture: the copy pen on a picture without a clip, and no gaps to fill in the background
-    // colour.
+    // colour (with a redraw area, only the pixels inside it are set).
     bool SetsPixelsStraight(int32_t style);
     // Pixels of one stroke (gaps in the background colour when it is opaque), combined in the
     // pen mode once each.
@@ -149,13 +149,13 @@ class QPainterSurface : public Surface {
     QRect DeviceRect() const;
     // The client pixels drawing may change: the redraw area within the client area.
     QRect PaintArea() const;
-    // Whether a clip or a redraw area keeps some pixels of the client area from being drawn.
-    bool Clipped() const { return ClipRegion() || RedrawArea(); }
+
     QPen MakePen(const PenSpec& spec) const;
     QList<qreal> Dashes(QList<qreal> pattern) const;
     QBrush MakeBrush(const BrushSpec& spec) const;
     // Whether a wide stroke in the pen is drawn from the kept strokes (the copy pen on a
-    // picture without a clip); then PaintKeptStroke draws it.
+    // picture without a clip, the stroke wholly inside the redraw area); then PaintKeptStroke
+    // draws it.
     bool KeepsStroke(std::span<const QPoint> points, KeptStrokes::Kind kind, const QPen& pen);
     void PaintKeptStroke(std::span<const QPoint> points, KeptStrokes::Kind kind, const QPen& pen,
                          Qt::FillRule rule = Qt::OddEvenFill);

@@ -148,9 +148,10 @@ TEST_F(CadPanTest, APanMovesWhatIsDrawnAndAPreviewInXorMakesItRedrawAll) {
     // A figure drawn in XOR (a rubber band) cannot move with the picture: the next pan draws
     // the whole view again, and the mark is gone.
     plan.SetDrawMode(Surface::vbXorPen);
-    plan.Line(static_cast<float>(plan.PixelToWorldX(10)), static_cast<float>(plan.PixelToWorldY(10)),
-              static_cast<float>(plan.PixelToWorldX(60)), static_cast<float>(plan.PixelToWorldY(10)),
-              0xFFFFFF);
+    plan.Line(static_cast<float>(plan.PixelToWorldX(10)),
+              static_cast<float>(plan.PixelToWorldY(10)),
+              static_cast<float>(plan.PixelToWorldX(60)),
+              static_cast<float>(plan.PixelToWorldY(10)), 0xFFFFFF);
     plan.SetDrawMode(Surface::vbCopyPen);
     const GdiPoint before = plan.WorldToDevice(wx, wy);
     PanKey(cad->PlotPicture, Qt::Key_Left);
