@@ -2,7 +2,8 @@
 // about 500 instruments and their labels on electrics, booms and trusses, seating, scenery and
 // notes; see largedesign.h) on a 1920 x 1080 screen picture: at 100%, zoomed in to 400% and
 // panned; each against the same figures recorded from it and replayed straight with QPainter in
-// the same run, and a zoom step with nothing kept against the same redraw repeated.
+// the same run, a zoom step with nothing kept against the same redraw repeated, and a pan step
+// against a full redraw of the same view.
 #include <benchmark/benchmark.h>
 
 #include <QFont>
@@ -315,6 +316,64 @@ void BM_UnitPlotRedrawAgainstReplay(benchmark::State& state) {
     RunAgainstReplay(state, 5, &largedesign::PrepareUnitPlotRedraw);
 }
 BENCHMARK(BM_UnitPlotRedrawAgainstReplay)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A pan of the 1,000-unit plot as the arrow keys and the scroll bars make it (PanTo), a
+// sixteenth of the view's width and height at a time, against a full redraw of the same view in
+// the same run. The time reported is the pan's, "ratio" the pan's over the full redraw's.
+void RunPanAgainstFullRedraw(benchmark::State& state, int16_t zoomLevel) {
+    largedesign::PrepareUnitPlotRedraw();
+    QImageSurface view(1920, 1080);
+    view.SetBackColor(0xFFFFFF);
+    view.SetFontName("DejaVu Sans");
+    SetPlanPicture(&view);
+    SetDisplayViewCheckedHook([](int i) { return static_cast<int16_t>(i == 0 ? -1 : 0); });
+    DrawingWindow().ShowSheetChecked = true;
+    DrawingSheets(1).ZoomLevel = zoomLevel;
+    CenterViewAndRedraw(0, 40);
+    // Right, down, left, up: the view comes back where it began every four steps.
+    constexpr float kSteps[4][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+    double pan = 0, full = 0, panCpu = 0, fullCpu = 0;
+    int step = 0;
+    for (auto _ : state) {
+        const float* along = kSteps[step++ % 4];
+        const float x =
+            view.ScaleLeft() + view.ScaleWidth() / 2 + along[0] * view.ScaleWidth() / 16;
+        const float y =
+            view.ScaleTop() + view.ScaleHeight() / 2 + along[1] * view.ScaleHeight() / 16;
+        auto t = std::chrono::steady_clock::now();
+        double cpu = ThreadMilliseconds();
+        PanTo(x, y);
+        benchmark::DoNotOptimize(view.Image().constBits());
+        const double ms = Milliseconds(t);
+        panCpu += ThreadMilliseconds() - cpu;
+        pan += ms;
+        t = std::chrono::steady_clock::now();
+        cpu = ThreadMilliseconds();
+        RedrawPlot(-1, 0, 0, 0);
+        benchmark::DoNotOptimize(view.Image().constBits());
+        full += Milliseconds(t);
+        fullCpu += ThreadMilliseconds() - cpu;
+        state.SetIterationTime(ms / 1000);
+    }
+    state.counters["full_ms"] = full / static_cast<double>(state.iterations());
+    state.counters["ratio"] = full > 0 ? pan / full : 0;
+    state.counters["cpu_ms"] = panCpu / static_cast<double>(state.iterations());
+    state.counters["full_cpu_ms"] = fullCpu / static_cast<double>(state.iterations());
+    state.counters["cpu_ratio"] = fullCpu > 0 ? panCpu / fullCpu : 0;
+    SetPlanPicture(nullptr);
+    SetDisplayViewCheckedHook({});
+}
+
+void BM_UnitPlotPanAgainstFullRedraw(benchmark::State& state) {
+    RunPanAgainstFullRedraw(state, 5);
+}
+BENCHMARK(BM_UnitPlotPanAgainstFullRedraw)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The same at 400%.
+void BM_UnitPlotZoomedPanAgainstFullRedraw(benchmark::State& state) {
+    RunPanAgainstFullRedraw(state, 10);
+}
+BENCHMARK(BM_UnitPlotZoomedPanAgainstFullRedraw)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // A zoom step as the wheel makes it: each run draws the plan at the next zoom level on a new
 // screen picture (its fonts and turned glyphs not yet kept), then the same view twice more;

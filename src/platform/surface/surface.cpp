@@ -103,6 +103,8 @@ void Surface::Resize(int32_t widthPixels, int32_t heightPixels) {
     clientWidth_ = widthPixels;
     clientHeight_ = heightPixels;
     if (scaleMode_ != vbUser) ApplyScaleMode();
+    SettleMappingX();
+    SettleMappingY();
 }
 
 void Surface::SetBorderPixels(int32_t pixels) {
@@ -114,6 +116,8 @@ void Surface::SetTwipsPerPixel(float x, float y) {
     twipsPerPixelX_ = x;
     twipsPerPixelY_ = y;
     if (scaleMode_ != vbUser) ApplyScaleMode();
+    SettleMappingX();
+    SettleMappingY();
 }
 
 // --- world window ---
@@ -122,12 +126,14 @@ void Surface::SetScaleLeft(float value) {
     CheckFinite(value);
     scaleLeft_ = value;
     scaleMode_ = vbUser;
+    SettleMappingX();
 }
 
 void Surface::SetScaleTop(float value) {
     CheckFinite(value);
     scaleTop_ = value;
     scaleMode_ = vbUser;
+    SettleMappingY();
 }
 
 void Surface::SetScaleWidth(float value) {
@@ -135,6 +141,7 @@ void Surface::SetScaleWidth(float value) {
     if (value == 0) throw VbError::InvalidPropertyValue();
     scaleWidth_ = value;
     scaleMode_ = vbUser;
+    SettleMappingX();
 }
 
 void Surface::SetScaleHeight(float value) {
@@ -142,6 +149,7 @@ void Surface::SetScaleHeight(float value) {
     if (value == 0) throw VbError::InvalidPropertyValue();
     scaleHeight_ = value;
     scaleMode_ = vbUser;
+    SettleMappingY();
 }
 
 void Surface::Scale(float x1, float y1, float x2, float y2) {
@@ -157,12 +165,16 @@ void Surface::Scale(float x1, float y1, float x2, float y2) {
     scaleWidth_ = width;
     scaleHeight_ = height;
     scaleMode_ = vbUser;
+    SettleMappingX();
+    SettleMappingY();
 }
 
 void Surface::SetScaleMode(int16_t mode) {
     if (mode < vbUser || mode > vbCentimeters) throw VbError::InvalidPropertyValue();
     scaleMode_ = mode;
     if (mode != vbUser) ApplyScaleMode();
+    SettleMappingX();
+    SettleMappingY();
 }
 
 double Surface::UnitsPerPixel(int16_t mode, bool vertical) const {
@@ -199,6 +211,8 @@ void Surface::ApplyScaleMode() {
     scaleTop_ = 0;
     scaleWidth_ = static_cast<float>(clientWidth_ * UnitsPerPixel(scaleMode_, false));
     scaleHeight_ = static_cast<float>(clientHeight_ * UnitsPerPixel(scaleMode_, true));
+    SettleMappingX();
+    SettleMappingY();
 }
 
 double Surface::PixelsPerUnitX() const {
@@ -210,21 +224,56 @@ double Surface::PixelsPerUnitY() const {
 }
 
 double Surface::WorldToPixelX(double x) const {
-    return (x - scaleLeft_) * PixelsPerUnitX();
+    const double at = (x - mapLeft_) * PixelsPerUnitX();
+    return shiftX_ == 0 ? at : at + static_cast<double>(shiftX_);
 }
 
 double Surface::WorldToPixelY(double y) const {
-    return (y - scaleTop_) * PixelsPerUnitY();
+    const double at = (y - mapTop_) * PixelsPerUnitY();
+    return shiftY_ == 0 ? at : at + static_cast<double>(shiftY_);
 }
 
 double Surface::PixelToWorldX(double px) const {
-    return clientWidth_ == 0 ? scaleLeft_
-                             : scaleLeft_ + px * static_cast<double>(scaleWidth_) / clientWidth_;
+    if (clientWidth_ == 0) return scaleLeft_;
+    return mapLeft_ +
+           (px - static_cast<double>(shiftX_)) * static_cast<double>(scaleWidth_) / clientWidth_;
 }
 
 double Surface::PixelToWorldY(double py) const {
-    return clientHeight_ == 0 ? scaleTop_
-                              : scaleTop_ + py * static_cast<double>(scaleHeight_) / clientHeight_;
+    if (clientHeight_ == 0) return scaleTop_;
+    return mapTop_ +
+           (py - static_cast<double>(shiftY_)) * static_cast<double>(scaleHeight_) / clientHeight_;
+}
+
+bool Surface::MoveWindowTo(float left, float top, GdiPoint& moved) {
+    CheckFinite(left);
+    CheckFinite(top);
+    const double ppuX = PixelsPerUnitX(), ppuY = PixelsPerUnitY();
+    if (ppuX == 0 || ppuY == 0) return false;
+    // The shift that puts the window's new corner nearest to pixel (0, 0).
+    const double shiftX = std::floor((mapLeft_ - left) * ppuX + 0.5);
+    const double shiftY = std::floor((mapTop_ - top) * ppuY + 0.5);
+    const double dx = shiftX - static_cast<double>(shiftX_);
+    const double dy = shiftY - static_cast<double>(shiftY_);
+    if (!(std::fabs(dx) < clientWidth_) || !(std::fabs(dy) < clientHeight_)) return false;
+    moved = GdiPoint{static_cast<int32_t>(dx), static_cast<int32_t>(dy)};
+    if (!MovePixels(moved.x, moved.y)) return false;
+    shiftX_ = static_cast<int64_t>(shiftX);
+    shiftY_ = static_cast<int64_t>(shiftY);
+    scaleLeft_ = left;
+    scaleTop_ = top;
+    scaleMode_ = vbUser;
+    return true;
+}
+
+bool Surface::ScrollPixels(int32_t dx, int32_t dy) {
+    if (PixelsPerUnitX() == 0 || PixelsPerUnitY() == 0 || !MovePixels(dx, dy)) return false;
+    shiftX_ += dx;
+    shiftY_ += dy;
+    scaleLeft_ = static_cast<float>(PixelToWorldX(0));
+    scaleTop_ = static_cast<float>(PixelToWorldY(0));
+    scaleMode_ = vbUser;
+    return true;
 }
 
 GdiPoint Surface::WorldToDevice(double x, double y) const {

@@ -202,6 +202,23 @@ class Surface : protected DeviceContext {
     double PixelToWorldY(double py) const;
     // The whole pixel a world point falls on.
     GdiPoint WorldToDevice(double x, double y) const;
+    // Moves what is drawn dx pixels to the right and dy down, and the world window with it, so
+    // that every world point then falls exactly (dx, dy) pixels from the pixel it fell on; the
+    // pixels that come into view take BackColor, and ScaleLeft/ScaleTop tell the window's new
+    // place. False, changing nothing, when the surface keeps no pixels of its own or what it
+    // holds cannot be moved: figures combined with the picture by another pen than the copy
+    // pen (previews in XOR) since the last Cls.
+    bool ScrollPixels(int32_t dx, int32_t dy);
+    // Moves the world window to (left, top), keeping its size, by moving what is drawn by the
+    // whole pixels nearest to that move (see ScrollPixels): ScaleLeft and ScaleTop become left
+    // and top, and the picture keeps to whole pixels, within half a pixel of them. `moved`
+    // receives the pixels moved. False, changing nothing, as ScrollPixels, and when the move is
+    // a whole picture's width or height or more.
+    bool MoveWindowTo(float left, float top, GdiPoint& moved);
+    // While set, drawing changes only the pixels inside this rectangle of client pixels (Cls
+    // included); the rest of the picture stays as it is. Unset, the whole client area.
+    void SetRedrawArea(const std::optional<GdiRect>& area) { redrawArea_ = area; }
+    const std::optional<GdiRect>& RedrawArea() const { return redrawArea_; }
     // A width or height from one unit to another (vbUser: the world window, signed).
     float ScaleX(float width, int16_t fromScale, int16_t toScale) const;
     float ScaleY(float height, int16_t fromScale, int16_t toScale) const;
@@ -315,6 +332,9 @@ class Surface : protected DeviceContext {
     // Resizes the pixel store, keeping what was drawn at the top left and filling new space
     // with BackColor.
     virtual void ResizeBuffer(int32_t widthPixels, int32_t heightPixels) = 0;
+    // Moves the pixels (see ScrollPixels; a move by 0 only asks whether they could move); false
+    // when they cannot move (the default).
+    virtual bool MovePixels(int32_t /*dx*/, int32_t /*dy*/) { return false; }
     // Asks the owner for a new outer size in pixels; by default the client area is resized.
     virtual void RequestOuterSize(int32_t widthPixels, int32_t heightPixels);
     virtual bool FindInstalledFont(const std::string& name, std::string& installedName) const = 0;
@@ -344,6 +364,9 @@ class Surface : protected DeviceContext {
     FontSpec SurfaceFont() const;
     // The font text is printed in: a selected CreateFont object, or the surface's font.
     FontSpec ActiveFont() const { return CurrentFont(); }
+    // The whole pixels the picture was scrolled by since the world window was last set.
+    int64_t ScrolledPixelsX() const { return shiftX_; }
+    int64_t ScrolledPixelsY() const { return shiftY_; }
     // Client pixels per world unit, signed.
     double PixelsPerUnitX() const;
     double PixelsPerUnitY() const;
@@ -359,6 +382,15 @@ class Surface : protected DeviceContext {
     double UnitsPerPixel(int16_t mode, bool vertical) const;
     void ApplyScaleMode();
     void CheckSize(int32_t widthPixels, int32_t heightPixels) const;
+    // The mapping starts again from the world window's values (after any change of them).
+    void SettleMappingX() {
+        mapLeft_ = scaleLeft_;
+        shiftX_ = 0;
+    }
+    void SettleMappingY() {
+        mapTop_ = scaleTop_;
+        shiftY_ = 0;
+    }
 
     int32_t clientWidth_;
     int32_t clientHeight_;
@@ -386,4 +418,11 @@ class Surface : protected DeviceContext {
     bool fontStrikethru_ = false;
     float currentX_ = 0;
     float currentY_ = 0;
+    // World to pixel: (x - mapLeft_) * pixels per unit + shiftX_. A scroll by whole pixels adds
+    // to the shift and leaves the rest, so that the pixels of every point move by exactly that.
+    double mapLeft_ = 0;
+    double mapTop_ = 0;
+    int64_t shiftX_ = 0;
+    int64_t shiftY_ = 0;
+    std::optional<GdiRect> redrawArea_;
 };

@@ -73,12 +73,21 @@ void Walk(RedrawErrors& errors, const VbArray<T>& table, bool counted, F&& drawI
 struct VisibleWindow {
     float left, top, right, bottom;
     explicit VisibleWindow(const Surface& plan) {
-        const float x2 = plan.ScaleLeft() + plan.ScaleWidth();
-        const float y2 = plan.ScaleTop() + plan.ScaleHeight();
-        left = std::min(plan.ScaleLeft(), x2);
-        right = std::max(plan.ScaleLeft(), x2);
-        top = std::min(plan.ScaleTop(), y2);
-        bottom = std::max(plan.ScaleTop(), y2);
+        float x1 = plan.ScaleLeft(), y1 = plan.ScaleTop();
+        float x2 = plan.ScaleLeft() + plan.ScaleWidth();
+        float y2 = plan.ScaleTop() + plan.ScaleHeight();
+        if (const std::optional<GdiRect>& area = plan.RedrawArea()) {
+            // The world under the redraw area, with room for the widest pens about it.
+            constexpr double kPenRoom = 16;
+            x1 = static_cast<float>(plan.PixelToWorldX(area->left - kPenRoom));
+            x2 = static_cast<float>(plan.PixelToWorldX(area->right + kPenRoom));
+            y1 = static_cast<float>(plan.PixelToWorldY(area->top - kPenRoom));
+            y2 = static_cast<float>(plan.PixelToWorldY(area->bottom + kPenRoom));
+        }
+        left = std::min(x1, x2);
+        right = std::max(x1, x2);
+        top = std::min(y1, y2);
+        bottom = std::max(y1, y2);
     }
     bool Outside(float x1, float y1, float x2, float y2) const {
         return std::max(x1, x2) < left || std::min(x1, x2) > right || std::max(y1, y2) < top ||
@@ -350,6 +359,34 @@ void RedrawPlanView(Surface& plan, RedrawErrors& errors) {
         });
     }
     errors.Step([&] { plan.SetMousePointer(Surface::vbCrosshair); });
+}
+
+bool PlanAreasRedrawable() {
+    return !RegisteredPlanRedrawHooks().RedrawPlot && StartUpInProgress != -1 &&
+           CurrentDrawing != 0 && PlanPicture() != nullptr;
+}
+
+bool RedrawPlanAreas(std::span<const GdiRect> areas) {
+    if (!PlanAreasRedrawable()) return false;
+    Surface* plan = PlanPicture();
+    StartRedrawReports();
+    DrawingWindowViews& window = DrawingWindow();
+    window.AutoSaveTimerEnabled = false;
+    RedrawErrors errors;
+    {
+        const SymbolPointsIndexed indexed;
+        for (const GdiRect& area : areas) {
+            if (area.right <= area.left || area.bottom <= area.top) continue;
+            plan->SetRedrawArea(area);
+            RedrawPlanView(*plan, errors);
+            plan->SetRedrawArea(std::nullopt);
+        }
+        if (window.BirdsEye) errors.Step([&] { DrawBirdsEye(*window.BirdsEye, *plan); });
+    }
+    errors.Show();
+    DoEvents();
+    window.AutoSaveTimerEnabled = AutoSave != 0;
+    return true;
 }
 
 void RedrawPlot(int16_t plan, int16_t section, int16_t front, int16_t threeD) {

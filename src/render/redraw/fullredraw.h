@@ -9,14 +9,26 @@
 // asked, and always the bird's-eye view. A redraw never changes the design, and reports its
 // failures in one message box at the end (RedrawErrors).
 #include <cstdint>
+#include <span>
 
+#include "platform/surface/devicecontext.h"
 #include "render/redrawhooks.h"
 
 class RedrawErrors;
 class Surface;
 
-// The plan view of the current drawing on `plan`, reporting into `errors`.
+// The plan view of the current drawing on `plan`, reporting into `errors`. While the plan has
+// a redraw area, only the pixels inside it are drawn, and items whose reach misses it are
+// passed over.
 void RedrawPlanView(Surface& plan, RedrawErrors& errors);
+
+// The plan view redrawn inside each of `areas` (client pixels) alone, as RedrawPlot(-1, 0, 0,
+// 0) would draw those pixels, then the bird's-eye view; the pixels outside stay as they are.
+// False, drawing nothing, when that redraw does not draw the plan picture (a stand-in is
+// registered, the program is starting, the symbol workspace is shown, or there is no picture).
+bool RedrawPlanAreas(std::span<const GdiRect> areas);
+// Whether RedrawPlanAreas would draw now.
+bool PlanAreasRedrawable();
 
 // Whether an item on `layer` is shown (layer 0 always) or displayed (its layer's Display flag
 // set, layer 0 included). A layer outside the table raises error 9.

@@ -1,5 +1,6 @@
 #include "render/redraw/viewwindow.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/resumenext.h"
@@ -11,6 +12,7 @@
 #include "model/zoomlevels.h"
 #include "platform/surface/surface.h"
 #include "render/redraw/drawingwindow.h"
+#include "render/redraw/fullredraw.h"
 #include "render/redrawhooks.h"
 #include "render/scales.h"
 #include "render/worldunits.h"
@@ -99,10 +101,46 @@ void CenterViewAndRedraw(float x, float y) {
         RedrawPlot(DisplayViewChecked(0), DisplayViewChecked(1), DisplayViewChecked(2), 0);
 }
 
+namespace {
+
+// Moves the plan picture's pixels by the whole pixels nearest to the pan to (x, y) and redraws
+// the strips that come into view; false, changing nothing, when the picture cannot be moved
+// that way (then the whole plan is drawn again).
+bool PanByMovingPicture(Surface& plan, float x, float y) {
+    const int32_t width = plan.ClientWidthPixels();
+    const int32_t height = plan.ClientHeightPixels();
+    if (width <= 0 || height <= 0 || !PlanAreasRedrawable()) return false;
+    GdiPoint moved{};
+    if (!plan.MoveWindowTo(x - plan.ScaleWidth() / 2, y - plan.ScaleHeight() / 2, moved))
+        return false;
+    const int32_t mx = moved.x;
+    const int32_t my = moved.y;
+    // The strips that came into view: a band of columns, and a band of rows beside it. Each
+    // takes a few pixels more of what moved: those were the picture's edge, where the
+    // toolkit's painter cuts one-pixel curves and lines itself and may set a pixel that the
+    // same figure drawn across that place does not.
+    constexpr int32_t kEdge = 4;
+    GdiRect columns{0, 0, 0, height};
+    if (mx > 0) columns.right = std::min(width, mx + kEdge);
+    if (mx < 0) columns = GdiRect{std::max(0, width + mx - kEdge), 0, width, height};
+    const int32_t restLeft = mx > 0 ? columns.right : 0;
+    const int32_t restRight = mx < 0 ? columns.left : width;
+    GdiRect rows{restLeft, 0, restRight, 0};
+    if (my > 0) rows.bottom = std::min(height, my + kEdge);
+    if (my < 0) rows = GdiRect{restLeft, std::max(0, height + my - kEdge), restRight, height};
+    const GdiRect strips[] = {columns, rows};
+    RedrawPlanAreas(strips);
+    return true;
+}
+
+}  // namespace
+
 void PanTo(float x, float y) {
     DrawingSheet& sheet = DrawingSheets(CurrentDrawing);
     sheet.ZoomCenterX = x;
     sheet.ZoomCenterY = y;
+    Surface* shown = PlanPicture();
+    if (shown != nullptr && DisplayViewChecked(0) != 0 && PanByMovingPicture(*shown, x, y)) return;
     if (Surface* plan = PlanPicture()) {
         plan->SetScaleLeft(x - plan->ScaleWidth() / 2);
         plan->SetScaleTop(y - plan->ScaleHeight() / 2);

@@ -9,6 +9,7 @@
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <vector>
 
@@ -302,6 +303,13 @@ QRect QPainterSurface::DeviceRect() const {
     return QRect(0, 0, ClientWidthPixels(), ClientHeightPixels());
 }
 
+QRect QPainterSurface::PaintArea() const {
+    const std::optional<GdiRect>& area = RedrawArea();
+    if (!area) return DeviceRect();
+    return DeviceRect().intersected(
+        QRect(QPoint(area->left, area->top), QPoint(area->right - 1, area->bottom - 1)));
+}
+
 QList<qreal> QPainterSurface::Dashes(QList<qreal> pattern) const {
     const double scale = DashScale();
     for (qreal& length : pattern) length *= scale;
@@ -390,15 +398,24 @@ QBrush QPainterSurface::MakeBrush(const BrushSpec& spec) const {
 void QPainterSurface::Prepare(QPainter& painter, const QPen& pen, const QBrush& brush) const {
     painter.setPen(pen);
     painter.setBrush(brush);
+    // Hatches keep to the picture's pixels as they lay when the world window was set: a
+    // picture scrolled by whole pixels takes its hatches along.
+    painter.setBrushOrigin(PixelShift());
     painter.setBackgroundMode(BkMode() == OPAQUE ? Qt::OpaqueMode : Qt::TransparentMode);
     painter.setBackground(ToQColor(BackColor()));
 }
 
 void QPainterSurface::ApplyClip(QPainter& painter) const {
-    if (const std::optional<RegionSpec>& clip = ClipRegion())
+    const std::optional<RegionSpec>& clip = ClipRegion();
+    if (RedrawArea()) {
+        QRegion where(PaintArea());
+        if (clip) where &= ToRegion(*clip);
+        painter.setClipRegion(where);
+    } else if (clip) {
         painter.setClipRegion(ToRegion(*clip));
-    else
+    } else {
         painter.setClipping(false);
+    }
 }
 
 void QPainterSurface::Draw(const QRect& bounds, bool layered, const PaintFn& paint, Mode mode) {
@@ -419,6 +436,7 @@ void QPainterSurface::Draw(const QRect& bounds, bool layered, const PaintFn& pai
         paint(*painter);
         return;
     }
+    combined_ = true;
     const QPainter::CompositionMode op = RasterOp(drawMode);
     if (!layered) {
         ApplyClip(*painter);
@@ -428,7 +446,7 @@ void QPainterSurface::Draw(const QRect& bounds, bool layered, const PaintFn& pai
         return;
     }
     // Draw the figure opaque into a scratch layer, then combine each pixel it covers once.
-    const QRect area = bounds.intersected(DeviceRect());
+    const QRect area = bounds.intersected(PaintArea());
     if (area.isEmpty()) return;
     QImage layer(area.size(), QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
@@ -470,7 +488,7 @@ bool QPainterSurface::KeepsStroke(std::span<const QPoint> points, KeptStrokes::K
     if (DrawMode() != vbCopyPen || ClipRegion()) return false;
     const QImage* raster = RasterImage();
     if (raster == nullptr || raster->isNull()) return false;
-    return KeptStrokes::Keepable(points, kind, pen, DeviceRect().intersected(raster->rect()),
+    return KeptStrokes::Keepable(points, kind, pen, PaintArea().intersected(raster->rect()),
                                  *raster);
 }
 
@@ -519,9 +537,10 @@ void QPainterSurface::PlotPixels(QPolygon on, QPolygon off, uint32_t colour) {
     }
     QImage* target = WritablePixels();
     if (target == nullptr) return;
+    if (drawMode != vbCopyPen) combined_ = true;
     const std::optional<RegionSpec>& clip = ClipRegion();
     const QRegion clipRegion = clip ? ToRegion(*clip) : QRegion();
-    const QRect device = DeviceRect();
+    const QRect device = PaintArea();
     auto plot = [&](const QPolygon& points, QRgb pen) {
         for (const QPoint& at : points) {
             if (!device.contains(at) || (clip && !clipRegion.contains(at))) continue;
@@ -604,7 +623,8 @@ void QPainterSurface::PaintCls() {
     if (painter == nullptr) return;
     painter->setClipping(false);
     painter->setCompositionMode(QPainter::CompositionMode_Source);
-    painter->fillRect(DeviceRect(), ToQColor(BackColor()));
+    painter->fillRect(PaintArea(), ToQColor(BackColor()));
+    if (!RedrawArea()) combined_ = false;
     painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
@@ -651,7 +671,7 @@ void QPainterSurface::PaintWorldChain(std::span<const ChainPoint> points, uint32
             if (!set) {
                 QImage* target = WritablePixels();
                 if (target == nullptr) return;
-                set.emplace(*target, DeviceRect(), Ink(colour).rgb());
+                set.emplace(*target, PaintArea(), Ink(colour).rgb());
             }
             WalkSegment(a, b, nullptr, [&](QPoint at, bool) { set->Set(at); });
         }
@@ -719,7 +739,7 @@ void QPainterSurface::DrawThinRun(std::span<const GdiPoint> points, int32_t styl
             if (!set) {
                 QImage* target = WritablePixels();
                 if (target == nullptr) return false;
-                set.emplace(*target, DeviceRect(), Ink(colour).rgb());
+                set.emplace(*target, PaintArea(), Ink(colour).rgb());
             }
             set->Set(at);
             return true;
@@ -803,7 +823,7 @@ void QPainterSurface::PaintWorldBox(float x1, float y1, float x2, float y2, uint
             });
         QImage* target = WritablePixels();
         if (target == nullptr) return;
-        const PixelSetter set(*target, target->rect(), pen.color().rgba());
+        const PixelSetter set(*target, PaintArea(), pen.color().rgba());
         set.SetRow(t, l, r);
         set.SetRow(b, l, r);
         set.SetColumn(l, t, b);
@@ -869,7 +889,7 @@ void QPainterSurface::PaintWorldCircle(const CircleFigure& figure) {
         const QImage* raster = RasterImage();
         if (raster != nullptr && !raster->isNull() &&
             KeptStrokes::KeepableEllipse(QPoint(static_cast<int>(cx), static_cast<int>(cy)), rx, ry,
-                                         pen, brush, DeviceRect().intersected(raster->rect()),
+                                         pen, brush, PaintArea().intersected(raster->rect()),
                                          *raster)) {
             QImage* target = WritablePixels();
             QPainter* painter = target != nullptr ? ActivePainter() : nullptr;
@@ -883,20 +903,41 @@ void QPainterSurface::PaintWorldCircle(const CircleFigure& figure) {
         }
     }
     QPainterPath path;
+    // An arc or pie is laid out about its centre's pixel and painted moved there: the painter's
+    // sums of coordinates then round alike wherever it lies, and a picture moved by whole pixels
+    // keeps its pixels.
+    QPoint moved;
     if (!figure.arc) {
         path.addEllipse(box);
     } else {
+        moved = QPoint(static_cast<int>(cx), static_cast<int>(cy));
+        const QRectF about(-rx, -ry, 2 * rx, 2 * ry);
         const double startDegrees = figure.start * 180 / std::numbers::pi;
         double sweep = (figure.end - figure.start) * 180 / std::numbers::pi;
         if (sweep <= 0) sweep += 360;
-        const QPointF centre(cx, cy);
+        const QPointF centre(0, 0);
         if (figure.startLine)
             path.moveTo(centre);
         else
-            path.arcMoveTo(box, startDegrees);
-        path.arcTo(box, startDegrees, sweep);
+            path.arcMoveTo(about, startDegrees);
+        path.arcTo(about, startDegrees, sweep);
         if (figure.endLine) path.lineTo(centre);
         if (figure.startLine && figure.endLine) path.closeSubpath();
+        // Flattened here, its points on whole 1/64 pixels: moved by whole pixels they stay exact,
+        // so that the painter meets the same numbers, ties included, wherever the arc lies.
+        QPainterPath flat;
+        for (const QPolygonF& part : path.toSubpathPolygons()) {
+            for (qsizetype i = 0; i < part.size(); ++i) {
+                const QPointF q(std::round(part[i].x() * 64) / 64,
+                                std::round(part[i].y() * 64) / 64);
+                if (i == 0)
+                    flat.moveTo(q);
+                else
+                    flat.lineTo(q);
+            }
+        }
+        if (figure.startLine && figure.endLine) flat.closeSubpath();
+        path = flat;
     }
     const QRect bounds = box.toAlignedRect().adjusted(-w - 2, -w - 2, w + 2, w + 2);
     // The painter strokes a plain curve's pixels once; a fill or radius lines meeting the
@@ -905,7 +946,11 @@ void QPainterSurface::PaintWorldCircle(const CircleFigure& figure) {
         brush.style() != Qt::NoBrush || (figure.arc && (figure.startLine || figure.endLine));
     Draw(bounds, layered, [&](QPainter& p) {
         Prepare(p, pen, brush);
+        p.translate(moved);
+        p.setBrushOrigin(PixelShift() - moved);
         p.drawPath(path);
+        p.translate(-moved);
+        p.setBrushOrigin(PixelShift());
     });
 }
 
@@ -1108,8 +1153,9 @@ void QPainterSurface::PaintText(GdiPoint at, const std::string& text, const Font
     const int16_t drawMode = DrawMode();
     if (angle != 0 && !opaque && drawMode != vbNop && RasterImage() != nullptr) {
         if (QImage* target = WritablePixels()) {
-            QRegion where(DeviceRect());
+            QRegion where(PaintArea());
             if (const std::optional<RegionSpec>& clip = ClipRegion()) where &= ToRegion(*clip);
+            if (drawMode != vbCopyPen) combined_ = true;
             const QRgb ink = pen.rgb();
             // The copy pen sets every pixel of ink to the same colour, whatever was there.
             const std::optional<QRgb> solid =
@@ -1224,6 +1270,36 @@ void QImageSurface::ResizeBuffer(int32_t widthPixels, int32_t heightPixels) {
     }
     image_ = std::move(next);
     if (changed_) changed_();
+}
+
+bool QImageSurface::MovePixels(int32_t dx, int32_t dy) {
+    if (image_.isNull() || HoldsCombinedPixels()) return false;
+    const int width = image_.width();
+    const int height = image_.height();
+    if (std::abs(dx) >= width || std::abs(dy) >= height) return false;
+    if (dx == 0 && dy == 0) return true;
+    EndPainting();
+    // Rows move in the order that reads each before it is written over.
+    const int rows = height - std::abs(dy);
+    const size_t bytes = static_cast<size_t>(width - std::abs(dx)) * sizeof(QRgb);
+    for (int i = 0; i < rows; ++i) {
+        const int to = dy > 0 ? height - 1 - i : i;
+        const int from = to - dy;
+        const auto* src = reinterpret_cast<const QRgb*>(image_.constScanLine(from));
+        auto* dst = reinterpret_cast<QRgb*>(image_.scanLine(to));
+        std::memmove(dst + std::max(dx, 0), src + std::max(-dx, 0), bytes);
+    }
+    const QRgb back = ToQColor(BackColor()).rgb();
+    auto fill = [&](int left, int top, int w, int h) {
+        for (int y = top; y < top + h; ++y)
+            std::fill_n(reinterpret_cast<QRgb*>(image_.scanLine(y)) + left, w, back);
+    };
+    if (dy > 0) fill(0, 0, width, dy);
+    if (dy < 0) fill(0, height + dy, width, -dy);
+    if (dx > 0) fill(0, 0, dx, height);
+    if (dx < 0) fill(width + dx, 0, -dx, height);
+    if (changed_) changed_();
+    return true;
 }
 
 void QImageSurface::RequestOuterSize(int32_t widthPixels, int32_t heightPixels) {

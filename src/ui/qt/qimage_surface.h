@@ -105,6 +105,10 @@ class QPainterSurface : public Surface {
     // The first installed font of the preferred names, or the toolkit's general font.
     static std::string DefaultFontName();
 
+    // Whether figures were combined with the picture by another pen than the copy pen since
+    // the last Cls of the whole picture.
+    bool HoldsCombinedPixels() const { return combined_; }
+
     // The colour a figure is drawn in (the printer's monochrome printouts turn every ink black).
     virtual QColor Ink(uint32_t colour) const { return ToQColor(colour); }
     // The device pixels of the surface's own pen `width` wide (DrawWidth: the printer takes
@@ -127,7 +131,7 @@ class QPainterSurface : public Surface {
     bool SegmentEnds(float x1, float y1, float x2, float y2, QPoint& a, QPoint& b) const;
     // Whether the drawn pixels of one-pixel figures in the pen style are set straight into the
     // picture: the copy pen on a picture without a clip, and no gaps to fill in the background
-    // colour.
+    // colour (with a redraw area, only the pixels inside it are set).
     bool SetsPixelsStraight(int32_t style);
     // Pixels of one stroke (gaps in the background colour when it is opaque), combined in the
     // pen mode once each.
@@ -137,17 +141,27 @@ class QPainterSurface : public Surface {
     QImage* WritablePixels();
     void Prepare(QPainter& painter, const QPen& pen, const QBrush& brush) const;
     void ApplyClip(QPainter& painter) const;
+    // The scroll of the picture as a point (see Surface::ScrolledPixelsX), within one hatch.
+    QPoint PixelShift() const {
+        return QPoint(static_cast<int>(ScrolledPixelsX() % 8),
+                      static_cast<int>(ScrolledPixelsY() % 8));
+    }
     QRect DeviceRect() const;
+    // The client pixels drawing may change: the redraw area within the client area.
+    QRect PaintArea() const;
+
     QPen MakePen(const PenSpec& spec) const;
     QList<qreal> Dashes(QList<qreal> pattern) const;
     QBrush MakeBrush(const BrushSpec& spec) const;
     // Whether a wide stroke in the pen is drawn from the kept strokes (the copy pen on a
-    // picture without a clip); then PaintKeptStroke draws it.
+    // picture without a clip, the stroke wholly inside the redraw area); then PaintKeptStroke
+    // draws it.
     bool KeepsStroke(std::span<const QPoint> points, KeptStrokes::Kind kind, const QPen& pen);
     void PaintKeptStroke(std::span<const QPoint> points, KeptStrokes::Kind kind, const QPen& pen,
                          Qt::FillRule rule = Qt::OddEvenFill);
 
     QPainter painter_;
+    bool combined_ = false;
     // The pen and the brush made last, with what they were made from: figures of one item
     // share them.
     struct MadePen {
@@ -218,6 +232,7 @@ class QImageSurface : public QPainterSurface {
     QImage* RasterImage() override { return &image_; }
     void PaintingStarted() override;
     void ResizeBuffer(int32_t widthPixels, int32_t heightPixels) override;
+    bool MovePixels(int32_t dx, int32_t dy) override;
     void RequestOuterSize(int32_t widthPixels, int32_t heightPixels) override;
     void MousePointerChanged() override;
 

@@ -212,8 +212,10 @@ bool TurnedTextPainter::Draw(QImage& target, const QRegion& where, const QFont& 
     for (uint32_t i = 0; i < laid->count; ++i) {
         LaidGlyph& g = laidGlyphs[i];
         const QPointF origin = place.map(g.pen);
-        const QPoint rounded(static_cast<int>(std::lround(origin.x())),
-                             static_cast<int>(std::lround(origin.y())));
+        // Half a pixel rounds up on either side of 0, so that a text moved by whole pixels
+        // sets the same pixels moved.
+        const QPoint rounded(static_cast<int>(std::floor(origin.x() + 0.5)),
+                             static_cast<int>(std::floor(origin.y() + 0.5)));
         if (g.mask < 0) {
             // A glyph whose scratch square misses the region has no pixel in it.
             if (!QRect(rounded - QPoint(glyphs.half, glyphs.half), square).intersects(bounds))

@@ -1,0 +1,165 @@
+// A pan of the drawing window's plan moves the drawn picture by whole pixels and draws only the
+// strips that come into view: through the arrow keys and the scroll bars, on the 1,000-unit
+// plot, the picture left is pixel for pixel the full redraw of the view at its new place.
+// The fixture first: it brings the program's headers in before Qt's.
+#include <gtest/gtest.h>
+
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <cmath>
+#include <string>
+
+#include "cad/windows/cad_window_fixture.h"
+#include "redraw_design.h"
+#include "render/redraw/viewwindow.h"
+#include "render/redrawhooks.h"
+#include "testing/test_images.h"
+#include "ui/qt/picturebox.h"
+
+namespace cadwindowtest {
+namespace {
+
+void PanKey(QWidget* target, int key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+}
+
+class CadPanTest : public CadWindowTest {
+  protected:
+    // The 1,000-unit plot saved and opened through File > Open.
+    frmCAD* OpenUnitPlot() {
+        largedesign::GenerateUnitPlot();
+        largedesign::PrepareSheet();
+        const std::string path = (folder / "units.ovd").string();
+        EXPECT_EQ(OpenPlotFile(path, 1, 2), 0);
+        StartUpState();
+        FileDirectory = folder.string();
+        return OpenDesign(path);
+    }
+
+    // Runs a pan and checks the picture it leaves: what stayed in view is the picture before it,
+    // moved by whole pixels; and the whole is the full redraw of the view at its new place.
+    template <class Pan>
+    void ExpectPanned(QImageSurface& plan, const std::string& name, Pan&& pan) {
+        const QImage before = plan.Image().copy();
+        const double wx = plan.PixelToWorldX(100), wy = plan.PixelToWorldY(100);
+        pan();
+        QApplication::processEvents();
+        const double fx = plan.WorldToPixelX(wx) - 100, fy = plan.WorldToPixelY(wy) - 100;
+        const int dx = static_cast<int>(std::lround(fx)), dy = static_cast<int>(std::lround(fy));
+        EXPECT_TRUE(dx != 0 || dy != 0) << name;
+        // Away from the strips that came into view (and a few pixels more that are drawn again).
+        const int w = before.width(), h = before.height(), room = 8;
+        int moved = 0;
+        for (int y = std::max(0, dy) + room; y < std::min(h, h + dy) - room; ++y)
+            for (int x = std::max(0, dx) + room; x < std::min(w, w + dx) - room; ++x)
+                moved += (plan.Image().pixel(x, y) & 0xFFFFFF) !=
+                         (before.pixel(x - dx, y - dy) & 0xFFFFFF);
+        EXPECT_EQ(moved, 0) << name << ": the picture moved by " << fx << ", " << fy;
+        ExpectFullRedrawEqual(plan, name);
+    }
+
+    // The plan as the pan left it, against a full redraw of the same view: both written as
+    // test images, and every pixel compared.
+    void ExpectFullRedrawEqual(QImageSurface& plan, const std::string& name) {
+        const QImage panned = plan.Image().copy();
+        RedrawPlot(-1, 0, 0, 0);
+        const QImage full = plan.Image().copy();
+        SaveTestImage(panned, name + "_panned");
+        SaveTestImage(full, name + "_full");
+        EXPECT_GT(Inked(full), 1000) << name << ": the plot is on the view";
+        EXPECT_EQ(DifferentColours(panned, full), 0) << name << FirstDifference(panned, full);
+    }
+
+    // Where two pictures of one size first differ, to look at there.
+    static std::string FirstDifference(const QImage& a, const QImage& b) {
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                if ((a.pixel(x, y) & 0xFFFFFF) != (b.pixel(x, y) & 0xFFFFFF))
+                    return ", first at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+        return {};
+    }
+
+    static int Inked(const QImage& image) {
+        int n = 0;
+        for (int y = 0; y < image.height(); y += 3)
+            for (int x = 0; x < image.width(); x += 3)
+                n += (image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+        return n;
+    }
+};
+
+TEST_F(CadPanTest, KeysAndScrollBarsPanTheUnitPlotAsAFullRedrawDrawsIt) {
+    frmCAD* cad = OpenUnitPlot();
+    ASSERT_NE(cad, nullptr);
+    QImageSurface& plan = cad->PlotPicture->surface();
+    ASSERT_GT(plan.ClientWidthPixels(), 200);
+    struct Case {
+        int menuLevel;  // View > Zoom level
+        const char* name;
+    };
+    for (const Case& c : {Case{5, "cad_pan_unitplot_100"}, Case{10, "cad_pan_unitplot_400"},
+                          Case{7, "cad_pan_unitplot_150"}}) {
+        SCOPED_TRACE(c.name);
+        cad->Item("mnuViewZoomLevel", c.menuLevel)->trigger();
+        CenterViewAndRedraw(0, 40);  // on the middle of the plot
+        QApplication::processEvents();
+        const float width = plan.ScaleWidth();
+        const float left = plan.ScaleLeft();
+        const std::string name = c.name;
+        ExpectPanned(plan, name + "_right", [&] { PanKey(cad->PlotPicture, Qt::Key_Right); });
+        // A quarter of the view to the right, the window's size kept.
+        EXPECT_NEAR(plan.ScaleLeft(), left + width / 4, std::fabs(width) * 1e-5);
+        EXPECT_FLOAT_EQ(plan.ScaleWidth(), width);
+        ExpectPanned(plan, name + "_up", [&] { PanKey(cad->PlotPicture, Qt::Key_Up); });
+        // The scroll bars move the view by whole world units, and the pixels by the nearest
+        // whole number of them.
+        ExpectPanned(plan, name + "_hbar",
+                     [&] { cad->PanHScroll->setValue(cad->PanHScroll->value() - 7); });
+        ExpectPanned(plan, name + "_vbar",
+                     [&] { cad->PanVScroll->setValue(cad->PanVScroll->value() + 5); });
+    }
+}
+
+TEST_F(CadPanTest, APanMovesWhatIsDrawnAndAPreviewInXorMakesItRedrawAll) {
+    frmCAD* cad = OpenUnitPlot();
+    ASSERT_NE(cad, nullptr);
+    QImageSurface& plan = cad->PlotPicture->surface();
+    cad->Item("mnuViewZoomLevel", 10)->trigger();
+    CenterViewAndRedraw(0, 40);
+    QApplication::processEvents();
+    // A mark in the middle of the view, in the copy pen, as an item erased or drawn alone is:
+    // the picture is moved, not drawn again, so the mark goes with it.
+    const int cx = plan.ClientWidthPixels() / 2, cy = plan.ClientHeightPixels() / 2;
+    const float wx = static_cast<float>(plan.PixelToWorldX(cx));
+    const float wy = static_cast<float>(plan.PixelToWorldY(cy));
+    plan.SetDrawMode(Surface::vbCopyPen);
+    plan.SetDrawWidth(1);
+    plan.PSet(wx, wy, 0x00FF00);
+    ASSERT_EQ(plan.Image().pixel(cx, cy) & 0xFFFFFF, 0x00FF00u);
+    PanKey(cad->PlotPicture, Qt::Key_Right);
+    const GdiPoint moved = plan.WorldToDevice(wx, wy);
+    EXPECT_LT(moved.x, cx - plan.ClientWidthPixels() / 5);
+    EXPECT_EQ(moved.y, cy);
+    EXPECT_EQ(plan.Image().pixel(moved.x, moved.y) & 0xFFFFFF, 0x00FF00u)
+        << "the mark moved with the picture";
+    // A figure drawn in XOR (a rubber band) cannot move with the picture: the next pan draws
+    // the whole view again, and the mark is gone.
+    plan.SetDrawMode(Surface::vbXorPen);
+    plan.Line(static_cast<float>(plan.PixelToWorldX(10)),
+              static_cast<float>(plan.PixelToWorldY(10)),
+              static_cast<float>(plan.PixelToWorldX(60)),
+              static_cast<float>(plan.PixelToWorldY(10)), 0xFFFFFF);
+    plan.SetDrawMode(Surface::vbCopyPen);
+    const GdiPoint before = plan.WorldToDevice(wx, wy);
+    PanKey(cad->PlotPicture, Qt::Key_Left);
+    const GdiPoint after = plan.WorldToDevice(wx, wy);
+    EXPECT_GT(after.x, before.x);
+    EXPECT_NE(plan.Image().pixel(after.x, after.y) & 0xFFFFFF, 0x00FF00u);
+    ExpectFullRedrawEqual(plan, "cad_pan_after_xor");
+}
+
+}  // namespace
+}  // namespace cadwindowtest
