@@ -7,8 +7,8 @@
 #     its first parent; for a merge that is everything the merged branch changed;
 #   - DARVELLO_CHANGE_BASE=<commit> compares with that commit instead.
 # `--base` prints the commit compared with instead. Exits 2, printing nothing, when there is no
-# commit to compare with (a shallow clone of one commit, or the first commit): the caller then
-# checks every file.
+# commit to compare with (a shallow clone of one commit, or the first commit): the checks then
+# say so and check nothing (their --all checks every file).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 base="${DARVELLO_CHANGE_BASE:-}"

@@ -29,9 +29,12 @@ elif [ $# -gt 0 ]; then
   files=("$@")
 else
   # A header that no longer makes an include can break the files that include it, so they are
-  # checked with it. Without a commit to compare with, every file is checked.
+  # checked with it. Without a commit to compare with (a clone of one commit) nothing tells what
+  # changed: checking every file would take over half an hour on a small machine, so the check
+  # says so and passes; --all checks every file.
   if ! touched="$(bash "$here/scripts/changed-files.sh")"; then
-    exec bash "$here/scripts/check-standalone.sh" --all
+    echo "No earlier commit to tell the change by: no file was checked on its own (--all checks every file)."
+    exit 0
   fi
   if [ -n "$touched" ]; then
     mapfile -t files < <(printf '%s\n' "$touched" | python3 "$here/scripts/includers.py" "$here" \
