@@ -14,6 +14,7 @@
 #include <fstream>
 #include <string>
 
+#include "benchclock.h"
 #include "largedesign.h"
 #include "model/fonts_check.h"
 #include "model/plot_tables.h"
@@ -50,24 +51,6 @@ void BM_OpenCommandLargeDesign(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenCommandLargeDesign)->Unit(benchmark::kMillisecond);
 
-double CommandMilliseconds(std::chrono::steady_clock::time_point from) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from)
-        .count();
-}
-
-double CommandThreadMilliseconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
-size_t GetlineBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    size_t total = 0;
-    for (std::string line; std::getline(in, line);) total += line.size() + 1;
-    return total;
-}
-
 // The Open command (File > Open's LoadDesignFile, up to the design in hand, without the first
 // redraw), the reader alone and getline of the same file, one after the other in each run. The
 // time reported is the command's; "command_ratio" and "reader_ratio" are their times over
@@ -85,27 +68,27 @@ void BM_OpenCommandAgainstReaderAndGetline(benchmark::State& state) {
     double command = 0, reader = 0, plain = 0, commandCpu = 0, readerCpu = 0, plainCpu = 0;
     for (auto _ : state) {
         auto t = std::chrono::steady_clock::now();
-        double cpu = CommandThreadMilliseconds();
+        double cpu = benchclock::ThreadMilliseconds();
         if (!LoadDesignFile(path, DesignNaming::FromFile)) {
             state.SkipWithError("the design could not be opened");
             break;
         }
-        const double ms = CommandMilliseconds(t);
-        commandCpu += CommandThreadMilliseconds() - cpu;
+        const double ms = benchclock::MillisecondsSince(t);
+        commandCpu += benchclock::ThreadMilliseconds() - cpu;
         command += ms;
         t = std::chrono::steady_clock::now();
-        cpu = CommandThreadMilliseconds();
+        cpu = benchclock::ThreadMilliseconds();
         if (OpenPlotFile(path, 0, 0) != 0) {
             state.SkipWithError("the design could not be read");
             break;
         }
-        reader += CommandMilliseconds(t);
-        readerCpu += CommandThreadMilliseconds() - cpu;
+        reader += benchclock::MillisecondsSince(t);
+        readerCpu += benchclock::ThreadMilliseconds() - cpu;
         t = std::chrono::steady_clock::now();
-        cpu = CommandThreadMilliseconds();
-        benchmark::DoNotOptimize(GetlineBytes(path));
-        plain += CommandMilliseconds(t);
-        plainCpu += CommandThreadMilliseconds() - cpu;
+        cpu = benchclock::ThreadMilliseconds();
+        benchmark::DoNotOptimize(benchclock::GetlineBytes(path));
+        plain += benchclock::MillisecondsSince(t);
+        plainCpu += benchclock::ThreadMilliseconds() - cpu;
         state.SetIterationTime(ms / 1000);
     }
     const double runs = static_cast<double>(state.iterations());

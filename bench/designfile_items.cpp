@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "benchclock.h"
 #include "largedesign.h"
 #include "model/currentstate.h"
 #include "model/fonts_check.h"
@@ -142,39 +143,6 @@ void BM_OpenLargeDesignFile(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenLargeDesignFile)->Unit(benchmark::kMillisecond);
 
-double Milliseconds(std::chrono::steady_clock::time_point from) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from)
-        .count();
-}
-
-// The processor time this thread has taken, in milliseconds (a busy machine's wall time counts
-// the other programs' turns too).
-double ThreadMilliseconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
-// The reference of an open: the same file read line by line with getline.
-size_t ReadLines(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    size_t total = 0;
-    for (std::string line; std::getline(in, line);) total += line.size() + 1;
-    return total;
-}
-
-// The reference of a save: the same lines written one by one, flushed and synced to disk.
-bool WriteLines(const std::string& path, const std::vector<std::string>& lines) {
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (f == nullptr) return false;
-    bool ok = true;
-    for (const std::string& line : lines)
-        ok = ok && std::fwrite(line.data(), 1, line.size(), f) == line.size() &&
-             std::fputc('\n', f) != EOF;
-    ok = ok && std::fflush(f) == 0 && ::fsync(::fileno(f)) == 0;
-    return std::fclose(f) == 0 && ok;
-}
-
 // Opening the whole design file, and reading the same file line by line, one after the other
 // in each run (the time reported is the program's); "ratio" is the program's time over the
 // plain reading's.
@@ -192,20 +160,20 @@ void BM_OpenLargeDesignFileAgainstGetline(benchmark::State& state) {
     size_t bytes = 0;
     for (auto _ : state) {
         auto t = std::chrono::steady_clock::now();
-        double cpu = ThreadMilliseconds();
+        double cpu = benchclock::ThreadMilliseconds();
         if (OpenPlotFile(path, 0, 0) != 0) {
             state.SkipWithError("the design could not be opened");
             break;
         }
-        const double ms = Milliseconds(t);
-        programCpu += ThreadMilliseconds() - cpu;
+        const double ms = benchclock::MillisecondsSince(t);
+        programCpu += benchclock::ThreadMilliseconds() - cpu;
         program += ms;
         t = std::chrono::steady_clock::now();
-        cpu = ThreadMilliseconds();
-        bytes = ReadLines(path);
+        cpu = benchclock::ThreadMilliseconds();
+        bytes = benchclock::GetlineBytes(path);
         benchmark::DoNotOptimize(bytes);
-        reference += Milliseconds(t);
-        referenceCpu += ThreadMilliseconds() - cpu;
+        reference += benchclock::MillisecondsSince(t);
+        referenceCpu += benchclock::ThreadMilliseconds() - cpu;
         state.SetIterationTime(ms / 1000);
     }
     Counters(state);
@@ -240,14 +208,14 @@ void BM_SaveLargeDesignFileAgainstLineWrites(benchmark::State& state) {
             state.SkipWithError("the design could not be saved");
             break;
         }
-        const double ms = Milliseconds(t);
+        const double ms = benchclock::MillisecondsSince(t);
         program += ms;
         t = std::chrono::steady_clock::now();
-        if (!WriteLines(plain, lines)) {
+        if (!benchclock::WriteLinesSynced(plain, lines)) {
             state.SkipWithError("the plain lines could not be written");
             break;
         }
-        reference += Milliseconds(t);
+        reference += benchclock::MillisecondsSince(t);
         state.SetIterationTime(ms / 1000);
     }
     Counters(state);

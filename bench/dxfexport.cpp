@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "benchclock.h"
 #include "redraw_design.h"
 
 namespace {
@@ -45,37 +46,6 @@ void BM_DxfExportTheatre(benchmark::State& state) {
 }
 BENCHMARK(BM_DxfExportTheatre)->Name("DxfExport/theatre")->Unit(benchmark::kMillisecond);
 
-double ExportMilliseconds(std::chrono::steady_clock::time_point from) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from)
-        .count();
-}
-
-// The processor time this thread has taken, in milliseconds.
-double ExportThreadMilliseconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
-std::vector<std::string> FileLines(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
-// The floor: the same lines written one by one, flushed and synced to disk.
-bool WriteExportLines(const std::string& path, const std::vector<std::string>& lines) {
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (f == nullptr) return false;
-    bool ok = true;
-    for (const std::string& line : lines)
-        ok = ok && std::fwrite(line.data(), 1, line.size(), f) == line.size() &&
-             std::fputc('\n', f) != EOF;
-    ok = ok && std::fflush(f) == 0 && ::fsync(::fileno(f)) == 0;
-    return std::fclose(f) == 0 && ok;
-}
-
 // The export and its floor one after the other in each run; the time reported is the export's,
 // "ratio" the export's over the floor's ("cpu_ratio" the same in processor time).
 void BM_DxfExportAgainstLineWrites(benchmark::State& state) {
@@ -90,26 +60,26 @@ void BM_DxfExportAgainstLineWrites(benchmark::State& state) {
     size_t bytes = 0;
     for (auto _ : state) {
         auto t = std::chrono::steady_clock::now();
-        double cpu = ExportThreadMilliseconds();
+        double cpu = benchclock::ThreadMilliseconds();
         if (!ExportDxf(path, options)) {
             state.SkipWithError("the drawing could not be exported");
             break;
         }
-        const double ms = ExportMilliseconds(t);
-        programCpu += ExportThreadMilliseconds() - cpu;
+        const double ms = benchclock::MillisecondsSince(t);
+        programCpu += benchclock::ThreadMilliseconds() - cpu;
         program += ms;
         state.PauseTiming();
-        const std::vector<std::string> lines = FileLines(path);
+        const std::vector<std::string> lines = benchclock::FileLines(path);
         bytes = std::filesystem::file_size(path);
         state.ResumeTiming();
         t = std::chrono::steady_clock::now();
-        cpu = ExportThreadMilliseconds();
-        if (!WriteExportLines(plain, lines)) {
+        cpu = benchclock::ThreadMilliseconds();
+        if (!benchclock::WriteLinesSynced(plain, lines)) {
             state.SkipWithError("the plain file could not be written");
             break;
         }
-        reference += ExportMilliseconds(t);
-        referenceCpu += ExportThreadMilliseconds() - cpu;
+        reference += benchclock::MillisecondsSince(t);
+        referenceCpu += benchclock::ThreadMilliseconds() - cpu;
         state.SetIterationTime(ms / 1000);
     }
     const double runs = static_cast<double>(state.iterations());

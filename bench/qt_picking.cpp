@@ -7,6 +7,7 @@
 #include <chrono>
 #include <ctime>
 
+#include "benchclock.h"
 #include "cad/picking/hittest_items.h"
 #include "cad/picking/pick_cables.h"
 #include "cad/picking/pick_labels.h"
@@ -29,12 +30,6 @@
 #include "ui/qt/qimage_surface.h"
 
 namespace {
-
-double ThreadMilliseconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
 
 void BuildPickingDesign() {
     largedesign::GenerateLargeDesign();
@@ -82,21 +77,21 @@ void BM_WindowSelectAt100PercentView(benchmark::State& state) {
         SelectedGroup = 0;
         float x1 = left, y1 = top, x2 = right, y2 = bottom;
         auto t = std::chrono::steady_clock::now();
-        double cpu = ThreadMilliseconds();
+        double cpu = benchclock::ThreadMilliseconds();
         SelectPlotItems(view, 0, x1, y1, x2, y2);
         benchmark::DoNotOptimize(view.Image().constBits());
         const double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
-        firstCpu += ThreadMilliseconds() - cpu;
+        firstCpu += benchclock::ThreadMilliseconds() - cpu;
         first += ms;
         x1 = left, y1 = top, x2 = right, y2 = bottom;
         t = std::chrono::steady_clock::now();
-        cpu = ThreadMilliseconds();
+        cpu = benchclock::ThreadMilliseconds();
         SelectPlotItems(view, 0, x1, y1, x2, y2);
         benchmark::DoNotOptimize(view.Image().constBits());
         again +=
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
-        againCpu += ThreadMilliseconds() - cpu;
+        againCpu += benchclock::ThreadMilliseconds() - cpu;
         state.SetIterationTime(ms / 1000);
     }
     state.counters["with_selection_ms"] = again / static_cast<double>(state.iterations());

@@ -19,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+#include "benchclock.h"
 #include "model/editingstate.h"
 #include "platform/surface/recordingsurface.h"
 #include "redraw_design.h"
@@ -245,19 +246,6 @@ class Replay {
     std::vector<QFont> fonts_;
 };
 
-double Milliseconds(std::chrono::steady_clock::time_point from) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from)
-        .count();
-}
-
-// The processor time this thread has taken, in milliseconds: on a busy machine the wall time
-// of a redraw counts the other programs' turns too.
-double ThreadMilliseconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
 // The program's redraw and the replay of its recorded figures, one after the other in each
 // run (the time reported is the program's); "ratio" is the program's time over the replay's.
 void RunAgainstReplay(benchmark::State& state, int16_t zoomLevel,
@@ -276,18 +264,18 @@ void RunAgainstReplay(benchmark::State& state, int16_t zoomLevel,
     double program = 0, reference = 0, programCpu = 0, referenceCpu = 0;
     for (auto _ : state) {
         auto t = std::chrono::steady_clock::now();
-        double cpu = ThreadMilliseconds();
+        double cpu = benchclock::ThreadMilliseconds();
         RedrawPlot(-1, 0, 0, 0);
         benchmark::DoNotOptimize(view.Image().constBits());
-        const double ms = Milliseconds(t);
-        programCpu += ThreadMilliseconds() - cpu;
+        const double ms = benchclock::MillisecondsSince(t);
+        programCpu += benchclock::ThreadMilliseconds() - cpu;
         program += ms;
         t = std::chrono::steady_clock::now();
-        cpu = ThreadMilliseconds();
+        cpu = benchclock::ThreadMilliseconds();
         replay.Draw(image);
         benchmark::DoNotOptimize(image.constBits());
-        reference += Milliseconds(t);
-        referenceCpu += ThreadMilliseconds() - cpu;
+        reference += benchclock::MillisecondsSince(t);
+        referenceCpu += benchclock::ThreadMilliseconds() - cpu;
         state.SetIterationTime(ms / 1000);
     }
     // DARVELLO_BENCH_IMAGE=<file.png> keeps the last replayed picture, to look at.
@@ -341,18 +329,18 @@ void RunPanAgainstFullRedraw(benchmark::State& state, int16_t zoomLevel) {
         const float y =
             view.ScaleTop() + view.ScaleHeight() / 2 + along[1] * view.ScaleHeight() / 16;
         auto t = std::chrono::steady_clock::now();
-        double cpu = ThreadMilliseconds();
+        double cpu = benchclock::ThreadMilliseconds();
         PanTo(x, y);
         benchmark::DoNotOptimize(view.Image().constBits());
-        const double ms = Milliseconds(t);
-        panCpu += ThreadMilliseconds() - cpu;
+        const double ms = benchclock::MillisecondsSince(t);
+        panCpu += benchclock::ThreadMilliseconds() - cpu;
         pan += ms;
         t = std::chrono::steady_clock::now();
-        cpu = ThreadMilliseconds();
+        cpu = benchclock::ThreadMilliseconds();
         RedrawPlot(-1, 0, 0, 0);
         benchmark::DoNotOptimize(view.Image().constBits());
-        full += Milliseconds(t);
-        fullCpu += ThreadMilliseconds() - cpu;
+        full += benchclock::MillisecondsSince(t);
+        fullCpu += benchclock::ThreadMilliseconds() - cpu;
         state.SetIterationTime(ms / 1000);
     }
     state.counters["full_ms"] = full / static_cast<double>(state.iterations());
@@ -399,19 +387,19 @@ void BM_ZoomStepColdAgainstRepeated(benchmark::State& state) {
         DrawingSheets(1).ZoomLevel = kLevels[step++ % std::size(kLevels)];
         state.ResumeTiming();
         auto t = std::chrono::steady_clock::now();
-        double cpu = ThreadMilliseconds();
+        double cpu = benchclock::ThreadMilliseconds();
         CenterViewAndRedraw(0, 40);
         benchmark::DoNotOptimize(view->Image().constBits());
-        const double ms = Milliseconds(t);
-        coldCpu += ThreadMilliseconds() - cpu;
+        const double ms = benchclock::MillisecondsSince(t);
+        coldCpu += benchclock::ThreadMilliseconds() - cpu;
         cold += ms;
         CenterViewAndRedraw(0, 40);
         t = std::chrono::steady_clock::now();
-        cpu = ThreadMilliseconds();
+        cpu = benchclock::ThreadMilliseconds();
         CenterViewAndRedraw(0, 40);
         benchmark::DoNotOptimize(view->Image().constBits());
-        repeated += Milliseconds(t);
-        repeatedCpu += ThreadMilliseconds() - cpu;
+        repeated += benchclock::MillisecondsSince(t);
+        repeatedCpu += benchclock::ThreadMilliseconds() - cpu;
         state.SetIterationTime(ms / 1000);
         SetPlanPicture(nullptr);
     }
