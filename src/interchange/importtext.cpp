@@ -64,7 +64,9 @@ std::string ImportFileErrorText(ImportFileError error, const std::string& path) 
         case ImportFileError::NotAFile:
             return path + " is not a file.";
         case ImportFileError::TooLarge:
-            return path + " is too large to be imported.";
+            return path +
+                   " is larger than a file to import may be, so nothing was imported. Split it "
+                   "into smaller files and import each.";
         case ImportFileError::NotText:
             return path +
                    " is not a text file: it holds control characters that no file saved as "

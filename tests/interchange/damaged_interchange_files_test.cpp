@@ -191,7 +191,7 @@ TEST_F(DamagedInterchangeFiles, VenueDrawings) {
     std::ifstream in(good, std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     ASSERT_NE(text.find("CIRCLE"), std::string::npos);
-    RunCases("DXF drawing", text, "venue.dxf", size_t{32} << 20, [](const std::string& path) {
+    RunCases("DXF drawing", text, "venue.dxf", size_t{24} << 20, [](const std::string& path) {
         const int32_t handle = DXFCreate(path);
         if (handle == 0) return false;
         DXFClose(handle);

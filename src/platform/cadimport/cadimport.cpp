@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <limits>
 #include <map>
+#include <string>
 #include <system_error>
 #include <utility>
 
@@ -95,7 +96,9 @@ bool IsReadableDrawingFile(const std::string& path, uintmax_t largest, std::stri
     }
     const uintmax_t size = std::filesystem::file_size(path, ec);
     if (ec || size > largest) {
-        error = "\"" + path + "\" is too large to be a drawing.";
+        error = "\"" + path + "\" is larger than the " + std::to_string(largest >> 20) +
+                " MB a drawing may be, so it was not read. Save only the part of the drawing you " +
+                "need (a floor, the stage area) as a file of its own and import that.";
         return false;
     }
     return true;

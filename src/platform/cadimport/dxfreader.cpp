@@ -33,7 +33,7 @@ constexpr size_t kMostEntities = 250000;  // a design holds 31000
 // blocks take more visits than this is refused.
 constexpr size_t kMostVisits = 2000000;
 // A larger file would keep the reader busy for more than a few seconds.
-constexpr uintmax_t kLargestFile = uintmax_t{32} << 20;
+constexpr uintmax_t kLargestFile = uintmax_t{24} << 20;
 
 uint32_t Rgb(double r, double g, double b) {
     const auto byte = [](double v) { return static_cast<uint32_t>(std::lround(v * 255.0)); };
