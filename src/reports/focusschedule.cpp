@@ -260,7 +260,7 @@ std::optional<std::string> FocusScheduleCell(const Instrument& unit, int column)
                 return unit.ChannelNumber(k) == "0" ? std::string("__") : unit.ChannelNumber(k);
             }));
         case 11: {
-            static const char* kGlyphs[] = {"", "   |", "   /", "   --", "   \\"};
+            static const char* const kGlyphs[] = {"", "   |", "   /", "   --", "   \\"};
             if (unit.FocusBeam < 1 || unit.FocusBeam > 4) return std::nullopt;
             return std::string(kGlyphs[unit.FocusBeam]);
         }

@@ -276,6 +276,9 @@ int16_t ReadSymbols(VbArray<SymbolDefinition>& symbols, int16_t selection) {
                     pass, [&] { ToInt16Checked(count); }, kSymbolsSection, "NumberSymbols"))
                 count = 0;
         }
+        // Every symbol section holds at least one record: a larger count is
+        // held to what the file can hold.
+        count = std::min(count, DataFileRecordCount());
         for (int32_t i = 0; i < count; ++i) {
             DoEvents();
             if (SymbolSectionPresent(SectionName(i))) present.push_back(i);
@@ -357,6 +360,28 @@ void ShowNotFound(const std::string& path) {
 constexpr RequiredFileKey kSymbolFileKeys[] = {
     {kSymbolsSection, "NumberSymbols", "its count of symbols"}};
 
+// Why the open library's count of symbols cannot be taken, or empty: a
+// count below zero, or beyond what a library may hold.
+std::string SymbolCountRefusal(const std::string& path) {
+    DataFileRecord rec;
+    rec.Section = std::string(kSymbolsSection);
+    rec.Key = "NumberSymbols";
+    rec.ValueType = kValueInteger;
+    if (GetData(rec) <= 0) return {};  // the required-key check has told of it
+    const int32_t count = rec.IntValue;
+    const std::string what = "The graphic symbol library " + path + " gives a count of " +
+                             std::to_string(count) + " symbols";
+    if (count < 0)
+        return what +
+               ", which cannot be: the file is damaged and was not read. Choose another "
+               "library, or save this one again from the program that made it.";
+    if (count > kMaxLibrarySymbols)
+        return what + ", more than the " + std::to_string(kMaxLibrarySymbols) +
+               " a library can hold, so it was not read. Split it into smaller libraries, or "
+               "choose another library.";
+    return {};
+}
+
 // Opens a symbol library to read, whole or not at all: a path that is no
 // regular file, or a file that is empty, cut short or without its symbol
 // count, is refused (the user is told why) and the store left closed.
@@ -370,9 +395,9 @@ bool OpenWholeSymbolFile(const std::string& path, int16_t mode) {
         ShowNotFound(path);
         return false;
     }
-    if (const std::string refusal =
-            OpenKeyedFileRefusal(path, "graphic symbol library", kSymbolFileKeys);
-        !refusal.empty()) {
+    std::string refusal = OpenKeyedFileRefusal(path, "graphic symbol library", kSymbolFileKeys);
+    if (refusal.empty()) refusal = SymbolCountRefusal(path);
+    if (!refusal.empty()) {
         CloseDataFile();
         MsgBox(refusal, vbOKOnly | vbExclamation, "Damaged File");
         return false;

@@ -19,6 +19,11 @@ extern int16_t& SymbolLibraryLoaded;
 
 // Format version the writer stores as "LibraryVersion".
 inline constexpr int32_t kSymbolLibraryVersion = 5;
+// The most symbols a library file may declare: every symbol keeps room for
+// all its drawing slots (about 37 kB), so a library of this many takes some
+// 370 MB, and a read holds it beside the library in hand. OpenSymbolFile and
+// ReadSymbolFileToArray refuse a file whose count is larger or below zero.
+inline constexpr int32_t kMaxLibrarySymbols = 10000;
 
 // symbolFileIO selections.
 enum : int16_t {

@@ -79,9 +79,12 @@ std::vector<DataSymbol> WritableSymbols(const std::string& file) {
         const bool data = section.rfind(".data", 0) == 0 || section.rfind(".bss", 0) == 0;
         if (!data || section.rfind(".data.rel.ro", 0) == 0) continue;
         // The compiler's own: guards of local statics, personality and typeinfo references,
-        // and the standard streams' initialiser.
+        // the standard streams' initialiser, and in a build with the address sanitizer its
+        // one-definition-rule marker beside each global ("__odr_asan.<name>") and its own data.
         if (name.rfind("guard variable for ", 0) == 0 ||
-            section.find("DW.ref.") != std::string::npos || name == "std::__ioinit")
+            section.find("DW.ref.") != std::string::npos || name == "std::__ioinit" ||
+            name.rfind("__odr_asan", 0) == 0 || name.rfind("__asan_", 0) == 0 ||
+            name.rfind("___asan_", 0) == 0)
             continue;
         out.push_back({object, name, section});
     }

@@ -219,7 +219,11 @@ class ProgramStateResetTest : public ::testing::Test {
         printtest::ScopedPrinter installed(printer);
         EXPECT_TRUE(PrintPlot());
         // Start-up's reads of the settings, the toolbar, the window places and the report
-        // layouts, and the opened file put at the top of the recent files.
+        // layouts, and the opened file put at the top of the recent files. The first start of
+        // the program: what other tests of this program stored in its settings file (the
+        // main frame's exits store every window place, all zero after a reset) is not read.
+        std::error_code removed;
+        std::filesystem::remove(SettingsFilePath(), removed);
         ReadSettings();
         InitAccessoryTable();
         LoadContacts();

@@ -293,6 +293,74 @@ TEST_F(DamagedFilesTest, SeededDamageOfASymbolLibraryLoadsItWholeOrNotAtAll) {
     EXPECT_GT(tally.refused, 0);
 }
 
+// A library whose count of symbols is below zero or beyond what a library
+// holds is refused in a sentence, within the bounds, and the library in hand
+// stays as it was, whether its symbol sections are there or not; the large
+// case is a file of about 200 MB.
+TEST_F(DamagedFilesTest, ASymbolLibraryOfTooManySymbolsIsRefusedInBounds) {
+    const auto print = [this] {
+        const std::string path = folder_.File("symbols print.gph");
+        EXPECT_NE(OpenDataFile(path, 1), 0);
+        symbolFileIO(kFileWrite, kSymbolsWriteAll, SymbolLibrary);
+        EXPECT_GT(CloseDataFile(), 0);
+        return ReadBytes(path);
+    };
+    const std::string path = folder_.File("many.gph");
+    InitDefaultSymbolLibrary();
+    const std::string inHand = print();
+    const auto start = std::chrono::steady_clock::now();
+    {
+        CarefulUi ui;
+        WriteBytes(path, ReadBytes(Starter("Library/mySystemSymbols.gph")));
+        LoadSymbolLibraryFile(path);
+    }
+    const std::chrono::duration<double> whole = std::chrono::steady_clock::now() - start;
+    struct Case {
+        int32_t declared;
+        int32_t sections;
+        size_t notes;  // bytes of notes in each section
+    };
+    const Case cases[] = {
+        {32000, 32000, 6000}, {40000, 40000, 10}, {40000, 3, 10}, {2147483647, 3, 10}, {-5, 3, 10}};
+    Tally tally{"symbol library counts"};
+    CaseBounds bounds(whole);
+    for (const Case& c : cases) {
+        const std::string name = "count " + std::to_string(c.declared) + " with " +
+                                 std::to_string(c.sections) + " symbols";
+        SCOPED_TRACE(name);
+        std::string bytes =
+            "[GRAPHICHEADER]\nLibraryVersion=i:5\n[GRAPHICSYMBOLS]\nNumberSymbols=i:" +
+            std::to_string(c.declared) + "\n";
+        const std::string notes(c.notes, 'n');
+        for (int32_t i = 0; i < c.sections; ++i)
+            bytes += "[GRAPHIC" + std::to_string(i) + "]\nName=t:S" + std::to_string(i) +
+                     "\nFlag=i:0\nNotes=t:" + notes + "\nTEXT1Flag=i:0\n";
+        bytes += "[EOF]\nError=t:0\n";
+        WriteBytes(path, bytes);
+        bytes.clear();
+        bytes.shrink_to_fit();
+        InitDefaultSymbolLibrary();
+        CarefulUi ui;
+        bounds.Run(tally, {name, DamageCase::Kind::Bytes, {}}, [&] {
+            LoadSymbolLibraryFile(path);
+            return 0;
+        });
+        EXPECT_EQ(print(), inHand);
+        ASSERT_FALSE(ui.texts.empty());
+        const std::string& said = ui.texts.back();
+        EXPECT_NE(said.find("gives a count of " + std::to_string(c.declared) + " symbols"),
+                  std::string::npos)
+            << said;
+        EXPECT_NE(said.find("was not read"), std::string::npos) << said;
+        for (const std::string& text : ui.texts) {
+            EXPECT_EQ(text.find("Overflow"), std::string::npos) << text;
+            EXPECT_EQ(text.find("symbolFileIO"), std::string::npos) << text;
+        }
+        ++tally.refused;
+    }
+    fs::remove(path);
+}
+
 TEST_F(DamagedFilesTest, SeededDamageOfAnEquipmentLibraryLoadsItWholeOrNotAtAll) {
     const std::string good = ReadBytes(Starter("Library/default.flb"));
     const auto print = [this] {

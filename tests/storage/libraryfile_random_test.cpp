@@ -120,7 +120,12 @@ TEST_F(RandomLibraryFileTest, ReadersStayWholeOnRandomContents) {
                     if (random_() % 2) Put(stem + std::to_string(r), key);
         ASSERT_GT(storetest::CloseWithEndRecord(), 0);
 
-        EXPECT_EQ(OpenSymbolFile(0, static_cast<int16_t>(round % 2 ? -1 : 0), path), 0);
+        // A count of symbols below zero or beyond what a library holds
+        // refuses the file; any other is read, whatever the sections hold.
+        const bool countRefused = count < 0 || count > kMaxLibrarySymbols;
+        EXPECT_EQ(OpenSymbolFile(0, static_cast<int16_t>(round % 2 ? -1 : 0), path),
+                  countRefused ? -1 : 0)
+            << count;
         ASSERT_TRUE(SymbolLibrary.IsCreated());
         EXPECT_GE(SymbolLibrary.UBound(), 0);
         EXPECT_EQ(OpenLibraryFile(kLibraryRead, static_cast<int16_t>(round % 2 ? -1 : 0), path), 0);
