@@ -54,9 +54,7 @@ bool EndsWithEof(const std::string& text) {
 // The groups of one entity (or table entry) as read: code and value, views into the file.
 using Groups = std::vector<std::pair<int, std::string_view>>;
 
-struct Vertex {
-    double x, y, z, bulge;
-};
+using Vertex = BulgeVertex;
 
 class Reader {
   public:
@@ -396,17 +394,8 @@ class Reader {
     // first point; one without points is left out.
     void AddPolyline(const Common& c, const ObjectAxes& axes) {
         if (vertices_.empty()) return;
-        std::vector<CadPoint> points;
-        const size_t n = vertices_.size();
-        points.push_back(Pt(vertices_[0].x, vertices_[0].y, vertices_[0].z));
-        const size_t segments = polyClosed_ && n > 1 ? n : n - 1;
-        for (size_t i = 0; i < segments; ++i) {
-            const Vertex& a = vertices_[i];
-            const Vertex& b = vertices_[(i + 1) % n];
-            for (const BulgePoint& p : FlattenBulge(a.x, a.y, b.x, b.y, a.bulge))
-                points.push_back(Pt(p.x, p.y, a.z));
-            points.back() = Pt(b.x, b.y, b.z);
-        }
+        std::vector<CadPoint> points = BulgedPolylinePoints(
+            vertices_, polyClosed_, [&](double x, double y, double z) { return Pt(x, y, z); });
         CadEntity e;
         e.Kind = kCadKindPolyline;
         SetPoints(e, std::move(points));

@@ -31,6 +31,31 @@ struct BulgePoint {
 // straight segment gives its end alone.
 std::vector<BulgePoint> FlattenBulge(double x1, double y1, double x2, double y2, double bulge);
 
+// A polyline's vertex: its place, and the bulge of the segment that starts at it.
+struct BulgeVertex {
+    double x, y, z, bulge;
+};
+// The points of a polyline through its vertices, each bulged segment flattened into an arc of
+// points (FlattenBulge), a closed one back to its first vertex; `place(x, y, z)` gives the
+// point a reader makes of a place (its own plane's rule). No vertices give no points.
+template <class Place>
+std::vector<CadPoint> BulgedPolylinePoints(const std::vector<BulgeVertex>& vertices, bool closed,
+                                           Place&& place) {
+    std::vector<CadPoint> points;
+    if (vertices.empty()) return points;
+    const size_t n = vertices.size();
+    points.push_back(place(vertices[0].x, vertices[0].y, vertices[0].z));
+    const size_t segments = closed && n > 1 ? n : n - 1;
+    for (size_t i = 0; i < segments; ++i) {
+        const BulgeVertex& a = vertices[i];
+        const BulgeVertex& b = vertices[(i + 1) % n];
+        for (const BulgePoint& p : FlattenBulge(a.x, a.y, b.x, b.y, a.bulge))
+            points.push_back(place(p.x, p.y, a.z));
+        points.back() = place(b.x, b.y, b.z);
+    }
+    return points;
+}
+
 // An ellipse of the drawing: centre, major axis end relative to it, minor over major, and the
 // start and end of its arc as parameters (radians).
 struct EllipseFigure {

@@ -125,9 +125,7 @@ struct Block {
     std::vector<Item> items;
 };
 
-struct Vertex {
-    double x, y, z, bulge;
-};
+using Vertex = BulgeVertex;
 
 class DxfCollector : public DL_CreationAdapter {
   public:
@@ -509,19 +507,8 @@ class DxfCollector : public DL_CreationAdapter {
     }
 
     std::vector<CadPoint> PolylinePoints() const {
-        std::vector<CadPoint> points;
-        if (vertices_.empty()) return points;
-        const size_t n = vertices_.size();
-        points.push_back(Pt(vertices_[0].x, vertices_[0].y, vertices_[0].z));
-        const size_t segments = polyClosed_ && n > 1 ? n : n - 1;
-        for (size_t i = 0; i < segments; ++i) {
-            const Vertex& a = vertices_[i];
-            const Vertex& b = vertices_[(i + 1) % n];
-            for (const BulgePoint& p : FlattenBulge(a.x, a.y, b.x, b.y, a.bulge))
-                points.push_back(Pt(p.x, p.y, a.z));
-            points.back() = Pt(b.x, b.y, b.z);
-        }
-        return points;
+        return BulgedPolylinePoints(vertices_, polyClosed_,
+                                    [this](double x, double y, double z) { return Pt(x, y, z); });
     }
 
     std::map<std::string, size_t> layerIndex_;
