@@ -185,6 +185,18 @@ TEST_F(ProgramUnderXvfb, AFirstStartShowsTheShippedTemplate) {
     EXPECT_LT(PixelShare(shot, IsBlack), 0.02) << xvfb_.DescribeWindows().toStdString();
     EXPECT_TRUE(fs::exists(home / "Documents/Darvello10/Files/Templates/default.ovd"));
     EXPECT_TRUE(fs::exists(home / "Documents/Darvello10/Library/default.flb"));
+    // The frame is the only window shown: no window of the drawing (an attribute window, a tool
+    // window) opens by itself at a fresh start.
+    const QString windows = xvfb_.DescribeWindows();
+    const QStringList parts = windows.split(QStringLiteral(" [\""));
+    ASSERT_GT(parts.size(), 1) << windows.toStdString();
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        const QString caption = parts[i].section(QLatin1Char('"'), 0, 0);
+        EXPECT_TRUE(caption.startsWith(QStringLiteral("Darvello 10")) ||
+                    caption == QStringLiteral("darvello"))
+            << "a window opened by itself: " << caption.toStdString() << " in "
+            << windows.toStdString();
+    }
 }
 
 // --- a first start in this process --------------------------------------------------
