@@ -412,8 +412,8 @@ TEST_F(FixtureEditorWindowTest, ImportPageSaysWhatEachImportAddedAndRefused) {
     const std::string shop = (folder / "shop.dat").string();
     ASSERT_TRUE(WriteEquipmentExchangeFile(shop, 1));
     FixtureTypes.ReDimPreserve(types);
-    // A list with two new types, one of the design's, a repeat and a blank row; its name holds
-    // the exchange file's extension.
+    // A list with three new types (the last with a wattage no field holds), one of the design's,
+    // a repeat and a blank row; its name holds the exchange file's extension.
     const std::string list = (folder / "updated list.csv").string();
     std::ofstream(list, std::ios::binary)
         << "Symbol,Alt,Maker,Model,Watts,Lamp,Frame,Weight,Type\r\n"
@@ -422,7 +422,8 @@ TEST_F(FixtureEditorWindowTest, ImportPageSaysWhatEachImportAddedAndRefused) {
         << FixtureTypes(2).Type << ",,,,," << FixtureTypes(2).TypeMod << "\r\n"
         << ",,Nova,Wash 7,300,,,,LED\r\n"
         << " , ,\r\n"
-        << ",,Nova,Wash 9,300,,,,LED\r\n";
+        << ",,Nova,Wash 9,300,,,,LED\r\n"
+        << ",,Nova,Wash 11,99999,,,,LED\r\n";
     // Random bytes, as a list and as an exchange file.
     std::mt19937 random(81);
     std::string noise(5000, '\0');
@@ -490,17 +491,24 @@ TEST_F(FixtureEditorWindowTest, ImportPageSaysWhatEachImportAddedAndRefused) {
         {
             SCOPED_TRACE("the list");
             ui.AnswerOpenDialog(list);
+            ui.AnswerMessageBox(vbOK);  // go on after the wattage left out
             ui.AnswerMessageBox(vbNo);  // keep the design's own
             ui.AnswerMessageBox(vbOK);
             choose(selectFile);
             const auto prompts = shown();
-            ASSERT_EQ(prompts.size(), 3u) << ui.PromptLog();
-            EXPECT_EQ(prompts[2].text,
-                      "2 fixture types were added; 3 rows were refused. 1 row is a fixture type "
+            ASSERT_EQ(prompts.size(), 4u) << ui.PromptLog();
+            EXPECT_EQ(prompts[1].text,
+                      "Overflow in line 7, column 5 (\"99999\") CSV File Import "
+                      "Error encountered." +
+                          NewLineText +
+                          "Select OK to continue loading the file, Cancel to "
+                          "abort file loading.");
+            EXPECT_EQ(prompts[3].text,
+                      "3 fixture types were added; 3 rows were refused. 1 row is a fixture type "
                       "the Instrument Inventory holds already, kept as it was. 1 row repeats a "
                       "fixture type given earlier in the file. 1 row is blank." +
                           NewLineText + list);
-            EXPECT_EQ(prompts[2].title, "Import Fixture Types");
+            EXPECT_EQ(prompts[3].title, "Import Fixture Types");
         }
         {
             SCOPED_TRACE("the exchange file");
@@ -522,13 +530,15 @@ TEST_F(FixtureEditorWindowTest, ImportPageSaysWhatEachImportAddedAndRefused) {
         w.CmdClose->click();
     });
     cad->Item("mnuLibraryInstrument")->trigger();
-    ASSERT_EQ(FixtureTypes.UBound(), types + 3);
+    ASSERT_EQ(FixtureTypes.UBound(), types + 4);
     std::vector<FixtureType> kept = Rows(FixtureTypes);
     kept.resize(before.size());  // the design's own rows
     EXPECT_RECORDS_EQ(kept, before, kFixtureTypeKeys);
     EXPECT_EQ(FixtureTypes(types + 1).Model, "Wash 7");
     EXPECT_EQ(FixtureTypes(types + 2).Model, "Wash 9");
-    EXPECT_EQ(FixtureTypes(types + 3).Model, "Brand New 1");
+    EXPECT_EQ(FixtureTypes(types + 3).Model, "Wash 11");
+    EXPECT_EQ(FixtureTypes(types + 3).LampWattage, 0) << "the value left out";
+    EXPECT_EQ(FixtureTypes(types + 4).Model, "Brand New 1");
     EXPECT_EQ(DesignModified, -1);
 }
 
