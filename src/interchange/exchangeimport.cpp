@@ -23,7 +23,7 @@ int32_t AddExchangeFixturesToInventory(FixtureImportCounts* counts) {
     // A type the design holds already is asked about once, never added twice.
     const int32_t added = AddFixtureTypesOnce(types, counts);
     if (added < 0) return 0;
-    MergeExchangeSymbols();
+    MergeExchangeSymbols(false, counts);
     return added;
 }
 

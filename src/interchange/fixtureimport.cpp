@@ -126,13 +126,18 @@ std::string FixtureImportSummary(const FixtureImportCounts& counts, const std::s
     reason(counts.blank, refusedNoun, "is blank.", "are blank.");
     reason(counts.stopped, refusedNoun, "was not taken because the import stopped.",
            "were not taken because the import stopped.");
+    reason(counts.symbolsAdded, "symbol", "was added to the symbol library.",
+           "were added to the symbol library.");
+    reason(counts.symbolsReplaced, "symbol", "of the symbol library was replaced with the file's.",
+           "of the symbol library were replaced with the file's.");
     return text + NewLineText + path;
 }
 
-void MergeExchangeSymbols(bool ignoreCase) {
+void MergeExchangeSymbols(bool ignoreCase, FixtureImportCounts* counts) {
     const auto name = [ignoreCase](const std::string& text) {
         return ignoreCase ? vb::UCase(vb::Trim(text)) : vb::Trim(text);
     };
+    std::set<std::string> merged;  // the names merged so far
     if (!SymbolDatabase.IsCreated() || SymbolDatabase.UBound() < 1) return;
     if (!SymbolLibrary.IsCreated()) SymbolLibrary.ReDim(0);
     std::set<std::string> dropped;  // line ids of the symbols replaced
@@ -142,6 +147,8 @@ void MergeExchangeSymbols(bool ignoreCase) {
         // Entry 0 is the built-in default symbol and stays so.
         for (int32_t s = 1; s <= SymbolLibrary.UBound() && at < 0; ++s)
             if (name(SymbolLibrary(s).Name) == name(symbol.Name)) at = s;
+        if (counts && merged.insert(name(symbol.Name)).second)
+            ++(at < 0 ? counts->symbolsAdded : counts->symbolsReplaced);
         if (at < 0) {
             at = SymbolLibrary.Grow();
         } else {
@@ -192,19 +199,19 @@ FixtureFileOutcome ImportFixtureFile(const std::string& path) {
             "Do you want to add all Lighting Instruments in the selected file to the "
             "current Instrument Inventory?",
             vbYesNo | vbQuestion);
-        FixtureFileOutcome outcome = FixtureFileOutcome::Browse;
-        if (all == vbYes) {
-            std::vector<FixtureType> types;
-            for (int32_t i = 1; i <= FixtureDatabase.UBound(); ++i)
-                types.push_back(FixtureDatabase(i));
-            FixtureImportCounts counts;
-            outcome = AddFixtureTypesOnce(types, &counts) < 0 ? FixtureFileOutcome::Cancelled
-                                                              : FixtureFileOutcome::Added;
-            MsgBox(FixtureImportSummary(counts, "record", path), vbOKOnly | vbInformation,
-                   "Import Fixture Types");
+        if (all != vbYes) {
+            // The file is browsed: its symbols are in the library for the entries taken from it.
+            MergeExchangeSymbols();
+            return FixtureFileOutcome::Browse;
         }
-        if (outcome != FixtureFileOutcome::Cancelled) MergeExchangeSymbols();
-        return outcome;
+        std::vector<FixtureType> types;
+        for (int32_t i = 1; i <= FixtureDatabase.UBound(); ++i) types.push_back(FixtureDatabase(i));
+        FixtureImportCounts counts;
+        const bool taken = AddFixtureTypesOnce(types, &counts) >= 0;
+        if (taken) MergeExchangeSymbols(false, &counts);
+        MsgBox(FixtureImportSummary(counts, "record", path), vbOKOnly | vbInformation,
+               "Import Fixture Types");
+        return taken ? FixtureFileOutcome::Added : FixtureFileOutcome::Cancelled;
     }
     if (extension == ".ovd") return FixtureFileOutcome::NotRead;
     // The list's reader appends its rows; they are taken back and added as the import adds.

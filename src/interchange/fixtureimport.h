@@ -25,6 +25,9 @@ struct FixtureImportCounts {
     int32_t repeated = 0;  // records of a type the same file gave before
     int32_t blank = 0;     // blank rows
     int32_t stopped = 0;   // records not taken because the import stopped (Cancel, entity limit)
+    // The symbols the file brought, by name: new to the symbol library, or replacing its own.
+    int32_t symbolsAdded = 0;
+    int32_t symbolsReplaced = 0;
 };
 
 // Adds the types to FixtureTypes. When some are in the design already, asks once: Yes replaces
@@ -37,7 +40,8 @@ int32_t AddFixtureTypesOnce(const std::vector<FixtureType>& incoming,
 
 // The closing message of a fixture import: how many types were added and how many records
 // (`refusedNoun`: "record", "row") were refused (ImportCountText), then a sentence for each
-// reason of a refusal and for the types replaced, then the file's path on a line of its own:
+// reason of a refusal, for the types replaced and for the symbols merged, then the file's path on
+// a line of its own:
 // "No fixture types were added; 1 record was refused. 1 record is a fixture type the
 // Instrument Inventory holds already, kept as it was."
 std::string FixtureImportSummary(const FixtureImportCounts& counts, const std::string& refusedNoun,
@@ -46,8 +50,9 @@ std::string FixtureImportSummary(const FixtureImportCounts& counts, const std::s
 // The symbols of the last exchange file read into the symbol library: a symbol of the same name
 // (letter case aside when ignoreCase) is replaced (its former polyline points removed unless
 // another symbol draws them), any other appended; each takes Class 1. The placed symbols and
-// fixture types are relinked.
-void MergeExchangeSymbols(bool ignoreCase = false);
+// fixture types are relinked. What was merged, by name (a name the file gives twice counts once),
+// is added into counts when given.
+void MergeExchangeSymbols(bool ignoreCase = false, FixtureImportCounts* counts = nullptr);
 
 // What reading a chosen file led to.
 enum class FixtureFileOutcome : uint8_t {

@@ -183,7 +183,14 @@ TEST_F(FixtureImportTest, AMergedSymbolReplacesItsPolylinePointsAndLeavesNoOrpha
     SymbolDatabasePoints.ReDim(0, 2);
     SymbolDatabasePoints(1).lineID = "new-line";
     SymbolDatabasePoints(2).lineID = "new-line";
-    MergeExchangeSymbols();
+    FixtureImportCounts counts;
+    MergeExchangeSymbols(false, &counts);
+    EXPECT_EQ(counts.symbolsAdded, 1);
+    EXPECT_EQ(counts.symbolsReplaced, 1);
+    EXPECT_EQ(FixtureImportSummary(counts, "record", "shop.dat"),
+              "No fixture types were added; no records were refused. 1 symbol was added to the "
+              "symbol library. 1 symbol of the symbol library was replaced with the file's." +
+                  NewLineText + "shop.dat");
     ASSERT_EQ(SymbolLibrary.UBound(), 2);
     EXPECT_EQ(SymbolLibrary(1).Lines(1).lineID, "new-line");
     EXPECT_EQ(SymbolLibrary(1).Class, 1);

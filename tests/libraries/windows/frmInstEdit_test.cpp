@@ -29,6 +29,7 @@
 #include <functional>
 #include <iterator>
 #include <random>
+#include <set>
 
 #include "cad/windows/cad_window_fixture.h"
 #include "interchange/exchangefile.h"
@@ -39,6 +40,7 @@
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
 #include "model/programvalues.h"
+#include "model/symbols_definition.h"
 #include "model/userfolders.h"
 #include "online/cloudcommands.h"
 #include "online/webservice.h"
@@ -121,6 +123,23 @@ class FixtureEditorWindowTest : public CadWindowTest {
         w.TreeView1->setCurrentIndex(found.first());  // a click makes the node the current one
         Q_EMIT w.TreeView1->clicked(found.first());
         QApplication::processEvents();
+    }
+
+    // How many symbols, by name, an exchange file holds, read from its text.
+    static int SymbolsInFile(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::set<std::string> names;
+        std::string line;
+        bool block = false;
+        while (std::getline(in, line)) {
+            if (line.find("<SYMBOL_DARVELLO>") != std::string::npos) block = true;
+            const size_t at = line.find("Name=");
+            if (block && at != std::string::npos) {
+                names.insert(line.substr(at + 5));
+                block = false;
+            }
+        }
+        return static_cast<int>(names.size());
     }
 
     // Types a new text into a box, its old text selected first as entering the box does.
@@ -320,6 +339,8 @@ TEST_F(FixtureEditorWindowTest, ImportPageTakesAnExchangeFileAndAListWithoutSeco
     FixtureTypes(types + 1).Model = "Brand New 1";
     ASSERT_TRUE(WriteEquipmentExchangeFile((folder / "rental shop.dat").string(), 1));
     FixtureTypes.ReDimPreserve(types);
+    const int symbols = SymbolsInFile((folder / "rental shop.dat").string());
+    ASSERT_GT(symbols, 1);
     const std::string list = (folder / "list.csv").string();
     std::ofstream(list, std::ios::binary)
         << "Symbol,Alt,Maker,Model,Watts,Lamp,Frame,Weight,Type\r\n"
@@ -375,7 +396,9 @@ TEST_F(FixtureEditorWindowTest, ImportPageTakesAnExchangeFileAndAListWithoutSeco
                   "1 fixture type was added; " + std::to_string(types) + " records were refused. " +
                       std::to_string(types) +
                       " records are fixture types the Instrument Inventory holds already, kept "
-                      "as they were." +
+                      "as they were. " +
+                      std::to_string(symbols) +
+                      " symbols of the symbol library were replaced with the file's." +
                       NewLineText + (folder / "rental shop.dat").string());
         EXPECT_EQ(ui.Prompts()[5].text,
                   "1 fixture type was added; 1 row was refused. 1 row is a fixture type the "
@@ -404,14 +427,22 @@ TEST_F(FixtureEditorWindowTest, ImportPageSaysWhatEachImportAddedAndRefused) {
     frmCAD* cad = OpenTemplateCopy("imperial.ovd");
     LibraryDirectory = folder.string();
     const int32_t types = FixtureTypes.UBound();
-    // An exchange file of the design's types, one new type, and that new type once more.
+    // An exchange file of the design's types and their symbols, one new type with a symbol of
+    // its own, and that new type once more.
+    const int32_t librarySymbols = SymbolLibrary.UBound();
+    SymbolLibrary.ReDimPreserve(librarySymbols + 1);
+    SymbolLibrary(librarySymbols + 1).Name = "Brand New Symbol";  // a symbol of no lines
     FixtureTypes.ReDimPreserve(types + 2);
     FixtureTypes(types + 1) = FixtureTypes(1);
     FixtureTypes(types + 1).Model = "Brand New 1";
+    FixtureTypes(types + 1).Graphic = "Brand New Symbol";
     FixtureTypes(types + 2) = FixtureTypes(types + 1);
     const std::string shop = (folder / "shop.dat").string();
     ASSERT_TRUE(WriteEquipmentExchangeFile(shop, 1));
     FixtureTypes.ReDimPreserve(types);
+    SymbolLibrary.ReDimPreserve(librarySymbols);
+    const int symbols = SymbolsInFile(shop);  // the design's own and the new one
+    ASSERT_GT(symbols, 2);
     // A list with three new types (the last with a wattage no field holds), one of the design's,
     // a repeat and a blank row; its name holds the exchange file's extension.
     const std::string list = (folder / "updated list.csv").string();
@@ -523,7 +554,9 @@ TEST_F(FixtureEditorWindowTest, ImportPageSaysWhatEachImportAddedAndRefused) {
                           " records were refused. " + std::to_string(types) +
                           " records are fixture types the Instrument Inventory holds already, "
                           "kept as they were. 1 record repeats a fixture type given earlier in "
-                          "the file." +
+                          "the file. 1 symbol was added to the symbol library. " +
+                          std::to_string(symbols - 1) +
+                          " symbols of the symbol library were replaced with the file's." +
                           NewLineText + shop);
         }
         EXPECT_EQ(w.DataSourceTab->currentIndex(), 0);  // back on the design's tree
@@ -539,6 +572,8 @@ TEST_F(FixtureEditorWindowTest, ImportPageSaysWhatEachImportAddedAndRefused) {
     EXPECT_EQ(FixtureTypes(types + 3).Model, "Wash 11");
     EXPECT_EQ(FixtureTypes(types + 3).LampWattage, 0) << "the value left out";
     EXPECT_EQ(FixtureTypes(types + 4).Model, "Brand New 1");
+    ASSERT_EQ(SymbolLibrary.UBound(), librarySymbols + 1);
+    EXPECT_EQ(SymbolLibrary(librarySymbols + 1).Name, "Brand New Symbol");
     EXPECT_EQ(DesignModified, -1);
 }
 
