@@ -56,7 +56,7 @@ void MergeExchangeSymbols(bool ignoreCase = false, FixtureImportCounts* counts =
 
 // What reading a chosen file led to.
 enum class FixtureFileOutcome : uint8_t {
-    NotRead,    // a design file, a damaged file or a file that could not be opened
+    NotRead,    // a design file, a file not read (damaged, not text, missing), a list of no types
     Browse,     // an exchange file whose types the user browses (No to "add all")
     Added,      // types added (or replaced) to the inventory
     Cancelled,  // the duplicates question was cancelled: nothing added
