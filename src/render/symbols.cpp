@@ -250,7 +250,7 @@ const SymbolFigureReaches::Reach& SymbolFigureReaches::Of(int32_t symbol) {
 }
 
 bool MeasureInstrumentSymbol(Surface& picture, int32_t symbolIndex, int32_t ownerIndex, float x,
-                             float y, SymbolFigureReaches& figures, PlanReach& reach) {
+                             float y, SymbolFigureReaches& figures, PlanReach& reach, bool layOut) {
     if (!SymbolLibrary.IsCreated()) return true;
     if (ownerIndex <= 0 || !Instruments.InRange(ownerIndex)) return false;
     SymbolCall call{picture, symbolIndex, ownerIndex, x, y, 0, 0, 1.0f};
@@ -273,7 +273,7 @@ bool MeasureInstrumentSymbol(Surface& picture, int32_t symbolIndex, int32_t owne
         call.angle = SlotAngle(call, &unit, nullptr);
         break;
     }
-    return MeasureSymbolTexts(call, reach);
+    return layOut ? MeasureSymbolTexts(call, reach) : BoundSymbolTexts(call, reach);
 }
 
 bool InstrumentShowsAccessory(int16_t attr, std::string_view codes) {

@@ -29,3 +29,8 @@ void DrawSymbolTexts(SymbolCall& call);
 // its box whatever its angle, its glyphs and its USITT frame. False when a text could not be
 // laid out (its reach is then unknown). Leaves the call as it is.
 bool MeasureSymbolTexts(SymbolCall call, PlanReach& reach);
+// Adds to `reach` a bound of where the call's texts would be printed, without laying them
+// out: a disc about the insertion point as far as each text's anchor and two font heights
+// further for each byte of the text (every glyph is narrower than that). False when no bound
+// can be told (a printer, a font size that cannot be worked out).
+bool BoundSymbolTexts(SymbolCall call, PlanReach& reach);

@@ -1,6 +1,7 @@
 // The text stage of DrawSymbol: the ten text slots of a symbol, as an instrument's attribute
 // labels or a placed symbol's own texts, turned, sized for the zoom and framed by the USITT
 // convention where the design asks for it.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -269,4 +270,24 @@ bool MeasureSymbolTexts(SymbolCall call, PlanReach& reach) {
                      measured = measured && laidOut;
                  });
     return measured;
+}
+
+bool BoundSymbolTexts(SymbolCall call, PlanReach& reach) {
+    Surface& pic = call.picture;
+    const double perPixel = std::max(std::fabs(pic.ScaleWidth()) / pic.ClientWidthPixels(),
+                                     std::fabs(pic.ScaleHeight()) / pic.ClientHeightPixels());
+    bool bounded = std::isfinite(perPixel) && !IsPrintTarget(pic);
+    EachTextSlot(call, false,
+                 [&](int k, const std::string& text, const SlotFont& font, float ax, float ay) {
+                     if (!bounded) return;
+                     float size = font.size;
+                     bounded = ResumeNextStep([&] { PointsToSurfaceFontSize(pic, size); });
+                     // The font's pixel height as the text is printed in it; a glyph is given
+                     // two of it across for each byte of the text, a line of it down.
+                     const double em = std::fabs(size) * 20.0 / pic.TwipsPerPixelY() * perPixel;
+                     const double half = (static_cast<double>(text.size()) + 2) * 2 * em;
+                     const double anchor = std::hypot(ax - call.x, ay - call.y);
+                     reach.AddDisc(call.x, call.y, anchor + (FramedSlot(k) ? 2 * half : half), 2);
+                 });
+    return bounded && reach.Finite();
 }

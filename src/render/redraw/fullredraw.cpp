@@ -205,14 +205,18 @@ void GridPass(Surface& plan, const DrawingSheet& sheet) {
     DrawGrid(plan, left, top, right, bottom, sheet.MeasX, sheet.MeasY, spacing, GridColor);
 }
 
-// Whether drawing unit `index` would miss the window: its symbol and labels laid out (the plan's
-// font and pen left as drawing it leaves them). A unit whose reach cannot be told is drawn.
+// Whether drawing unit `index` would miss the window: first bounded by its labels' lengths,
+// then, when that bound meets the window, with its labels laid out (the plan's font left as
+// drawing it leaves it). A unit whose reach cannot be told is drawn.
 bool InstrumentMisses(Surface& plan, int32_t index, SymbolFigureReaches& figures,
                       const VisibleWindow& visible) {
-    PlanReach reach;
-    bool known = false;
-    ResumeNextStep([&] { known = InstrumentPlanReach(plan, index, figures, reach); });
-    return known && visible.Misses(reach);
+    for (const bool layOut : {false, true}) {
+        PlanReach reach;
+        bool known = false;
+        ResumeNextStep([&] { known = InstrumentPlanReach(plan, index, figures, reach, layOut); });
+        if (known && visible.Misses(reach)) return true;
+    }
+    return false;
 }
 
 void InstrumentPass(Surface& plan, RedrawErrors& errors, const VisibleWindow& visible) {
