@@ -162,6 +162,7 @@ TEST_F(CadPanTest, ALabelOrABeamReachingIntoTheStripFromAUnitOutsideItIsDrawn) {
         if (c.beam) {
             unit.X = right + 40 * foot;
             unit.BeamOn = -1;
+            unit.GelNumber(1) = "";  // a black beam, to see
             unit.FocusX = right - width / 8;
             unit.FocusY = middle;
         } else {
