@@ -418,6 +418,13 @@ void QPainterSurface::ApplyClip(QPainter& painter) const {
     }
 }
 
+bool QPainterSurface::WholeLayerFits(const QRect& bounds) const {
+    // A figure's whole layer is kept to a few pictures' worth of pixels.
+    const QRect device = DeviceRect();
+    const double most = 4.0 * std::max(device.width(), 256) * std::max(device.height(), 256);
+    return static_cast<double>(bounds.width()) * bounds.height() <= most;
+}
+
 void QPainterSurface::Draw(const QRect& bounds, bool layered, const PaintFn& paint, Mode mode) {
     const int16_t drawMode = mode == Mode::Copy ? vbCopyPen : DrawMode();
     if (drawMode == vbNop) return;
@@ -430,13 +437,20 @@ void QPainterSurface::Draw(const QRect& bounds, bool layered, const PaintFn& pai
         const int reach = PenPixels(10) + 2;
         if (!bounds.intersects(DeviceRect().adjusted(-reach, -reach, reach, reach))) return;
     }
-    if (drawMode == vbCopyPen || raster == nullptr) {
+    // A filled figure crossing the picture's edge is drawn whole into a scratch layer, as it
+    // would be drawn inside the picture: the painter cuts a figure at the edge of what it paints
+    // on itself, and its outline may then start a pixel off, so that the picture scrolled by
+    // whole pixels would not be the figure drawn at its new place.
+    const bool acrossEdge = drawMode == vbCopyPen && layered && raster != nullptr &&
+                            !bounds.isNull() && !DeviceRect().contains(bounds) &&
+                            WholeLayerFits(bounds);
+    if ((drawMode == vbCopyPen || raster == nullptr) && !acrossEdge) {
         ApplyClip(*painter);
         painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
         paint(*painter);
         return;
     }
-    combined_ = true;
+    if (!acrossEdge) combined_ = true;
     const QPainter::CompositionMode op = RasterOp(drawMode);
     if (!layered) {
         ApplyClip(*painter);
@@ -446,8 +460,8 @@ void QPainterSurface::Draw(const QRect& bounds, bool layered, const PaintFn& pai
         return;
     }
     // Draw the figure opaque into a scratch layer, then combine each pixel it covers once.
-    const QRect area = bounds.intersected(PaintArea());
-    if (area.isEmpty()) return;
+    const QRect area = acrossEdge ? bounds : bounds.intersected(PaintArea());
+    if (area.isEmpty() || !bounds.intersects(PaintArea())) return;
     QImage layer(area.size(), QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
     {
@@ -458,7 +472,7 @@ void QPainterSurface::Draw(const QRect& bounds, bool layered, const PaintFn& pai
     }
     QImage* target = WritablePixels();
     if (target == nullptr) return;
-    QRegion where(area);
+    QRegion where(area.intersected(PaintArea()));
     if (const std::optional<RegionSpec>& clip = ClipRegion()) where &= ToRegion(*clip);
     for (const QRect& r : where) {
         for (int y = r.top(); y <= r.bottom(); ++y) {

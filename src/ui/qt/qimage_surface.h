@@ -147,6 +147,8 @@ class QPainterSurface : public Surface {
                       static_cast<int>(ScrolledPixelsY() % 8));
     }
     QRect DeviceRect() const;
+    // Whether a figure of `bounds` may be drawn whole into a scratch layer.
+    bool WholeLayerFits(const QRect& bounds) const;
     // The client pixels drawing may change: the redraw area within the client area.
     QRect PaintArea() const;
 
