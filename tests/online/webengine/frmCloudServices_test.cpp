@@ -774,7 +774,7 @@ TEST_F(CloudWindowInTheFrameTest, ItemsAddedFromFindGearShowInTheDrawingWindowsI
 // Find Gear page's add-item link is not held up by a listing nobody asked for: the item comes,
 // with the one message that says so and no message of a request still waiting.
 TEST_F(CloudWindowInTheFrameTest, ABackgroundListingNeverHoldsUpTheAddItemCommand) {
-    ScriptedUi ui;
+    EventfulUi ui;  // the windows' events run while a request waits, as in the program
     ASSERT_TRUE(OpenCloudWindow(kCloudTabFindGear));
     auto* cloud = qobject_cast<frmCloudServices*>(frame_->FindChildWindow("frmCloudServices"));
     ASSERT_NE(cloud, nullptr);
@@ -811,7 +811,8 @@ TEST_F(CloudWindowInTheFrameTest, ABackgroundListingNeverHoldsUpTheAddItemComman
     ASSERT_TRUE(WaitFor([&] { return QApplication::activeWindow() == frame_.get(); }, 5000));
     ASSERT_TRUE(WaitFor([&] { return clicked; }, 8000));
     ASSERT_TRUE(WaitFor([&] { return !ui.Prompts().empty() && !cloud->Busy(); }, 8000))
-        << ui.PromptLog();
+        << ui.PromptLog() << makerListings_ << " lists of makers asked for, "
+        << Requests("action=itemdetail") << " item descriptions";
     Settle(300);
     EXPECT_EQ(makerListings_, 1) << "no list was asked for when the frame became active";
     EXPECT_EQ(Requests("itemid=7&action=itemdetail"), 1);
