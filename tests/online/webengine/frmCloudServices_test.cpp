@@ -779,8 +779,8 @@ TEST_F(CloudWindowInTheFrameTest, ABackgroundListingNeverHoldsUpTheAddItemComman
     auto* cloud = qobject_cast<frmCloudServices*>(frame_->FindChildWindow("frmCloudServices"));
     ASSERT_NE(cloud, nullptr);
     QWebEngineView* gear = cloud->WebBrowser1[4];
-    ASSERT_TRUE(WaitFor(
-        [&] { return Has(UrlOf(gear), "disp=findgear") && !gear->page()->isLoading(); }));
+    ASSERT_TRUE(
+        WaitFor([&] { return Has(UrlOf(gear), "disp=findgear") && !gear->page()->isLoading(); }));
     // The cloud window's Equipment Search button: the search lists the makers once, at once.
     cloud->cmdGearSearch->click();
     QWidget* search = frame_->FindChildWindow("frmVivirozavARiduSearch");
