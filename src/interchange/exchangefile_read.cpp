@@ -47,20 +47,6 @@ bool TakeWholeInt16(int16_t& field, const std::string& value) {
     return ToInt16(*n).has_value();
 }
 
-// The number of a symbol's coordinate or size: "nan", "inf" or "infinity" (signed, in any case),
-// as other programs write a number that is not finite, give that number, which the drawing
-// refuses; any other text its leading value.
-double ExchangeGeometryValue(const std::string& text) {
-    std::string t = vb::LCase(vb::Trim(text));
-    const bool negative = !t.empty() && t[0] == '-';
-    if (!t.empty() && (t[0] == '-' || t[0] == '+')) t.erase(0, 1);
-    if (t.rfind("nan", 0) == 0) return std::numeric_limits<double>::quiet_NaN();
-    if (t.rfind("inf", 0) == 0)
-        return negative ? -std::numeric_limits<double>::infinity()
-                        : std::numeric_limits<double>::infinity();
-    return LeadingValue(text);
-}
-
 // The block of a record that the end of the file cut off: named by its maker and name when the
 // part read gives them; nullptr when the kind is not read.
 template <class Record>
@@ -127,7 +113,7 @@ class ExchangeReader {
     // A coordinate or size of a symbol: stored when it lies within the drawing; otherwise the
     // symbol is marked to be left out, and the first such value is kept for the message.
     void SetGeometry(float& field, const std::string& value) {
-        const double v = ExchangeGeometryValue(value);
+        const double v = GeometryLeadingValue(value);
         if (InDrawingRange(v)) return SetSingle(field, value);
         if (symbolFault_.empty())
             symbolFault_ = GeometryNumberRefusal(
@@ -451,7 +437,7 @@ void ExchangeReader::ReadSymbolLines() {
                             fields.back() += c;
                     }
                     for (size_t f = 5; f < 7 && fields.size() >= 8; ++f) {
-                        const double v = ExchangeGeometryValue(fields[f]);
+                        const double v = GeometryLeadingValue(fields[f]);
                         if (symbolFault_.empty() && !InDrawingRange(v))
                             symbolFault_ = GeometryNumberRefusal(
                                 "line " + std::to_string(next_) + ", " + vb::Trim(pk) +

@@ -493,6 +493,56 @@ TEST_F(CadWindowTest, AnEquipmentFilesSymbolBeyondTheDrawingIsLeftOutNamingItsLi
     EXPECT_EQ(SymbolPolylinePoints.UBound(), points + 2);
 }
 
+// The online shop's item record (XML) through the same command: a symbol with a value beyond the
+// drawing is left out, with one message naming the symbol, the value's attribute and the value;
+// the fixture and the item's other symbol come.
+TEST_F(CadWindowTest, AShopItemsSymbolBeyondTheDrawingIsLeftOutNamingItsValue) {
+    frmCAD* cad = ShowCad();
+    const struct {
+        const char* part;  // the far symbol's part of the record
+        const char* says;
+    } cases[] = {
+        {"<XMax>1e39</XMax>", "In the symbol \"Far\", XMax 1e39 ("},
+        {"<Line Type=\"7\" X1=\"NaN\"/>", "In the symbol \"Far\", X1 NaN is not a number."},
+        {"<Line Type=\"7\" Y2=\"-inf\"/>", "In the symbol \"Far\", Y2 -inf is infinite."},
+        {"<Text X=\"120000000\"/>",
+         "In the symbol \"Far\", X 120000000 (10000000 feet) is beyond the drawing"},
+        {"<Line Type=\"17\"><Point Id=\"1\" XPoint=\"1\"/><Point Id=\"2\" "
+         "YPoint=\"-1.2e8\"/></Line>",
+         "In the symbol \"Far\", YPoint -1.2e8 (-10000000 feet) is beyond the drawing"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.part);
+        const std::string path = (folder / ("far" + std::to_string(++n) + ".xml")).string();
+        std::ofstream(path) << "<Item><Fixture><Name>Far Wash " << n
+                            << "</Name><Manufacturer>Shop</Manufacturer><Type>LED Par</Type>"
+                               "</Fixture><Symbol><Name>Far</Name>"
+                            << c.part
+                            << "</Symbol><Symbol><Name>Near</Name><Line Type=\"7\" "
+                               "X1=\"-11999988\"/></Symbol></Item>";
+        const int32_t types = FixtureTypes.UBound();
+        ScriptedUi ui;
+        ui.AnswerOpenDialog(path);
+        ui.AnswerMessageBox(vbOK);
+        ui.AnswerMessageBox(vbYes);
+        ui.AnswerMessageBox(vbOK);
+        cad->Item("mnuFileImportEquipment")->trigger();
+        ASSERT_EQ(ui.Prompts().size(), 4u) << ui.PromptLog();
+        const std::string& text = ui.Prompts()[1].text;
+        EXPECT_NE(text.find(c.says), std::string::npos) << text;
+        EXPECT_NE(text.find("The symbol was left out."), std::string::npos) << text;
+        bool far = false, near = false;
+        for (int32_t s = 0; s <= SymbolLibrary.UBound(); ++s) {
+            far = far || SymbolLibrary(s).Name == "Far";
+            near = near || SymbolLibrary(s).Name == "Near";
+        }
+        EXPECT_FALSE(far);
+        EXPECT_TRUE(near) << "the item's other symbol comes";
+        ASSERT_EQ(FixtureTypes.UBound(), types + 1);
+    }
+}
+
 // A file that is not text (5,000 random bytes, a text with a NUL or an escape in it) is refused
 // by the fixture list import, the exchange file import and the paperwork importer, each with
 // one message naming the file, and nothing is added; a text with tabs, line ends and
