@@ -640,7 +640,8 @@ bool RunEdit(const PanelRowEdit& e, const Click& c) {
             AskRotation(DefaultRulerRotation, 4718);
             return true;
         case PanelEdit::RulerLength:
-            AskFeet(DefaultRulerLength, 4710, 4712, 4718);
+            (void)AskUnits(DefaultRulerLength,
+                           {4710, 4712, 4718, 0.3048, 3.2808, "##0.0#", 1.0, "The ruler length"});
             return true;
         case PanelEdit::PictureFile: {
             FileDialogOptions options;

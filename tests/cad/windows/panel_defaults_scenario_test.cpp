@@ -126,6 +126,17 @@ TEST_F(PanelDefaultsScenario, ASizeBeyondTheDrawingTypedInThePanelIsRefused) {
     MoveAndClick(204, 216);
     ASSERT_EQ(Count(LightingPositions), 1);
     EXPECT_FLOAT_EQ(LightingPositions(1).Length, before.Length);
+    // The ruler tool's length the same way.
+    cad->mnuDrawTool_Click(kDrawRuler);
+    const float ruler = DefaultRulerLength;
+    ScriptedUi ui;
+    ui.AnswerInputBox("10000000");
+    ui.AnswerMessageBox(vbOK);
+    plotclicks::ClickPanelRow(*cad, ruler_rows::Length);
+    ASSERT_EQ(ui.Prompts().size(), 2u) << ui.PromptLog();
+    EXPECT_EQ(ui.Prompts()[1].text.rfind("The ruler length (10000000 feet) is beyond", 0), 0u)
+        << ui.Prompts()[1].text;
+    EXPECT_FLOAT_EQ(DefaultRulerLength, ruler);
 }
 
 TEST_F(PanelDefaultsScenario, ToolDefaultsSetInThePanelGoToThePlacedItems) {
