@@ -342,6 +342,7 @@ TEST_F(RiggingWindowsTest, APlaceOrLengthBeyondTheDrawingIsRefusedNamingItsBox) 
          "Length (10000000 feet) is beyond the drawing"},
         {"position", "PipeLength", "1e39", false, "Length (1E+39 feet) is beyond the drawing"},
         {"ruler", "PosX", "10000000", true, "Location X (10000000 feet) is beyond the drawing"},
+        {"ruler", "RulerLength", "1e39", false, "Length (1E+39 feet) is beyond the drawing"},
         {"text", "PosY", "1e39", false, "Location Y (1E+39 feet) is beyond the drawing"},
     };
     for (const Case& c : cases) {
@@ -390,6 +391,7 @@ TEST_F(RiggingWindowsTest, APlaceOrLengthBeyondTheDrawingIsRefusedNamingItsBox) 
         EXPECT_FLOAT_EQ(LightingPositions(p).Y, pipe.Y);
         EXPECT_FLOAT_EQ(LightingPositions(p).Length, pipe.Length);
         EXPECT_FLOAT_EQ(Rulers(r).X, ruler.X);
+        EXPECT_FLOAT_EQ(Rulers(r).Length, ruler.Length);
         EXPECT_FLOAT_EQ(TextItems(t).Y, text.Y);
     }
 }
