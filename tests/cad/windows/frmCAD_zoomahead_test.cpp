@@ -9,11 +9,14 @@
 
 #include <QKeyEvent>
 #include <QTest>
+#include <QImage>
 #include <chrono>
+#include <optional>
 #include <string>
 
 #include "cad/tools/plotkeys.h"
 #include "cad/windows/cad_window_fixture.h"
+#include "model/plot_tables.h"
 #include "model/plot_texts.h"
 #include "redraw_design.h"
 #include "render/redraw/fullredraw.h"
