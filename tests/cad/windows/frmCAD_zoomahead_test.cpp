@@ -9,8 +9,10 @@
 
 #include <QKeyEvent>
 #include <QTest>
+#include <QWheelEvent>
 #include <QImage>
 #include <chrono>
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -104,6 +106,44 @@ TEST_F(CadZoomAheadTest, AStepToALevelNotDrawnBeforeDrawsFromWhatWasDrawnAhead) 
         const QImage fresh = DrawnAfresh(plan);
         SaveTestImage(stepped, std::string(c.name) + "_step");
         SaveTestImage(fresh, std::string(c.name) + "_fresh");
+        EXPECT_EQ(DifferentColours(stepped, fresh), 0);
+    }
+}
+
+TEST_F(CadZoomAheadTest, TheWheelZoomsAboutThePointerWhereItRestedFromWhatWasDrawnAhead) {
+    frmCAD* cad = OpenUnitPlot();
+    ASSERT_NE(cad, nullptr);
+    QImageSurface& plan = cad->PlotPicture->surface();
+    cad->Item("mnuViewZoomLevel", 9)->trigger();
+    CenterViewAndRedraw(0, 40);
+    LetIdleWorkRun(*cad);
+    struct Case {
+        QPoint at;      // where the pointer comes to rest
+        int rotation;   // of the wheel: away from the user zooms out
+        int16_t level;  // the level the step goes to
+        const char* name;
+    };
+    const int w = plan.ClientWidthPixels(), h = plan.ClientHeightPixels();
+    for (const Case& c : {Case{QPoint(w / 3, h / 4), -120, 8, "cad_zoomahead_wheel_out"},
+                          Case{QPoint(w * 3 / 4, h * 2 / 3), 120, 9, "cad_zoomahead_wheel_in"}}) {
+        SCOPED_TRACE(c.name);
+        // The pointer moves there and rests: the steps about it are drawn ahead.
+        QTest::mouseMove(cad->PlotPicture, c.at);
+        ASSERT_NEAR(PointerX, plan.PixelToWorldX(c.at.x()), std::fabs(plan.ScaleWidth()) / 100);
+        LetIdleWorkRun(*cad);
+        ASSERT_TRUE(cad->ZoomAhead->Done());
+        const size_t glyphs = plan.GlyphPicturesKept();
+        const size_t shapes = plan.StrokeShapesKept();
+        const QPointF at(c.at);
+        QWheelEvent wheel(at, cad->PlotPicture->mapToGlobal(at), QPoint(), QPoint(0, c.rotation),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(cad->PlotPicture, &wheel);
+        ASSERT_EQ(DrawingSheets(CurrentDrawing).ZoomLevel, c.level);
+        EXPECT_EQ(plan.GlyphPicturesKept(), glyphs);
+        EXPECT_EQ(plan.StrokeShapesKept(), shapes);
+        const QImage stepped = plan.Image().copy();
+        const QImage fresh = DrawnAfresh(plan);
+        SaveTestImage(stepped, std::string(c.name) + "_step");
         EXPECT_EQ(DifferentColours(stepped, fresh), 0);
     }
 }
