@@ -1,21 +1,23 @@
 // A zoom step where the designer waits for it: the drawing window showing the 1,000-unit plot
 // (largedesign.h), opened through File > Open in a frame large enough for a plan picture of
-// about 1920 x 1080, and PageDown pressed on the plan (one level in about the pointer, which
-// rests in the middle of the view) once the window's idle work has had its chance (its events
-// handled until the next steps are drawn ahead, ZoomStepsAhead). Each run steps to the next
-// level, from 50% to 400% and again in a new window; the time reported is the key's, from the
-// press to the plan drawn, and "ratio" the key's over the same redraw repeated (the second
-// repeat, the settled one) in the same run.
+// about 1920 x 1080, and a zoom step one level in given once the window's idle work has had its
+// chance (its events handled until the next steps are drawn ahead, ZoomStepsAhead): PageDown
+// pressed on the plan or the wheel turned toward the user over it (about the pointer, which
+// rests in the middle of the view), each run to the next level from 50% to 400% and again in a
+// new window; or View > Zoom's next level, from 1% to 100% (the levels it draws at once). The
+// time reported is the step's, from the key, wheel or menu item to the plan drawn, and "ratio"
+// the step's over the same redraw repeated (the second repeat, the settled one) in the same run.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
+#include <QWheelEvent>
 #include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <utility>
 
 #include "benchclock.h"
@@ -73,9 +75,11 @@ void LetIdleWorkRun(const frmCAD& cad) {
     } while (!cad.ZoomAhead->Done() && std::chrono::steady_clock::now() < until);
 }
 
-void BM_WindowZoomStepAgainstRepeated(benchmark::State& state) {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("darvello-bench-zoom-" + std::to_string(getpid()));
+enum class StepRoute { Key, Wheel, Menu };
+
+void RunWindowZoomStep(benchmark::State& state, StepRoute route) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         ("darvello-bench-zoom-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
     const std::string path = (folder / "units.ovd").string();
     StartUp();
@@ -91,8 +95,10 @@ void BM_WindowZoomStepAgainstRepeated(benchmark::State& state) {
     frmCAD* cad = nullptr;
     int n = 0;
     for (auto _ : state) {
-        constexpr int kSteps = 7;  // 50% (3) up to 400% (10)
-        if (n++ % kSteps == 0) {
+        // 50% (3) up to 400% (10) for the key and the wheel, 1% (0) up to 100% (5) for the menu.
+        const int steps = route == StepRoute::Menu ? 5 : 7;
+        const int firstLevel = route == StepRoute::Menu ? 0 : 3;
+        if (n++ % steps == 0) {
             state.PauseTiming();
             frame.reset();
             frame = std::make_unique<frmMain>();
@@ -114,7 +120,7 @@ void BM_WindowZoomStepAgainstRepeated(benchmark::State& state) {
                 const ScopedUserInterface ui(answer);
                 cad->Item("mnuFileOpen")->trigger();
             }
-            cad->Item("mnuViewZoomLevel", 3)->trigger();
+            cad->Item("mnuViewZoomLevel", firstLevel)->trigger();
             state.ResumeTiming();
         }
         QImageSurface& plan = cad->PlotPicture->surface();
@@ -125,14 +131,37 @@ void BM_WindowZoomStepAgainstRepeated(benchmark::State& state) {
         height = plan.ClientHeightPixels();
         auto t = std::chrono::steady_clock::now();
         double cpu = benchclock::ThreadMilliseconds();
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
-        QApplication::sendEvent(cad->PlotPicture, &press);
+        const int16_t next = static_cast<int16_t>(DrawingSheets(CurrentDrawing).ZoomLevel + 1);
+        switch (route) {
+            case StepRoute::Key: {
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
+                QApplication::sendEvent(cad->PlotPicture, &press);
+                break;
+            }
+            case StepRoute::Wheel: {
+                const QPointF middle(width / 2.0, height / 2.0);
+                QWheelEvent wheel(middle, cad->PlotPicture->mapToGlobal(middle), QPoint(),
+                                  QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                                  false);
+                QApplication::sendEvent(cad->PlotPicture, &wheel);
+                break;
+            }
+            case StepRoute::Menu:
+                cad->Item("mnuViewZoomLevel", next)->trigger();
+                break;
+        }
         benchmark::DoNotOptimize(plan.Image().constBits());
         const double ms = benchclock::MillisecondsSince(t);
         stepCpu += benchclock::ThreadMilliseconds() - cpu;
         step += ms;
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_PageDown, Qt::NoModifier);
-        QApplication::sendEvent(cad->PlotPicture, &release);
+        if (route == StepRoute::Key) {
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_PageDown, Qt::NoModifier);
+            QApplication::sendEvent(cad->PlotPicture, &release);
+        }
+        if (DrawingSheets(CurrentDrawing).ZoomLevel != next) {
+            state.SkipWithError("The step did not go to the next zoom level.");
+            break;
+        }
         const DrawingSheet& sheet = DrawingSheets(CurrentDrawing);
         CenterViewAndRedraw(sheet.ZoomCenterX, sheet.ZoomCenterY);
         t = std::chrono::steady_clock::now();
@@ -157,6 +186,19 @@ void BM_WindowZoomStepAgainstRepeated(benchmark::State& state) {
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);
 }
-BENCHMARK(BM_WindowZoomStepAgainstRepeated)->UseManualTime()->Unit(benchmark::kMillisecond);
+void BM_WindowZoomKeyAgainstRepeated(benchmark::State& state) {
+    RunWindowZoomStep(state, StepRoute::Key);
+}
+BENCHMARK(BM_WindowZoomKeyAgainstRepeated)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_WindowZoomWheelAgainstRepeated(benchmark::State& state) {
+    RunWindowZoomStep(state, StepRoute::Wheel);
+}
+BENCHMARK(BM_WindowZoomWheelAgainstRepeated)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_WindowZoomMenuAgainstRepeated(benchmark::State& state) {
+    RunWindowZoomStep(state, StepRoute::Menu);
+}
+BENCHMARK(BM_WindowZoomMenuAgainstRepeated)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -53,9 +53,12 @@ std::optional<ZoomStepsAhead::Planned> ZoomStepsAhead::Shown() const {
     const Surface* shown = PlanPicture();
     if (shown != &plan_.surface() || !DrawingSheets.InRange(CurrentDrawing) || CurrentDrawing < 1)
         return std::nullopt;
-    return Planned{CurrentDrawing,        DrawingSheets(CurrentDrawing).ZoomLevel,
-                   shown->ClientWidthPixels(), shown->ClientHeightPixels(),
-                   ZoomStepWindow(1),     ZoomStepWindow(-1)};
+    return Planned{CurrentDrawing,
+                   DrawingSheets(CurrentDrawing).ZoomLevel,
+                   shown->ClientWidthPixels(),
+                   shown->ClientHeightPixels(),
+                   ZoomStepWindow(1),
+                   ZoomStepWindow(-1)};
 }
 
 void ZoomStepsAhead::Plan(const Planned& shown) {

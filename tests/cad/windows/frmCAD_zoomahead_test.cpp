@@ -7,10 +7,10 @@
 // The fixture first: it brings the program's headers in before Qt's.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QKeyEvent>
 #include <QTest>
 #include <QWheelEvent>
-#include <QImage>
 #include <chrono>
 #include <cmath>
 #include <optional>
