@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "base/resumenext.h"
@@ -415,6 +416,56 @@ bool RedrawPlanAreas(std::span<const GdiRect> areas) {
     errors.Show();
     DoEvents();
     window.AutoSaveTimerEnabled = AutoSave != 0;
+    return true;
+}
+
+namespace {
+
+// The prompts of a redraw ahead of time: nobody sees it, so every message box is answered as
+// its Esc key would answer it (a missing font's question with Cancel, which leaves the design
+// as it is), and no dialog opens.
+class UnseenRedrawPrompts : public UserInterface {
+  public:
+    VbMsgBoxResult ShowMessageBox(const MessageBoxRequest& request) override {
+        const int16_t escape = MessageBoxEscapeResult(request.buttons);
+        return escape != 0 ? static_cast<VbMsgBoxResult>(escape)
+                           : MessageBoxDefaultResult(request.buttons);
+    }
+    InputBoxAnswer ShowInputBox(const InputBoxRequest&) override { return {{}, true}; }
+    FileDialogAnswer ShowFileDialog(PromptKind, const FileDialogOptions&) override { return {}; }
+    void ProcessPendingEvents() override {}
+    void ShowBusyPointer(bool) override {}
+};
+
+// Puts the plan picture back when the redraw ahead ends, however it ends.
+class PlanPictureLent {
+  public:
+    explicit PlanPictureLent(Surface& picture) : shown_(SetPlanPicture(&picture)) {}
+    ~PlanPictureLent() { SetPlanPicture(shown_); }
+    PlanPictureLent(const PlanPictureLent&) = delete;
+    PlanPictureLent& operator=(const PlanPictureLent&) = delete;
+
+  private:
+    Surface* shown_;
+};
+
+}  // namespace
+
+bool RedrawPlanAhead(Surface& hidden, const std::optional<GdiRect>& area) {
+    if (!PlanAreasRedrawable() || &hidden == PlanPicture()) return false;
+    UnseenRedrawPrompts unseen;
+    const ScopedUserInterface quiet(unseen);
+    const HoldEventPasses held;
+    const RenderState answers = RenderValues();
+    {
+        const PlanPictureLent lent(hidden);
+        hidden.SetRedrawArea(area);
+        RedrawErrors errors;
+        const SymbolPointsIndexed indexed;
+        ResumeNextStep([&] { RedrawPlanView(hidden, errors); });
+        hidden.SetRedrawArea(std::nullopt);
+    }
+    RenderValues() = answers;
     return true;
 }
 
