@@ -213,7 +213,7 @@ TEST_F(CadVenueWindow, HostileDrawingsAreRefusedWithinSecondsWithTheirReason) {
         std::string path;
         const char* reason;
     } cases[] = {{arrays, "places its blocks inside blocks more than"},
-                 {laughs, "paints more than 1000000 shapes once its references"}};
+                 {laughs, "paints more than 250000 shapes once its references"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         ScriptedUi ui;
