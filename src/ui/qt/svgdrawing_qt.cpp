@@ -629,7 +629,9 @@ SvgDocument CheckSvgDocument(const QByteArray& bytes) {
     }
     if (!doc.refusal.empty()) return doc;
     if (xml.hasError()) {
-        doc.refusal = "is not a whole SVG drawing (" + xml.errorString().toStdString() + ", line " +
+        std::string why = xml.errorString().toStdString();
+        while (!why.empty() && why.back() == '.') why.pop_back();
+        doc.refusal = "is not a whole SVG drawing (" + why + ", line " +
                       std::to_string(xml.lineNumber()) +
                       "): it may have been cut short or damaged, so nothing of it was read.";
         return doc;

@@ -5,19 +5,16 @@
 // no float holds, and links to other files. Every case answers within 5 s and 1 GB with a
 // sentence that says why, or reads whole; no cut drawing is read as a whole one, no number
 // beyond a float's reach becomes a shape, and no other file is opened.
-#include "ui/qt/svgdrawing_qt.h"
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <atomic>
 #include <cfloat>
 #include <chrono>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -30,6 +27,7 @@
 #include "testing/file_bytes.h"
 #include "testing/qt_application.h"
 #include "testing/temp_folder.h"
+#include "ui/qt/svgdrawing_qt.h"
 
 namespace svgdamagetest {
 
@@ -192,8 +190,7 @@ TEST_F(SvgDrawingDamage, CutChangedAndMisplacedCopiesOfAVenueAreRefusedOrReadInB
         if (!o.drawing) {
             ++tally.refused;
             if (c.name.rfind("cut at", 0) == 0)
-                EXPECT_NE(o.error.find("it may have been cut short"), std::string::npos)
-                    << o.error;
+                EXPECT_NE(o.error.find("it may have been cut short"), std::string::npos) << o.error;
             if (c.kind != DamageCase::Kind::Bytes)
                 EXPECT_NE(o.error.find("is not a file"), std::string::npos) << o.error;
             continue;
@@ -250,7 +247,9 @@ TEST_F(SvgDrawingDamage, HostileDrawingsAreRefusedWithTheirReasonWithinTheBounds
         for (size_t i = 0; i < times; ++i) s += piece;
         return s;
     };
-    const auto svg = [](const std::string& body) { return std::string(kSvgHead) + body + "</svg>\n"; };
+    const auto svg = [](const std::string& body) {
+        return std::string(kSvgHead) + body + "</svg>\n";
+    };
     std::string laughs = "<?xml version=\"1.0\"?>\n<!DOCTYPE svg [\n<!ENTITY l0 \"lol\">\n";
     for (int k = 1; k <= 9; ++k)
         laughs += "<!ENTITY l" + std::to_string(k) + " \"" +
@@ -304,11 +303,13 @@ TEST_F(SvgDrawingDamage, HostileDrawingsAreRefusedWithTheirReasonWithinTheBounds
         {"249,000 elements, near the most the reader takes",
          svg(repeat("<line x2=\"1\" y2=\"1\" stroke=\"black\"/>\n", 249000)), "", 249000},
         {"an element of 200,000 attributes",
-         svg("<rect width=\"5\" height=\"5\" stroke=\"black\"" + [] {
-             std::string a;
-             for (int i = 0; i < 200000; ++i) a += " a" + std::to_string(i) + "=\"1\"";
-             return a;
-         }() + "/>"),
+         svg("<rect width=\"5\" height=\"5\" stroke=\"black\"" +
+             [] {
+                 std::string a;
+                 for (int i = 0; i < 200000; ++i) a += " a" + std::to_string(i) + "=\"1\"";
+                 return a;
+             }() +
+             "/>"),
          "has an element of more than 1000 attributes", 0},
         {"997 attributes beside comments and character data that hold = and >",
          svg("<!-- a=1 <b=2> --><style><![CDATA[ rect { stroke: black } /* a=b > */ ]]></style>"
@@ -317,14 +318,18 @@ TEST_F(SvgDrawingDamage, HostileDrawingsAreRefusedWithTheirReasonWithinTheBounds
                  std::string a;
                  for (int i = 0; i < 994; ++i) a += " a" + std::to_string(i) + "=\"=>\"";
                  return a;
-             }() + "/>"),
+             }() +
+             "/>"),
          "", 1},
         {"13 MB of style sheet",
-         svg("<style>" + [] {
-             std::string css;
-             for (int i = 0; i < 600000; ++i) css += ".c" + std::to_string(i) + "{stroke:black}";
-             return css;
-         }() + "</style><rect class=\"c5\" width=\"5\" height=\"5\"/>"),
+         svg("<style>" +
+             [] {
+                 std::string css;
+                 for (int i = 0; i < 600000; ++i)
+                     css += ".c" + std::to_string(i) + "{stroke:black}";
+                 return css;
+             }() +
+             "</style><rect class=\"c5\" width=\"5\" height=\"5\"/>"),
          "holds more than 1048576 characters of style sheets (<style>)", 0},
         {"300,000 characters of text",
          svg("<text x=\"1\" y=\"9\">" + repeat("seat ", 60000) + "</text>"),
@@ -372,7 +377,8 @@ TEST_F(SvgDrawingDamage, HostileDrawingsAreRefusedWithTheirReasonWithinTheBounds
 // refused naming the attribute and its line; made by transforms, naming the shape. A number a
 // float holds reads, however far (the conversion judges it at the import's scale).
 TEST_F(SvgDrawingDamage, NumbersNoFloatHoldsNeverBecomeShapes) {
-    const std::string rect = "<rect x=\"10\" y=\"10\" width=\"5\" height=\"5\" stroke=\"black\"/>\n";
+    const std::string rect =
+        "<rect x=\"10\" y=\"10\" width=\"5\" height=\"5\" stroke=\"black\"/>\n";
     const auto scaled = [](const std::string& inner, int times) {
         std::string s;
         for (int i = 0; i < times; ++i) s += "<g transform=\"scale(1e30)\">";
@@ -387,13 +393,15 @@ TEST_F(SvgDrawingDamage, NumbersNoFloatHoldsNeverBecomeShapes) {
     } cases[] = {
         {"a corner at 1e39", "<rect x=\"1e39\" y=\"1\" width=\"5\" height=\"5\" stroke=\"black\"/>",
          "The x of the <rect> on line 4 (8.333"},
-        {"a width of -1e400", "<rect x=\"1\" y=\"1\" width=\"-1e400\" height=\"5\" stroke=\"black\"/>",
+        {"a width of -1e400",
+         "<rect x=\"1\" y=\"1\" width=\"-1e400\" height=\"5\" stroke=\"black\"/>",
          "The width of the <rect> on line 4 is infinite."},
         {"a point of a path at 1e39", "<path d=\"M0,0L1e39,5\" stroke=\"black\"/>",
          "The d of the <path> on line 4 ("},
         {"a scale to 1e39", "<g transform=\"scale(1e39)\">" + rect + "</g>",
          "The transform of the <g> on line 4 ("},
-        {"nan and inf written out", "<rect x=\"nan\" y=\"inf\" width=\"5\" height=\"5\" stroke=\"black\"/>",
+        {"nan and inf written out",
+         "<rect x=\"nan\" y=\"inf\" width=\"5\" height=\"5\" stroke=\"black\"/>",
          "The x of the <rect> on line 4 is not a number."},
         {"inf written out", "<line x1=\"0\" y1=\"1\" x2=\"Infinity\" y2=\"2\" stroke=\"black\"/>",
          "The x2 of the <line> on line 4 is infinite."},
@@ -407,16 +415,21 @@ TEST_F(SvgDrawingDamage, NumbersNoFloatHoldsNeverBecomeShapes) {
         {"infinity less infinity",
          scaled("<path transform=\"translate(-1e30)\" d=\"M 1e30 1 L 2 2\" stroke=\"black\"/>", 11),
          "Shape 2 of the drawing is not a number."},
-        {"a corner at 1e30, which a float holds", "<rect x=\"1e30\" y=\"1\" width=\"5\" height=\"5\" stroke=\"black\" fill=\"none\"/>", ""},
+        {"a corner at 1e30, which a float holds",
+         "<rect x=\"1e30\" y=\"1\" width=\"5\" height=\"5\" stroke=\"black\" fill=\"none\"/>", ""},
         {"names that hold the letters of nan and inf",
-         "<g id=\"inner-info\" class=\"nan\" transform=\"translate(5,5) rotate(10) skewX(5)\">" + rect + "</g>", ""},
+         "<g id=\"inner-info\" class=\"nan\" transform=\"translate(5,5) rotate(10) skewX(5)\">" +
+             rect + "</g>",
+         ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::string bytes = kSvgHead + rect + c.body + "\n</svg>\n";
         if (c.body.empty())
-            bytes = "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 1e39 1e39\">" + rect +
-                    "</svg>";
+            bytes =
+                "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 "
+                "1e39 1e39\">" +
+                rect + "</svg>";
         const Outcome o = Read(Write("far.svg", bytes), c.what);
         if (*c.says == '\0') {
             ASSERT_TRUE(o.drawing) << o.error;
@@ -429,7 +442,9 @@ TEST_F(SvgDrawingDamage, NumbersNoFloatHoldsNeverBecomeShapes) {
         EXPECT_NE(o.error.find("must lie within 1000000 feet of the drawing's origin."),
                   std::string::npos)
             << o.error;
-        EXPECT_NE(o.error.find("Correct the drawing in the program that made it"), std::string::npos) << o.error;
+        EXPECT_NE(o.error.find("Correct the drawing in the program that made it"),
+                  std::string::npos)
+            << o.error;
     }
 }
 
