@@ -189,10 +189,12 @@ TEST_F(SvgDrawingDamage, CutChangedAndMisplacedCopiesOfAVenueAreRefusedOrReadInB
         ++tally.cases;
         if (!o.drawing) {
             ++tally.refused;
-            if (c.name.rfind("cut at", 0) == 0)
+            if (c.name.rfind("cut at", 0) == 0) {
                 EXPECT_NE(o.error.find("it may have been cut short"), std::string::npos) << o.error;
-            if (c.kind != DamageCase::Kind::Bytes)
+            }
+            if (c.kind != DamageCase::Kind::Bytes) {
                 EXPECT_NE(o.error.find("is not a file"), std::string::npos) << o.error;
+            }
             continue;
         }
         EXPECT_NE(c.name.rfind("cut at", 0), 0u) << "a cut plan was read as a whole one";
