@@ -225,12 +225,12 @@ class RecordingEngine : public QPaintEngine {
         return true;
     }
     // Qt SVG paints a filled and outlined shape twice: its fill without a pen, then its outline
-    // without a brush. The outline takes the place of the fill's copy (a filled polyline's fill
-    // closes it; its outline does not), so that the shape comes once, in the outline's colour.
+    // (without a brush, but for a polyline's). The outline takes the place of the fill's copy (a
+    // filled polyline's fill closes it; its outline does not), so that the shape comes once, in the
+    // outline's colour.
     void StartShape() {
         shapeFrom_ = entities.size();
-        outlining_ =
-            pen_.style() != Qt::NoPen && brush_.style() == Qt::NoBrush && fillNext_ < fillTo_;
+        outlining_ = pen_.style() != Qt::NoPen && fillNext_ < fillTo_;
     }
     void EndShape() {
         fillNext_ = pen_.style() == Qt::NoPen ? shapeFrom_ : 0;

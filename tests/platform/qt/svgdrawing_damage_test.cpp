@@ -213,7 +213,7 @@ TEST_F(SvgDrawingDamage, CutChangedAndMisplacedCopiesOfAVenueAreRefusedOrReadInB
     };
     const Misplaced misplaced[] = {
         {"a folder", [&] { fs::create_directory(path); }, "is not a file"},
-        {"no file", [] {}, "is not a file"},
+        {"no file", [] {}, "was not found. Check its name and folder, and choose it again."},
         {"one byte past the limit",
          [&] {
              WriteBytes(path, kSvgHead);
@@ -496,6 +496,57 @@ TEST_F(SvgDrawingDamage, LinksToOtherFilesAreNeverOpened) {
     watch.join();
     if (release >= 0) ::close(release);
     EXPECT_FALSE(opened) << "the reader opened the pipe a picture names";
+}
+
+// Qt SVG paints a filled and outlined shape twice, its fill and then its outline: the reader
+// hands it over once, with the outline's points and colour, so that a venue's filled rooms do
+// not come doubled. A shape only filled, or only outlined, comes once as before.
+TEST_F(SvgDrawingDamage, AFilledAndOutlinedShapeComesOnce) {
+    const struct Case {
+        const char* what;
+        std::string element;
+        std::vector<size_t> points;  // of each shape handed over
+        uint32_t colour;             // of the first
+    } cases[] = {
+        {"a filled and outlined rectangle",
+         "<rect x=\"10\" y=\"10\" width=\"50\" height=\"20\" fill=\"#00ff00\" "
+         "stroke=\"#ff0000\"/>",
+         {5},
+         0x0000ff},
+        {"a filled and outlined polyline, open as its outline",
+         "<polyline points=\"0,0 40,0 40,30\" fill=\"#00ff00\" stroke=\"#0000ff\"/>",
+         {3},
+         0xff0000},
+        {"a filled and outlined path of two triangles",
+         "<path d=\"M0 0 L10 0 L10 10 Z M20 0 L30 0 L30 10 Z\" fill=\"#00ff00\" "
+         "stroke=\"#ff0000\"/>",
+         {4, 4},
+         0x0000ff},
+        {"a filled rectangle",
+         "<rect width=\"50\" height=\"20\" fill=\"#00ff00\"/>",
+         {5},
+         0x00ff00},
+        {"two outlined rectangles at one place",
+         "<rect width=\"5\" height=\"5\" fill=\"none\" stroke=\"#ff0000\"/>"
+         "<rect width=\"5\" height=\"5\" fill=\"none\" stroke=\"#ff0000\"/>",
+         {5, 5},
+         0x0000ff},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Outcome o = Read(Write("rooms.svg", kSvgHead + c.element + "</svg>\n"), c.what);
+        ASSERT_TRUE(o.drawing) << o.error;
+        const std::vector<CadEntity>& shapes = o.drawing->Layouts.at(0);
+        std::vector<size_t> points;
+        for (const CadEntity& e : shapes) {
+            points.push_back(e.Points.size());
+            EXPECT_EQ(e.PointCount, static_cast<int32_t>(e.Points.size()));
+            EXPECT_EQ(e.Point2, e.Points.back());
+        }
+        EXPECT_EQ(points, c.points);
+        ASSERT_FALSE(shapes.empty());
+        EXPECT_EQ(shapes[0].Color, c.colour);
+    }
 }
 
 }  // namespace svgdamagetest
