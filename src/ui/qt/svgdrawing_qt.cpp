@@ -749,7 +749,9 @@ std::unique_ptr<CadDrawingData> ReadSvgDrawing(const std::string& path, std::str
         truncated = watch.truncated;
     }
     if (!loaded) {
-        error = "\"" + path + "\" could not be read as an SVG drawing.";
+        error = "\"" + path +
+                "\" could not be read as an SVG drawing. Save it again from its drawing program "
+                "as a plain SVG file, and import that.";
         return nullptr;
     }
     if (truncated) {
