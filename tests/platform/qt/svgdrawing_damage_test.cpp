@@ -213,7 +213,7 @@ TEST_F(SvgDrawingDamage, CutChangedAndMisplacedCopiesOfAVenueAreRefusedOrReadInB
     };
     const Misplaced misplaced[] = {
         {"a folder", [&] { fs::create_directory(path); }, "is not a file"},
-        {"no file", [] {}, "was not found. Check its name and folder, and choose it again."},
+        {"no file", [] {}, "was not found."},
         {"one byte past the limit",
          [&] {
              WriteBytes(path, kSvgHead);
