@@ -217,6 +217,12 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
              labelProgram_.addShaderFromSourceCode(QOpenGLShader::Fragment, kLabelFragmentShader) &&
              labelProgram_.link();
         if (!ok) return false;
+        viewProjection_ = program_.uniformLocation("viewProjection");
+        model_ = program_.uniformLocation("model");
+        lightDirection_ = program_.uniformLocation("lightDirection");
+        lit_ = program_.uniformLocation("lit");
+        anchor_ = labelProgram_.uniformLocation("anchor");
+        size_ = labelProgram_.uniformLocation("size");
         const float corners[] = {0, 0, 1, 0, 1, 1, 0, 0, 1, 1, 0, 1};
         labelVao_.create();
         labelVao_.bind();
@@ -255,42 +261,44 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(1, 1);  // lines on a face stay in front of it
         program_.bind();
-        program_.setUniformValue("viewProjection", QMatrix4x4(vp.m).transposed());
+        glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, vp.m);
         Vec3 light{cam.position.x - target.x, cam.position.y - target.y + 40,
                    cam.position.z - target.z};
         const float l = std::sqrt(light.x * light.x + light.y * light.y + light.z * light.z);
-        program_.setUniformValue("lightDirection", l > 0 ? light.x / l : 0, l > 0 ? light.y / l : 1,
-                                 l > 0 ? light.z / l : 0);
-        const auto each = [&](auto&& draw) {
-            for (const auto& node : scene.Nodes()) {
-                if (!node->Visible) continue;
-                auto it = buffers_.find(node->id);
-                if (it == buffers_.end()) continue;
-                const Matrix model = scene3d::LocalMatrix(node->transform);
-                program_.setUniformValue("model", QMatrix4x4(model.m).transposed());
-                draw(*it->second);
-            }
-        };
+        glUniform3f(lightDirection_, l > 0 ? light.x / l : 0, l > 0 ? light.y / l : 1,
+                    l > 0 ? light.z / l : 0);
+        // The nodes drawn, in the scene's order, each with its matrix worked out once a frame;
+        // a pass sets a node's matrix only when the node has something to draw in it.
+        drawn_.clear();
+        for (const auto& node : scene.Nodes()) {
+            if (!node->Visible) continue;
+            auto it = buffers_.find(node->id);
+            if (it == buffers_.end()) continue;
+            drawn_.push_back({it->second.get(), scene3d::LocalMatrix(node->transform)});
+        }
         // Wire frame: every face as its outline; the fast preview: flat colours.
         const bool wire = style == kWireFrame;
         if (wire) glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
-        program_.setUniformValue("lit", style == kPhotoQuality);
-        each([&](NodeBuffers& b) {
-            if (b.solidCount == 0) return;
-            b.solidVao.bind();
-            glDrawArrays(GL_TRIANGLES, 0, b.solidCount);
-            b.solidVao.release();
-        });
-        program_.setUniformValue("lit", false);
-        each([&](NodeBuffers& b) {
-            if (b.lineRuns.empty()) return;
-            b.lineVao.bind();
-            for (const auto& run : b.lineRuns) {
-                glLineWidth(std::clamp(run.width, 1.0f, maxLineWidth_));
+        glUniform1i(lit_, style == kPhotoQuality ? 1 : 0);
+        for (const DrawnNode& d : drawn_) {
+            if (d.buffers->solidCount == 0) continue;
+            glUniformMatrix4fv(model_, 1, GL_FALSE, d.model.m);
+            d.buffers->solidVao.bind();
+            glDrawArrays(GL_TRIANGLES, 0, d.buffers->solidCount);
+        }
+        glUniform1i(lit_, 0);
+        float lineWidth = 1;
+        for (const DrawnNode& d : drawn_) {
+            if (d.buffers->lineRuns.empty()) continue;
+            glUniformMatrix4fv(model_, 1, GL_FALSE, d.model.m);
+            d.buffers->lineVao.bind();
+            for (const auto& run : d.buffers->lineRuns) {
+                const float w = std::clamp(run.width, 1.0f, maxLineWidth_);
+                if (w != lineWidth) glLineWidth(lineWidth = w);
                 glDrawArrays(GL_LINE_STRIP, run.first, run.count);
             }
-            b.lineVao.release();
-        });
+        }
+        glBindVertexArray(0);
         glLineWidth(1);
         // See-through parts last: in photo quality blended, without writing depth; the other
         // styles draw their outlines.
@@ -302,24 +310,57 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
         } else {
             glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
         }
-        program_.setUniformValue("lit", blended);
-        each([&](NodeBuffers& b) {
-            if (b.clearCount == 0) return;
-            b.clearVao.bind();
-            glDrawArrays(GL_TRIANGLES, 0, b.clearCount);
-            b.clearVao.release();
-        });
+        glUniform1i(lit_, blended ? 1 : 0);
+        for (const DrawnNode& d : drawn_) {
+            NodeBuffers& b = *d.buffers;
+            if (b.clearCount == 0) continue;
+            if (!blended) {
+                glUniformMatrix4fv(model_, 1, GL_FALSE, d.model.m);
+                b.clearVao.bind();
+                glDrawArrays(GL_TRIANGLES, 0, b.clearCount);
+                continue;
+            }
+            // Blended, a part that lets no light through (the beam of a unit switched off)
+            // leaves every pixel as it was: its triangles are passed over. The others are drawn
+            // in their order, neighbouring runs at once.
+            bool started = false;
+            int first = 0, count = 0;
+            const auto flush = [&] {
+                if (count == 0) return;
+                if (!started) {
+                    glUniformMatrix4fv(model_, 1, GL_FALSE, d.model.m);
+                    b.clearVao.bind();
+                    started = true;
+                }
+                glDrawArrays(GL_TRIANGLES, first, count);
+                count = 0;
+            };
+            for (const NodeBuffers::PaintRun& run : b.runs) {
+                if (!run.clear || run.count == 0) continue;
+                if (run.opacity <= 0) {
+                    flush();
+                } else if (count > 0 && first + count == run.first) {
+                    count += run.count;
+                } else {
+                    flush();
+                    first = run.first;
+                    count = run.count;
+                }
+            }
+            flush();
+        }
+        glBindVertexArray(0);
         glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_TRUE);
         program_.release();
-        DrawLabels(scene, vp, view);
+        DrawLabels(vp, view);
         glDisable(GL_BLEND);
     }
 
   private:
-    void DrawLabels(scene3d::Scene& scene, const Matrix& vp, const Matrix& view) {
+    void DrawLabels(const Matrix& vp, const Matrix& view) {
         // Labels face the camera: the view's right and up directions in the scene.
         const Vec3 right{view.m[0], view.m[4], view.m[8]};
         const Vec3 up{view.m[1], view.m[5], view.m[9]};
@@ -329,15 +370,11 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
         labelProgram_.setUniformValue("up", up.x, up.y, up.z);
         labelProgram_.setUniformValue("text", 0);
         labelVao_.bind();
-        for (const auto& node : scene.Nodes()) {
-            if (!node->Visible) continue;
-            auto it = buffers_.find(node->id);
-            if (it == buffers_.end()) continue;
-            const Matrix model = scene3d::LocalMatrix(node->transform);
-            for (const auto& label : it->second->labels) {
-                const Vec3 a = model.Apply(label.at);
-                labelProgram_.setUniformValue("anchor", a.x, a.y, a.z);
-                labelProgram_.setUniformValue("size", label.width, label.height);
+        for (const DrawnNode& d : drawn_) {
+            for (const auto& label : d.buffers->labels) {
+                const Vec3 a = d.model.Apply(label.at);
+                glUniform3f(anchor_, a.x, a.y, a.z);
+                glUniform2f(size_, label.width, label.height);
                 label.texture->bind(0);
                 glDrawArrays(GL_TRIANGLES, 0, 6);
             }
@@ -582,7 +619,16 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
         return b;
     }
 
+    // A node drawn in this frame and its matrix.
+    struct DrawnNode {
+        NodeBuffers* buffers;
+        Matrix model;
+    };
+
     QOpenGLShaderProgram program_, labelProgram_;
+    int viewProjection_ = -1, model_ = -1, lightDirection_ = -1, lit_ = -1;
+    int anchor_ = -1, size_ = -1;
+    std::vector<DrawnNode> drawn_;
     QOpenGLVertexArrayObject labelVao_;
     QOpenGLBuffer labelQuad_{QOpenGLBuffer::VertexBuffer};
     std::map<uint64_t, std::unique_ptr<NodeBuffers>> buffers_;
