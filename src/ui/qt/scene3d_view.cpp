@@ -802,13 +802,24 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
             const float u = 2 * kPi * static_cast<float>(j) / kSegments;
             return Vec3{r * std::cos(u), r * std::sin(u), z};
         };
+        // The rings' points turned into the node's frame once, each shared by two segments.
+        Vec3 top[kSegments + 1], bottom[kSegments + 1], out[kSegments];
+        const Vec3 o = frame.Apply({});
+        for (int j = 0; j <= kSegments; ++j) {
+            top[j] = frame.Apply(ring(a.topRadius, h, j));
+            bottom[j] = frame.Apply(ring(a.radius, -h, j));
+            if (j == kSegments) break;
+            const Vec3 r = frame.Apply(ring(1, 0, j));
+            out[j] = {r.x - o.x, r.y - o.y, r.z - o.z};
+        }
+        GpuVertex v = Make({}, {}, mat.Color, mat.Opacity);
         for (int j = 0; j < kSegments; ++j) {
-            const Vec3 q[4] = {ring(a.topRadius, h, j), ring(a.radius, -h, j),
-                               ring(a.radius, -h, j + 1), ring(a.topRadius, h, j + 1)};
-            const Vec3 o = frame.Apply({}), r = frame.Apply(ring(1, 0, j));
-            const Vec3 n{r.x - o.x, r.y - o.y, r.z - o.z};
-            for (int k : {0, 1, 2, 0, 2, 3})
-                tris.push_back(Make(frame.Apply(q[k]), n, mat.Color, mat.Opacity));
+            const Vec3* q[4] = {&top[j], &bottom[j], &bottom[j + 1], &top[j + 1]};
+            v.n[0] = out[j].x, v.n[1] = out[j].y, v.n[2] = out[j].z;
+            for (int k : {0, 1, 2, 0, 2, 3}) {
+                v.p[0] = q[k]->x, v.p[1] = q[k]->y, v.p[2] = q[k]->z;
+                tris.push_back(v);
+            }
         }
     }
 
