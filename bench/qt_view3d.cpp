@@ -3,7 +3,9 @@
 // drawn and shown) against a warm frame plus the scene build, and a camera move by the mouse
 // (a drag that turns the camera, then the frame) against a warm frame (goal: within 1.2x and
 // under 16 ms); each in photo quality (argument 2: lit faces, see-through beams blended) and the
-// fast preview (1: beams as outlines). The figures need a real OpenGL context: run under a
+// fast preview (1: beams as outlines). The frames of a drag are drawn at half the width and
+// height without multisampling; the full frame that follows when the drag rests or ends is the
+// warm frame's. The figures need a real OpenGL context: run under a
 // virtual display, as the 3D view tests do, e.g.
 //   xvfb-run -a -s "-screen 0 1920x1080x24" env QT_QPA_PLATFORM=xcb build/bench_qt
 //     --benchmark_filter=3DView
