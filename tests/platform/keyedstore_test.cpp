@@ -943,6 +943,53 @@ TEST_F(KeyedStoreTest, TheCheckCoversEveryKindOfLineAsWritten) {
     }
 }
 
+// A file large enough that a second thread hashes its check while the parser reads it: the check
+// still covers every byte as saved, the lines decoded in place (escapes, from the first line
+// on) are read as in a small file, and one byte changed at the start, the middle or the end
+// of the file is told.
+TEST_F(KeyedStoreTest, TheCheckOfALargeFileCoversEveryByteAsWritten) {
+    std::string body = "DARVELLO-KEYED-STORE 1\n";
+    int blocks = 0;
+    while (body.size() <= keyedstore::detail::kCheckAlongsideBytes + 4096) {
+        const std::string n = std::to_string(blocks++);
+        body += "[Sec\\x41" + n +
+                "]\n"
+                "Escaped=t:a\\x42c\\\\d\\te" +
+                n +
+                "\n"
+                "K\\x3Dey=i:" +
+                n +
+                "\n"
+                "\n"
+                "no equals sign here\n"
+                "Crlf=s:1.5\r\n"
+                "Utf8=t:Gr\xC3\xBCn\n";
+    }
+    const std::string path = PathOf("large.dks");
+    WriteBytes(path, body + CheckLineOf(body));
+    keyedstore::Store store;
+    ASSERT_TRUE(store.OpenRead(path)) << store.LastError();
+    EXPECT_EQ(store.Check(), keyedstore::CheckState::Matched);
+    EXPECT_EQ(store.SkippedLines(), static_cast<size_t>(blocks));  // the lines without '='
+    for (const int block : {0, blocks / 2, blocks - 1}) {
+        const std::string section = "SecA" + std::to_string(block);
+        std::string text;
+        ASSERT_TRUE(store.GetText(section, "Escaped", text)) << section;
+        EXPECT_EQ(text, "aBc\\d\te" + std::to_string(block)) << section;
+        int32_t number = -1;
+        ASSERT_TRUE(store.GetInt(section, "K=ey", number)) << section;
+        EXPECT_EQ(number, block) << section;
+    }
+    for (const size_t at :
+         {body.find("\\x42"), body.size() / 2, body.rfind("\\x3D"), body.size() - 2}) {
+        std::string changed = body;
+        changed[at] ^= 0x01;
+        WriteBytes(path, changed + CheckLineOf(body));
+        ASSERT_TRUE(store.OpenRead(path)) << at;
+        EXPECT_EQ(store.Check(), keyedstore::CheckState::Mismatched) << "byte " << at;
+    }
+}
+
 // A reader of section A made before the store opens another file finds A's keys in that file,
 // and nothing once the store has let the file go.
 template <class Reader>
