@@ -438,7 +438,9 @@ class Parser {
 
     // The common line, "Key=x:value" with nothing to unescape; anything else goes to SlowLine.
     char* FastLine(char* line) {
-        if (*line == '[' || section_ == Table::kNoSection) return SlowLine(line);
+        if (*line == '\n') return line + 1;  // a blank line, as between sections
+        if (*line == '[') return SectionLine(line);
+        if (section_ == Table::kNoSection) return SlowLine(line);
         // The line's end and its '=' are looked for each from the line's start, so that finding
         // the next line waits on one search only.
         char* r = SkipPlain<false>(line, end_);
@@ -467,6 +469,17 @@ class Parser {
             default:
                 return SlowLine(line);
         }
+        HashWords(r + 1);
+        return r + 1;
+    }
+
+    // The common section line, "[name]" with nothing to unescape; anything else goes to
+    // SlowLine.
+    char* SectionLine(char* line) {
+        char* r = SkipPlain<true>(line + 1, end_);
+        if (*r != '\n' || r == end_ || r[-1] != ']') return SlowLine(line);
+        section_ =
+            table_.SectionId(std::string_view(line + 1, static_cast<size_t>(r - line - 2)), true);
         HashWords(r + 1);
         return r + 1;
     }
