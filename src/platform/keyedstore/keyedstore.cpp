@@ -432,7 +432,9 @@ bool Store::OpenRead(const std::string& path) {
     d.kept = false;
     d.lastError.clear();
     size_t n = 0, size = 0;
-    detail::Block buf = wasKept ? detail::Block() : std::move(d.spareRead);
+    // The memory of the file read before takes this read, so that its pages are not mapped and
+    // cleared again (a kept read gives it back when it is taken).
+    detail::Block buf = std::move(d.spareRead);
     if (!ReadWholeFile(path, buf, n, size)) {
         const std::string error = d.lastError;
         d.Release();
@@ -443,6 +445,7 @@ bool Store::OpenRead(const std::string& path) {
     const uint64_t hash = ContentHash(buf.data(), n);
     if (wasKept && n == size && n == keptSize && hash == keptHash) {
         // The file holds what the kept read parsed: taken as a fresh read of it.
+        d.spareRead = std::move(buf);
         ++d.generation;
         d.table.ResetHint();
         return true;
