@@ -409,6 +409,49 @@ TEST_F(KeyedStoreTest, DamagedLinesAreSkippedAndTheRestReads) {
     EXPECT_EQ(s.Size(), 3u);
 }
 
+// Section lines of every form the reader meets, each followed by one key: the section the key
+// is filed under (none when the line is damaged, and then the key goes too), and the lines left
+// out. A blank line between sections is nothing at all.
+TEST_F(KeyedStoreTest, EachFormOfSectionLineFilesItsKeysOrDropsThem) {
+    const struct {
+        const char* line;
+        const char* section;  // nullptr: damaged
+    } cases[] = {
+        {"[Plain]", "Plain"},
+        {"[]", ""},
+        {"[a]b]", "a]b"},
+        {"[ blanks kept ]", " blanks kept "},
+        {"[Gr\xC3\xBCn]", "Gr\xC3\xBCn"},
+        {"[Esc\\x41ped]", "EscAped"},
+        {"[Crlf]\r", "Crlf"},
+        {"[Equals=Sign]", nullptr},
+        {"[Unclosed", nullptr},
+        {"[", nullptr},
+        {"[Raw\x01Byte]", nullptr},
+        {"[Bad\\qEscape]", nullptr},
+    };
+    for (const auto& c : cases) {
+        keyedstore::Store s;
+        s.LoadFromText("DARVELLO-KEYED-STORE 1\n[Before]\n\nK=i:1\n\n" + std::string(c.line) +
+                       "\nK=i:2\n\n[After]\nK=i:3\n");
+        ASSERT_TRUE(s.IsOpen()) << c.line << ": " << s.LastError();
+        int32_t v = 0;
+        ASSERT_TRUE(s.GetInt("Before", "K", v)) << c.line;
+        EXPECT_EQ(v, 1) << c.line;
+        ASSERT_TRUE(s.GetInt("After", "K", v)) << c.line;
+        EXPECT_EQ(v, 3) << c.line;
+        if (c.section) {
+            EXPECT_EQ(s.SkippedLines(), 0u) << c.line;
+            ASSERT_TRUE(s.GetInt(c.section, "K", v)) << c.line;
+            EXPECT_EQ(v, 2) << c.line;
+            EXPECT_EQ(s.Size(), 3u) << c.line;
+        } else {
+            EXPECT_EQ(s.SkippedLines(), 2u) << c.line;  // the line and the key under it
+            EXPECT_EQ(s.Size(), 2u) << c.line;
+        }
+    }
+}
+
 TEST_F(KeyedStoreTest, BrokenFilesOpenOrFailCleanly) {
     const fs::path broken = fs::path(DARVELLO_TEST_DATA_DIR) / "keyedstore";
     const struct {
