@@ -6,7 +6,9 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 #include <optional>
 #include <system_error>
 #include <thread>
@@ -340,9 +342,9 @@ class CheckAlongside {
     // Returns once every byte before `to` is in the hash.
     void WaitFor(const char* to) {
         const size_t need = std::min(static_cast<size_t>(to - data_), n_);
-        for (size_t have = done_.load(std::memory_order_acquire); have < need;
-             have = done_.load(std::memory_order_acquire))
-            done_.wait(have, std::memory_order_acquire);
+        if (done_.load(std::memory_order_acquire) >= need) return;
+        std::unique_lock<std::mutex> lock(mutex_);
+        hashed_.wait(lock, [&] { return done_.load(std::memory_order_acquire) >= need; });
     }
     // The hash of every byte, once the thread has ended.
     uint64_t Result() {
@@ -360,15 +362,20 @@ class CheckAlongside {
             const size_t step = std::min(kStep, n_ - at);
             h = CheckHash(h, data_ + at, step);
             at += step;
-            done_.store(at, std::memory_order_release);
-            done_.notify_all();
+            {
+                const std::lock_guard<std::mutex> lock(mutex_);
+                done_.store(at, std::memory_order_release);
+            }
+            hashed_.notify_all();
         }
         hash_ = h;
     }
 
     const char* const data_;
     const size_t n_;
-    std::atomic<size_t> done_{0};  // the bytes hashed so far
+    std::atomic<size_t> done_{0};  // the bytes hashed so far, set under mutex_
+    std::mutex mutex_;
+    std::condition_variable hashed_;  // done_ has grown
     uint64_t hash_ = kCheckSeed;   // written by the thread before it ends
     std::thread thread_;           // last: it starts once the rest is made
 };
