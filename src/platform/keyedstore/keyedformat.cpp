@@ -376,8 +376,8 @@ class CheckAlongside {
     std::atomic<size_t> done_{0};  // the bytes hashed so far, set under mutex_
     std::mutex mutex_;
     std::condition_variable hashed_;  // done_ has grown
-    uint64_t hash_ = kCheckSeed;   // written by the thread before it ends
-    std::thread thread_;           // last: it starts once the rest is made
+    uint64_t hash_ = kCheckSeed;      // written by the thread before it ends
+    std::thread thread_;              // last: it starts once the rest is made
 };
 
 class Parser {
