@@ -2,8 +2,10 @@
 // a window of 1280 x 720: the view opened (the scene built, the window made, its first frame
 // drawn and shown) against a warm frame plus the scene build, and a camera move by the mouse
 // (a drag that turns the camera, then the frame) against a warm frame (goal: within 1.2x and
-// under 16 ms); each in photo quality (argument 2: lit faces, see-through beams blended) and the
-// fast preview (1: beams as outlines). The frames of a drag are drawn at half the width and
+// under 16 ms); each in photo quality (argument 2: lit faces, see-through beams blended), the
+// fast preview (1: flat colours, beams as outlines) and the wire frame (0: every face as its
+// outline). All but one in 60 of the plot's units are switched off: a unit switched off shows
+// no beam in any style. The frames of a drag are drawn at half the width and
 // height without multisampling; the full frame that follows when the drag rests or ends is the
 // warm frame's. The figures need a real OpenGL context: run under a
 // virtual display, as the 3D view tests do, e.g.
@@ -109,6 +111,7 @@ void BM_3DViewWarmFrameOfTheUnitPlot(benchmark::State& state) {
 BENCHMARK(BM_3DViewWarmFrameOfTheUnitPlot)
     ->Arg(kPhotoQuality)
     ->Arg(kFastPreview)
+    ->Arg(kWireFrame)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MeasureProcessCPUTime();
@@ -136,6 +139,7 @@ void BM_3DViewOpenedOfTheUnitPlot(benchmark::State& state) {
 BENCHMARK(BM_3DViewOpenedOfTheUnitPlot)
     ->Arg(kPhotoQuality)
     ->Arg(kFastPreview)
+    ->Arg(kWireFrame)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MeasureProcessCPUTime();
@@ -160,6 +164,7 @@ void BM_3DViewFirstFrameOfTheUnitPlot(benchmark::State& state) {
 BENCHMARK(BM_3DViewFirstFrameOfTheUnitPlot)
     ->Arg(kPhotoQuality)
     ->Arg(kFastPreview)
+    ->Arg(kWireFrame)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MeasureProcessCPUTime();
@@ -194,6 +199,7 @@ void BM_3DViewCameraMoveOfTheUnitPlot(benchmark::State& state) {
 BENCHMARK(BM_3DViewCameraMoveOfTheUnitPlot)
     ->Arg(kPhotoQuality)
     ->Arg(kFastPreview)
+    ->Arg(kWireFrame)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MeasureProcessCPUTime();

@@ -376,14 +376,15 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
             glActiveTexture(GL_TEXTURE0);
             glUniform1i(firstSlot_, w * windowSlots_);
         };
-        // Blended, a part that lets no light through (the beam of a unit switched off) leaves
-        // every pixel as it was: its triangles are passed over.
+        // A see-through part that lets no light through (the beam of a unit switched off) is
+        // passed over in every style: blended it would leave every pixel as it was, and as an
+        // outline it would show a beam for a light that is off.
         const bool blended = style == kPhotoQuality;
         const auto triangles = [&](SharedKind kind) {
             for (const NodeBuffers* b : drawn_) {
                 if (b->count[kind] == 0) continue;
                 enter(b, kind, GL_TRIANGLES);
-                if (kind != kClear || !blended) {
+                if (kind != kClear) {
                     add(b->first[kind], b->count[kind]);
                     continue;
                 }

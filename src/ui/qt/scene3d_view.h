@@ -28,7 +28,8 @@ class QTimer;
 // A null image where OpenGL 3.3 cannot be had.
 QImage RenderScene3DImage(scene3d::Scene& scene, const QSize& size, int style);
 
-// The rendering styles of the 3D view.
+// The rendering styles of the 3D view. A see-through part that lets no light through (the beam
+// of a unit switched off) shows in none of them.
 inline constexpr int kWireFrame = 0;     // every face as its outline, flat colours
 inline constexpr int kFastPreview = 1;   // flat colours, see-through parts as outlines
 inline constexpr int kPhotoQuality = 2;  // lit faces, see-through beams blended

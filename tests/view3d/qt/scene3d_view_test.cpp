@@ -622,6 +622,69 @@ TEST_F(Scene3DViewTest, ARepaintedNodeIsRecolouredWithoutUploadingIt) {
     SaveTestImage(last, "view3d_repainted_node");
 }
 
+// A unit switched off shows no beam in any style: its beam, see-through with no light left in
+// it, draws the frame of the same unit with no beam at all, in photo quality, the fast preview
+// and the wire frame alike; lit, the beam shows in each (blended, or as its outline). Turning
+// the light off and on again recolours the beam in place.
+TEST_F(Scene3DViewTest, ABeamSwitchedOffShowsInNoStyle) {
+    scene3d::Scene& scene = View3D().scene;
+    scene.RemoveAll();
+    scene.BackColor = kBack;
+    scene.camera.AttachedNode.clear();
+    scene.camera.pan = {};
+    scene.camera.position = {2, 3, 12};
+    scene3d::Node& unit = scene.CreateEntity("FX1");
+    unit.material.Color = 0x404040;
+    scene3d::Attribute& body = unit.Add(scene3d::AttributeKind::Mesh, "Body");
+    scene3d::Face f;
+    for (const auto& [x, y] : {std::pair{-1.0f, -1.0f}, {1.0f, -1.0f}, {1.0f, 1.0f}, {-1.0f, 1.0f}})
+        f.vertices.push_back({{x, y + 3, -1}});
+    body.faces.push_back(f);
+    scene3d::Node& beam = unit.AddChild("Beam1");
+    beam.material = {0x00FFFF, 0.5f};  // a yellow beam shining down from the body
+    scene3d::Attribute& cone = beam.Add(scene3d::AttributeKind::Cone, "Cone");
+    cone.topRadius = 0;
+    cone.radius = 2.5f;
+    cone.height = 6;
+    beam.transform.SetRotation(-90, 0, 0);
+    beam.transform.Y = 0;
+    scene.Touch();
+    const struct {
+        int style;
+        const char* name;
+    } styles[] = {{kPhotoQuality, "photo_quality"},
+                  {kFastPreview, "fast_preview"},
+                  {kWireFrame, "wire_frame"}};
+    for (const auto& s : styles) {
+        view.reset();
+        Render();
+        view->SetRenderStyle(s.style);
+        const auto shown = [&](float opacity) {
+            beam.material.Opacity = opacity;
+            scene.Repainted(unit);
+            view->update();
+            return Render();
+        };
+        const QImage lit = shown(0.5f);
+        const int uploads = view->Uploads();
+        const QImage off = shown(0);
+        EXPECT_EQ(view->Uploads(), uploads) << "the beam is recoloured in place, " << s.name;
+        const QImage litAgain = shown(0.5f);
+        EXPECT_EQ(view->Uploads(), uploads) << s.name;
+        EXPECT_EQ(DifferentPixels(litAgain, lit), 0) << s.name;
+        beam.Visible = false;
+        scene.Changed(unit);
+        view->update();
+        const QImage none = Render();
+        EXPECT_GT(DifferentPixels(lit, none), 200) << "a lit beam shows, " << s.name;
+        EXPECT_EQ(DifferentPixels(off, none), 0) << "a beam switched off shows no line, " << s.name;
+        SaveTestImage(lit, std::string("view3d_beam_lit_") + s.name);
+        SaveTestImage(off, std::string("view3d_beam_off_") + s.name);
+        beam.Visible = true;
+        scene.Changed(unit);
+    }
+}
+
 // The nodes share their buffers: a frame draws the solid faces of every node at once, the lines
 // of one width at once and the see-through parts at once, however many nodes there are. Nodes
 // removed, moved, hidden, built again, added and turned solid leave the frame the one a view
