@@ -261,7 +261,8 @@ TEST_F(CadPanTest, ALabelEditedWithAToolBetweenPansIsDrawnInTheStrip) {
     SHOWCOLORALIAS = -1;
     const int32_t symbol = InstrumentSymbolIndex(1);
     ASSERT_TRUE(SymbolLibrary.InRange(symbol));
-    ASSERT_EQ(SymbolLibrary(symbol).Texts(kLabelColour).Flag, 0) << "the symbol shows a colour label";
+    ASSERT_EQ(SymbolLibrary(symbol).Texts(kLabelColour).Flag, 0)
+        << "the symbol shows a colour label";
     unit.GelNumber(1) = "R02";
     RedrawPlot(-1, 0, 0, 0);
     QApplication::processEvents();
