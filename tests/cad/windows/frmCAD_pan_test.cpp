@@ -10,6 +10,7 @@
 #include <string>
 
 #include "cad/engine/enginestate.h"
+#include "cad/tools/toolstate.h"
 #include "cad/windows/cad_window_fixture.h"
 #include "model/currentstate.h"
 #include "model/plot_instrument.h"
