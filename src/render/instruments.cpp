@@ -94,7 +94,7 @@ void DrawInstrument(Surface& plan, int32_t index) {
 }
 
 bool InstrumentPlanReach(Surface& plan, int32_t index, SymbolFigureReaches& figures,
-                         PlanReach& reach, bool layOut) {
+                         PlanReach& reach, LabelReach labels) {
     if (!Instruments.InRange(index)) return true;
     const int32_t symbol = InstrumentSymbolIndex(index);
     const Instrument& unit = Instruments(index);
@@ -106,7 +106,7 @@ bool InstrumentPlanReach(Surface& plan, int32_t index, SymbolFigureReaches& figu
     }
     // The symbol is drawn in the copy pen, whatever the picture's pen was.
     ResumeNextStep([&] { plan.SetDrawMode(Surface::vbCopyPen); });
-    return MeasureInstrumentSymbol(plan, symbol, index, unit.X, unit.Y, figures, reach, layOut) &&
+    return MeasureInstrumentSymbol(plan, symbol, index, unit.X, unit.Y, figures, reach, labels) &&
            reach.Finite();
 }
 

@@ -7,6 +7,7 @@
 class Surface;
 class SymbolFigureReaches;
 struct PlanReach;
+enum class LabelReach : int;
 
 // Draws instrument `index` on the plan in the picture's current ForeColor and FillColor (the
 // caller sets its display colour, white to erase, or the highlight colour). The symbol is the
@@ -19,12 +20,12 @@ struct PlanReach;
 void DrawInstrument(Surface& plan, int32_t index);
 
 // Adds to `reach` where DrawInstrument(plan, index) draws: its symbol's figures, the white
-// band under a hung unit and its attribute labels, with `layOut` as they are laid out at the
-// plan's zoom (the plan's font is left as drawing the unit leaves it), else bounded by their
-// texts' lengths (see MeasureInstrumentSymbol). False when the reach cannot be told, the unit
-// to be drawn wherever it lies. `figures` keeps the symbols' reaches of one redraw.
+// band under a hung unit and its attribute labels as `labels` says (see
+// MeasureInstrumentSymbol; laid out at the plan's zoom, the plan's font is left as drawing the
+// unit leaves it). False when the reach cannot be told, the unit to be drawn wherever it lies.
+// `figures` keeps the symbols' reaches of one redraw.
 bool InstrumentPlanReach(Surface& plan, int32_t index, SymbolFigureReaches& figures,
-                         PlanReach& reach, bool layOut);
+                         PlanReach& reach, LabelReach labels);
 
 // The library symbol instrument `index` is drawn with (GraphIndex1 or GraphIndex2 of its
 // fixture type, relinking once when it lies beyond the library); 0 when its Type names no

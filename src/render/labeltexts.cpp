@@ -1,6 +1,7 @@
 #include "render/labeltexts.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -205,7 +206,130 @@ std::string RawLabel(int32_t index, int16_t slot, int32_t symbolIndex) {
     }
 }
 
+// The most characters vb::CStr writes for a 32-bit whole number, and for a single.
+constexpr size_t kLongDigits = 11;
+constexpr size_t kShortDigits = 6;
+
+// The cells Cells(type) gives, counted.
+size_t CellCount(const FixtureType* type) {
+    return type ? static_cast<size_t>(std::clamp<int>(type->NumCircuits, 0, kInstrumentCircuits))
+                : 0;
+}
+
+size_t PerCellBound(const FixedArray<std::string, 1, kInstrumentCircuits>& values,
+                    const FixtureType* type, bool single) {
+    if (single || !type || type->NumCircuits == 0) return values(1).size();
+    size_t n = 0;
+    for (size_t c = 1; c <= CellCount(type); ++c) n += values(static_cast<int>(c)).size() + 1;
+    return n;
+}
+
+// The characters vb::CStr writes for `n`.
+size_t Digits(int64_t n) {
+    size_t d = n < 0 ? 2 : 1;
+    for (n = n < 0 ? -(n / 10) : n / 10; n != 0; n /= 10) ++d;
+    return d;
+}
+
+// At least as long as ColourLabel's text, taking each cell's branch as it does: a gel's code
+// is given its longest form (one letter of the maker and a 16-bit number), a scroller's text
+// its stored values in full.
+size_t ColourBound(const Instrument& unit, const FixtureType* type,
+                   const DisplayPreferencesRecord& show) {
+    constexpr size_t kGelCode = 1 + kShortDigits;
+    const DmxAccessoryPatch& patch = unit.AccessoryPatches(kScrollerSlot);
+    const size_t scroller = patch.StartChan.size() + patch.Bus.size() + 3 + kShortDigits;
+    const bool scrolls = !unit.Accessory.empty() && vb::InStr(unit.Accessory, "N") > 0;
+    size_t n = 0;
+    for (size_t c = 1; c <= CellCount(type); ++c) {
+        const int cell = static_cast<int>(c);
+        const std::string& g = unit.GelNumber(cell);
+        const std::string& g2 = unit.GelNumber(cell + kInstrumentCircuits);
+        if (!g.empty() && show.ShowColorNum != 0 && vb::Trim(g) != "0") {
+            const size_t second = NoGel(g2) ? 0 : 2 + (SHOWCOLORALIAS != 0 ? g2.size() : kGelCode);
+            n += (SHOWCOLORALIAS != 0 ? g.size() : kGelCode) + 1 + second;
+        } else if (scrolls) {
+            n = std::max(n, scroller);
+        } else if (SHOWNOCOLOR != 0 && show.ShowColorNum != 0 && g.empty()) {
+            n += NOCOLOR.size() + 1;
+        }
+    }
+    if (unit.BeamOn != 0) n += 1 + kLongDigits + 3;
+    return n;
+}
+
+size_t DimmerBound(const Instrument& unit, const FixtureType* type) {
+    const size_t prefix = unit.DMXUniverse(1).size() + 1;
+    if (unit.Automated == 0) {
+        if (!type || type->NumCircuits == 0) return prefix + Digits(unit.DimmerNumber(1));
+        size_t n = 0;
+        for (size_t c = 1; c <= CellCount(type); ++c)
+            n += prefix + Digits(unit.DimmerNumber(static_cast<int>(c))) + 1;
+        return n;
+    }
+    return prefix + 2 * kLongDigits + 1;
+}
+
+// The characters vb::CStr writes for a single: a whole number's digits, else at most 7
+// significant ones with a sign, a point and an exponent.
+size_t SingleBound(float v) {
+    if (std::fabs(v) < 1e6f && std::floor(v) == v) return Digits(static_cast<int64_t>(v));
+    return 16;
+}
+
+size_t FieldAngleBound(const FixtureType* type) {
+    if (!type) return 0;
+    const size_t zoom = 4;  // "ZOOM"
+    if (type->AngleFMax >= 1) return std::max(zoom, SingleBound(type->AngleFMax));
+    if (type->AngleFMid >= 1) return std::max(zoom, SingleBound(type->AngleFMid));
+    if (type->AngleFMin >= 1) return std::max(zoom, SingleBound(type->AngleFMin));
+    return zoom;
+}
+
+size_t RawLabelBound(int32_t index, int16_t slot, int32_t symbolIndex) {
+    const Instrument& unit = Instruments(index);
+    const DisplayPreferencesRecord& show = DisplayPreferences(1);
+    const FixtureType* type = UnitFixtureType(unit);
+    switch (slot) {
+        case kLabelUnitNumber:
+            return show.ShowInstNums != 0 ? unit.Number.size() : 0;
+        case kLabelColour:
+            return ColourBound(unit, type, show);
+        case kLabelChannel:
+            if (show.ShowChannelNums == 0) return 0;
+            return std::max(unit.ChannelNumber(1).size(),
+                            PerCellBound(unit.ChannelNumber, type, false));
+        case kLabelDimmer:
+            return show.ShowDimmerNums != 0 ? DimmerBound(unit, type) : 0;
+        case kLabelCircuit:
+            return show.ShowCircuitNums != 0
+                       ? PerCellBound(unit.CircuitNumber, type, unit.Automated != 0)
+                       : 0;
+        case kLabelPurpose:
+            return show.ShowInstPurpose != 0 ? PerCellBound(unit.Purpose, type, false) : 0;
+        case kLabelWattage:
+            return show.ShowWattage != 0 ? Digits(unit.Load) : 0;
+        case kLabelLamp:
+            return show.ShowLamping != 0 ? unit.Lamp.size() : 0;
+        case kLabelFieldAngle:
+            return show.ShowFieldAngle != 0 ? FieldAngleBound(type) : 0;
+        case kLabelUserLabel:
+            if (show.ShowUserLabel == 0 || !SymbolLibrary.IsCreated() || symbolIndex < 0 ||
+                symbolIndex > SymbolLibrary.UBound())
+                return 0;
+            return SymbolLibrary(symbolIndex).Texts(10).String.size();
+        default:
+            return 0;
+    }
+}
+
 }  // namespace
+
+size_t InstrumentLabelLengthBound(int32_t instrument, int16_t slot, int32_t symbolIndex) {
+    if (!Instruments.IsCreated() || instrument < 1 || instrument > Instruments.UBound()) return 0;
+    if (!DisplayPreferences.IsCreated() || DisplayPreferences.UBound() < 1) return 0;
+    return RawLabelBound(instrument, slot, symbolIndex);
+}
 
 std::string GetInstrumentLabelText(int32_t instrument, int16_t slot, int32_t symbolIndex) {
     if (!Instruments.IsCreated() || instrument < 1 || instrument > Instruments.UBound()) return {};

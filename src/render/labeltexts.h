@@ -2,6 +2,7 @@
 // The ten attribute labels of an instrument: what each one says. The plan's symbol drawing,
 // the label hit test and printing all take their label texts from here, so that the text that
 // is hit-tested and printed is the text that is drawn.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -27,3 +28,8 @@ enum : int16_t {
 // The DMX end address of an automated unit is left out while ShowDMXEndAddr is non-zero.
 // Writes nothing; an instrument or symbol outside its table gives "".
 std::string GetInstrumentLabelText(int32_t instrument, int16_t slot, int32_t symbolIndex);
+
+// At least the length of GetInstrumentLabelText(instrument, slot, symbolIndex), found from the
+// lengths of the instrument's stored values alone, without building the text: a bound on how
+// far the label can reach, cheap enough to ask of every unit in a redraw.
+size_t InstrumentLabelLengthBound(int32_t instrument, int16_t slot, int32_t symbolIndex);

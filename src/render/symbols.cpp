@@ -250,7 +250,8 @@ const SymbolFigureReaches::Reach& SymbolFigureReaches::Of(int32_t symbol) {
 }
 
 bool MeasureInstrumentSymbol(Surface& picture, int32_t symbolIndex, int32_t ownerIndex, float x,
-                             float y, SymbolFigureReaches& figures, PlanReach& reach, bool layOut) {
+                             float y, SymbolFigureReaches& figures, PlanReach& reach,
+                             LabelReach labels) {
     if (!SymbolLibrary.IsCreated()) return true;
     if (ownerIndex <= 0 || !Instruments.InRange(ownerIndex)) return false;
     SymbolCall call{picture, symbolIndex, ownerIndex, x, y, 0, 0, 1.0f};
@@ -273,7 +274,15 @@ bool MeasureInstrumentSymbol(Surface& picture, int32_t symbolIndex, int32_t owne
         call.angle = SlotAngle(call, &unit, nullptr);
         break;
     }
-    return layOut ? MeasureSymbolTexts(call, reach) : BoundSymbolTexts(call, reach);
+    switch (labels) {
+        case LabelReach::ByStoredLengths:
+            return BoundSymbolTexts(call, reach, false);
+        case LabelReach::ByTextLengths:
+            return BoundSymbolTexts(call, reach, true);
+        case LabelReach::LaidOut:
+            break;
+    }
+    return MeasureSymbolTexts(call, reach);
 }
 
 bool InstrumentShowsAccessory(int16_t attr, std::string_view codes) {

@@ -49,14 +49,19 @@ class SymbolFigureReaches {
     Reach none_{};
 };
 
+// How closely a reach takes in an instrument's attribute labels, from the widest and quickest:
+// bounded by the longest texts the unit's stored values can give (no text is built), bounded by
+// the texts' lengths, or laid out as they are printed.
+enum class LabelReach : int { ByStoredLengths, ByTextLengths, LaidOut };
+
 // Adds to `reach` where DrawSymbol(picture, symbolIndex, ownerIndex, x, y, 0, 0, 0) draws for
-// instrument `ownerIndex`: its figures, whatever accessories show, and its attribute labels,
-// with `layOut` laid out as they are printed (the picture's font is set as printing them sets
-// it), else bounded by their texts' lengths alone (more widely, and quicker). False when that
-// reach cannot be told (an owner outside Instruments, a label that cannot be laid out): the
-// instrument is then to be drawn whatever its place.
+// instrument `ownerIndex`: its figures, whatever accessories show, and its attribute labels
+// as `labels` says (laid out, the picture's font is set as printing them sets it). False when
+// that reach cannot be told (an owner outside Instruments, a label that cannot be laid out):
+// the instrument is then to be drawn whatever its place.
 bool MeasureInstrumentSymbol(Surface& picture, int32_t symbolIndex, int32_t ownerIndex, float x,
-                             float y, SymbolFigureReaches& figures, PlanReach& reach, bool layOut);
+                             float y, SymbolFigureReaches& figures, PlanReach& reach,
+                             LabelReach labels);
 
 // Whether primitive condition `attr` (0 the symbol itself, 1 to 35 the accessory of that row
 // of AccessoryKinds) shows for an instrument carrying the accessory codes `codes`: the row's

@@ -31,6 +31,8 @@ void DrawSymbolTexts(SymbolCall& call);
 bool MeasureSymbolTexts(SymbolCall call, PlanReach& reach);
 // Adds to `reach` a bound of where the call's texts would be printed, without laying them
 // out: a disc about the insertion point as far as each text's anchor and two font heights
-// further for each byte of the text (every glyph is narrower than that). False when no bound
-// can be told (a printer, a font size that cannot be worked out).
-bool BoundSymbolTexts(SymbolCall call, PlanReach& reach);
+// further for each byte of the text (every glyph is narrower than that). With `built` false,
+// an instrument's label texts are not built: each is given the most bytes its stored values
+// can make it (InstrumentLabelLengthBound), blank or not. False when no bound can be told (a
+// printer, a font size that cannot be worked out).
+bool BoundSymbolTexts(SymbolCall call, PlanReach& reach, bool built);

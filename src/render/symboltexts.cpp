@@ -272,22 +272,50 @@ bool MeasureSymbolTexts(SymbolCall call, PlanReach& reach) {
     return measured;
 }
 
-bool BoundSymbolTexts(SymbolCall call, PlanReach& reach) {
+bool BoundSymbolTexts(SymbolCall call, PlanReach& reach, bool built) {
     Surface& pic = call.picture;
     const double perPixel = std::max(std::fabs(pic.ScaleWidth()) / pic.ClientWidthPixels(),
                                      std::fabs(pic.ScaleHeight()) / pic.ClientHeightPixels());
     bool bounded = std::isfinite(perPixel) && !IsPrintTarget(pic);
+    // Slots mostly share one size: each size is turned into the picture's once.
+    float lastPoints = 0, lastSize = 0;
+    bool sized = false;
+    auto bound = [&](int k, size_t bytes, float points, float ax, float ay) {
+        if (!bounded) return;
+        if (!sized || points != lastPoints) {
+            lastPoints = lastSize = points;
+            bounded = ResumeNextStep([&] { PointsToSurfaceFontSize(pic, lastSize); });
+            sized = bounded;
+            if (!bounded) return;
+        }
+        const float size = lastSize;
+        // The font's pixel height as the text is printed in it; a glyph is given two of it
+        // across for each byte of the text, a line of it down.
+        const double em = std::fabs(size) * 20.0 / pic.TwipsPerPixelY() * perPixel;
+        const double half = (static_cast<double>(bytes) + 2) * 2 * em;
+        const double anchor = std::hypot(ax - call.x, ay - call.y);
+        reach.AddDisc(call.x, call.y, anchor + (FramedSlot(k) ? 2 * half : half), 2);
+    };
+    if (!built && call.owner > 0) {
+        // The slots EachTextSlot gives an instrument, each with the longest text it can have.
+        if (!DrawingSheets.InRange(CurrentDrawing) || DrawingSheets(CurrentDrawing).ZoomLevel < 1 ||
+            !Instruments.InRange(call.owner))
+            return bounded;
+        const SymbolDefinition& sym = SymbolLibrary(call.symbol);
+        const Instrument& unit = Instruments(call.owner);
+        for (int k = 1; k <= kSymbolTextSlots; ++k) {
+            const SymbolTextSlot& lib = sym.Texts(k);
+            if (lib.Flag != 0) continue;
+            const size_t bytes =
+                InstrumentLabelLengthBound(call.owner, static_cast<int16_t>(k), call.symbol);
+            const AttributeLabel& offset = unit.Labels(k);
+            bound(k, bytes, lib.FontSize, call.x + offset.X, call.y + offset.Y);
+        }
+        return bounded && reach.Finite();
+    }
     EachTextSlot(call, false,
                  [&](int k, const std::string& text, const SlotFont& font, float ax, float ay) {
-                     if (!bounded) return;
-                     float size = font.size;
-                     bounded = ResumeNextStep([&] { PointsToSurfaceFontSize(pic, size); });
-                     // The font's pixel height as the text is printed in it; a glyph is given
-                     // two of it across for each byte of the text, a line of it down.
-                     const double em = std::fabs(size) * 20.0 / pic.TwipsPerPixelY() * perPixel;
-                     const double half = (static_cast<double>(text.size()) + 2) * 2 * em;
-                     const double anchor = std::hypot(ax - call.x, ay - call.y);
-                     reach.AddDisc(call.x, call.y, anchor + (FramedSlot(k) ? 2 * half : half), 2);
+                     bound(k, text.size(), font.size, ax, ay);
                  });
     return bounded && reach.Finite();
 }

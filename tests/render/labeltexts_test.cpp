@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "model/currentstate.h"
 #include "model/library_expendables.h"
@@ -16,6 +17,13 @@
 #include "shell/programstate.h"
 
 namespace {
+
+struct LabelCase {
+    const char* name;
+    int16_t slot;
+    std::function<void()> setUp;
+    const char* expected;
+};
 
 class LabelTextTest : public ::testing::Test {
   protected:
@@ -44,17 +52,12 @@ class LabelTextTest : public ::testing::Test {
     static Instrument& Unit() { return Instruments(1); }
     static DisplayPreferencesRecord& Show() { return DisplayPreferences(1); }
     static std::string Label(int16_t slot) { return GetInstrumentLabelText(1, slot, 0); }
+    static std::vector<LabelCase> LabelCases();
 };
 
-struct LabelCase {
-    const char* name;
-    int16_t slot;
-    std::function<void()> setUp;
-    const char* expected;
-};
-
-TEST_F(LabelTextTest, EachLabelAsTheDesignSaysIt) {
-    const LabelCase cases[] = {
+// The labels as the design says them, one case each.
+std::vector<LabelCase> LabelTextTest::LabelCases() {
+    return {
         {"unit number", kLabelUnitNumber, [] { Unit().Number = "12A"; }, "12A"},
         {"cells counted up", kLabelChannel,
          [] {
@@ -264,11 +267,105 @@ TEST_F(LabelTextTest, EachLabelAsTheDesignSaysIt) {
          },
          ""},
     };
-    for (const LabelCase& c : cases) {
+}
+
+TEST_F(LabelTextTest, EachLabelAsTheDesignSaysIt) {
+    for (const LabelCase& c : LabelCases()) {
         SetUp();
         c.setUp();
         EXPECT_EQ(Label(c.slot), c.expected) << c.name;
     }
+}
+
+// The bound a redraw takes a label's reach from, without building the text, is never shorter
+// than the text: for every label of each unit above, and of units whose values write the
+// longest numbers (gel codes of 16-bit numbers, negative dimmers, a full scroller, a large
+// load and illuminance, field angles that are not whole numbers). A label whose stored value
+// is all it shows is bounded by that value's length.
+TEST_F(LabelTextTest, TheLengthBoundHoldsEveryLabelsText) {
+    std::vector<LabelCase> cases = LabelCases();
+    const std::vector<LabelCase> longest = {
+        {"gel codes of the longest numbers", kLabelColour,
+         [] {
+             Gels(1).ColorNumber = -32768;
+             Gels(2).ColorNumber = 32767;
+             for (int cell = 1; cell <= 3; ++cell) {
+                 Unit().GelNumber(cell) = "R02";
+                 Unit().GelNumber(cell + kInstrumentCircuits) = "L201";
+             }
+         },
+         nullptr},
+        {"gels, a scroller and the no-colour text in turn", kLabelColour,
+         [] {
+             SHOWNOCOLOR = -1;
+             NOCOLOR = "no colour";
+             NumDMXBus = 3;
+             Unit().Accessory = "N";
+             Show().ShowScrollerCh = -1;
+             Unit().AccessoryPatches(1).StartChan = "  1001  ";
+             Unit().AccessoryPatches(1).DMXAddr = "-32768";
+             Unit().AccessoryPatches(1).Bus = "3";
+             Unit().GelNumber(1) = "0";
+             Unit().GelNumber(2) = "R02";
+         },
+         nullptr},
+        {"illuminance of a bright unit at its own place", kLabelColour,
+         [] {
+             FixtureTypes(1).PCMax = 2000000000;
+             Unit().BeamOn = -1;
+             MeasureSystem = 2;
+             SHOWCOLORALIAS = -1;
+             Unit().GelNumber(1) = "a long alias of a gel";
+             Unit().GelNumber(13) = "another";
+         },
+         nullptr},
+        {"negative dimmers in universe 12", kLabelDimmer,
+         [] {
+             NumDMXBus = 12;
+             Unit().DMXUniverse(1) = "12";
+             for (int cell = 1; cell <= 3; ++cell) Unit().DimmerNumber(cell) = -32768;
+         },
+         nullptr},
+        {"automated at the last address", kLabelDimmer,
+         [] {
+             Unit().Automated = 2;
+             Unit().DMXAssign = 32767;
+             FixtureTypes(1).NumDMXCh = 40;
+         },
+         nullptr},
+        {"a large load", kLabelWattage, [] { Unit().Load = -2147483647; }, nullptr},
+        {"field angles in parts of a degree", kLabelFieldAngle,
+         [] {
+             FixtureTypes(1).AngleFMax = 12.345678f;
+             FixtureTypes(2).AngleFMax = 123456789.0f;
+             FixtureTypes(2).AngleFMid = 0.5f;
+         },
+         nullptr},
+    };
+    cases.insert(cases.end(), longest.begin(), longest.end());
+    for (const LabelCase& c : cases) {
+        for (const int16_t type : {1, 2}) {
+            SetUp();
+            Unit().Type = type;  // unless the case says which
+            c.setUp();
+            Show().ShowUserLabel = -1;
+            for (int16_t slot = 1; slot <= 10; ++slot) {
+                EXPECT_GE(InstrumentLabelLengthBound(1, slot, 0), Label(slot).size())
+                    << c.name << ", type " << type << ", label " << slot << ": " << Label(slot);
+            }
+        }
+    }
+    SetUp();
+    Unit().Number = "12A";
+    Unit().Lamp = "HPL 575/115";
+    Unit().Load = 575;
+    Unit().Type = 2;
+    Unit().Purpose(1) = "Warm wash";
+    EXPECT_EQ(InstrumentLabelLengthBound(1, kLabelUnitNumber, 0), 3u);
+    EXPECT_EQ(InstrumentLabelLengthBound(1, kLabelLamp, 0), 11u);
+    EXPECT_EQ(InstrumentLabelLengthBound(1, kLabelWattage, 0), 3u);
+    EXPECT_EQ(InstrumentLabelLengthBound(1, kLabelPurpose, 0), 9u);
+    EXPECT_EQ(InstrumentLabelLengthBound(2, kLabelUnitNumber, 0), 0u);
 }
 
 // A unit 20 ft above its focus point with a fixed-angle type of 40000 cd gives 100 fc through

@@ -206,15 +206,16 @@ void GridPass(Surface& plan, const DrawingSheet& sheet) {
     DrawGrid(plan, left, top, right, bottom, sheet.MeasX, sheet.MeasY, spacing, GridColor);
 }
 
-// Whether drawing unit `index` would miss the window: first bounded by its labels' lengths,
-// then, when that bound meets the window, with its labels laid out (the plan's font left as
-// drawing it leaves it). A unit whose reach cannot be told is drawn.
+// Whether drawing unit `index` would miss the window: first bounded by the longest labels its
+// stored values can give (no label text is built), then, when that bound meets the window,
+// with its labels laid out (the plan's font left as drawing it leaves it). A unit whose reach
+// cannot be told is drawn.
 bool InstrumentMisses(Surface& plan, int32_t index, SymbolFigureReaches& figures,
                       const VisibleWindow& visible) {
-    for (const bool layOut : {false, true}) {
+    for (const LabelReach labels : {LabelReach::ByStoredLengths, LabelReach::LaidOut}) {
         PlanReach reach;
         bool known = false;
-        ResumeNextStep([&] { known = InstrumentPlanReach(plan, index, figures, reach, layOut); });
+        ResumeNextStep([&] { known = InstrumentPlanReach(plan, index, figures, reach, labels); });
         if (known && visible.Misses(reach)) return true;
     }
     return false;

@@ -9,16 +9,21 @@
 #include <cmath>
 #include <string>
 
+#include "cad/engine/enginestate.h"
+#include "cad/tools/toolstate.h"
 #include "cad/windows/cad_window_fixture.h"
+#include "model/currentstate.h"
 #include "model/plot_instrument.h"
 #include "model/plot_tables.h"
 #include "model/preferences_display.h"
+#include "model/preferences_project.h"
 #include "model/symbols_definition.h"
 #include "redraw_design.h"
 #include "render/instruments.h"
 #include "render/labeltexts.h"
 #include "render/redraw/viewwindow.h"
 #include "render/redrawhooks.h"
+#include "testing/plot_clicks.h"
 #include "testing/test_images.h"
 #include "ui/qt/picturebox.h"
 
@@ -234,6 +239,66 @@ TEST_F(CadPanTest, APanMovesWhatIsDrawnAndAPreviewInXorMakesItRedrawAll) {
     EXPECT_GT(after.x, before.x);
     EXPECT_NE(plan.Image().pixel(after.x, after.y) & 0xFFFFFF, 0x00FF00u);
     ExpectFullRedrawEqual(plan, "cad_pan_after_xor");
+}
+
+// A unit's colour label made long with the gel tool while the unit is in view (the tool draws
+// the unit again, not the whole view), then a pan that takes the unit out of view on the left:
+// its new label still crosses the view, and the strip that comes in on the right draws it there
+// as a full redraw does.
+TEST_F(CadPanTest, ALabelEditedWithAToolBetweenPansIsDrawnInTheStrip) {
+    frmCAD* cad = OpenUnitPlot();
+    ASSERT_NE(cad, nullptr);
+    QImageSurface& plan = cad->PlotPicture->surface();
+    cad->Item("mnuViewZoomLevel", 10)->trigger();  // 400%
+    CenterViewAndRedraw(0, 40);
+    QApplication::processEvents();
+    const float width = std::fabs(plan.ScaleWidth());
+    Instrument& unit = Instruments(1);
+    unit.HolderNumber = 0;  // standing free, level: its labels read across the view
+    unit.Orientation = 0;
+    unit.X = plan.ScaleLeft() + width / 16;
+    unit.Y = plan.ScaleTop() + plan.ScaleHeight() / 2;
+    DisplayPreferences(1).ShowColorNum = -1;
+    SHOWCOLORALIAS = -1;
+    const int32_t symbol = InstrumentSymbolIndex(1);
+    ASSERT_TRUE(SymbolLibrary.InRange(symbol));
+    ASSERT_EQ(SymbolLibrary(symbol).Texts(kLabelColour).Flag, 0)
+        << "the symbol shows a colour label";
+    unit.GelNumber(1) = "R02";
+    RedrawPlot(-1, 0, 0, 0);
+    QApplication::processEvents();
+    std::string alias;
+    for (int i = 0; i < 80; ++i) alias += "Amber-blue ";
+    EditingEngine().AssignGel = alias;
+    EditTool = kToolAssignGel;
+    ToolStep = 0;
+    plotclicks::ClickPlanAt(*cad, unit.X, unit.Y);
+    ASSERT_EQ(unit.GelNumber(1), alias) << "the gel tool gave the unit its gel";
+    ASSERT_EQ(GetInstrumentLabelText(1, kLabelColour, symbol).substr(0, 10), "Amber-blue");
+    PanKey(cad->PlotPicture, Qt::Key_Right);
+    QApplication::processEvents();
+    ASSERT_LT(plan.WorldToPixelX(unit.X), -100) << "the unit is out of view on the left";
+    const QImage panned = plan.Image().copy();
+    RedrawPlot(-1, 0, 0, 0);
+    const QImage full = plan.Image().copy();
+    unit.GelNumber(1) = "R02";
+    RedrawPlot(-1, 0, 0, 0);
+    const QImage shortLabel = plan.Image().copy();
+    SaveTestImage(panned, "cad_pan_edited_label_panned");
+    SaveTestImage(full, "cad_pan_edited_label_full");
+    SaveTestImage(shortLabel, "cad_pan_edited_label_short");
+    // The strip that came in on the right, and a few pixels more: as the full redraw draws it,
+    // with the long label in it.
+    const int w = panned.width(), from = w - w / 4 - 4;
+    int different = 0, shown = 0;
+    for (int y = 0; y < panned.height(); ++y)
+        for (int x = from; x < w; ++x) {
+            different += (panned.pixel(x, y) & 0xFFFFFF) != (full.pixel(x, y) & 0xFFFFFF);
+            shown += (full.pixel(x, y) & 0xFFFFFF) != (shortLabel.pixel(x, y) & 0xFFFFFF);
+        }
+    EXPECT_EQ(different, 0) << "the strip is drawn as a full redraw draws it";
+    EXPECT_GT(shown, 40) << "the long label reaches into the strip";
+    DesignModified = 0;
 }
 
 }  // namespace
