@@ -27,6 +27,14 @@ inline double ThreadMilliseconds() {
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
+// The processor time every thread of the program has taken, in milliseconds: for a step that
+// hands part of its work to a thread of its own (the check of a large design file).
+inline double ProcessMilliseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 // The file read line by line with getline; the bytes read, line breaks counted.
 inline size_t GetlineBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

@@ -54,7 +54,8 @@ BENCHMARK(BM_OpenCommandLargeDesign)->Unit(benchmark::kMillisecond);
 // The Open command (File > Open's LoadDesignFile, up to the design in hand, without the first
 // redraw), the reader alone and getline of the same file, one after the other in each run. The
 // time reported is the command's; "command_ratio" and "reader_ratio" are their times over
-// getline's ("_cpu" the same in processor time, which other programs' turns do not inflate).
+// getline's ("_cpu" the same in processor time, which other programs' turns do not inflate; the
+// processor time of every thread, as the reader hashes a large file's check on a second one).
 void BM_OpenCommandAgainstReaderAndGetline(benchmark::State& state) {
     largedesign::GenerateLargeDesign();
     const std::string path = CommandsTempPath();
@@ -68,27 +69,27 @@ void BM_OpenCommandAgainstReaderAndGetline(benchmark::State& state) {
     double command = 0, reader = 0, plain = 0, commandCpu = 0, readerCpu = 0, plainCpu = 0;
     for (auto _ : state) {
         auto t = std::chrono::steady_clock::now();
-        double cpu = benchclock::ThreadMilliseconds();
+        double cpu = benchclock::ProcessMilliseconds();
         if (!LoadDesignFile(path, DesignNaming::FromFile)) {
             state.SkipWithError("the design could not be opened");
             break;
         }
         const double ms = benchclock::MillisecondsSince(t);
-        commandCpu += benchclock::ThreadMilliseconds() - cpu;
+        commandCpu += benchclock::ProcessMilliseconds() - cpu;
         command += ms;
         t = std::chrono::steady_clock::now();
-        cpu = benchclock::ThreadMilliseconds();
+        cpu = benchclock::ProcessMilliseconds();
         if (OpenPlotFile(path, 0, 0) != 0) {
             state.SkipWithError("the design could not be read");
             break;
         }
         reader += benchclock::MillisecondsSince(t);
-        readerCpu += benchclock::ThreadMilliseconds() - cpu;
+        readerCpu += benchclock::ProcessMilliseconds() - cpu;
         t = std::chrono::steady_clock::now();
-        cpu = benchclock::ThreadMilliseconds();
+        cpu = benchclock::ProcessMilliseconds();
         benchmark::DoNotOptimize(benchclock::GetlineBytes(path));
         plain += benchclock::MillisecondsSince(t);
-        plainCpu += benchclock::ThreadMilliseconds() - cpu;
+        plainCpu += benchclock::ProcessMilliseconds() - cpu;
         state.SetIterationTime(ms / 1000);
     }
     const double runs = static_cast<double>(state.iterations());

@@ -2,8 +2,9 @@
 // about 500 instruments and their labels on electrics, booms and trusses, seating, scenery and
 // notes; see largedesign.h) on a 1920 x 1080 screen picture: at 100%, zoomed in to 400% and
 // panned; each against the same figures recorded from it and replayed straight with QPainter in
-// the same run, a zoom step with nothing kept against the same redraw repeated, and a pan step
-// against a full redraw of the same view.
+// the same run, a zoom step with nothing kept (and one drawn ahead as the drawing window does
+// while idle) against the same redraw repeated, and a pan step against a full redraw of the
+// same view.
 #include <benchmark/benchmark.h>
 
 #include <QFont>
@@ -17,15 +18,21 @@
 #include <ctime>
 #include <iterator>
 #include <memory>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "benchclock.h"
+#include "cad/tools/plotkeys.h"
+#include "model/currentstate.h"
 #include "model/editingstate.h"
+#include "model/sheets_drawing.h"
 #include "platform/surface/recordingsurface.h"
 #include "redraw_design.h"
 #include "render/redraw/drawingwindow.h"
 #include "render/redraw/viewwindow.h"
 #include "render/redrawhooks.h"
+#include "ui/cad/zoomstepsahead.h"
 #include "ui/qt/qimage_surface.h"
 
 namespace {
@@ -363,53 +370,134 @@ void BM_UnitPlotZoomedPanAgainstFullRedraw(benchmark::State& state) {
 }
 BENCHMARK(BM_UnitPlotZoomedPanAgainstFullRedraw)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// A zoom step as the wheel makes it: each run draws the plan at the next zoom level on a new
-// screen picture (its fonts and turned glyphs not yet kept), then the same view twice more;
-// the time reported is the first redraw's, "ratio" the first's over the last one's. The last
-// is the settled redraw: the second still learns the wide strokes the first met once (a stroke
-// is kept from its second meeting on). Nothing
-// the program keeps outlives the screen picture; the toolkit keeps its font engines for the
-// whole program, so a level met again in a later round of the eight finds its fonts' engines
-// made (about a tenth of the instructions a first visit adds).
+// Runs `draw` in a thread of its own and waits for it. The toolkit keeps its font engines, and
+// the glyphs they have rendered, for each thread: a new thread meets every font at every size
+// for the first time, as a zoom level never drawn before does (and opens its font files again,
+// which a zoom step does not: a little more than a step's own work).
+template <class F>
+void InFreshThread(F&& draw) {
+    std::thread thread(std::forward<F>(draw));
+    thread.join();
+}
+
+// The zoom steps the benchmarks below take: each run one of these levels in turn.
+constexpr int16_t kStepLevels[] = {3, 4, 5, 6, 7, 8, 9, 10};
+
+struct StepTimes {
+    double cold = 0, repeated = 0, coldCpu = 0, repeatedCpu = 0;
+
+    void Report(benchmark::State& state) const {
+        const auto runs = static_cast<double>(state.iterations());
+        state.counters["repeated_ms"] = repeated / runs;
+        state.counters["ratio"] = repeated > 0 ? cold / repeated : 0;
+        state.counters["cpu_ms"] = coldCpu / runs;
+        state.counters["cpu_ratio"] = repeatedCpu > 0 ? coldCpu / repeatedCpu : 0;
+    }
+};
+
+// The first redraw at a new level, then the same view twice more; the second of those is the
+// settled redraw (the first still learns the wide strokes the step met once: a stroke is kept
+// from its second meeting on). The time reported is the first's; `step` draws it.
+template <class Step>
+double TimeStepAndRepeat(StepTimes& times, Step&& step, QImageSurface& view) {
+    auto t = std::chrono::steady_clock::now();
+    double cpu = benchclock::ThreadMilliseconds();
+    step();
+    benchmark::DoNotOptimize(view.Image().constBits());
+    const double ms = benchclock::MillisecondsSince(t);
+    times.coldCpu += benchclock::ThreadMilliseconds() - cpu;
+    times.cold += ms;
+    const DrawingSheet& sheet = DrawingSheets(CurrentDrawing);
+    CenterViewAndRedraw(sheet.ZoomCenterX, sheet.ZoomCenterY);
+    t = std::chrono::steady_clock::now();
+    cpu = benchclock::ThreadMilliseconds();
+    CenterViewAndRedraw(sheet.ZoomCenterX, sheet.ZoomCenterY);
+    benchmark::DoNotOptimize(view.Image().constBits());
+    times.repeated += benchclock::MillisecondsSince(t);
+    times.repeatedCpu += benchclock::ThreadMilliseconds() - cpu;
+    return ms;
+}
+
+// A screen picture of the benchmark's size, as the drawing window's plan picture starts.
+std::unique_ptr<QImageSurface> NewPlanPicture() {
+    auto view = std::make_unique<QImageSurface>(1920, 1080);
+    view->SetBackColor(0xFFFFFF);
+    view->SetFontName("DejaVu Sans");
+    return view;
+}
+
+// A zoom step to a level not drawn before, with nothing drawn ahead: each run draws the plan at
+// the next level on a new screen picture, in a thread of its own (InFreshThread), so that
+// neither the picture nor the toolkit keeps anything of any size; then the same view twice
+// more. The time reported is the first redraw's, "ratio" the first's over the last one's.
 void BM_ZoomStepColdAgainstRepeated(benchmark::State& state) {
     largedesign::PrepareRedraw();
     SetDisplayViewCheckedHook([](int i) { return static_cast<int16_t>(i == 0 ? -1 : 0); });
     DrawingWindow().ShowSheetChecked = true;
-    constexpr int16_t kLevels[] = {3, 4, 5, 6, 7, 8, 9, 10};
-    double cold = 0, repeated = 0, coldCpu = 0, repeatedCpu = 0;
+    StepTimes times;
     int step = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        auto view = std::make_unique<QImageSurface>(1920, 1080);
-        view->SetBackColor(0xFFFFFF);
-        view->SetFontName("DejaVu Sans");
-        SetPlanPicture(view.get());
-        DrawingSheets(1).ZoomLevel = kLevels[step++ % std::size(kLevels)];
-        state.ResumeTiming();
-        auto t = std::chrono::steady_clock::now();
-        double cpu = benchclock::ThreadMilliseconds();
-        CenterViewAndRedraw(0, 40);
-        benchmark::DoNotOptimize(view->Image().constBits());
-        const double ms = benchclock::MillisecondsSince(t);
-        coldCpu += benchclock::ThreadMilliseconds() - cpu;
-        cold += ms;
-        CenterViewAndRedraw(0, 40);
-        t = std::chrono::steady_clock::now();
-        cpu = benchclock::ThreadMilliseconds();
-        CenterViewAndRedraw(0, 40);
-        benchmark::DoNotOptimize(view->Image().constBits());
-        repeated += benchclock::MillisecondsSince(t);
-        repeatedCpu += benchclock::ThreadMilliseconds() - cpu;
+        double ms = 0;
+        const int16_t level = kStepLevels[step++ % std::size(kStepLevels)];
+        InFreshThread([&] {
+            auto view = NewPlanPicture();
+            SetPlanPicture(view.get());
+            DrawingSheets(1).ZoomLevel = level;
+            ms = TimeStepAndRepeat(
+                times, [] { CenterViewAndRedraw(0, 40); }, *view);
+            SetPlanPicture(nullptr);
+        });
         state.SetIterationTime(ms / 1000);
-        SetPlanPicture(nullptr);
     }
-    state.counters["repeated_ms"] = repeated / static_cast<double>(state.iterations());
-    state.counters["ratio"] = repeated > 0 ? cold / repeated : 0;
-    state.counters["cpu_ms"] = coldCpu / static_cast<double>(state.iterations());
-    state.counters["cpu_ratio"] = repeatedCpu > 0 ? coldCpu / repeatedCpu : 0;
+    times.Report(state);
     SetDisplayViewCheckedHook({});
 }
 BENCHMARK(BM_ZoomStepColdAgainstRepeated)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The same zoom step (PageDown, one level in about the pointer in the middle of the view) after
+// the drawing window's idle work had its chance: the plan shown at the level before, drawn
+// (not measured) on a new picture in a thread of its own, and the step drawn ahead on a hidden
+// picture sharing what the shown one keeps, in the bands the window draws it in
+// (ZoomStepsAhead); then the step, and the same view twice more. The time reported is the
+// step's, "ratio" the step's over the settled redraw's.
+void BM_ZoomStepDrawnAheadAgainstRepeated(benchmark::State& state) {
+    largedesign::PrepareRedraw();
+    SetDisplayViewCheckedHook([](int i) { return static_cast<int16_t>(i == 0 ? -1 : 0); });
+    DrawingWindow().ShowSheetChecked = true;
+    StepTimes times;
+    int step = 0;
+    for (auto _ : state) {
+        double ms = 0;
+        const int16_t level = kStepLevels[step++ % std::size(kStepLevels)];
+        InFreshThread([&] {
+            auto view = NewPlanPicture();
+            SetPlanPicture(view.get());
+            DrawingSheets(1).ZoomLevel = static_cast<int16_t>(level - 1);
+            CenterViewAndRedraw(0, 40);
+            PointerX = view->ScaleLeft() + view->ScaleWidth() / 2;
+            PointerY = view->ScaleTop() + view->ScaleHeight() / 2;
+            QImageSurface hidden(1920, 1080);
+            view->ShareKeptWith(hidden);
+            hidden.SetLearnsStrokesAtOnce(true);
+            for (int band = 0; band < ZoomStepsAhead::kBands; ++band)
+                DrawZoomStepAhead(hidden, 1,
+                                  GdiRect{0, 1080 * band / ZoomStepsAhead::kBands, 1920,
+                                          1080 * (band + 1) / ZoomStepsAhead::kBands});
+            ms = TimeStepAndRepeat(
+                times,
+                [] {
+                    int16_t key = kKeyPageDown;
+                    PlotKeyDown(key, 0);
+                },
+                *view);
+            SetPlanPicture(nullptr);
+        });
+        state.SetIterationTime(ms / 1000);
+    }
+    times.Report(state);
+    SetDisplayViewCheckedHook({});
+}
+BENCHMARK(BM_ZoomStepDrawnAheadAgainstRepeated)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

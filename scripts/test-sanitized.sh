@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the core and its tests with AddressSanitizer and
 # UndefinedBehaviorSanitizer in a build folder of their own
-# (build-sanitize/, or DARVELLO_SANITIZE_BUILD_DIR) and runs the core tests.
+# (build-sanitize/, or DARVELLO_SANITIZE_BUILD_DIR) and runs the core tests, and
+# the Qt test program of the readers that Qt does the reading for (the CAD
+# import's SVG drawings, test_platform_ui), offscreen.
 # A memory error or undefined behaviour stops the test program that meets
 # it, so the run passes only when none is found. Too slow for every CI run on two cores: run it before a
 # change to the file readers and writers is merged.
@@ -21,11 +23,13 @@ for dir in "$here"/tests/*/; do
     targets+=("test_$name")
   fi
 done
+targets+=(test_platform_ui)
 cmake --build "$build" -j "$jobs" --target "${targets[@]}"
 cd "$build"
 export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LC_ALL=C.UTF-8
+export QT_QPA_PLATFORM=offscreen
 # Each test program on its own, up to $jobs at a time; its output goes to
 # sanitize-logs/<program>.log. Extra arguments go to every program (for
 # example --gtest_filter=Keyed*). A program whose every chosen test skipped exits with 77

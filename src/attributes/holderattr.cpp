@@ -286,6 +286,10 @@ void ApplyPipeAttributeForm(int32_t index, int16_t angleEdited, const HolderAttr
             faults.Add(caption, now);
             return;
         }
+        if (const double target = d * feet * mult + origin; !InDrawingRange(target)) {
+            faults.AddRefusal(GeometryNumberRefusal(std::string(caption).substr(0, 10), target));
+            return;
+        }
         ResumeNextStep([&] { delta = vb::CSng(d * feet * mult + origin) - at; });
     };
     place("Location X:", shown.PosX, f.PosX, ox, p.X, dX);
@@ -299,8 +303,16 @@ void ApplyPipeAttributeForm(int32_t index, int16_t angleEdited, const HolderAttr
     const bool boom = p.Type == kRigBoom;
     bool arcChanged = false;
     if (!boom && read.Number("Length:", shown.PipeLength, f.PipeLength, feet, v)) {
-        StoreSingle(p.Length, v);
-        arcChanged = true;
+        // A length within the drawing, or the stored one stays (a typed 0 becomes the least
+        // length below).
+        if (const std::string refusal =
+                GeometryNumberRefusal("Length", v * static_cast<double>(mult));
+            !refusal.empty()) {
+            faults.AddRefusal(refusal);
+        } else {
+            StoreSingle(p.Length, v);
+            arcChanged = true;
+        }
     }
     if (p.Type == kRigPipe || p.Type == kRigTruss) {
         if (read.Changed(shown.PipeParam[2], f.PipeParam[2])) {

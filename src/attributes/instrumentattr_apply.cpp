@@ -324,6 +324,30 @@ InstrumentOkColours InstrumentAttrColours(int32_t index) {
     return {plan, InstrumentFirstGelValue(index)};
 }
 
+std::string InstrumentPlaceRefusal(const InstrumentAttrForm& form) {
+    if (!Instruments.InRange(form.Instrument)) return {};
+    Instrument bare = Instruments(form.Instrument);
+    bare.HolderNumber = 0;
+    instrumentattr::PositionTexts shown;
+    ResumeNextStep([&] { shown = instrumentattr::PositionTextsOf(bare); });
+    const double factor = (MeasureSystem == 2 ? 3.28083 : 1.0) * UnitsPerFoot;
+    const DrawingSheet& sheet = DrawingSheets(CurrentDrawing);
+    const auto check = [&](const char* box, const std::string& typed, const std::string& was,
+                           float origin) {
+        if (typed == was) return std::string();
+        double d = 0;
+        bool read = false;
+        ResumeNextStep([&] {
+            d = vb::CDbl(typed);
+            read = true;
+        });
+        return read ? GeometryNumberRefusal(box, d * factor + origin) : std::string();
+    };
+    std::string refusal = check("Location X", form.PosX, shown.posX, sheet.MeasX);
+    if (refusal.empty()) refusal = check("Location Y", form.PosY, shown.posY, sheet.MeasY);
+    return refusal;
+}
+
 void OKInstrumentAttr(const InstrumentAttrForm& form) {
     const int32_t i = form.Instrument;
     if (!Instruments.InRange(i)) return;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "attributes/attributeunits.h"
@@ -698,6 +699,17 @@ std::string ApplyLinesAttrForm(LinesAttrForm& f) {
     LineItem r = stored;
     try {
         const float posFactor = Metric() ? Mult() * kFeetPerMetreRounded : Mult();
+        // A place typed beyond the drawing is refused by its box's name; nothing changes.
+        if (v.PosX != o.PosX)
+            if (std::string beyond = GeometryNumberRefusal(
+                    "Location X", vb::CDbl(v.PosX) * posFactor + static_cast<double>(MeasX()));
+                !beyond.empty())
+                return beyond;
+        if (v.PosY != o.PosY)
+            if (std::string beyond = GeometryNumberRefusal(
+                    "Location Y", vb::CDbl(v.PosY) * posFactor + static_cast<double>(MeasY()));
+                !beyond.empty())
+                return beyond;
         const float dX =
             v.PosX == o.PosX ? 0.0f : vb::CSng(vb::CDbl(v.PosX) * posFactor - f.PosXTag * Mult());
         const float dY =
@@ -835,6 +847,15 @@ std::string ApplyLinesAttrForm(LinesAttrForm& f) {
     } catch (const VbError& e) {
         return e.Description();
     }
+    // The sizes typed may take a point of the item beyond the drawing: refused, nothing changes.
+    const std::pair<const char*, float> points[] = {
+        {"The item's first point (X)", r.X1},  {"The item's first point (Y)", r.Y1},
+        {"The item's second point (X)", r.X2}, {"The item's second point (Y)", r.Y2},
+        {"The item's centre (X)", r.CenterX},  {"The item's centre (Y)", r.CenterY},
+        {"The item's radius", r.Radius},       {"The item's label (X)", r.LabelX},
+        {"The item's label (Y)", r.LabelY}};
+    for (const auto& [what, value] : points)
+        if (std::string beyond = GeometryNumberRefusal(what, value); !beyond.empty()) return beyond;
 
     const int32_t i = f.Line;
     if (stored.Type == kShapePicture) {

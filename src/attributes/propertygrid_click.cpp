@@ -28,6 +28,7 @@
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
 #include "model/programvalues.h"
+#include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
 #include "model/userfolders.h"
 #include "platform/ui/userinterface.h"
@@ -67,6 +68,10 @@ struct UnitPrompt {
     double metricStore = 1.0;  // metric reply x this: the kept value
     const char* metricPattern = "##0.0#";
     double scale = 1.0;  // the kept value / this is the value in the imperial unit
+    // A size of the plan: its name for the message that refuses it beyond the drawing, and the
+    // inches of one kept unit; none for other values.
+    const char* size = nullptr;
+    double inchesPerUnit = 12.0;
 };
 
 // True when the user answered (the value may be the same).
@@ -79,7 +84,15 @@ bool AskUnits(float& value, const UnitPrompt& p) {
         return false;
     if (reply == proposed) return true;
     const double n = vb::Val(reply);
-    value = vb::CSng((Imperial() ? n : n * p.metricStore) * p.scale);
+    const double kept = (Imperial() ? n : n * p.metricStore) * p.scale;
+    // A size beyond the drawing is said, and the value stays as it was.
+    if (p.size)
+        if (const std::string beyond = GeometryNumberRefusal(p.size, kept * p.inchesPerUnit);
+            !beyond.empty()) {
+            MsgBox(beyond + " The value was kept.", vbOKOnly | vbExclamation);
+            return true;
+        }
+    value = vb::CSng(kept);
     return true;
 }
 
@@ -445,7 +458,8 @@ void PositionRowClicked(const Click& c, PositionRow row) {
             return;
         case R::Length:
         case R::CrossPipeLength:
-            (void)AskUnits(t.Length, {4710, 4712, 4714, 0.3048, 3.2808});
+            (void)AskUnits(t.Length,
+                           {4710, 4712, 4714, 0.3048, 3.2808, "##0.0#", 1.0, "The length"});
             return;
         case R::TrimHeight: {
             float trim = t.TrimL;
@@ -457,13 +471,16 @@ void PositionRowClicked(const Click& c, PositionRow row) {
             (void)AskUnits(t.Weight, {2576, 2576, 616, 0.453597, 1.0 / 0.453597});
             return;
         case R::CrossPipeSpacing:
-            (void)AskUnits(t.Spaceing, {2586, 2586, 4714, 1.0 / 39.37, 39.37, "##0.####"});
+            (void)AskUnits(t.Spaceing, {2586, 2586, 4714, 1.0 / 39.37, 39.37, "##0.####", 1.0,
+                                        "The cross pipe spacing", 1.0});
             return;
         case R::Radius:
-            (void)AskUnits(t.Radius, {2541, 2541, 2540, 0.3048, 3.2808});
+            (void)AskUnits(t.Radius,
+                           {2541, 2541, 2540, 0.3048, 3.2808, "##0.0#", 1.0, "The radius"});
             return;
         case R::Width:
-            (void)AskUnits(t.Spaceing, {2578, 2578, 2577, 1.0 / 39.37, 39.37, "##0.####"});
+            (void)AskUnits(t.Spaceing, {2578, 2578, 2577, 1.0 / 39.37, 39.37, "##0.####", 1.0,
+                                        "The width", 1.0});
             return;
         case R::Height:
             (void)AskUnits(t.Height, {2584, 2584, 4714, 1.0 / 39.37, 39.37, "##0.####"});
@@ -623,7 +640,8 @@ bool RunEdit(const PanelRowEdit& e, const Click& c) {
             AskRotation(DefaultRulerRotation, 4718);
             return true;
         case PanelEdit::RulerLength:
-            AskFeet(DefaultRulerLength, 4710, 4712, 4718);
+            (void)AskUnits(DefaultRulerLength,
+                           {4710, 4712, 4718, 0.3048, 3.2808, "##0.0#", 1.0, "The ruler length"});
             return true;
         case PanelEdit::PictureFile: {
             FileDialogOptions options;

@@ -42,9 +42,15 @@ void FieldTextFaults::Add(const std::string& caption, const std::string& text) {
     lines_.push_back(caption + " \"" + text + "\"");
 }
 
+void FieldTextFaults::AddRefusal(const std::string& sentence) {
+    refusals_.push_back(sentence);
+}
+
 std::string FieldTextFaults::Message() const {
-    std::string message = "Invalid entry syntax";
+    std::string message = lines_.empty() ? std::string() : "Invalid entry syntax";
     for (const std::string& line : lines_) message += NewLineText + line;
+    for (const std::string& refusal : refusals_)
+        message += (message.empty() ? std::string() : NewLineText) + refusal;
     return message;
 }
 
@@ -93,6 +99,11 @@ void ReadPlaceFields(int16_t page, bool pageMoved, const std::string& shownX,
         double d = 0;
         if (!ReadFieldNumber(now, d)) {
             faults.Add(caption, now);
+            return;
+        }
+        const double target = d * (metric ? kFeetPerMetreRounded : 1.0) * mult + origin;
+        if (!InDrawingRange(target)) {
+            faults.AddRefusal(GeometryNumberRefusal(std::string(caption).substr(0, 10), target));
             return;
         }
         // value x 3.28083 x Mult + origin, each product and the sum a Single in turn.

@@ -19,15 +19,19 @@ double LeadingFieldNumber(const std::string& text);
 class FieldTextFaults {
   public:
     void Add(const std::string& caption, const std::string& text);
-    bool Empty() const { return lines_.empty(); }
-    // "Invalid entry syntax" and one line "<caption> <text>" per field; the fields keep their
-    // stored values.
+    // A number that reads but cannot be kept (a place beyond the drawing), as the sentence
+    // saying so.
+    void AddRefusal(const std::string& sentence);
+    bool Empty() const { return lines_.empty() && refusals_.empty(); }
+    // "Invalid entry syntax" and one line "<caption> <text>" per field, then each refusal; the
+    // fields keep their stored values.
     std::string Message() const;
     // Shows the message (OK button) when there is one.
     void Report() const;
 
   private:
     std::vector<std::string> lines_;
+    std::vector<std::string> refusals_;
 };
 
 // The measuring origin of a drawing; (0, 0) for a page outside the drawing table.
@@ -41,7 +45,7 @@ void ShowPlaceFields(float x, float y, std::string& posX, std::string& posY);
 // The Location X and Y texts read back into the place of an item on drawing `page`, from that
 // drawing's measuring origin. A field is read when its text changed or the item moved to another
 // drawing; a text that is not a number is added to `faults`, and a coordinate that cannot be kept
-// stays as it was.
+// (beyond the drawing, GeometryNumberRefusal, which `faults` then gives) stays as it was.
 void ReadPlaceFields(int16_t page, bool pageMoved, const std::string& shownX,
                      const std::string& shownY, const std::string& posX, const std::string& posY,
                      float& x, float& y, FieldTextFaults& faults);

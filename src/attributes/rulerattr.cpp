@@ -85,10 +85,12 @@ void ApplyRulerAttrForm(int32_t index, const RulerAttrForm& shown, const RulerAt
     }
     double v = 0;
     if (f.RulerLength != shown.RulerLength) {
-        if (ReadFieldNumber(f.RulerLength, v))
-            step([&] { r.Length = vb::CSng(metric ? MetricLengthFeet(v) : v); });
-        else
+        if (!ReadFieldNumber(f.RulerLength, v))
             faults.Add("Length", f.RulerLength);
+        else if (const double feet = metric ? MetricLengthFeet(v) : v; !InDrawingRange(feet * 12))
+            faults.AddRefusal(GeometryNumberRefusal("Length", feet * 12));
+        else
+            step([&] { r.Length = vb::CSng(feet); });
     }
     // The place, from the measuring origin of the ruler's own drawing.
     ReadPlaceFields(r.Page, r.Page != oldPage, shown.PosX, shown.PosY, f.PosX, f.PosY, r.X, r.Y,

@@ -189,8 +189,19 @@ std::string ApplySymbolAttrForm(SymbolAttrForm& f) {
             s.Trim =
                 vb::CSng(vb::CDbl(v.GraphicTrim) * (SymbolMetric() ? kSymbolFeetPerMetre : 1.0));
         const double factor = SymbolMetric() ? kSymbolFeetPerMetre * SymbolMult() : SymbolMult();
-        if (v.PosX != o.PosX) s.X = vb::CSng(OriginX() + vb::CDbl(v.PosX) * factor);
-        if (v.PosY != o.PosY) s.Y = vb::CSng(OriginY() + vb::CDbl(v.PosY) * factor);
+        // A place beyond the drawing is refused by its box's name; nothing changes.
+        if (v.PosX != o.PosX) {
+            const double x = OriginX() + vb::CDbl(v.PosX) * factor;
+            if (std::string beyond = GeometryNumberRefusal("Location X", x); !beyond.empty())
+                return beyond;
+            s.X = vb::CSng(x);
+        }
+        if (v.PosY != o.PosY) {
+            const double y = OriginY() + vb::CDbl(v.PosY) * factor;
+            if (std::string beyond = GeometryNumberRefusal("Location Y", y); !beyond.empty())
+                return beyond;
+            s.Y = vb::CSng(y);
+        }
     } catch (const VbError& e) {
         return e.Description();
     }

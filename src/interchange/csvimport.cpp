@@ -9,6 +9,7 @@
 
 #include "base/vberror.h"
 #include "base/vbstrings.h"
+#include "interchange/fixtureimport.h"
 #include "interchange/importtext.h"
 #include "model/programvalues.h"
 #include "model/stats_statistics.h"
@@ -219,7 +220,8 @@ bool BlankCsvRecord(const CsvRecord& record) {
 
 }  // namespace
 
-int32_t ImportFixtureCsvText(std::string_view text, char separator, int32_t* refusedRows) {
+int32_t ImportFixtureCsvText(std::string_view text, char separator, int32_t* refusedRows,
+                             int32_t* blankRows) {
     // The rows are counted first: a list that would pass the design's entity limit adds nothing.
     int64_t rows = 0;
     int64_t blanks = 0;
@@ -232,6 +234,7 @@ int32_t ImportFixtureCsvText(std::string_view text, char separator, int32_t* ref
         if (refusedRows) *refusedRows = static_cast<int32_t>(std::min<int64_t>(n, INT32_MAX));
     };
     refused(blanks);
+    if (blankRows) *blankRows = static_cast<int32_t>(std::min<int64_t>(blanks, INT32_MAX));
     if (!DrawingAdditionFits(rows, "The fixture list's " + std::to_string(rows) + " fixture types",
                              "Import Fixture List")) {
         refused(rows + blanks);
@@ -266,7 +269,7 @@ int32_t ImportFixtureCsvText(std::string_view text, char separator, int32_t* ref
     return added;
 }
 
-int32_t ImportFixtureCsvFile(const std::string& path, int32_t* refusedRows) {
+int32_t ImportFixtureCsvFile(const std::string& path, int32_t* refusedRows, int32_t* blankRows) {
     std::string bytes;
     const ImportFileError error = ReadImportTextFile(path, bytes);
     if (error == ImportFileError::Missing) {
@@ -280,14 +283,20 @@ int32_t ImportFixtureCsvFile(const std::string& path, int32_t* refusedRows) {
     std::string text = DecodeImportText(bytes);
     bytes.clear();
     bytes.shrink_to_fit();
-    return ImportFixtureCsvText(text, CsvSeparatorForPath(path), refusedRows);
+    return ImportFixtureCsvText(text, CsvSeparatorForPath(path), refusedRows, blankRows);
 }
 
 int32_t ImportFixtureCsv(const std::string& path) {
     int32_t refused = -1;
-    const int32_t added = ImportFixtureCsvFile(path, &refused);
-    if (refused >= 0)
-        MsgBox(ImportCountText(added, "fixture type", refused) + NewLineText + path,
-               vbOKOnly | vbInformation, "Import Fixture List");
+    int32_t blank = 0;
+    const int32_t added = ImportFixtureCsvFile(path, &refused, &blank);
+    if (refused >= 0) {
+        FixtureImportCounts counts;
+        counts.added = added;
+        counts.blank = blank;
+        counts.stopped = refused - blank;
+        MsgBox(FixtureImportSummary(counts, "row", path), vbOKOnly | vbInformation,
+               "Import Fixture List");
+    }
     return added;
 }

@@ -19,16 +19,18 @@
 // on (OK) or stop (Cancel). Every import that reads the file ends with one
 // message saying how many fixture types were added and how many rows refused.
 int32_t ImportFixtureCsv(const std::string& path);
-// The same without the closing message; refusedRows is left as it was when the
-// file was not read.
-int32_t ImportFixtureCsvFile(const std::string& path, int32_t* refusedRows = nullptr);
+// The same without the closing message; refusedRows and blankRows are left as
+// they were when the file was not read.
+int32_t ImportFixtureCsvFile(const std::string& path, int32_t* refusedRows = nullptr,
+                             int32_t* blankRows = nullptr);
 // The same over a file's decoded text, with the separator given, without the
 // closing message. Blank rows add nothing; a list whose rows would pass the
 // design's entity limit adds nothing at all (DrawingAdditionFits says so). The
 // rows not taken (blank, beyond a Cancel, or all after such a refusal) are
-// counted into refusedRows when given. The text is read row by row, never
-// held twice.
-int32_t ImportFixtureCsvText(std::string_view text, char separator, int32_t* refusedRows = nullptr);
+// counted into refusedRows when given, the blank ones of them into blankRows.
+// The text is read row by row, never held twice.
+int32_t ImportFixtureCsvText(std::string_view text, char separator, int32_t* refusedRows = nullptr,
+                             int32_t* blankRows = nullptr);
 
 // A value that does not fit its field: the failure ("Overflow", "Type
 // mismatch") and where it stands ("column 5 ("40000")").

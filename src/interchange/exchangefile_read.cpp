@@ -1,9 +1,11 @@
 // Reading the equipment exchange file into the import arrays.
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "base/guid.h"
+#include "base/vberror.h"
 #include "base/vbstrings.h"
 #include "interchange/exchangefile.h"
 #include "interchange/exchangestate.h"
@@ -13,6 +15,7 @@
 #include "model/library_fixtures.h"
 #include "model/polypoints_ops.h"
 #include "model/programvalues.h"
+#include "model/sheets_drawing.h"
 #include "model/userfolders.h"
 #include "platform/ui/userinterface.h"
 #include "storage/symbolfile.h"
@@ -107,6 +110,16 @@ class ExchangeReader {
     void SetWholeInt16(int16_t& field, const std::string& value) {
         if (!TakeWholeInt16(field, value)) Refuse(value, "-32768 to 32767");
     }
+    // A coordinate or size of a symbol: stored when it lies within the drawing; otherwise the
+    // symbol is marked to be left out, and the first such value is kept for the message.
+    void SetGeometry(float& field, const std::string& value) {
+        const double v = GeometryLeadingValue(value);
+        if (InDrawingRange(v)) return SetSingle(field, value);
+        if (symbolFault_.empty())
+            symbolFault_ = GeometryNumberRefusal(
+                "line " + std::to_string(keyLine_) + ", " + keyAsWritten_ + ": " + vb::Trim(value),
+                v);
+    }
     void SetPositiveSingle(float& field, const std::string& value) {
         if (LeadingValue(value) > 0) SetSingle(field, value);
     }
@@ -125,7 +138,10 @@ class ExchangeReader {
     void StoreFixtureKey(FixtureType& f, const std::string& key, const std::string& value);
     std::string CollectImage(const std::string& first);
     void ReadNotes(std::string& notes);
+    // A symbol block; a symbol with a coordinate or size beyond the drawing is left out whole,
+    // with its points, and listed.
     void ReadSymbolBlock();
+    void ReadSymbolLines();
     void ReadPropertyBlock(FixtureType& f, const std::string& closing);
     void ReadAttributeBlock(FixtureType& f);
     void ReadAttributeSubBlock(FixtureType& f, const std::string& tag);
@@ -148,6 +164,7 @@ class ExchangeReader {
     std::string keyAsWritten_;
     size_t keyLine_ = 0;
     std::vector<std::string> refused_;
+    std::string symbolFault_;  // the first value of the symbol being read beyond the drawing
 };
 
 void ExchangeReader::Run() {
@@ -312,6 +329,20 @@ void ExchangeReader::StoreFixtureKey(FixtureType& f, const std::string& key,
 }
 
 void ExchangeReader::ReadSymbolBlock() {
+    const int32_t pointsBefore =
+        SymbolDatabasePoints.IsCreated() ? SymbolDatabasePoints.UBound() : 0;
+    symbolFault_.clear();
+    ReadSymbolLines();
+    if (symbolFault_.empty()) return;
+    const std::string name = vb::Trim(SymbolDatabase(SymbolDatabase.UBound()).Name);
+    refused_.push_back(symbolFault_ + " The symbol" + (name.empty() ? "" : " \"" + name + "\"") +
+                       " was left out.");
+    SymbolDatabase.ReDimPreserve(SymbolDatabase.UBound() - 1);
+    if (SymbolDatabasePoints.IsCreated()) SymbolDatabasePoints.ReDimPreserve(pointsBefore);
+    symbolFault_.clear();
+}
+
+void ExchangeReader::ReadSymbolLines() {
     SymbolDefinition& s = SymbolDatabase(SymbolDatabase.UBound());
     std::string line, key, value;
     while (NextLine(line)) {
@@ -334,17 +365,17 @@ void ExchangeReader::ReadSymbolBlock() {
         } else if (key == "DESC") {
             s.Description = value;
         } else if (key == "MINX") {
-            SetSingle(s.MinX, value);
+            SetGeometry(s.MinX, value);
         } else if (key == "MINY") {
-            SetSingle(s.MinY, value);
+            SetGeometry(s.MinY, value);
         } else if (key == "MINZ") {
-            SetSingle(s.MinZ, value);
+            SetGeometry(s.MinZ, value);
         } else if (key == "MAXX") {
-            SetSingle(s.MaxX, value);
+            SetGeometry(s.MaxX, value);
         } else if (key == "MAXY") {
-            SetSingle(s.MaxY, value);
+            SetGeometry(s.MaxY, value);
         } else if (key == "MAXZ") {
-            SetSingle(s.MaxZ, value);
+            SetGeometry(s.MaxZ, value);
         } else if (key == "TERMS") {
             SetInt16(s.Terms, value);
         } else if (key == "NUMBEROFLINES") {
@@ -357,9 +388,9 @@ void ExchangeReader::ReadSymbolBlock() {
             if (key.find("FLAG") != std::string::npos)
                 SetInt16(t.Flag, value);
             else if (key.find("TEXT" + n + "X") != std::string::npos)
-                SetSingle(t.X, value);
+                SetGeometry(t.X, value);
             else if (key.find("TEXT" + n + "Y") != std::string::npos)
-                SetSingle(t.Y, value);
+                SetGeometry(t.Y, value);
             else if (key.find("TEXTSTRING") != std::string::npos)
                 t.String = value;
             else if (key.find("JUSTIFY") != std::string::npos)
@@ -397,7 +428,34 @@ void ExchangeReader::ReadSymbolBlock() {
                     }
                     std::string pk, pv;
                     SplitKeyValue(pointLine, pk, pv, "=");
-                    PolylinePoint p = parseCSVpolypoint(pv);
+                    // The point's X and Y (its sixth and seventh numbers) within the drawing.
+                    std::vector<std::string> fields(1);
+                    for (const char c : pv) {
+                        if (c == ',')
+                            fields.emplace_back();
+                        else
+                            fields.back() += c;
+                    }
+                    for (size_t f = 5; f < 7 && fields.size() >= 8; ++f) {
+                        const double v = GeometryLeadingValue(fields[f]);
+                        if (symbolFault_.empty() && !InDrawingRange(v))
+                            symbolFault_ = GeometryNumberRefusal(
+                                "line " + std::to_string(next_) + ", " + vb::Trim(pk) +
+                                    (f == 5 ? " X: " : " Y: ") + vb::Trim(fields[f]),
+                                v);
+                    }
+                    if (!symbolFault_.empty()) continue;  // the symbol is left out
+                    PolylinePoint p;
+                    try {
+                        p = parseCSVpolypoint(pv);
+                    } catch (const VbError&) {
+                        // Another of its numbers does not fit: the point is left out.
+                        refused_.push_back("line " + std::to_string(next_) + ", " + vb::Trim(pk) +
+                                           ": " + vb::Trim(pv) +
+                                           " holds a number outside its field's range; the point "
+                                           "was left out.");
+                        continue;
+                    }
                     p.lineID = lineId;
                     p.SourceIndex = 0;
                     run(run.Grow()) = p;
@@ -451,22 +509,22 @@ void ExchangeReader::ReadSymbolBlock() {
                     p.ObjectColor = static_cast<uint32_t>(colour);
                     break;
                 case 9:
-                    SetSingle(p.StartX, value);
+                    SetGeometry(p.StartX, value);
                     break;
                 case 10:
-                    SetSingle(p.StartY, value);
+                    SetGeometry(p.StartY, value);
                     break;
                 case 11:
-                    SetSingle(p.EndX, value);
+                    SetGeometry(p.EndX, value);
                     break;
                 case 12:
-                    SetSingle(p.EndY, value);
+                    SetGeometry(p.EndY, value);
                     break;
                 case 13:
-                    SetSingle(p.CenterX, value);
+                    SetGeometry(p.CenterX, value);
                     break;
                 case 14:
-                    SetSingle(p.CenterY, value);
+                    SetGeometry(p.CenterY, value);
                     break;
                 case 15:
                     SetSingle(p.AngleStart, value);
@@ -475,7 +533,7 @@ void ExchangeReader::ReadSymbolBlock() {
                     SetSingle(p.AngleEnd, value);
                     break;
                 case 17:
-                    SetSingle(p.Radius, value);
+                    SetGeometry(p.Radius, value);
                     break;
                 case 18:
                     SetSingle(p.Aspect, value);

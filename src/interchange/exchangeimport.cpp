@@ -1,6 +1,5 @@
 #include "interchange/exchangeimport.h"
 
-#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -18,13 +17,13 @@
 #include "model/symbols_definition.h"
 #include "platform/ui/userinterface.h"
 
-int32_t AddExchangeFixturesToInventory() {
+int32_t AddExchangeFixturesToInventory(FixtureImportCounts* counts) {
     std::vector<FixtureType> types;
     for (int32_t i = 1; i <= FixtureDatabase.UBound(); ++i) types.push_back(FixtureDatabase(i));
     // A type the design holds already is asked about once, never added twice.
-    const int32_t added = AddFixtureTypesOnce(types);
+    const int32_t added = AddFixtureTypesOnce(types, counts);
     if (added < 0) return 0;
-    MergeExchangeSymbols();
+    MergeExchangeSymbols(false, counts);
     return added;
 }
 
@@ -48,19 +47,9 @@ int32_t ImportEquipmentFile(const std::string& path) {
                "Instrument Inventory?",
                vbYesNo | vbQuestion) != vbYes)
         return 0;
-    const int32_t inFile = FixtureDatabase.UBound();
-    const int32_t before = FixtureTypes.IsCreated() ? FixtureTypes.UBound() : 0;
-    const int32_t taken = AddExchangeFixturesToInventory();
-    // What the file added, and which of its records were not taken (those already held and
-    // skipped, or all of them after a Cancel or a refusal).
-    const int32_t added =
-        std::max(0, (FixtureTypes.IsCreated() ? FixtureTypes.UBound() : 0) - before);
-    const int32_t replaced = std::max(0, taken - added);
-    std::string summary =
-        ImportCountText(added, "fixture type", inFile - added - replaced, "record");
-    if (replaced > 0)
-        summary += " " + std::to_string(replaced) + " fixture type" +
-                   (replaced == 1 ? " was" : "s were") + " replaced with the file's.";
-    MsgBox(summary + NewLineText + path, vbOKOnly | vbInformation, "Import Equipment File");
+    FixtureImportCounts counts;
+    const int32_t taken = AddExchangeFixturesToInventory(&counts);
+    const std::string summary = FixtureImportSummary(counts, "record", path);
+    MsgBox(summary, vbOKOnly | vbInformation, "Import Equipment File");
     return taken;
 }

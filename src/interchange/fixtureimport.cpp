@@ -1,5 +1,6 @@
 #include "interchange/fixtureimport.h"
 
+#include <filesystem>
 #include <set>
 
 #include "base/resumenext.h"
@@ -7,6 +8,7 @@
 #include "interchange/csvimport.h"
 #include "interchange/exchangefile.h"
 #include "interchange/exchangestate.h"
+#include "interchange/importtext.h"
 #include "libraries/fixtureeditor.h"
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
@@ -30,8 +32,8 @@ int32_t DesignTypeLike(const FixtureType& type) {
     return 0;
 }
 
-// The exchange extension, "dat".
-const char* const kExchangeExtension = "dat";
+// The exchange file's extension.
+const char* const kExchangeExtension = ".dat";
 
 }  // namespace
 
@@ -40,7 +42,13 @@ bool SameFixtureIdentity(const FixtureType& a, const FixtureType& b) {
            Identity(a.TypeMod) == Identity(b.TypeMod) && Identity(a.Model) == Identity(b.Model);
 }
 
-int32_t AddFixtureTypesOnce(const std::vector<FixtureType>& incoming) {
+int32_t AddFixtureTypesOnce(const std::vector<FixtureType>& incoming, FixtureImportCounts* counts) {
+    FixtureImportCounts none;
+    FixtureImportCounts& counted = counts ? *counts : none;
+    const auto stopped = [&] {
+        counted.stopped += static_cast<int32_t>(incoming.size());
+        return -1;
+    };
     if (!FixtureTypes.IsCreated()) FixtureTypes.ReDim(0);
     std::vector<int32_t> matches;
     int32_t known = 0;
@@ -50,7 +58,7 @@ int32_t AddFixtureTypesOnce(const std::vector<FixtureType>& incoming) {
     }
     if (!DrawingAdditionFits(static_cast<int64_t>(incoming.size()) - known,
                              "The new fixture types of the file", "Import Fixture Types"))
-        return -1;
+        return stopped();
     bool replace = false;
     if (known > 0) {
         const std::string question =
@@ -60,7 +68,7 @@ int32_t AddFixtureTypesOnce(const std::vector<FixtureType>& incoming) {
             "Yes replaces them with the file's, No keeps them as they are and adds only the "
             "others, Cancel adds nothing.";
         const VbMsgBoxResult answer = MsgBox(question, vbYesNoCancel | vbQuestion);
-        if (answer == vbCancel) return -1;
+        if (answer == vbCancel) return stopped();
         replace = answer == vbYes;
     }
     int32_t count = 0;
@@ -70,30 +78,66 @@ int32_t AddFixtureTypesOnce(const std::vector<FixtureType>& incoming) {
         FixtureType type = incoming[k];
         type.Flag = 0;
         if (matches[k] > 0) {
-            if (!replace) continue;
+            if (!replace) {
+                ++counted.kept;
+                continue;
+            }
             FixtureType& row = FixtureTypes(matches[k]);
             type.GraphIndex1 = row.GraphIndex1;
             type.GraphIndex2 = row.GraphIndex2;
             row = type;
             ++count;
+            ++counted.replaced;
             continue;
         }
         bool twice = false;
         for (const FixtureType& earlier : added)
             twice = twice || SameFixtureIdentity(earlier, type);
-        if (twice) continue;
+        if (twice) {
+            ++counted.repeated;
+            continue;
+        }
         added.push_back(type);
         FixtureTypes(FixtureTypes.Grow()) = type;
         ++count;
+        ++counted.added;
     }
     if (count > 0) DesignModified = -1;
     return count;
 }
 
-void MergeExchangeSymbols(bool ignoreCase) {
+std::string FixtureImportSummary(const FixtureImportCounts& counts, const std::string& refusedNoun,
+                                 const std::string& path) {
+    const int32_t refused = counts.kept + counts.repeated + counts.blank + counts.stopped;
+    std::string text = ImportCountText(counts.added, "fixture type", refused, refusedNoun);
+    // "1 record is ...", "3 records are ...": the reason's sentence in its number.
+    const auto reason = [&](int32_t n, const std::string& noun, const char* one, const char* many) {
+        if (n > 0)
+            text += " " + std::to_string(n) + " " + noun + (n == 1 ? " " : "s ") +
+                    (n == 1 ? one : many);
+    };
+    reason(counts.replaced, "fixture type", "was replaced with the file's.",
+           "were replaced with the file's.");
+    reason(counts.kept, refusedNoun,
+           "is a fixture type the Instrument Inventory holds already, kept as it was.",
+           "are fixture types the Instrument Inventory holds already, kept as they were.");
+    reason(counts.repeated, refusedNoun, "repeats a fixture type given earlier in the file.",
+           "repeat fixture types given earlier in the file.");
+    reason(counts.blank, refusedNoun, "is blank.", "are blank.");
+    reason(counts.stopped, refusedNoun, "was not taken because the import stopped.",
+           "were not taken because the import stopped.");
+    reason(counts.symbolsAdded, "symbol", "was added to the symbol library.",
+           "were added to the symbol library.");
+    reason(counts.symbolsReplaced, "symbol", "of the symbol library was replaced with the file's.",
+           "of the symbol library were replaced with the file's.");
+    return text + NewLineText + path;
+}
+
+void MergeExchangeSymbols(bool ignoreCase, FixtureImportCounts* counts) {
     const auto name = [ignoreCase](const std::string& text) {
         return ignoreCase ? vb::UCase(vb::Trim(text)) : vb::Trim(text);
     };
+    std::set<std::string> merged;  // the names merged so far
     if (!SymbolDatabase.IsCreated() || SymbolDatabase.UBound() < 1) return;
     if (!SymbolLibrary.IsCreated()) SymbolLibrary.ReDim(0);
     std::set<std::string> dropped;  // line ids of the symbols replaced
@@ -103,6 +147,8 @@ void MergeExchangeSymbols(bool ignoreCase) {
         // Entry 0 is the built-in default symbol and stays so.
         for (int32_t s = 1; s <= SymbolLibrary.UBound() && at < 0; ++s)
             if (name(SymbolLibrary(s).Name) == name(symbol.Name)) at = s;
+        if (counts && merged.insert(name(symbol.Name)).second)
+            ++(at < 0 ? counts->symbolsAdded : counts->symbolsReplaced);
         if (at < 0) {
             at = SymbolLibrary.Grow();
         } else {
@@ -143,37 +189,49 @@ void MergeExchangeSymbols(bool ignoreCase) {
 }
 
 FixtureFileOutcome ImportFixtureFile(const std::string& path) {
-    if (path.find(kExchangeExtension) != std::string::npos) {
-        if (!ReadEquipmentExchangeFile(path, kExchangeFixtures)) {
-            MsgBox(path + NewLineText + " File not opened.", vbOKOnly | vbExclamation);
+    const std::string extension = vb::LCase(std::filesystem::path(path).extension().string());
+    if (extension == kExchangeExtension) {
+        if (std::string why; !ReadEquipmentExchangeFile(path, kExchangeFixtures, &why)) {
+            MsgBox(why.empty() ? path + " could not be read." : why, vbOKOnly | vbExclamation);
             return FixtureFileOutcome::NotRead;
         }
         const VbMsgBoxResult all = MsgBox(
             "Do you want to add all Lighting Instruments in the selected file to the "
             "current Instrument Inventory?",
             vbYesNo | vbQuestion);
-        FixtureFileOutcome outcome = FixtureFileOutcome::Browse;
-        if (all == vbYes) {
-            std::vector<FixtureType> types;
-            for (int32_t i = 1; i <= FixtureDatabase.UBound(); ++i)
-                types.push_back(FixtureDatabase(i));
-            outcome = AddFixtureTypesOnce(types) < 0 ? FixtureFileOutcome::Cancelled
-                                                     : FixtureFileOutcome::Added;
+        if (all != vbYes) {
+            // The file is browsed: its symbols are in the library for the entries taken from it.
+            MergeExchangeSymbols();
+            return FixtureFileOutcome::Browse;
         }
-        if (outcome != FixtureFileOutcome::Cancelled) MergeExchangeSymbols();
-        return outcome;
+        std::vector<FixtureType> types;
+        for (int32_t i = 1; i <= FixtureDatabase.UBound(); ++i) types.push_back(FixtureDatabase(i));
+        FixtureImportCounts counts;
+        const bool taken = AddFixtureTypesOnce(types, &counts) >= 0;
+        if (taken) MergeExchangeSymbols(false, &counts);
+        MsgBox(FixtureImportSummary(counts, "record", path), vbOKOnly | vbInformation,
+               "Import Fixture Types");
+        return taken ? FixtureFileOutcome::Added : FixtureFileOutcome::Cancelled;
     }
-    if (vb::LCase(path).find("ovd") != std::string::npos) return FixtureFileOutcome::NotRead;
+    if (extension == ".ovd") return FixtureFileOutcome::NotRead;
     // The list's reader appends its rows; they are taken back and added as the import adds.
     if (!FixtureTypes.IsCreated()) FixtureTypes.ReDim(0);
     const int32_t before = FixtureTypes.UBound();
-    ImportFixtureCsvFile(path);
+    int32_t refused = -1;
+    int32_t blank = 0;
+    ImportFixtureCsvFile(path, &refused, &blank);
     std::vector<FixtureType> types;
     for (int32_t i = before + 1; i <= FixtureTypes.UBound(); ++i) types.push_back(FixtureTypes(i));
     FixtureTypes.ReDimPreserve(before);
+    if (refused < 0) return FixtureFileOutcome::NotRead;  // the reader said why
+    FixtureImportCounts counts;
+    counts.blank = blank;
+    counts.stopped = refused - blank;
+    const bool taken = types.empty() || AddFixtureTypesOnce(types, &counts) >= 0;
+    MsgBox(FixtureImportSummary(counts, "row", path), vbOKOnly | vbInformation,
+           "Import Fixture Types");
     if (types.empty()) return FixtureFileOutcome::NotRead;
-    return AddFixtureTypesOnce(types) < 0 ? FixtureFileOutcome::Cancelled
-                                          : FixtureFileOutcome::Added;
+    return taken ? FixtureFileOutcome::Added : FixtureFileOutcome::Cancelled;
 }
 
 std::vector<std::string> getFixtTypeList() {

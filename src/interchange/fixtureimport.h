@@ -17,28 +17,56 @@
 // Whether two fixture types are the same type of the same maker.
 bool SameFixtureIdentity(const FixtureType& a, const FixtureType& b);
 
+// What an import of fixture types took and what it refused, and why, for its closing message.
+struct FixtureImportCounts {
+    int32_t added = 0;     // new types appended to the inventory
+    int32_t replaced = 0;  // types of the inventory replaced with the file's
+    int32_t kept = 0;      // records of types the inventory holds already, kept as they were
+    int32_t repeated = 0;  // records of a type the same file gave before
+    int32_t blank = 0;     // blank rows
+    int32_t stopped = 0;   // records not taken because the import stopped (Cancel, entity limit)
+    // The symbols the file brought, by name: new to the symbol library, or replacing its own.
+    int32_t symbolsAdded = 0;
+    int32_t symbolsReplaced = 0;
+};
+
 // Adds the types to FixtureTypes. When some are in the design already, asks once: Yes replaces
 // each of them in place (its row, and so its placed units, kept), No skips them, Cancel adds
 // nothing at all. New types that would pass the design's entity limit are refused as a whole
 // (DrawingAdditionFits says so). Returns the number of rows added or replaced, -1 after Cancel
-// or a refusal.
-int32_t AddFixtureTypesOnce(const std::vector<FixtureType>& incoming);
+// or a refusal. What was taken and refused is added into counts when given.
+int32_t AddFixtureTypesOnce(const std::vector<FixtureType>& incoming,
+                            FixtureImportCounts* counts = nullptr);
+
+// The closing message of a fixture import: how many types were added and how many records
+// (`refusedNoun`: "record", "row") were refused (ImportCountText), then a sentence for each
+// reason of a refusal, for the types replaced and for the symbols merged, then the file's path on
+// a line of its own:
+// "No fixture types were added; 1 record was refused. 1 record is a fixture type the
+// Instrument Inventory holds already, kept as it was."
+std::string FixtureImportSummary(const FixtureImportCounts& counts, const std::string& refusedNoun,
+                                 const std::string& path);
 
 // The symbols of the last exchange file read into the symbol library: a symbol of the same name
 // (letter case aside when ignoreCase) is replaced (its former polyline points removed unless
 // another symbol draws them), any other appended; each takes Class 1. The placed symbols and
-// fixture types are relinked.
-void MergeExchangeSymbols(bool ignoreCase = false);
+// fixture types are relinked. What was merged, by name (a name the file gives twice counts once),
+// is added into counts when given.
+void MergeExchangeSymbols(bool ignoreCase = false, FixtureImportCounts* counts = nullptr);
 
 // What reading a chosen file led to.
 enum class FixtureFileOutcome : uint8_t {
-    NotRead,    // a design file, a damaged file or a file that could not be opened
+    NotRead,    // a design file, a file not read (damaged, not text, missing), a list of no types
     Browse,     // an exchange file whose types the user browses (No to "add all")
     Added,      // types added (or replaced) to the inventory
     Cancelled,  // the duplicates question was cancelled: nothing added
 };
-// Reads an exchange file (the path holds the exchange extension), a fixture list (".csv", or
-// ".txt" tab-separated) or nothing (a design file), as the import page's file choice does.
+// Reads an exchange file (".dat"), a fixture list (".csv", or ".txt" tab-separated; any other
+// name is read as a list too) or nothing (a design file, ".ovd"), as the import page's file
+// choice does. A file that cannot be read or is not text is refused with a message saying why.
+// Every import that takes the file's types (Yes to "add all" for an exchange file, any list
+// that was read) ends with one message (FixtureImportSummary) saying how many fixture types
+// were added and how many records or rows were refused, and why.
 FixtureFileOutcome ImportFixtureFile(const std::string& path);
 
 // The distinct Type texts of FixtureDatabase after sorting it by type, maker and model.

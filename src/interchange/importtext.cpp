@@ -7,10 +7,12 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
+#include <string>
 
 #include "base/cp1252.h"
 #include "base/resumenext.h"
 #include "base/vbnumbers.h"
+#include "base/vbstrings.h"
 
 ImportFileError ReadImportFile(const std::string& path, std::string& bytes, size_t limit) {
     bytes.clear();
@@ -190,4 +192,15 @@ std::string SingleText(float value) {
     char buffer[48];
     const auto shortest = std::to_chars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, shortest.ptr);
+}
+
+double GeometryLeadingValue(std::string_view text) {
+    std::string t = vb::LCase(vb::Trim(text));
+    const bool negative = !t.empty() && t[0] == '-';
+    if (!t.empty() && (t[0] == '-' || t[0] == '+')) t.erase(0, 1);
+    if (t.rfind("nan", 0) == 0) return std::numeric_limits<double>::quiet_NaN();
+    if (t.rfind("inf", 0) == 0)
+        return negative ? -std::numeric_limits<double>::infinity()
+                        : std::numeric_limits<double>::infinity();
+    return LeadingValue(text);
 }

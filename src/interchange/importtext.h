@@ -53,6 +53,10 @@ std::string ImportCountText(int64_t added, const std::string& noun, int64_t refu
 // The leading number of a text (blanks skipped, "." the decimal point,
 // "&H"/"&O" numbers); 0 when there is none or it is beyond a Double.
 double LeadingValue(std::string_view text);
+// The number of a coordinate or size read from a file: "nan", "inf" or "infinity" (signed, in
+// any case), as other programs write a number that is not finite, give that number, which the
+// drawing's check refuses; any other text its LeadingValue.
+double GeometryLeadingValue(std::string_view text);
 // The whole text as a number (blanks around it allowed); none when it is
 // not a number as a whole, the empty text included.
 std::optional<double> WholeNumber(std::string_view text);

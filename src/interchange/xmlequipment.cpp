@@ -1,13 +1,18 @@
 #include "interchange/xmlequipment.h"
 
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/guid.h"
 #include "base/vbstrings.h"
 #include "interchange/exchangefile.h"
 #include "interchange/exchangestate.h"
 #include "interchange/importtext.h"
+#include "model/programvalues.h"
+#include "model/sheets_drawing.h"
 #include "platform/ui/userinterface.h"
 #include "platform/xml/xmldocument.h"
 
@@ -356,9 +361,27 @@ int16_t ReadXmlSymbols(const XmlDocument& doc, VbArray<SymbolDefinition>& symbol
     MakeArray(symbols, items.size());
     points.ReDim(0);
     int16_t version = 0;
+    std::vector<std::pair<int32_t, int32_t>> pointsOf(items.size() + 1);  // first, last
+    std::vector<std::string> faults(items.size() + 1);  // the first value beyond the drawing
     for (size_t i = 0; i < items.size(); ++i) {
         SymbolDefinition& s = symbols(static_cast<int32_t>(i + 1));
+        pointsOf[i + 1].first = points.UBound() + 1;
         ItemReader in(items[i], false);
+        // A coordinate or size: taken when it lies within the drawing, else the first such
+        // value named and the symbol left out below.
+        const auto geometry = [&](ItemReader& from, const char* name, float& field) {
+            const std::optional<std::string> text = from.Value(name);
+            if (!text) return;
+            const double v = GeometryLeadingValue(*text);
+            if (InDrawingRange(v)) {
+                field = static_cast<float>(v);
+                return;
+            }
+            if (faults[i + 1].empty())
+                faults[i + 1] = GeometryNumberRefusal(
+                    "In the symbol \"" + vb::Trim(s.Name) + "\", " + name + " " + vb::Trim(*text),
+                    v);
+        };
         {
             ItemReader attrs(items[i], true, in);
             attrs.Strict16("Version", version);
@@ -371,12 +394,12 @@ int16_t ReadXmlSymbols(const XmlDocument& doc, VbArray<SymbolDefinition>& symbol
         in.Text("Category", s.Lib);
         in.Text("Notes", s.Notes);
         in.Text("Description", s.Description);
-        in.LenientSingle("XMin", s.MinX);
-        in.LenientSingle("YMin", s.MinY);
-        in.LenientSingle("ZMin", s.MinZ);
-        in.LenientSingle("XMax", s.MaxX);
-        in.LenientSingle("YMax", s.MaxY);
-        in.LenientSingle("ZMax", s.MaxZ);
+        geometry(in, "XMin", s.MinX);
+        geometry(in, "YMin", s.MinY);
+        geometry(in, "ZMin", s.MinZ);
+        geometry(in, "XMax", s.MaxX);
+        geometry(in, "YMax", s.MaxY);
+        geometry(in, "ZMax", s.MaxZ);
 
         const std::vector<XmlNode> lines = items[i].SelectNodes(".//Line");
         for (size_t k = 1; k <= lines.size() && k <= kSymbolPrimitiveSlots; ++k) {
@@ -390,16 +413,16 @@ int16_t ReadXmlSymbols(const XmlDocument& doc, VbArray<SymbolDefinition>& symbol
             else
                 a.Lenient16("DrawID", p.DrawID);
             a.Lenient16("Attr", p.Attr);
-            a.LenientSingle("X1", p.StartX);
-            a.LenientSingle("Y1", p.StartY);
+            geometry(a, "X1", p.StartX);
+            geometry(a, "Y1", p.StartY);
             a.LenientSingle("Z1", p.StartZ);
-            a.LenientSingle("X2", p.EndX);
-            a.LenientSingle("Y2", p.EndY);
+            geometry(a, "X2", p.EndX);
+            geometry(a, "Y2", p.EndY);
             a.LenientSingle("Z2", p.EndZ);
-            a.LenientSingle("CX", p.CenterX);
-            a.LenientSingle("CY", p.CenterY);
+            geometry(a, "CX", p.CenterX);
+            geometry(a, "CY", p.CenterY);
             a.LenientSingle("CZ", p.CenterZ);
-            a.LenientSingle("Rad", p.Radius);
+            geometry(a, "Rad", p.Radius);
             a.LenientSingle("AR", p.Aspect);
             a.LenientSingle("SA", p.AngleStart);
             a.LenientSingle("EA", p.AngleEnd);
@@ -424,8 +447,8 @@ int16_t ReadXmlSymbols(const XmlDocument& doc, VbArray<SymbolDefinition>& symbol
                 v.lineID = p.lineID;
                 ItemReader pa(point, true, in);
                 pa.LenientVia32("Id", v.idx);
-                pa.LenientSingle("XPoint", v.X);
-                pa.LenientSingle("YPoint", v.Y);
+                geometry(pa, "XPoint", v.X);
+                geometry(pa, "YPoint", v.Y);
                 pa.LenientSingle("ZPoint", v.Z);
                 points(points.Grow()) = v;
             }
@@ -440,8 +463,8 @@ int16_t ReadXmlSymbols(const XmlDocument& doc, VbArray<SymbolDefinition>& symbol
             a.Lenient16("Flag", t.Flag);
             a.Text("String", t.String);
             a.LenientColour("Color", t.Color);
-            a.LenientSingle("X", t.X);
-            a.LenientSingle("Y", t.Y);
+            geometry(a, "X", t.X);
+            geometry(a, "Y", t.Y);
             a.Text("Font", t.FontStyle);
             a.LenientSingle("Size", t.FontSize);
             a.Lenient16("B", t.FontBold);
@@ -449,6 +472,44 @@ int16_t ReadXmlSymbols(const XmlDocument& doc, VbArray<SymbolDefinition>& symbol
             a.Lenient16("U", t.FontUnderline);
             a.Lenient16("A", t.Justify);
         }
+        pointsOf[i + 1].second = points.UBound();
+    }
+    // A symbol with a coordinate or size beyond the drawing is left out, with its points.
+    std::vector<std::string> leftOut;
+    std::set<std::string> droppedLines;
+    std::vector<int32_t> kept;
+    for (int32_t i = 1; i <= static_cast<int32_t>(items.size()); ++i) {
+        std::vector<PolylinePoint> vertices;
+        for (int32_t v = pointsOf[static_cast<size_t>(i)].first;
+             v <= pointsOf[static_cast<size_t>(i)].second; ++v)
+            vertices.push_back(points(v));
+        const std::string beyond = faults[static_cast<size_t>(i)].empty()
+                                       ? SymbolBeyondDrawing(symbols(i), vertices)
+                                       : faults[static_cast<size_t>(i)];
+        if (beyond.empty()) {
+            kept.push_back(i);
+            continue;
+        }
+        leftOut.push_back(beyond + " The symbol was left out.");
+        for (int32_t k = 1; k <= kSymbolPrimitiveSlots; ++k)
+            if (!symbols(i).Lines(k).lineID.empty())
+                droppedLines.insert(symbols(i).Lines(k).lineID);
+    }
+    if (!leftOut.empty()) {
+        VbArray<SymbolDefinition> keptSymbols;
+        MakeArray(keptSymbols, kept.size());
+        for (size_t k = 0; k < kept.size(); ++k)
+            keptSymbols(static_cast<int32_t>(k + 1)) = std::move(symbols(kept[k]));
+        symbols = std::move(keptSymbols);
+        VbArray<PolylinePoint> keptPoints;
+        keptPoints.ReDim(0);
+        for (int32_t v = 1; v <= points.UBound(); ++v)
+            if (droppedLines.count(points(v).lineID) == 0)
+                keptPoints(keptPoints.Grow()) = points(v);
+        points = std::move(keptPoints);
+        std::string text = "Some symbols of the shop's item lie beyond the drawing:";
+        for (const std::string& line : leftOut) text += NewLineText + line;
+        MsgBox(text, vbOKOnly | vbExclamation);
     }
     return items.empty() ? 0 : 1;
 }

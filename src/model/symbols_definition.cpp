@@ -2,9 +2,14 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <set>
+#include <utility>
+#include <vector>
 
 #include "base/vbnumbers.h"
 #include "base/vbstrings.h"
+#include "model/plot_lines.h"
+#include "model/sheets_drawing.h"
 #include "model/subrecordreader.h"
 #include "platform/keyedstore/keyedreader.h"
 
@@ -342,4 +347,49 @@ void ResetSymbolLibrary() {
 // Made after the file's tables, which the start value reads.
 namespace area_state {
 SymbolLibraryState symbolLibrary;
+}
+
+std::string SymbolBeyondDrawing(const SymbolDefinition& symbol,
+                                std::span<const PolylinePoint> vertices) {
+    // The values are checked as numbers first; only the one beyond is named.
+    const std::string name = vb::Trim(symbol.Name);
+    const auto refuse = [&](const std::string& what, float v) {
+        return GeometryNumberRefusal(
+            "In the symbol" + (name.empty() ? std::string() : " \"" + name + "\"") + ", " + what,
+            v);
+    };
+    const std::pair<const char*, float> box[] = {
+        {"its box (XMin)", symbol.MinX}, {"its box (YMin)", symbol.MinY},
+        {"its box (ZMin)", symbol.MinZ}, {"its box (XMax)", symbol.MaxX},
+        {"its box (YMax)", symbol.MaxY}, {"its box (ZMax)", symbol.MaxZ}};
+    for (const auto& [what, v] : box)
+        if (!InDrawingRange(v)) return refuse(what, v);
+    std::set<std::string> polylines;
+    for (int32_t k = 1; k <= kSymbolPrimitiveSlots; ++k) {
+        const SymbolPrimitive& p = symbol.Lines(k);
+        if (p.Flag == 0 && p.Type == 0) continue;
+        const std::pair<const char*, float> slot[] = {
+            {" (start X)", p.StartX}, {" (start Y)", p.StartY},   {" (end X)", p.EndX},
+            {" (end Y)", p.EndY},     {" (centre X)", p.CenterX}, {" (centre Y)", p.CenterY},
+            {" (radius)", p.Radius}};
+        for (const auto& [what, v] : slot)
+            if (!InDrawingRange(v)) return refuse("its line " + std::to_string(k) + what, v);
+        if (!p.lineID.empty()) polylines.insert(p.lineID);
+    }
+    for (int32_t k = 1; k <= kSymbolTextSlots; ++k) {
+        const SymbolTextSlot& t = symbol.Texts(k);
+        if (!InDrawingRange(t.X))
+            return refuse("its text place " + std::to_string(k) + " (X)", t.X);
+        if (!InDrawingRange(t.Y))
+            return refuse("its text place " + std::to_string(k) + " (Y)", t.Y);
+    }
+    if (polylines.empty()) return {};
+    for (const PolylinePoint& v : vertices) {
+        if (InDrawingRange(v.X) && InDrawingRange(v.Y)) continue;
+        if (polylines.count(v.lineID) == 0) continue;
+        return refuse(
+            "a point of its polyline (" + std::string(InDrawingRange(v.X) ? "Y" : "X") + ")",
+            InDrawingRange(v.X) ? v.Y : v.X);
+    }
+    return {};
 }

@@ -82,6 +82,15 @@ void InitDefaultSymbolArray(VbArray<SymbolDefinition>& symbols);
 // An array holding the library's built-in symbol as its only element, index 0.
 VbArray<SymbolDefinition> DefaultSymbolArray();
 
+struct PolylinePoint;
+// The check a symbol read from a file passes before it joins a library: "" when each coordinate
+// and size of it (its box, the points, centres and radii of its slots in use, its text places, and
+// those of `vertices` that belong to its polylines) is a finite number within the drawing
+// (GeometryNumberRefusal); otherwise the sentence that names the symbol and the first value
+// that is not, for the caller to show as it leaves the symbol out.
+std::string SymbolBeyondDrawing(const SymbolDefinition& symbol,
+                                std::span<const PolylinePoint> vertices);
+
 // Number of primitive slots in use (Flag non-zero), wherever they lie.
 int16_t CountSymbolPrimitives(const SymbolDefinition& sym);
 // Moves the slots in use to the front, keeping their order; the empty slots

@@ -1,5 +1,6 @@
 #include "render/instruments.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -15,6 +16,7 @@
 #include "render/geometry.h"
 #include "render/imageitems.h"
 #include "render/placeholder.h"
+#include "render/planreach.h"
 #include "render/printtransform.h"
 #include "render/symbols.h"
 #include "render/symbols_internal.h"
@@ -89,6 +91,23 @@ void DrawInstrument(Surface& plan, int32_t index) {
     ResumeNextStep([&] { plan.SetDrawWidth(1); });
     ResumeNextStep([&] { plan.SetDrawMode(Surface::vbCopyPen); });
     ResumeNextStep([&] { DrawSymbol(plan, symbol, index, unit.X, unit.Y, 0, 0, 0); });
+}
+
+bool InstrumentPlanReach(Surface& plan, int32_t index, SymbolFigureReaches& figures,
+                         PlanReach& reach, bool layOut) {
+    if (!Instruments.InRange(index)) return true;
+    const int32_t symbol = InstrumentSymbolIndex(index);
+    const Instrument& unit = Instruments(index);
+    // The white band under a hung unit runs across the symbol's width about its place.
+    if (ClearPipeUnderInstruments != 0 && unit.HolderNumber > 0 && SymbolLibrary.InRange(symbol)) {
+        const SymbolDefinition& sym = SymbolLibrary(symbol);
+        reach.AddDisc(unit.X, unit.Y, std::max(std::fabs(sym.MinX), std::fabs(sym.MaxX)),
+                      kPipeBandWidth);
+    }
+    // The symbol is drawn in the copy pen, whatever the picture's pen was.
+    ResumeNextStep([&] { plan.SetDrawMode(Surface::vbCopyPen); });
+    return MeasureInstrumentSymbol(plan, symbol, index, unit.X, unit.Y, figures, reach, layOut) &&
+           reach.Finite();
 }
 
 void DrawPictureSymbol(Surface& picture, const std::string& fileName, float x1, float y1, float x2,

@@ -5,6 +5,8 @@
 #include <string>
 
 class Surface;
+class SymbolFigureReaches;
+struct PlanReach;
 
 // Draws instrument `index` on the plan in the picture's current ForeColor and FillColor (the
 // caller sets its display colour, white to erase, or the highlight colour). The symbol is the
@@ -15,6 +17,14 @@ class Surface;
 // The symbol and the attribute labels are drawn by DrawSymbol. A step that fails is left out;
 // an index outside Instruments draws nothing.
 void DrawInstrument(Surface& plan, int32_t index);
+
+// Adds to `reach` where DrawInstrument(plan, index) draws: its symbol's figures, the white
+// band under a hung unit and its attribute labels, with `layOut` as they are laid out at the
+// plan's zoom (the plan's font is left as drawing the unit leaves it), else bounded by their
+// texts' lengths (see MeasureInstrumentSymbol). False when the reach cannot be told, the unit
+// to be drawn wherever it lies. `figures` keeps the symbols' reaches of one redraw.
+bool InstrumentPlanReach(Surface& plan, int32_t index, SymbolFigureReaches& figures,
+                         PlanReach& reach, bool layOut);
 
 // The library symbol instrument `index` is drawn with (GraphIndex1 or GraphIndex2 of its
 // fixture type, relinking once when it lies beyond the library); 0 when its Type names no

@@ -1,6 +1,7 @@
 #include "render/symbols.h"
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "base/resumenext.h"
@@ -18,6 +19,7 @@
 #include "render/arcs.h"
 #include "render/deviceprims.h"
 #include "render/geometry.h"
+#include "render/planreach.h"
 #include "render/printtransform.h"
 #include "render/rotatedellipse.h"
 #include "render/symbolfills.h"
@@ -193,7 +195,86 @@ void DrawPrimitive(const SymbolCall& call, const SymbolPrimitive& slot) {
     }
 }
 
+// The farthest any figure of `sym` reaches from its insertion point at scale 1 (whatever its
+// angle, as the symbol turns about that point), and its widest pen. Slots that show only with
+// an accessory count too.
+SymbolFigureReaches::Reach FigureReach(const SymbolDefinition& sym) {
+    SymbolFigureReaches::Reach r;
+    auto far = [&](double x, double y, double more = 0) {
+        r.distance = std::max(r.distance, std::hypot(x, y) + std::fabs(more));
+    };
+    for (int i = 1; i <= kSymbolPrimitiveSlots; ++i) {
+        const SymbolPrimitive& slot = sym.Lines(i);
+        if (slot.Flag == 0) continue;
+        r.pen = std::max<int32_t>(r.pen, std::abs(slot.Thickness));
+        switch (slot.Type) {
+            case kSymbolLine:
+                far(slot.StartX, slot.StartY);
+                far(slot.EndX, slot.EndY);
+                break;
+            case kSymbolRectangle:
+                far(std::max(std::fabs(slot.StartX), std::fabs(slot.EndX)),
+                    std::max(std::fabs(slot.StartY), std::fabs(slot.EndY)));
+                break;
+            case kSymbolCircle:
+                far(slot.StartX, slot.StartY, slot.Radius);
+                break;
+            case kSymbolEllipse:
+                far(slot.StartX, slot.StartY,
+                    std::fabs(slot.Radius) * std::max(1.0f, std::fabs(slot.Aspect)));
+                break;
+            case kSymbolArc:
+                far(slot.CenterX, slot.CenterY, slot.Radius);
+                break;
+            case kSymbolPolyline: {
+                const VbArray<PolylinePoint> vertices = GetSymbolPolyPointsAsIs(slot.lineID);
+                for (int32_t j = 1; j <= vertices.UBound(); ++j) far(vertices(j).X, vertices(j).Y);
+                break;
+            }
+            default:
+                break;
+        }
+    }
+    if (!std::isfinite(r.distance)) r.distance = -1;
+    return r;
+}
+
 }  // namespace
+
+const SymbolFigureReaches::Reach& SymbolFigureReaches::Of(int32_t symbol) {
+    if (symbol < 0 || !SymbolLibrary.InRange(symbol)) return none_;
+    if (static_cast<size_t>(symbol) >= known_.size()) known_.resize(symbol + 1);
+    std::optional<Reach>& known = known_[static_cast<size_t>(symbol)];
+    if (!known) known = FigureReach(SymbolLibrary(symbol));
+    return *known;
+}
+
+bool MeasureInstrumentSymbol(Surface& picture, int32_t symbolIndex, int32_t ownerIndex, float x,
+                             float y, SymbolFigureReaches& figures, PlanReach& reach, bool layOut) {
+    if (!SymbolLibrary.IsCreated()) return true;
+    if (ownerIndex <= 0 || !Instruments.InRange(ownerIndex)) return false;
+    SymbolCall call{picture, symbolIndex, ownerIndex, x, y, 0, 0, 1.0f};
+    if (call.symbol > SymbolLibrary.UBound() || call.symbol < 0) call.symbol = 0;
+    const SymbolFigureReaches::Reach& figure = figures.Of(call.symbol);
+    if (figure.distance < 0) return false;
+    reach.AddDisc(x, y, figure.distance, figure.pen);
+    // The texts are laid out at the angle DrawSymbol leaves after its figures: the unit's,
+    // once any of its figures shows.
+    const Instrument& unit = Instruments(ownerIndex);
+    const SymbolDefinition& sym = SymbolLibrary(call.symbol);
+    const bool xor_ = picture.DrawMode() == Surface::vbXorPen;
+    const bool onlySimplified =
+        DisplayPreferences.InRange(1) && DisplayPreferences(1).ShowSimplifiedSymbols == -1;
+    for (int i = 1; i <= kSymbolPrimitiveSlots; ++i) {
+        const SymbolPrimitive& slot = sym.Lines(i);
+        if (slot.Flag == 0 || (slot.Simplified != 1 && onlySimplified && !xor_) ||
+            !SlotShown(slot, &unit, nullptr))
+            continue;
+        call.angle = SlotAngle(call, &unit, nullptr);
+        break;
+    }
+    return layOut ? MeasureSymbolTexts(call, reach) : BoundSymbolTexts(call, reach);
+}
 
 bool InstrumentShowsAccessory(int16_t attr, std::string_view codes) {
     if (attr < 1 || attr > kLastPlanAccessory) return false;

@@ -2,9 +2,12 @@
 // The one interpreter of graphic symbols on the plan: placed symbols, instruments, distros,
 // grip items and the previews that follow the pointer are all drawn through DrawSymbol.
 #include <cstdint>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 class Surface;
+struct PlanReach;
 
 // Draws library symbol `symbolIndex` (an index above the library's last element draws symbol
 // 0) with its insertion point at (x, y) in world units, turned by `angle` whole degrees
@@ -28,6 +31,32 @@ class Surface;
 // left out and drawing goes on; nothing is reported.
 int16_t DrawSymbol(Surface& picture, int32_t symbolIndex, int32_t ownerIndex, float x, float y,
                    int32_t placementIndex, int16_t angle, float scale);
+
+// How far the figures of library symbols reach from their insertion points, each symbol's
+// worked out once while the object lives: one redraw's worth, as the library stays as it is
+// while a redraw runs.
+class SymbolFigureReaches {
+  public:
+    struct Reach {
+        double distance = 0;  // world units at scale 1, whatever the angle; < 0 unknown
+        int32_t pen = 0;      // the widest pen, in pixels
+    };
+    // Symbol `symbol`'s reach; an index outside the library reaches nothing.
+    const Reach& Of(int32_t symbol);
+
+  private:
+    std::vector<std::optional<Reach>> known_;
+    Reach none_{};
+};
+
+// Adds to `reach` where DrawSymbol(picture, symbolIndex, ownerIndex, x, y, 0, 0, 0) draws for
+// instrument `ownerIndex`: its figures, whatever accessories show, and its attribute labels,
+// with `layOut` laid out as they are printed (the picture's font is set as printing them sets
+// it), else bounded by their texts' lengths alone (more widely, and quicker). False when that
+// reach cannot be told (an owner outside Instruments, a label that cannot be laid out): the
+// instrument is then to be drawn whatever its place.
+bool MeasureInstrumentSymbol(Surface& picture, int32_t symbolIndex, int32_t ownerIndex, float x,
+                             float y, SymbolFigureReaches& figures, PlanReach& reach, bool layOut);
 
 // Whether primitive condition `attr` (0 the symbol itself, 1 to 35 the accessory of that row
 // of AccessoryKinds) shows for an instrument carrying the accessory codes `codes`: the row's

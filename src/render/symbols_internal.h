@@ -3,6 +3,7 @@
 #include <cstdint>
 
 class Surface;
+struct PlanReach;
 struct SymbolPlacement;
 
 // One call of DrawSymbol after its index and scale are settled.
@@ -23,3 +24,13 @@ bool IsTemplatePlacement(const SymbolPlacement& placement);
 
 // The text stage: the ten text slots, after the primitives. May change call.angle.
 void DrawSymbolTexts(SymbolCall& call);
+// Adds to `reach` where the call's texts would be printed, each laid out as the text stage
+// lays it out (the picture's font set as for printing it): a disc about its anchor that holds
+// its box whatever its angle, its glyphs and its USITT frame. False when a text could not be
+// laid out (its reach is then unknown). Leaves the call as it is.
+bool MeasureSymbolTexts(SymbolCall call, PlanReach& reach);
+// Adds to `reach` a bound of where the call's texts would be printed, without laying them
+// out: a disc about the insertion point as far as each text's anchor and two font heights
+// further for each byte of the text (every glyph is narrower than that). False when no bound
+// can be told (a printer, a font size that cannot be worked out).
+bool BoundSymbolTexts(SymbolCall call, PlanReach& reach);

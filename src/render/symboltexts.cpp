@@ -1,7 +1,9 @@
 // The text stage of DrawSymbol: the ten text slots of a symbol, as an instrument's attribute
 // labels or a placed symbol's own texts, turned, sized for the zoom and framed by the USITT
 // convention where the design asks for it.
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "base/resumenext.h"
@@ -18,6 +20,7 @@
 #include "platform/surface/surface.h"
 #include "render/geometry.h"
 #include "render/labeltexts.h"
+#include "render/planreach.h"
 #include "render/printtransform.h"
 #include "render/rotatedellipse.h"
 #include "render/rotatedtext.h"
@@ -99,12 +102,24 @@ void DrawUsittFrame(Surface& pic, int k, float ax, float ay, float w, float h, i
     }
 }
 
-// Prints `text` centred on the anchor (ax, ay), which turns with the symbol about its insertion
-// point; the text reads at the symbol's angle, never upside down unless AlignGraphicText says
-// so, and horizontally with NoInstAttrRotation. May take the angle of an instrument's pipe.
-void PrintSlot(SymbolCall& call, int k, const std::string& text, const SlotFont& font, float ax,
-               float ay) {
+// A text slot laid out as PrintSlot prints it: the picture's font set, the half sizes of the
+// text, its anchor turned with the symbol, the angle it reads at and where it starts.
+struct SlotLayout {
+    float size = 0;
+    float w = 0, h = 0;
+    float ax = 0, ay = 0;
+    float cx = 0, cy = 0;
+    int16_t t = 0;
+};
+
+// Sets the picture's font for `font`, sized for the zoom or the paper, and lays the text out
+// centred on the anchor (ax, ay), which turns with the symbol about its insertion point; the
+// text reads at the symbol's angle, never upside down unless AlignGraphicText says so, and
+// horizontally with NoInstAttrRotation. May take the angle of an instrument's pipe.
+SlotLayout LayOutSlot(SymbolCall& call, const std::string& text, const SlotFont& font, float ax,
+                      float ay) {
     Surface& pic = call.picture;
+    SlotLayout laid;
     float size = font.size;
     if (IsPrintTarget(pic))
         size = PrintedSymbolFontSize(size);
@@ -117,8 +132,9 @@ void PrintSlot(SymbolCall& call, int k, const std::string& text, const SlotFont&
     pic.SetFontItalic(font.italic);
     pic.SetFontUnderline(font.underline);
     pic.SetFontStrikethru(false);
-    const float w = pic.TextWidth(text) / 2;
-    const float h = pic.TextHeight(text) / 2;
+    laid.size = size;
+    laid.w = pic.TextWidth(text) / 2;
+    laid.h = pic.TextHeight(text) / 2;
     if (call.owner > 0 && AlignGraphicText != 0 && Instruments.InRange(call.owner)) {
         const int16_t holder = Instruments(call.owner).HolderNumber;
         if (LightingPositions.InRange(holder)) {
@@ -128,17 +144,29 @@ void PrintSlot(SymbolCall& call, int k, const std::string& text, const SlotFont&
     }
     const int16_t angle = call.angle;
     RotatePoint(angle, call.x, call.y, ax, ay);
-    float cx = 0, cy = 0;
-    const int16_t t = UprightTextStart(angle, ax, ay, w, h, cx, cy);
-    pic.SetCurrentX(cx);
-    pic.SetCurrentY(cy);
+    laid.ax = ax;
+    laid.ay = ay;
+    laid.t = UprightTextStart(angle, ax, ay, laid.w, laid.h, laid.cx, laid.cy);
+    return laid;
+}
+
+bool FramedSlot(int k) {
+    return (k == kLabelChannel || k == kLabelDimmer || k == kLabelCircuit) &&
+           DisplayPreferences(1).ShowUSITT != 0;
+}
+
+// Prints `text` as LayOutSlot lays it out, and its USITT frame.
+void PrintSlot(SymbolCall& call, int k, const std::string& text, const SlotFont& font, float ax,
+               float ay) {
+    Surface& pic = call.picture;
+    const SlotLayout laid = LayOutSlot(call, text, font, ax, ay);
+    pic.SetCurrentX(laid.cx);
+    pic.SetCurrentY(laid.cy);
     ResumeNextStep([&] {
-        DrawRotatedText(pic, pic.hDC(), font.name, size, text, t, font.italic, font.bold,
+        DrawRotatedText(pic, pic.hDC(), font.name, laid.size, text, laid.t, font.italic, font.bold,
                         font.underline);
     });
-    if ((k == kLabelChannel || k == kLabelDimmer || k == kLabelCircuit) &&
-        DisplayPreferences(1).ShowUSITT != 0)
-        DrawUsittFrame(pic, k, ax, ay, w, h, t);
+    if (FramedSlot(k)) DrawUsittFrame(pic, k, laid.ax, laid.ay, laid.w, laid.h, laid.t);
 }
 
 SlotFont FontOf(const SymbolTextSlot& slot, float size, bool trimName) {
@@ -151,9 +179,11 @@ SlotFont FontOf(const SymbolTextSlot& slot, float size, bool trimName) {
     return f;
 }
 
-}  // namespace
-
-void DrawSymbolTexts(SymbolCall& call) {
+// Runs `use(k, text, font, ax, ay)` for each text slot the call shows, in order, with the
+// slot's text, font and anchor before it turns with the symbol. While `colour` is set the
+// slots' display colours are set on the picture as they come, for printing them.
+template <class Use>
+void EachTextSlot(SymbolCall& call, bool colour, Use&& use) {
     Surface& pic = call.picture;
     if (!DrawingSheets.InRange(CurrentDrawing) || DrawingSheets(CurrentDrawing).ZoomLevel < 1)
         return;
@@ -177,14 +207,16 @@ void DrawSymbolTexts(SymbolCall& call) {
             const uint32_t f = pic.ForeColor();
             if (templatePlacement) {
                 if (vb::Trim(text).empty()) continue;
-                if (own.Flag != 0) {
-                    if (f != MoveColor) pic.SetForeColor(GridColor);
-                } else {
-                    pic.SetForeColor(LayerColour(place->Layer));
+                if (colour) {
+                    if (own.Flag != 0) {
+                        if (f != MoveColor) pic.SetForeColor(GridColor);
+                    } else {
+                        pic.SetForeColor(LayerColour(place->Layer));
+                    }
                 }
                 font = FontOf(own, own.FontSize, false);
             } else {
-                if (f != MoveColor && f != pic.BackColor()) {
+                if (colour && f != MoveColor && f != pic.BackColor()) {
                     if (VIEWCOLORBY == 1)
                         SetColour(pic, place->ObjectColorBy == 0 ? place->ObjectColor : lib.Color);
                     else
@@ -198,7 +230,8 @@ void DrawSymbolTexts(SymbolCall& call) {
         } else {
             if (lib.Flag != 0) continue;
             text = GetInstrumentLabelText(call.owner, static_cast<int16_t>(k), call.symbol);
-            if (DispInstAttWithLayerColor == 0 && !erasing) pic.SetForeColor(LabelColour(k));
+            if (colour && DispInstAttWithLayerColor == 0 && !erasing)
+                pic.SetForeColor(LabelColour(k));
             if (vb::Trim(text).empty()) continue;
             // An instrument's labels keep their size and offsets whatever the scale.
             font = FontOf(lib, lib.FontSize, false);
@@ -208,6 +241,53 @@ void DrawSymbolTexts(SymbolCall& call) {
         }
         // An empty or "0" font name sets the text in Arial; the library keeps its own value.
         if (!templatePlacement && (font.name.empty() || font.name == "0")) font.name = "Arial";
-        ResumeNextStep([&] { PrintSlot(call, k, text, font, ax, ay); });
+        use(k, text, font, ax, ay);
     }
+}
+
+}  // namespace
+
+void DrawSymbolTexts(SymbolCall& call) {
+    EachTextSlot(call, true,
+                 [&](int k, const std::string& text, const SlotFont& font, float ax, float ay) {
+                     ResumeNextStep([&] { PrintSlot(call, k, text, font, ax, ay); });
+                 });
+}
+
+bool MeasureSymbolTexts(SymbolCall call, PlanReach& reach) {
+    bool measured = true;
+    EachTextSlot(call, false,
+                 [&](int k, const std::string& text, const SlotFont& font, float ax, float ay) {
+                     const bool laidOut = ResumeNextStep([&] {
+                         const SlotLayout laid = LayOutSlot(call, text, font, ax, ay);
+                         // The text's box turns about its anchor; its glyphs may stand out of
+                         // their cells by a fraction of the line, and a USITT frame reaches
+                         // 1.84 times the larger half size out.
+                         const double w = std::fabs(laid.w), h = std::fabs(laid.h);
+                         const double half = std::hypot(w, h);
+                         reach.AddDisc(laid.ax, laid.ay, (FramedSlot(k) ? 2 * half : half) + h, 2);
+                     });
+                     measured = measured && laidOut;
+                 });
+    return measured;
+}
+
+bool BoundSymbolTexts(SymbolCall call, PlanReach& reach) {
+    Surface& pic = call.picture;
+    const double perPixel = std::max(std::fabs(pic.ScaleWidth()) / pic.ClientWidthPixels(),
+                                     std::fabs(pic.ScaleHeight()) / pic.ClientHeightPixels());
+    bool bounded = std::isfinite(perPixel) && !IsPrintTarget(pic);
+    EachTextSlot(call, false,
+                 [&](int k, const std::string& text, const SlotFont& font, float ax, float ay) {
+                     if (!bounded) return;
+                     float size = font.size;
+                     bounded = ResumeNextStep([&] { PointsToSurfaceFontSize(pic, size); });
+                     // The font's pixel height as the text is printed in it; a glyph is given
+                     // two of it across for each byte of the text, a line of it down.
+                     const double em = std::fabs(size) * 20.0 / pic.TwipsPerPixelY() * perPixel;
+                     const double half = (static_cast<double>(text.size()) + 2) * 2 * em;
+                     const double anchor = std::hypot(ax - call.x, ay - call.y);
+                     reach.AddDisc(call.x, call.y, anchor + (FramedSlot(k) ? 2 * half : half), 2);
+                 });
+    return bounded && reach.Finite();
 }

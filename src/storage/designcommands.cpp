@@ -8,9 +8,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <string_view>
+#include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -331,12 +335,32 @@ bool LoadDesignFile(const std::string& path, DesignNaming naming, bool addToRece
         OpenPlotFile(path, 0, 0);
         return false;
     }
+    // The copy of the design in hand is made while the file is checked, on a thread of its own
+    // (the check reads the file into the store and touches no table of the design); without a
+    // thread to be had, after the check.
+    std::optional<DesignSnapshot> before;
+    std::exception_ptr copyFailure;
+    std::optional<std::jthread> copier;
+    try {
+        copier.emplace([&before, &copyFailure] {
+            try {
+                before.emplace();
+            } catch (...) {
+                copyFailure = std::current_exception();
+            }
+        });
+    } catch (const std::system_error&) {
+        copier.reset();  // the copy is made after the check
+    }
     // A file that cannot be read whole is refused before anything changes.
-    if (const std::string refusal = KeyedFileRefusal(path, "design file"); !refusal.empty()) {
+    const std::string refusal = KeyedFileRefusal(path, "design file");
+    if (copier) copier->join();
+    if (!refusal.empty()) {
         MsgBox(refusal, vbOKOnly | vbExclamation, "Damaged File");
         return false;
     }
-    DesignSnapshot before;
+    if (copyFailure) std::rethrow_exception(copyFailure);
+    if (!before) before.emplace();
     std::string read = path;
     int16_t status = -1;
     {
@@ -347,7 +371,7 @@ bool LoadDesignFile(const std::string& path, DesignNaming naming, bool addToRece
     if (status != 0) {
         if (status != -2 && status != kPlotFileRefused)
             MsgBox("File Load was aborted, the file was not loaded", vbOKOnly);
-        before.Restore();
+        before->Restore();
         return false;
     }
     FinishOpenedDesign();

@@ -67,11 +67,10 @@ enum class DesignNaming {
 // Refused (no regular file, empty, cut short: see OpenPlotFile): one
 // message says why, and nothing changes at all. Returns false.
 //
-// Not read: the design that was open is put back whole (it is written to a
-// scratch file in the run's private folder, readable by the user only from
-// its first byte and removed when the open ends, and read back from it),
-// with its name and its modified flag, also in the viewer; when even that fails, a new unnamed
-// design from the default design takes its place. The failure has been shown. Returns false.
+// Not read: the design that was open is put back whole, with its name and its modified flag,
+// also in the viewer. It was copied in memory before anything was read (while the file was
+// checked, on a second thread when one is to be had), and nothing of it is written anywhere.
+// The failure has been shown. Returns false.
 //
 // addToRecent false keeps the file out of the recent files (templates).
 bool LoadDesignFile(const std::string& path, DesignNaming naming, bool addToRecent = true);

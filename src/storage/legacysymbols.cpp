@@ -2,11 +2,13 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "libraries/defaultsymbol.h"
 #include "model/programvalues.h"
 #include "model/sort_tables.h"
 #include "model/symbolrelink.h"
+#include "model/symbols_definition.h"
 #include "platform/ui/userinterface.h"
 #include "storage/legacybinary.h"
 
@@ -87,6 +89,27 @@ int16_t ReadLegacySymbolFile(const std::string& path) {
         MsgBox(why + NewLineText + "Error Reading Graphic Symbol File, loading Default Library.",
                vbOKOnly);
         return result;
+    }
+    // A symbol whose coordinates or sizes lie beyond the drawing is left out, and said.
+    std::vector<std::string> beyond;
+    std::vector<bool> out;
+    for (int32_t n = symbols.LBound(); symbols.IsCreated() && n <= symbols.UBound(); ++n) {
+        const std::string refusal = SymbolBeyondDrawing(symbols(n), {});
+        out.push_back(!refusal.empty());
+        if (!refusal.empty()) beyond.push_back(refusal);
+    }
+    if (!beyond.empty()) {
+        std::string text = path + NewLineText +
+                           "Some symbols of this file lie beyond the drawing and were left out; "
+                           "the rest of the file was read:";
+        for (const std::string& line : beyond) text += NewLineText + line;
+        MsgBox(text, vbOKOnly | vbExclamation);
+        VbArray<SymbolDefinition> kept;  // from entry 0, as the file's
+        for (int32_t n = symbols.LBound(); n <= symbols.UBound(); ++n)
+            if (!out[static_cast<size_t>(n - symbols.LBound())])
+                kept(kept.Grow()) = std::move(symbols(n));
+        if (!kept.IsCreated()) InitDefaultSymbolArray(kept);
+        symbols = std::move(kept);
     }
     SymbolLibrary = std::move(symbols);
     SymbolLibrarySort();

@@ -6,6 +6,7 @@
 #include <ctime>
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -20,8 +21,10 @@
 #include "model/currentstate.h"
 #include "model/fieldkeys.h"
 #include "model/programvalues.h"
+#include "model/sheets_drawing.h"
 #include "model/sort_tables.h"
 #include "model/symbolrelink.h"
+#include "model/symbols_definition.h"
 #include "platform/keyedstore/keyedstore.h"
 #include "platform/ui/userinterface.h"
 #include "storage/filecheck.h"
@@ -253,6 +256,50 @@ bool SymbolSectionPresent(const std::string& section) {
     return false;
 }
 
+// The symbols read whose coordinates or sizes lie beyond the drawing are left out of `working`
+// (and of `present`, the file's sections, which stay in step with it), and the user is told of
+// each in one message; their points, whose line ids no symbol keeps, are not taken.
+void LeaveOutSymbolsBeyondTheDrawing(VbArray<SymbolDefinition>& working,
+                                     std::vector<int32_t>& present,
+                                     const std::vector<PolylinePoint>& points) {
+    if (present.empty()) return;
+    // The points beyond, by line id: a symbol is checked with those of its polylines only.
+    std::unordered_map<std::string, std::vector<PolylinePoint>> farPoints;
+    for (const PolylinePoint& p : points)
+        if (!InDrawingRange(p.X) || !InDrawingRange(p.Y)) farPoints[p.lineID].push_back(p);
+    std::vector<std::string> beyond;
+    std::vector<int32_t> kept;
+    for (int32_t n = 0; n < static_cast<int32_t>(present.size()); ++n) {
+        std::vector<PolylinePoint> own;
+        if (!farPoints.empty())
+            for (int32_t k = 1; k <= kSymbolPrimitiveSlots; ++k)
+                if (const auto it = farPoints.find(working(n).Lines(k).lineID);
+                    it != farPoints.end() && !working(n).Lines(k).lineID.empty())
+                    own.insert(own.end(), it->second.begin(), it->second.end());
+        const std::string refusal = SymbolBeyondDrawing(working(n), own);
+        if (refusal.empty())
+            kept.push_back(n);
+        else
+            beyond.push_back(refusal);
+    }
+    if (beyond.empty()) return;
+    VbArray<SymbolDefinition> keptSymbols;
+    keptSymbols.ReDim(0, std::max<int32_t>(0, static_cast<int32_t>(kept.size()) - 1));
+    std::vector<int32_t> keptSections;
+    for (size_t k = 0; k < kept.size(); ++k) {
+        keptSymbols(static_cast<int32_t>(k)) = std::move(working(kept[k]));
+        keptSymbols(static_cast<int32_t>(k)).Number = static_cast<int32_t>(k);
+        keptSections.push_back(present[static_cast<size_t>(kept[k])]);
+    }
+    working = std::move(keptSymbols);
+    present = std::move(keptSections);
+    std::string text = DataFilePath + NewLineText +
+                       "Some symbols of this file lie beyond the drawing and were left out; the "
+                       "rest of the file was read:";
+    for (const std::string& line : beyond) text += NewLineText + line;
+    MsgBox(text, vbOKOnly | vbExclamation);
+}
+
 int16_t ReadSymbols(VbArray<SymbolDefinition>& symbols, int16_t selection) {
     if (DataFileOpenMode() != 0) return kSymbolFileFailed;
     PassContext ctx;
@@ -299,6 +346,7 @@ int16_t ReadSymbols(VbArray<SymbolDefinition>& symbols, int16_t selection) {
     } catch (const PassCancelled&) {
         return kSymbolFileFailed;  // nothing applied: the array and the points stay
     }
+    LeaveOutSymbolsBeyondTheDrawing(working, present, ctx.pendingPoints);
 
     // The end step: the array takes the symbols read.
     const LineIdSet before = SymbolArrayLineIds(symbols);

@@ -217,8 +217,10 @@ TEST_F(FixtureCsv, RowsBeyondTheEntityLimitAndBlankRowsAreRefused) {
         ScriptedUi ui;
         ui.AnswerMessageBox(vbOK);
         int32_t refused = -1;
-        EXPECT_EQ(ImportFixtureCsvText(text, ',', &refused), 0);
+        int32_t blank = -1;
+        EXPECT_EQ(ImportFixtureCsvText(text, ',', &refused, &blank), 0);
         EXPECT_EQ(refused, 5);
+        EXPECT_EQ(blank, 2);
         ASSERT_EQ(ui.Prompts().size(), 1u);
         EXPECT_EQ(ui.Prompts()[0].text.rfind("The fixture list's 3 fixture types would add 3 "
                                              "drawing entities, and only 2 fit",
@@ -230,15 +232,20 @@ TEST_F(FixtureCsv, RowsBeyondTheEntityLimitAndBlankRowsAreRefused) {
     LineItems.ReDimPreserve(LineItems.UBound() - 1);
     ScriptedUi ui;
     int32_t refused = -1;
-    EXPECT_EQ(ImportFixtureCsvText(text, ',', &refused), 3);
+    int32_t blank = -1;
+    EXPECT_EQ(ImportFixtureCsvText(text, ',', &refused, &blank), 3);
     EXPECT_EQ(refused, 2);
+    EXPECT_EQ(blank, 2);
     ASSERT_EQ(FixtureTypes.UBound(), 3);
     EXPECT_EQ(FixtureTypes(3).Model, "Three");
     // Cancel at a row's error: the rows from there on are counted as refused.
     ui.AnswerMessageBox(vbCancel);
     FixtureTypes.ReDim(0, 0);
-    EXPECT_EQ(ImportFixtureCsvText("h\nA,,M,One\nB,,M,Two,99999\nC,,M,Three\n", ',', &refused), 1);
+    EXPECT_EQ(
+        ImportFixtureCsvText("h\nA,,M,One\nB,,M,Two,99999\nC,,M,Three\n", ',', &refused, &blank),
+        1);
     EXPECT_EQ(refused, 2);
+    EXPECT_EQ(blank, 0);
 }
 
 // Resets the process's peak resident size, so that PeakResidentKb measures from here on.
@@ -282,7 +289,9 @@ TEST_F(FixtureCsv, AListOf200000RowsIsRefusedInSecondsAndLittleMemory) {
               0u)
         << ui.Prompts()[0].text;
     EXPECT_EQ(ui.Prompts()[1].text,
-              "No fixture types were added; 200000 rows were refused." + NewLineText + path);
+              "No fixture types were added; 200000 rows were refused. 200000 rows were not "
+              "taken because the import stopped." +
+                  NewLineText + path);
     EXPECT_EQ(FixtureTypes.UBound(), 0);
     EXPECT_LT(took.count(), 5.0);
     EXPECT_LT(PeakResidentKb() - before, 300L * 1024) << "kB above the start";

@@ -45,10 +45,8 @@ using damagetest::Tally;
 
 const std::string kShippedFolder = DARVELLO_STARTER_DIR;
 
-// The most a reader may take on any one file: 5 seconds (more under the sanitizers, which
-// slow every read several times over) and 1 GB.
-constexpr double kMostSeconds = damagetest::kUnderAddressSanitizer ? 40.0 : 5.0;
-constexpr long kMostMemoryKb = 1024L * 1024;
+using damagetest::kMostReadMemoryKb;
+using damagetest::kMostReadSeconds;
 
 class DamagedInterchangeFiles : public ::testing::Test {
   protected:
@@ -89,8 +87,9 @@ class DamagedInterchangeFiles : public ::testing::Test {
             const auto start = std::chrono::steady_clock::now();
             const bool taken = body();
             const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-            EXPECT_LE(took.count(), kMostSeconds) << reader << ", " << what;
-            EXPECT_LE(damagetest::PeakMemoryKb() - before, kMostMemoryKb) << reader << ", " << what;
+            EXPECT_LE(took.count(), kMostReadSeconds) << reader << ", " << what;
+            EXPECT_LE(damagetest::PeakMemoryKb() - before, kMostReadMemoryKb)
+                << reader << ", " << what;
             ++tally.cases;
             ++(taken ? tally.readWhole : tally.refused);
         };

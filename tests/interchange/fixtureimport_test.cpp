@@ -1,5 +1,6 @@
 // The fixture library editor's import page: exchange files and fixture lists whose types the
-// design holds already, browsing an exchange file, and the symbols it brings.
+// design holds already, what each import says it added and refused, browsing an exchange file,
+// and the symbols it brings.
 #include "interchange/fixtureimport.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include "model/library_fixtures.h"
 #include "model/plot_lines.h"
 #include "model/plot_tables.h"
+#include "model/programvalues.h"
 #include "model/stats_statistics.h"
 #include "model/symbols_definition.h"
 #include "shell/programstate.h"
@@ -67,11 +69,16 @@ TEST_F(FixtureImportTest, ExchangeFileWithADuplicateAsksOnceAndNeverAddsASecondC
         ScriptedUi ui;
         ui.AnswerMessageBox(vbYes);  // add all
         ui.AnswerMessageBox(vbNo);   // keep the design's own
+        ui.AnswerMessageBox(vbOK);
         EXPECT_EQ(ImportFixtureFile(path), FixtureFileOutcome::Added);
-        ASSERT_EQ(ui.Prompts().size(), 2u) << ui.PromptLog();
+        ASSERT_EQ(ui.Prompts().size(), 3u) << ui.PromptLog();
         EXPECT_EQ(ui.Prompts()[1].text.rfind(
                       "2 fixture types of the file are already in the Instrument Inventory.", 0),
                   0u);
+        EXPECT_EQ(ui.Prompts()[2].text,
+                  "1 fixture type was added; 2 records were refused. 2 records are fixture types "
+                  "the Instrument Inventory holds already, kept as they were." +
+                      NewLineText + path);
     }
     ASSERT_EQ(FixtureTypes.UBound(), 3);
     EXPECT_EQ(FixtureTypes(1).Notes, "ours");
@@ -82,20 +89,33 @@ TEST_F(FixtureImportTest, ExchangeFileWithADuplicateAsksOnceAndNeverAddsASecondC
         ScriptedUi ui;
         ui.AnswerMessageBox(vbYes);
         ui.AnswerMessageBox(vbYes);
+        ui.AnswerMessageBox(vbOK);
         EXPECT_EQ(ImportFixtureFile(path), FixtureFileOutcome::Added);
+        ASSERT_EQ(ui.Prompts().size(), 3u) << ui.PromptLog();
+        EXPECT_EQ(ui.Prompts()[2].text,
+                  "No fixture types were added; no records were refused. 3 fixture types were "
+                  "replaced with the file's." +
+                      NewLineText + path);
     }
     ASSERT_EQ(FixtureTypes.UBound(), 3);
     EXPECT_EQ(FixtureTypes(1).Notes, "from the shop");
     EXPECT_EQ(Instruments(1).Type.ToLong(), 1);
 
-    // Cancel adds nothing; No to "add all" leaves the file to browse.
+    // Cancel adds nothing and says so; No to "add all" leaves the file to browse, without a count.
     {
         ScriptedUi ui;
         ui.AnswerMessageBox(vbYes);
         ui.AnswerMessageBox(vbCancel);
+        ui.AnswerMessageBox(vbOK);
         EXPECT_EQ(ImportFixtureFile(path), FixtureFileOutcome::Cancelled);
+        ASSERT_EQ(ui.Prompts().size(), 3u) << ui.PromptLog();
+        EXPECT_EQ(ui.Prompts()[2].text,
+                  "No fixture types were added; 3 records were refused. 3 records were not taken "
+                  "because the import stopped." +
+                      NewLineText + path);
         ui.AnswerMessageBox(vbNo);
         EXPECT_EQ(ImportFixtureFile(path), FixtureFileOutcome::Browse);
+        EXPECT_EQ(ui.Prompts().size(), 4u) << ui.PromptLog();
     }
     EXPECT_EQ(FixtureTypes.UBound(), 3);
     const std::vector<std::string> types = getFixtTypeList();
@@ -122,13 +142,20 @@ TEST_F(FixtureImportTest, FixtureListWithADuplicateTypeAddsTheNewOneOnly) {
         << "Symbol,Alt,Maker,Model,Watts,Lamp,Frame,Weight,Type,Beam,Field\r\n"
            ",,Acme,Spot 50,575,HPL,,,ELLIPSOIDAL,19,26\r\n"
            ",,Nova,Wash 7,300,,,,LED,,\r\n"
-           ",,Nova,Wash 7,300,,,,LED,,\r\n";  // twice in the list
+           ",,Nova,Wash 7,300,,,,LED,,\r\n"  // twice in the list
+           " , ,\r\n";
     FixtureTypes(1).TypeMod = "";
     {
         ScriptedUi ui;
         ui.AnswerMessageBox(vbNo);
+        ui.AnswerMessageBox(vbOK);
         EXPECT_EQ(ImportFixtureFile(path), FixtureFileOutcome::Added);
-        EXPECT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
+        ASSERT_EQ(ui.Prompts().size(), 2u) << ui.PromptLog();
+        EXPECT_EQ(ui.Prompts()[1].text,
+                  "1 fixture type was added; 3 rows were refused. 1 row is a fixture type the "
+                  "Instrument Inventory holds already, kept as it was. 1 row repeats a fixture "
+                  "type given earlier in the file. 1 row is blank." +
+                      NewLineText + path);
     }
     ASSERT_EQ(FixtureTypes.UBound(), 3);
     EXPECT_EQ(FixtureTypes(3).Model, "Wash 7");
@@ -156,7 +183,14 @@ TEST_F(FixtureImportTest, AMergedSymbolReplacesItsPolylinePointsAndLeavesNoOrpha
     SymbolDatabasePoints.ReDim(0, 2);
     SymbolDatabasePoints(1).lineID = "new-line";
     SymbolDatabasePoints(2).lineID = "new-line";
-    MergeExchangeSymbols();
+    FixtureImportCounts counts;
+    MergeExchangeSymbols(false, &counts);
+    EXPECT_EQ(counts.symbolsAdded, 1);
+    EXPECT_EQ(counts.symbolsReplaced, 1);
+    EXPECT_EQ(FixtureImportSummary(counts, "record", "shop.dat"),
+              "No fixture types were added; no records were refused. 1 symbol was added to the "
+              "symbol library. 1 symbol of the symbol library was replaced with the file's." +
+                  NewLineText + "shop.dat");
     ASSERT_EQ(SymbolLibrary.UBound(), 2);
     EXPECT_EQ(SymbolLibrary(1).Lines(1).lineID, "new-line");
     EXPECT_EQ(SymbolLibrary(1).Class, 1);
@@ -184,19 +218,27 @@ TEST_F(FixtureImportTest, NewTypesBeyondTheEntityLimitAreRefusedAsAWhole) {
         ScriptedUi ui;
         ui.AnswerMessageBox(vbYes);  // add all
         ui.AnswerMessageBox(vbOK);
+        ui.AnswerMessageBox(vbOK);
         EXPECT_EQ(ImportFixtureFile(path), FixtureFileOutcome::Cancelled);
-        ASSERT_EQ(ui.Prompts().size(), 2u) << ui.PromptLog();
+        ASSERT_EQ(ui.Prompts().size(), 3u) << ui.PromptLog();
         EXPECT_EQ(ui.Prompts()[1].text.rfind("The new fixture types of the file would add 2 "
                                              "drawing entities, and only 1 fit",
                                              0),
                   0u)
             << ui.Prompts()[1].text;
+        EXPECT_EQ(ui.Prompts()[2].text.rfind("No fixture types were added; 4 records were "
+                                             "refused. 4 records were not taken because the "
+                                             "import stopped.",
+                                             0),
+                  0u)
+            << ui.Prompts()[2].text;
     }
     EXPECT_EQ(FixtureTypes.UBound(), 2);
     LineItems.ReDimPreserve(LineItems.UBound() - 1);
     ScriptedUi ui;
     ui.AnswerMessageBox(vbYes);
     ui.AnswerMessageBox(vbNo);  // keep the two the design holds
+    ui.AnswerMessageBox(vbOK);
     EXPECT_EQ(ImportFixtureFile(path), FixtureFileOutcome::Added);
     EXPECT_EQ(FixtureTypes.UBound(), 4);
 }

@@ -604,7 +604,7 @@ TEST_F(LegacyDxfTest, UnreadableFileOrZeroScaleAddsNothing) {
     DxfImportRequest gone = Request((folder_.Path() / "gone.dxf").string(), scan);
     EXPECT_EQ(ImportDxfEntities(gone, Notes()), -1);
     ASSERT_EQ(ui.Prompts().size(), 2u);
-    EXPECT_NE(ui.Prompts()[1].text.find("not a file"), std::string::npos);
+    EXPECT_NE(ui.Prompts()[1].text.find("was not found."), std::string::npos);
     EXPECT_FALSE(LineItems.IsCreated() && LineItems.UBound() > 0);
 }
 

@@ -362,7 +362,7 @@ TEST_F(CadImportTest, DamagedAndWrongFilesAreRefusedWithTheirReason) {
         {write("empty.dxf", ""), "ends before its EOF"},
         {write("binary.dxf", std::string("AutoCAD Binary DXF\r\n\x1a", 21) + "xx"), "binary"},
         {write("noise.dxf", std::string(4096, '\x7f')), "ends before its EOF"},
-        {PathOf("missing.dxf"), "not a file"},
+        {PathOf("missing.dxf"), "was not found."},
         {folder_.Path().string() + "/", "not a DXF or SVG"},
         {Device(), "not a file"},
         {write("plan.dwg", text), "not a DXF or SVG"},

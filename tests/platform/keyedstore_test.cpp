@@ -409,6 +409,49 @@ TEST_F(KeyedStoreTest, DamagedLinesAreSkippedAndTheRestReads) {
     EXPECT_EQ(s.Size(), 3u);
 }
 
+// Section lines of every form the reader meets, each followed by one key: the section the key
+// is filed under (none when the line is damaged, and then the key goes too), and the lines left
+// out. A blank line between sections is nothing at all.
+TEST_F(KeyedStoreTest, EachFormOfSectionLineFilesItsKeysOrDropsThem) {
+    const struct {
+        const char* line;
+        const char* section;  // nullptr: damaged
+    } cases[] = {
+        {"[Plain]", "Plain"},
+        {"[]", ""},
+        {"[a]b]", "a]b"},
+        {"[ blanks kept ]", " blanks kept "},
+        {"[Gr\xC3\xBCn]", "Gr\xC3\xBCn"},
+        {"[Esc\\x41ped]", "EscAped"},
+        {"[Crlf]\r", "Crlf"},
+        {"[Equals=Sign]", nullptr},
+        {"[Unclosed", nullptr},
+        {"[", nullptr},
+        {"[Raw\x01Byte]", nullptr},
+        {"[Bad\\qEscape]", nullptr},
+    };
+    for (const auto& c : cases) {
+        keyedstore::Store s;
+        s.LoadFromText("DARVELLO-KEYED-STORE 1\n[Before]\n\nK=i:1\n\n" + std::string(c.line) +
+                       "\nK=i:2\n\n[After]\nK=i:3\n");
+        ASSERT_TRUE(s.IsOpen()) << c.line << ": " << s.LastError();
+        int32_t v = 0;
+        ASSERT_TRUE(s.GetInt("Before", "K", v)) << c.line;
+        EXPECT_EQ(v, 1) << c.line;
+        ASSERT_TRUE(s.GetInt("After", "K", v)) << c.line;
+        EXPECT_EQ(v, 3) << c.line;
+        if (c.section) {
+            EXPECT_EQ(s.SkippedLines(), 0u) << c.line;
+            ASSERT_TRUE(s.GetInt(c.section, "K", v)) << c.line;
+            EXPECT_EQ(v, 2) << c.line;
+            EXPECT_EQ(s.Size(), 3u) << c.line;
+        } else {
+            EXPECT_EQ(s.SkippedLines(), 2u) << c.line;  // the line and the key under it
+            EXPECT_EQ(s.Size(), 2u) << c.line;
+        }
+    }
+}
+
 TEST_F(KeyedStoreTest, BrokenFilesOpenOrFailCleanly) {
     const fs::path broken = fs::path(DARVELLO_TEST_DATA_DIR) / "keyedstore";
     const struct {
@@ -940,6 +983,53 @@ TEST_F(KeyedStoreTest, TheCheckCoversEveryKindOfLineAsWritten) {
             ASSERT_TRUE(store.OpenRead(path)) << b.what << " " << from;
             EXPECT_EQ(store.Check(), keyedstore::CheckState::Mismatched) << b.what << " " << from;
         }
+    }
+}
+
+// A file large enough that a second thread hashes its check while the parser reads it: the check
+// still covers every byte as saved, the lines decoded in place (escapes, from the first line
+// on) are read as in a small file, and one byte changed at the start, the middle or the end
+// of the file is told.
+TEST_F(KeyedStoreTest, TheCheckOfALargeFileCoversEveryByteAsWritten) {
+    std::string body = "DARVELLO-KEYED-STORE 1\n";
+    int blocks = 0;
+    while (body.size() <= keyedstore::detail::kCheckAlongsideBytes + 4096) {
+        const std::string n = std::to_string(blocks++);
+        body += "[Sec\\x41" + n +
+                "]\n"
+                "Escaped=t:a\\x42c\\\\d\\te" +
+                n +
+                "\n"
+                "K\\x3Dey=i:" +
+                n +
+                "\n"
+                "\n"
+                "no equals sign here\n"
+                "Crlf=s:1.5\r\n"
+                "Utf8=t:Gr\xC3\xBCn\n";
+    }
+    const std::string path = PathOf("large.dks");
+    WriteBytes(path, body + CheckLineOf(body));
+    keyedstore::Store store;
+    ASSERT_TRUE(store.OpenRead(path)) << store.LastError();
+    EXPECT_EQ(store.Check(), keyedstore::CheckState::Matched);
+    EXPECT_EQ(store.SkippedLines(), static_cast<size_t>(blocks));  // the lines without '='
+    for (const int block : {0, blocks / 2, blocks - 1}) {
+        const std::string section = "SecA" + std::to_string(block);
+        std::string text;
+        ASSERT_TRUE(store.GetText(section, "Escaped", text)) << section;
+        EXPECT_EQ(text, "aBc\\d\te" + std::to_string(block)) << section;
+        int32_t number = -1;
+        ASSERT_TRUE(store.GetInt(section, "K=ey", number)) << section;
+        EXPECT_EQ(number, block) << section;
+    }
+    for (const size_t at :
+         {body.find("\\x42"), body.size() / 2, body.rfind("\\x3D"), body.size() - 2}) {
+        std::string changed = body;
+        changed[at] ^= 0x01;
+        WriteBytes(path, changed + CheckLineOf(body));
+        ASSERT_TRUE(store.OpenRead(path)) << at;
+        EXPECT_EQ(store.Check(), keyedstore::CheckState::Mismatched) << "byte " << at;
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -200,14 +202,15 @@ TEST_F(LegacyLibraryTest, DamagedLibrariesChangeNothing) {
     }
 }
 
-// A symbol file: the version, the unused header fields, then symbols 0 to n - 1.
-std::string OldSymbols(int version, int count, int firstCount = -1) {
+// A symbol file: the version, the unused header fields, then symbols 0 to n - 1; symbol 1's
+// box reaches to `maxX` on the right.
+std::string OldSymbols(int version, int count, int firstCount = -1, float maxX = 3.5f) {
     OldBytes f;
     f.I16(version).I16(0).I16(0).I16(0).I32(0).I16(firstCount >= 0 ? firstCount : count - 1);
     const int slots = version >= 2 ? 300 : 30;
     for (int k = 0; k < count; ++k) {
         f.I16(k).I16(0).Txt("Symbol " + std::to_string(k)).Txt("Lib").Txt("Maker");
-        f.I16(-3).I16(-2).Sng(3.5f).Sng(2.5f);
+        f.I16(-3).I16(-2).Sng(k == 1 ? maxX : 3.5f).Sng(2.5f);
         for (int p = 1; p <= slots; ++p) {
             f.I16(p == 1 ? 7 : 0).I16(p == 1 ? -1 : 0).I16(0);
             for (int s = 0; s < 10; ++s) f.Sng(p == 1 ? static_cast<float>(s) : 0.0f);
@@ -246,6 +249,35 @@ TEST_F(LegacyLibraryTest, SymbolFilesOfBothLayoutsLoadThroughTheCommand) {
         EXPECT_FLOAT_EQ(s.Lines(1).EndX, 2.0f);
         EXPECT_EQ(s.Lines(31).Type, 0);
         EXPECT_EQ(s.Texts(1).String, "UNIT");
+    }
+}
+
+// A symbol whose box reaches beyond the drawing (not a number, infinite, 10^7 feet out) is left
+// out of the library the file gives, with one message naming it; the file's other symbol comes.
+TEST_F(LegacyLibraryTest, ASymbolBeyondTheDrawingIsLeftOutOfAnOldSymbolFile) {
+    const struct {
+        float maxX;
+        const char* says;
+    } cases[] = {
+        {std::nanf(""), "its box (XMax) is not a number."},
+        {std::numeric_limits<float>::infinity(), "its box (XMax) is infinite."},
+        {-std::numeric_limits<float>::infinity(), "its box (XMax) is infinite."},
+        {1.2e8f, "its box (XMax) (10000000 feet) is beyond the drawing"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.says);
+        ResetDesign();
+        const std::string path = folder_.File("far.sym");
+        WriteBytes(path, OldSymbols(2, 2, -1, c.maxX));
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        LoadSymbolLibraryFile(path);
+        ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
+        EXPECT_NE(ui.Prompts()[0].text.find("In the symbol \"Symbol 1\", " + std::string(c.says)),
+                  std::string::npos)
+            << ui.Prompts()[0].text;
+        ASSERT_EQ(SymbolLibrary.UBound(), 0);
+        EXPECT_EQ(SymbolLibrary(0).Name, "Symbol 0");
     }
 }
 

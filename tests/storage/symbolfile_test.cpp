@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "model/plot_tables.h"
 #include "model/programvalues.h"
 #include "platform/ui/messagetext.h"
+#include "storage/librarycommands.h"
 #include "testing/polylinepoint_diff.h"
 #include "testing/record_diff.h"
 #include "testing/store_values.h"
@@ -579,6 +581,57 @@ TEST_F(SymbolFileTest, MergeNeverOverwritesAFileItCannotRead) {
     ui_.AnswerMessageBox(vbOK);
     EXPECT_EQ(Merge2SymbolFile(path, 0), -1);
     EXPECT_EQ(FileText(path), before);
+}
+
+// A library file whose symbol has a box corner, a line end, a text place or a polyline point
+// 10^7 feet out, opened through the library's Open command (replacing the library): that symbol
+// is left out with its points and named in one message with the value; the others come whole.
+TEST_F(SymbolFileTest, ASymbolBeyondTheDrawingIsLeftOutOfTheLibraryItsFileOpens) {
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;  // puts one value of Beta 10^7 feet out
+        const char* says;
+    };
+    const std::vector<Case> cases = {
+        {"box", [] { SymbolLibrary(2).MaxX = 1.2e8f; }, "its box (XMax) (10000000 feet)"},
+        {"line end", [] { SymbolLibrary(2).Lines(2).EndY = -1.2e8f; },
+         "its line 2 (end Y) (-10000000 feet)"},
+        {"text place", [] { SymbolLibrary(2).Texts(3).X = 1.2e8f; },
+         "its text place 3 (X) (10000000 feet)"},
+        {"polyline point",
+         [] {
+             for (int32_t v = 1; v <= SymbolPolylinePoints.UBound(); ++v)
+                 if (SymbolPolylinePoints(v).lineID == "LINE-21")
+                     SymbolPolylinePoints(v).Y = 1.2e8f;
+         },
+         "a point of its polyline (Y) (10000000 feet)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetProgramState();
+        MakeLibrary();
+        c.spoil();
+        const std::string path = PathOf("far.gph");
+        ASSERT_EQ(SaveSymbolFile(path, SymbolLibrary, 0), 0);
+        ResetProgramState();
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbNo);  // replace the library, not merge
+        ui.AnswerMessageBox(vbOK);
+        LoadSymbolLibraryFile(path);
+        ASSERT_EQ(ui.Prompts().size(), 2u) << ui.PromptLog();
+        const std::string& text = ui.Prompts()[1].text;
+        EXPECT_EQ(text.rfind(path + NewLineText + "Some symbols of this file lie beyond", 0), 0u)
+            << text;
+        EXPECT_NE(
+            text.find("In the symbol \"Beta\", " + std::string(c.says) + " is beyond the drawing"),
+            std::string::npos)
+            << text;
+        ASSERT_EQ(SymbolLibrary.UBound(), 1);
+        EXPECT_EQ(SymbolLibrary(1).Name, "Alpha");
+        EXPECT_EQ(PointsOf(SymbolLibrary(1).Lines(1).lineID).size(), 3u);
+        EXPECT_EQ(SymbolPolylinePoints.UBound(), 3) << "Beta's points are not taken";
+        EXPECT_EQ(OrphanPoints(), 0);
+    }
 }
 
 }  // namespace

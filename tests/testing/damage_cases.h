@@ -241,6 +241,11 @@ inline constexpr bool kUnderAddressSanitizer = false;
 inline constexpr bool kUnderAddressSanitizer = false;
 #endif
 
+// The most a reader of another program's files may take on any one file, whatever it holds:
+// 5 seconds (more under the sanitizers, which slow every read several times over) and 1 GB.
+inline constexpr double kMostReadSeconds = kUnderAddressSanitizer ? 40.0 : 5.0;
+inline constexpr long kMostReadMemoryKb = 1024L * 1024;
+
 // Times a case and checks it against the bounds: at most `slack` plus
 // twenty times the time the whole file took, and the process's peak memory
 // no more than `memoryKb` above where the cases started.

@@ -245,6 +245,8 @@ bool ChangesWhenItFindsAnItem(ClickRoute route) {
         case ClickRoute::AssignGobo:
         case ClickRoute::AddPositionToGroup:
         case ClickRoute::ExplodeGroup:
+        // A copy refused (beyond the drawing, or its group's question answered No) adds nothing.
+        case ClickRoute::CopyPlace:
             return true;
         default:
             return false;

@@ -70,7 +70,8 @@ bool TakesTypedOffset(ClickRoute route, int16_t shift, int16_t drawTool);
 // before the step: placing, putting down, finishing, the origins. Picking an item, taking a
 // first point, panning, zooming and presses that do nothing leave it as it was. The one-click
 // tools that change the design only when they find an item (delete, attributes, click-assign,
-// numbering, grouping) mark it after their step, when they changed something.
+// numbering, grouping) and the copy tool's later click mark it after their step, when they
+// changed something.
 bool RouteChangesDesign(ClickRoute route, int16_t editTool);
 
 // The drawing window's services to the dispatcher; unset, each is skipped. A reset of the

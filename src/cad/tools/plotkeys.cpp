@@ -18,6 +18,7 @@
 #include "platform/surface/surface.h"
 #include "platform/ui/userinterface.h"
 #include "render/redraw/drawingwindow.h"
+#include "render/redraw/fullredraw.h"
 #include "render/redraw/viewwindow.h"
 #include "render/redrawhooks.h"
 #include "render/worldunits.h"
@@ -40,13 +41,11 @@ void RestartPreview() {
     if (ToolStep == -1) ToolStep = EditTool != 0 ? int16_t{3} : int16_t{2};
 }
 
-void ZoomStep(int delta) {
-    DrawingSheet& sheet = DrawingSheets(CurrentDrawing);
-    const int level = sheet.ZoomLevel + delta;
-    if (level < 0 || level > kTopZoomLevel) return;
-    // The point under the pointer stays under it: the view's centre moves toward the pointer in
-    // the ratio of the two view sizes.
-    float centreX = PointerX, centreY = PointerY;
+// Where a zoom step to `level` centres the view: the point under the pointer stays under it,
+// the view's centre moving toward the pointer in the ratio of the two view sizes.
+void ZoomStepCentre(const DrawingSheet& sheet, int level, float& centreX, float& centreY) {
+    centreX = PointerX;
+    centreY = PointerY;
     const Surface* plan = PlanPicture();
     if (plan != nullptr && sheet.ZoomLevel >= 0 && sheet.ZoomLevel <= kTopZoomLevel) {
         const float ratio =
@@ -56,6 +55,14 @@ void ZoomStep(int delta) {
         centreX = PointerX + (oldX - PointerX) * ratio;
         centreY = PointerY + (oldY - PointerY) * ratio;
     }
+}
+
+void ZoomStep(int delta) {
+    DrawingSheet& sheet = DrawingSheets(CurrentDrawing);
+    const int level = sheet.ZoomLevel + delta;
+    if (level < 0 || level > kTopZoomLevel) return;
+    float centreX = 0, centreY = 0;
+    ZoomStepCentre(sheet, level, centreX, centreY);
     sheet.ZoomLevel = static_cast<int16_t>(level);
     sheet.ZoomScale = GetZoomScale(sheet.ZoomLevel);
     RestartPreview();
@@ -124,6 +131,31 @@ void PanViewTo(float x, float y) {
 
 PlotKeyHooks SetPlotKeyHooks(PlotKeyHooks hooks) {
     return std::exchange(Hooks(), std::move(hooks));
+}
+
+std::optional<PlanWindow> ZoomStepWindow(int delta) {
+    if (!DrawingSheets.InRange(CurrentDrawing)) return std::nullopt;
+    const Surface* plan = PlanPicture();
+    const DrawingSheet& sheet = DrawingSheets(CurrentDrawing);
+    const int level = sheet.ZoomLevel + delta;
+    if (plan == nullptr || level < 0 || level > kTopZoomLevel) return std::nullopt;
+    float centreX = 0, centreY = 0;
+    ZoomStepCentre(sheet, level, centreX, centreY);
+    return PlanWindowAt(*plan, static_cast<int16_t>(level), centreX, centreY);
+}
+
+bool DrawZoomStepAhead(Surface& hidden, int delta, const std::optional<GdiRect>& area) {
+    const std::optional<PlanWindow> window = ZoomStepWindow(delta);
+    if (!window) return false;
+    ResumeNext run;
+    if (!run([&] {
+            hidden.SetScaleWidth(window->width);
+            hidden.SetScaleHeight(window->height);
+            hidden.SetScaleLeft(window->left);
+            hidden.SetScaleTop(window->top);
+        }))
+        return false;
+    return RedrawPlanAhead(hidden, area);
 }
 
 int16_t ViewToCopy() {

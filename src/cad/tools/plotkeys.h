@@ -6,8 +6,13 @@
 // handled key needs exactly its modifiers (1 Shift, 2 Ctrl, 4 Alt).
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "cad/tools/toolstate.h"
+#include "platform/surface/devicecontext.h"
+#include "render/redraw/viewwindow.h"
+
+class Surface;
 
 // The raw point of the last pointer move over the plan picture; the zoom keys centre on it.
 extern float& PointerX;
@@ -51,6 +56,15 @@ void PlotWheel(int32_t rotation);
 // Pans the plan view so that world point (x, y) is in its middle, keeping the zoom, and sets the
 // pan scroll bars in step: a click on the bird's-eye view. No drawing open: nothing.
 void PanViewTo(float x, float y);
+
+// The world window of the plan picture that a zoom step by `delta` (PageDown or the wheel
+// turned toward the user +1, PageUp or away -1) would show now; nullopt when it would not zoom.
+std::optional<PlanWindow> ZoomStepWindow(int delta);
+// Draws the plan as that zoom step would, on `hidden`, a picture of the plan picture's size that
+// nobody sees (inside `area` alone when given), so that what the drawing keeps of the fonts,
+// glyphs and strokes met at that zoom is ready before the step: see RedrawPlanAhead. Changes
+// nothing else; false when there is nothing to draw.
+bool DrawZoomStepAhead(Surface& hidden, int delta, const std::optional<GdiRect>& area);
 
 // The view Shift+F1 copies: the first of plan (0), cross section (1), front (2) and 3D (3) that
 // the View menu shows; the plan when none is shown.

@@ -2,6 +2,7 @@
 // copy of it, or of its selection group, at the pointer.
 #include "cad/tools/tool_copy.h"
 
+#include <string>
 #include <utility>
 
 #include "cad/picking/hittest_items.h"
@@ -25,6 +26,7 @@
 #include "model/linepoints.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
+#include "model/programvalues.h"
 #include "platform/surface/surface.h"
 #include "platform/ui/userinterface.h"
 #include "render/geometry.h"
@@ -228,6 +230,9 @@ bool CopyLine(int16_t shift, int16_t mirror, float x, float y, bool previewShown
         x -= RotateOutX - line.X1;
         y -= RotateOutY - line.Y1;
     }
+    if (RefuseCopyBeyondDrawing(kPickedLine, index, static_cast<double>(x) - ax,
+                                static_cast<double>(y) - ay))
+        return false;
     if (line.Type == kShapePolyline && previewShown)
         ResumeNextStep([&] { ErasePolylinePreview(line, x, y); });
     CopyLineItem(CurrentLineItem, x, y);
@@ -250,6 +255,9 @@ bool CopyItem(int16_t shift, int16_t mirror, float x, float y, bool previewShown
             });
             const Distro d = Distros(PickedDistro);
             if (CopyGroupInstead(shift, mirror, d.Group, d.X, d.Y, x, y)) break;
+            if (RefuseCopyBeyondDrawing(kPickedDistro, PickedDistro, double{x} - d.X,
+                                        double{y} - d.Y))
+                break;
             if (d.Group > 0) ResumeNextStep([&] { ShowGroup(d.Group, 0); });
             CopyDistroItem(PickedDistro, x, y);
             break;
@@ -260,6 +268,9 @@ bool CopyItem(int16_t shift, int16_t mirror, float x, float y, bool previewShown
             if (previewShown) ResumeNextStep([] { EraseTextPreview(); });
             const TextItem t = TextItems(CurrentTextItem);
             if (CopyGroupInstead(shift, mirror, t.Group, t.X, t.Y, x, y)) break;
+            if (RefuseCopyBeyondDrawing(kPickedText, CurrentTextItem, double{x} - t.X,
+                                        double{y} - t.Y))
+                break;
             AnchorX = x;
             AnchorY = y;
             CopyTextItem(CurrentTextItem, x, y);
@@ -274,6 +285,9 @@ bool CopyItem(int16_t shift, int16_t mirror, float x, float y, bool previewShown
             });
             const SymbolPlacement s = SymbolPlacements(CurrentSymbolPlacement);
             if (CopyGroupInstead(shift, mirror, s.Group, s.X, s.Y, x, y)) break;
+            if (RefuseCopyBeyondDrawing(kPickedSymbol, CurrentSymbolPlacement, double{x} - s.X,
+                                        double{y} - s.Y))
+                break;
             if (s.Group > 0) ResumeNextStep([&] { ShowGroup(s.Group, 0); });
             CopySymbolItem(CurrentSymbolPlacement, x, y);
             break;
@@ -282,6 +296,9 @@ bool CopyItem(int16_t shift, int16_t mirror, float x, float y, bool previewShown
             pen([](Surface& p) { p.SetDrawMode(Surface::vbCopyPen); });
             const Ruler r = Rulers(CurrentRuler);
             if (CopyGroupInstead(shift, mirror, r.Group, r.X, r.Y, x, y)) break;
+            if (RefuseCopyBeyondDrawing(kPickedRuler, CurrentRuler, double{x} - r.X,
+                                        double{y} - r.Y))
+                break;
             CopyRulerItem(CurrentRuler, x, y);
             if (r.Group > 0) ResumeNextStep([&] { ShowGroup(r.Group, 0); });
             break;
@@ -290,6 +307,9 @@ bool CopyItem(int16_t shift, int16_t mirror, float x, float y, bool previewShown
             pen([](Surface& p) { p.SetDrawMode(Surface::vbCopyPen); });
             const GripItem g = GripItems(CurrentGripItem);
             if (CopyGroupInstead(shift, mirror, g.Group, g.X, g.Y, x, y)) break;
+            if (RefuseCopyBeyondDrawing(kPickedGrip, CurrentGripItem, double{x} - g.X,
+                                        double{y} - g.Y))
+                break;
             // Copied alone out of its group (Ctrl), the group loses its highlight as with the
             // other kinds.
             if (g.Group > 0) ResumeNextStep([&] { ShowGroup(g.Group, 0); });
@@ -310,6 +330,13 @@ const CopyToolWindowHooks& RegisteredCopyToolWindowHooks() {
 
 CopyToolWindowHooks SetCopyToolWindowHooks(CopyToolWindowHooks hooks) {
     return std::exchange(CopyHooks(), std::move(hooks));
+}
+
+bool RefuseCopyBeyondDrawing(int16_t kind, int32_t index, double dx, double dy) {
+    const std::string refusal = CopyBeyondDrawing(kind, index, dx, dy);
+    if (refusal.empty()) return false;
+    MsgBox(refusal + NewLineText + "No copy was made.", vbOKOnly | vbExclamation, "Copy");
+    return true;
 }
 
 bool CopyGroupInstead(int16_t shift, int16_t mirror, int32_t group, float ax, float ay, float x,

@@ -36,6 +36,11 @@ void CopyInstrumentClick(int16_t shift, int16_t mirror, float& x, float& y);
 // instruments.
 void CopyPositionClick(int16_t shift, int16_t mirror, float x, float y);
 
+// The copy of item `index` of the kind (CopyBeyondDrawing) moved by (dx, dy): when some point of
+// it would lie beyond the drawing, says so ("No copy was made.") and gives true; the caller then
+// makes no copy.
+bool RefuseCopyBeyondDrawing(int16_t kind, int32_t index, double dx, double dy);
+
 // When the picked item is grouped and Ctrl alone is not held, copies its group instead by the
 // pointer's offset from the item's anchor (ax, ay) after the group question; true then.
 bool CopyGroupInstead(int16_t shift, int16_t mirror, int32_t group, float ax, float ay, float x,

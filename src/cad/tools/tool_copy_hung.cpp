@@ -19,6 +19,7 @@
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
+#include "model/sheets_drawing.h"
 #include "platform/strings/resourcestrings.h"
 #include "platform/surface/surface.h"
 #include "platform/ui/userinterface.h"
@@ -130,7 +131,13 @@ void CopyInstrumentClick(int16_t shift, int16_t mirror, float& x, float& y) {
             AnchorY = y;
             if (Surface* plan = PlanPicture()) EraseInstrumentSymbolBox(*plan, x, y);
         });
-    } else {
+    } else if (!RefuseCopyBeyondDrawing(kPickedInstrument, source, double{x} - unit.X,
+                                        double{y} - unit.Y) &&
+               !RefuseCopyBeyondDrawing(
+                   kPickedInstrument, source,
+                   double{x} - unit.X + (columns - 1) * static_cast<double>(columnStep),
+                   double{y} - unit.Y + (rows - 1) * static_cast<double>(rowStep))) {
+        // The first and the farthest copy within the drawing: every copy lies between them.
         const float clickedX = x;
         for (int32_t r = 1; r <= rows; ++r) {
             for (int32_t c = 1; c <= columns; ++c) {
@@ -157,6 +164,14 @@ void CopyPositionClick(int16_t shift, int16_t mirror, float x, float y) {
         ShowEditToolPrompt();
         return;
     }
+    // A click beyond the drawing finds no position there and makes no copy.
+    const bool boom = src.Type == kRigBoom;
+    if ((!InDrawingRange(x) || !InDrawingRange(y)) &&
+        RefuseCopyBeyondDrawing(kPickedPosition, source, double{x} - (boom ? src.SymbolX : src.X),
+                                double{y} - (boom ? src.SymbolY : src.Y))) {
+        ShowEditToolPrompt();
+        return;
+    }
     int32_t target = PositionAt(x, y);
     int32_t link = 0;
     if (target != 0) {
@@ -171,7 +186,6 @@ void CopyPositionClick(int16_t shift, int16_t mirror, float x, float y) {
             }
         }
     }
-    ShownChange show;
     int32_t holder = target;
     float dX = 0, dY = 0;
     if (target != 0) {
@@ -180,9 +194,23 @@ void CopyPositionClick(int16_t shift, int16_t mirror, float x, float y) {
     } else {
         // The instruments keep their places on the copy: they move by exactly the distance the
         // copy's reference point moves.
-        const bool boom = src.Type == kRigBoom;
         dX = x - (boom ? src.SymbolX : src.X);
         dY = y - (boom ? src.SymbolY : src.Y);
+    }
+    // The copy of the position and of every instrument it takes along lie within the drawing,
+    // or nothing is copied.
+    const int32_t hung = Instruments.IsCreated() ? Instruments.UBound() : 0;
+    bool refused = target == 0 && RefuseCopyBeyondDrawing(kPickedPosition, source, dX, dY);
+    for (int32_t i = 1; i <= hung && !refused; ++i)
+        if (Instruments(i).HolderNumber == source && Instruments(i).Flag == 0)
+            refused = RefuseCopyBeyondDrawing(kPickedInstrument, i, dX, dY);
+    if (refused) {
+        if (src.Group > 0) ResumeNextStep([&] { ShowGroup(src.Group, 0); });
+        ShowEditToolPrompt();
+        return;
+    }
+    ShownChange show;
+    if (target == 0) {
         CopyPipeItem(source, link, x, y);
         holder = LightingPositions.UBound();
         show([&] {

@@ -1,16 +1,21 @@
 #include "cad/transforms/copy_items.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/resumenext.h"
 #include "base/vbnumbers.h"
+#include "cad/picking/pickstate.h"
 #include "cad/placing/appendrecord.h"
 #include "cad/placing/place_instrument.h"
 #include "cad/placing/placementstate.h"
 #include "model/currentstate.h"
 #include "model/library_fixtures.h"
+#include "model/linepoints.h"
 #include "model/lookup_symbols.h"
 #include "model/plot_tables.h"
+#include "model/sheets_drawing.h"
 #include "model/symbols_definition.h"
 #include "render/placedraw.h"
 #include "render/redraw/nodes3dhook.h"
@@ -45,7 +50,116 @@ void ShowCopy(const VbArray<R>& table, int32_t n, void (*draw)(int32_t),
     if (ThreeDShown()) build3D(n, colour);
 }
 
+// The points of a copy, each named, before the move: the first that the move takes beyond the
+// drawing gives the refusal.
+struct CopiedPoints {
+    std::string item;
+    std::vector<std::pair<std::string, std::pair<float, float>>> points;
+
+    void Add(const std::string& what, float x, float y) { points.push_back({what, {x, y}}); }
+    std::string Refusal(double dx, double dy) const {
+        for (const auto& [what, at] : points) {
+            const std::string field = "The " + what + " of the copy of " + item;
+            std::string refusal = GeometryNumberRefusal(field + " (X)", at.first + dx);
+            if (refusal.empty()) refusal = GeometryNumberRefusal(field + " (Y)", at.second + dy);
+            if (!refusal.empty()) return refusal;
+        }
+        return {};
+    }
+};
+
+template <class R>
+bool CopySourceIn(const VbArray<R>& table, int32_t index) {
+    return table.IsCreated() && index >= 1 && index <= table.UBound();
+}
+
 }  // namespace
+
+std::string CopyBeyondDrawing(int16_t kind, int32_t index, double dx, double dy) {
+    CopiedPoints copy;
+    switch (kind) {
+        case kPickedInstrument: {
+            if (!CopySourceIn(Instruments, index)) return {};
+            const Instrument& unit = Instruments(index);
+            copy.item = "the instrument " + unit.Number;
+            copy.Add("place", unit.X, unit.Y);
+            // A focus point that marks the unit itself goes with the place (CopyInstrumentItem).
+            if (!((unit.FocusX == 0 || unit.FocusY == 0) &&
+                  (unit.FocusX == unit.X || unit.FocusY == unit.Y)))
+                copy.Add("focus point", unit.FocusX, unit.FocusY);
+            break;
+        }
+        case kPickedPosition: {
+            if (!CopySourceIn(LightingPositions, index)) return {};
+            const LightingPosition& p = LightingPositions(index);
+            copy.item = "the lighting position \"" + p.Name + "\"";
+            if (p.Type == kRigBoom) {
+                copy.Add("place", p.SymbolX, p.SymbolY);
+                copy.Add("point", p.X, p.Y);
+            } else {
+                copy.Add("place", p.X, p.Y);
+                if (p.Type == kRigLadder) copy.Add("second point", p.SymbolX, p.SymbolY);
+            }
+            copy.Add("label", p.LabelX, p.LabelY);
+            break;
+        }
+        case kPickedDistro:
+            if (!CopySourceIn(Distros, index)) return {};
+            copy.item = "the distro " + Distros(index).Number;
+            copy.Add("place", Distros(index).X, Distros(index).Y);
+            break;
+        case kPickedLine: {
+            if (!CopySourceIn(LineItems, index)) return {};
+            const LineItem& line = LineItems(index);
+            copy.item = "the line item " + std::to_string(index);
+            copy.Add("first point", line.X1, line.Y1);
+            copy.Add("second point", line.X2, line.Y2);
+            if (line.Type == kShapeArc) {
+                copy.Add("centre", line.CenterX, line.CenterY);
+                copy.Add("label", line.LabelX, line.LabelY);
+            }
+            if (line.Type == kShapePolyline) {
+                const VbArray<PolylinePoint> vertices = GetLinePolyPoints(line.lineID);
+                if (vertices.IsCreated())
+                    for (int32_t k = 1; k <= vertices.UBound(); ++k)
+                        copy.Add("vertex " + std::to_string(k), vertices(k).X, vertices(k).Y);
+            }
+            break;
+        }
+        case kPickedText:
+            if (!CopySourceIn(TextItems, index)) return {};
+            copy.item = "the text \"" + TextItems(index).TextString + "\"";
+            copy.Add("place", TextItems(index).X, TextItems(index).Y);
+            break;
+        case kPickedSymbol:
+            if (!CopySourceIn(SymbolPlacements, index)) return {};
+            copy.item = "the placed symbol " + std::to_string(index);
+            copy.Add("place", SymbolPlacements(index).X, SymbolPlacements(index).Y);
+            break;
+        case kPickedRuler:
+            if (!CopySourceIn(Rulers, index)) return {};
+            copy.item = "the ruler " + std::to_string(index);
+            copy.Add("place", Rulers(index).X, Rulers(index).Y);
+            break;
+        case kPickedGrip:
+            if (!CopySourceIn(GripItems, index)) return {};
+            copy.item = "the grip item " + std::to_string(index);
+            copy.Add("place", GripItems(index).X, GripItems(index).Y);
+            break;
+        case kCopiedCable: {
+            if (!CopySourceIn(Cables, index)) return {};
+            const Cable& c = Cables(index);
+            copy.item = "the cable " + std::to_string(index);
+            copy.Add("label", c.LabelX, c.LabelY);
+            for (int k = 1; k <= kCableNodes && c.Nodes(k).Flag == -1; ++k)
+                copy.Add("point " + std::to_string(k), c.Nodes(k).X, c.Nodes(k).Y);
+            break;
+        }
+        default:
+            return {};
+    }
+    return copy.Refusal(dx, dy);
+}
 
 void CopyInstrumentItem(int32_t index, int32_t position, float x, float y,
                         std::optional<float> trim, std::optional<int16_t> orientation) {

@@ -5,6 +5,7 @@
 // and appends nothing.
 #include <cstdint>
 #include <optional>
+#include <string>
 
 // Instrument `index` hung on `position` (0 none) at (x, y); the focus point keeps its offset
 // unless it marks the unit itself. With `trim` (feet) and `orientation` the copy takes them
@@ -25,3 +26,13 @@ void CopyTextItem(int32_t index, float x, float y);
 // Cable `index` shifted by (dx, dy): its label and its points in use from point 1. Becomes
 // CurrentCable. Not drawn.
 void CopyCableItem(int32_t index, float dx, float dy);
+
+// The kind code of a cable for CopyBeyondDrawing (the other kinds are those of PickedKind).
+inline constexpr int16_t kCopiedCable = 100;
+// The check every copy passes before it is made: "" when each point the copy of item `index`
+// takes (its place, and its focus point, second point, label, centre or vertices where it has
+// them) lies within the drawing when the item is moved by (dx, dy); otherwise the sentence of
+// GeometryNumberRefusal naming the item and the point, for the caller to show before it makes
+// no copy. `kind` is a PickedKind code (instrument to grip) or kCopiedCable; a kind without
+// points or an index outside its table gives "".
+std::string CopyBeyondDrawing(int16_t kind, int32_t index, double dx, double dy);

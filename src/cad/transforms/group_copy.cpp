@@ -5,10 +5,12 @@
 
 #include "base/resumenext.h"
 #include "cad/engine/groupmembers.h"
+#include "cad/picking/pickstate.h"
 #include "cad/placing/placementstate.h"
 #include "cad/transforms/copy_items.h"
 #include "cad/transforms/copy_lines.h"
 #include "model/plot_tables.h"
+#include "model/programvalues.h"
 #include "model/sheets_layers.h"
 #include "model/stats_statistics.h"
 #include "platform/strings/resourcestrings.h"
@@ -233,6 +235,44 @@ int64_t GroupCopyEntities(int32_t group, int16_t mode) {
     return n;
 }
 
+// The first member of the group whose copy by (dx, dy) would lie beyond the drawing, as
+// CopyBeyondDrawing names it; "" when the whole copy lies within it. Mode as CopySelection's.
+std::string GroupCopyBeyondDrawing(int32_t group, int16_t mode, double dx, double dy) {
+    std::string refusal;
+    const auto check = [&](const auto& table, int16_t kind) {
+        if (!table.IsCreated()) return;
+        for (int32_t i = 1; i <= table.UBound() && refusal.empty(); ++i)
+            if (GroupMember(table(i), group)) refusal = CopyBeyondDrawing(kind, i, dx, dy);
+    };
+    const bool reflect =
+        mode == -1 && Instruments.InRange(CurrentInstrument) && CurrentInstrument > 0;
+    if (Instruments.IsCreated())
+        for (int32_t i = 1; i <= Instruments.UBound() && refusal.empty(); ++i) {
+            const Instrument& unit = Instruments(i);
+            const bool hung = HungOnMemberPosition(unit, group);
+            if (mode == 0 ? !(hung || GroupMember(unit, group)) : hung || !GroupMember(unit, group))
+                continue;
+            // A reflected copy lands on the other side of the current instrument.
+            const double rx = reflect ? 2.0 * (Instruments(CurrentInstrument).X - unit.X) : 0.0;
+            const double ry = reflect ? 2.0 * (Instruments(CurrentInstrument).Y - unit.Y) : 0.0;
+            refusal = CopyBeyondDrawing(kPickedInstrument, i, dx + rx, dy + ry);
+        }
+    if (mode != 0) return refusal;
+    check(Rulers, kPickedRuler);
+    check(LineItems, kPickedLine);
+    check(LightingPositions, kPickedPosition);
+    // A cable of a hidden layer is not copied.
+    if (Cables.IsCreated())
+        for (int32_t i = 1; i <= Cables.UBound() && refusal.empty(); ++i)
+            if (GroupMember(Cables(i), group) && Layers(Cables(i).Layer).Display != 0)
+                refusal = CopyBeyondDrawing(kCopiedCable, i, dx, dy);
+    check(GripItems, kPickedGrip);
+    check(Distros, kPickedDistro);
+    check(TextItems, kPickedText);
+    check(SymbolPlacements, kPickedSymbol);
+    return refusal;
+}
+
 }  // namespace
 
 void CopySelection(int32_t group, int16_t mode, float dx, float dy) {
@@ -240,6 +280,11 @@ void CopySelection(int32_t group, int16_t mode, float dx, float dy) {
     run.threeD = ThreeDShown();
     if (!DrawingAdditionFits(GroupCopyEntities(group, mode), "The copy of the selected group",
                              "Copy")) {
+        ResumeNextStep([&] { RedrawGroup(group, 0); });
+        return;
+    }
+    if (const std::string beyond = GroupCopyBeyondDrawing(group, mode, dx, dy); !beyond.empty()) {
+        MsgBox(beyond + NewLineText + "No copy was made.", vbOKOnly | vbExclamation, "Copy");
         ResumeNextStep([&] { RedrawGroup(group, 0); });
         return;
     }

@@ -90,6 +90,10 @@ std::string LowerExtension(const std::string& path) {
 
 bool IsReadableDrawingFile(const std::string& path, uintmax_t largest, std::string& error) {
     std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        error = "\"" + path + "\" was not found.";
+        return false;
+    }
     if (!std::filesystem::is_regular_file(path, ec)) {
         error = "\"" + path + "\" is not a file.";
         return false;

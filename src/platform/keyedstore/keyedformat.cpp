@@ -1,10 +1,17 @@
 #include "platform/keyedstore/keyedformat.h"
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
+#include <optional>
+#include <system_error>
+#include <thread>
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -319,10 +326,71 @@ template <bool key>
     return p;
 }
 
+// The check of a large text, hashed on a thread of its own from the first byte on while the
+// parser reads the text: it tells how far it has come, so that the parser decodes a line in
+// place (the only change it makes to the bytes) only once the line is in the hash.
+class CheckAlongside {
+  public:
+    // Starts the thread; throws std::system_error when none can be had.
+    CheckAlongside(const char* data, size_t n) : data_(data), n_(n), thread_([this] { Run(); }) {}
+    ~CheckAlongside() {
+        if (thread_.joinable()) thread_.join();
+    }
+    CheckAlongside(const CheckAlongside&) = delete;
+    CheckAlongside& operator=(const CheckAlongside&) = delete;
+
+    // Returns once every byte before `to` is in the hash.
+    void WaitFor(const char* to) {
+        const size_t need = std::min(static_cast<size_t>(to - data_), n_);
+        if (done_.load(std::memory_order_acquire) >= need) return;
+        std::unique_lock<std::mutex> lock(mutex_);
+        hashed_.wait(lock, [&] { return done_.load(std::memory_order_acquire) >= need; });
+    }
+    // The hash of every byte, once the thread has ended.
+    uint64_t Result() {
+        thread_.join();
+        return hash_;
+    }
+
+  private:
+    // A step of the thread: the bytes before the parser may wait for it.
+    static constexpr size_t kStep = size_t{256} << 10;
+
+    void Run() {
+        uint64_t h = kCheckSeed;
+        for (size_t at = 0; at < n_;) {
+            const size_t step = std::min(kStep, n_ - at);
+            h = CheckHash(h, data_ + at, step);
+            at += step;
+            {
+                const std::lock_guard<std::mutex> lock(mutex_);
+                done_.store(at, std::memory_order_release);
+            }
+            hashed_.notify_all();
+        }
+        hash_ = h;
+    }
+
+    const char* const data_;
+    const size_t n_;
+    std::atomic<size_t> done_{0};  // the bytes hashed so far, set under mutex_
+    std::mutex mutex_;
+    std::condition_variable hashed_;  // done_ has grown
+    uint64_t hash_ = kCheckSeed;      // written by the thread before it ends
+    std::thread thread_;              // last: it starts once the rest is made
+};
+
 class Parser {
   public:
-    Parser(char* data, size_t n, Table& t, uint64_t* check)
-        : data_(data), end_(data + n), table_(t), check_(check), hashedTo_(data) {}
+    // With check, the parser hashes the text itself; with alongside, it leaves every line that
+    // it decodes in place alone until the other thread has hashed it.
+    Parser(char* data, size_t n, Table& t, uint64_t* check, CheckAlongside* alongside = nullptr)
+        : data_(data),
+          end_(data + n),
+          table_(t),
+          check_(check),
+          alongside_(alongside),
+          hashedTo_(data) {}
 
     ParseResult Run() {
         char* p = data_;
@@ -377,7 +445,9 @@ class Parser {
 
     // The common line, "Key=x:value" with nothing to unescape; anything else goes to SlowLine.
     char* FastLine(char* line) {
-        if (*line == '[' || section_ == Table::kNoSection) return SlowLine(line);
+        if (*line == '\n') return line + 1;  // a blank line, as between sections
+        if (*line == '[') return SectionLine(line);
+        if (section_ == Table::kNoSection) return SlowLine(line);
         // The line's end and its '=' are looked for each from the line's start, so that finding
         // the next line waits on one search only.
         char* r = SkipPlain<false>(line, end_);
@@ -410,6 +480,17 @@ class Parser {
         return r + 1;
     }
 
+    // The common section line, "[name]" with nothing to unescape; anything else goes to
+    // SlowLine.
+    char* SectionLine(char* line) {
+        char* r = SkipPlain<true>(line + 1, end_);
+        if (*r != '\n' || r == end_ || r[-1] != ']') return SlowLine(line);
+        section_ =
+            table_.SectionId(std::string_view(line + 1, static_cast<size_t>(r - line - 2)), true);
+        HashWords(r + 1);
+        return r + 1;
+    }
+
     // Any line: sections, escapes, CRLF, damage. Returns the next line.
     char* SlowLine(char* line) {
         // Most of these lines are short (a section's name, a blank line): looked at byte by
@@ -425,6 +506,8 @@ class Parser {
         if (len > 0 && line[len - 1] == '\r') --len;
         const std::string_view text(line, len);
         if (len == 0) return next;
+        // Only an escape changes the bytes as they are decoded.
+        if (alongside_ && std::memchr(line, '\\', len) != nullptr) alongside_->WaitFor(next);
         if (nl == end_) {
             // Every line the store writes ends in a line break: a last line
             // without one was cut short, and its value may be too.
@@ -512,6 +595,7 @@ class Parser {
     char* const end_;
     Table& table_;
     uint64_t* const check_;
+    CheckAlongside* const alongside_;
     const char* hashedTo_;
     uint64_t hash_ = kCheckSeed;
     ParseResult result_;
@@ -521,7 +605,18 @@ class Parser {
 }  // namespace
 
 ParseResult ParseStoreText(char* data, size_t n, Table& t, uint64_t* check) {
-    return Parser(data, n, t, check).Run();
+    std::optional<CheckAlongside> alongside;
+    if (check && n >= kCheckAlongsideBytes) {
+        try {
+            alongside.emplace(data, n);
+        } catch (const std::system_error&) {
+            alongside.reset();  // no thread to be had: the parser hashes the text itself
+        }
+    }
+    if (!alongside) return Parser(data, n, t, check).Run();
+    const ParseResult r = Parser(data, n, t, nullptr, &*alongside).Run();
+    *check = alongside->Result();
+    return r;
 }
 
 }  // namespace keyedstore::detail

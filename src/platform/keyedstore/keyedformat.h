@@ -87,11 +87,19 @@ inline constexpr uint64_t kCheckSeed = 0xcbf29ce484222325ull;
     return h;
 }
 
+// A text of at least this many bytes has its check hashed by a second thread while the parser
+// reads it: the hash takes one multiplication after another for each byte, about as long as
+// the rest of the parse, and nothing can shorten that chain. A smaller text is hashed by the
+// parser itself, line by line, which costs less than starting a thread.
+inline constexpr size_t kCheckAlongsideBytes = size_t{1} << 20;
+
 // Reads store text into t, decoding it in place in data[0, n); entries of t
 // point into data, which must stay alive with t. data[n] must be writable
 // (the parser puts a line break there). Never throws on bad input. With
-// check, also carries *check on over every byte of data[0, n) as it was
-// before decoding (CheckHash).
+// check, also sets *check to CheckHash of every byte of data[0, n) as it was
+// before decoding, from kCheckSeed (for a large text on a second thread, which
+// has hashed a line before the parser decodes it; without a thread to be had,
+// the parser hashes it).
 ParseResult ParseStoreText(char* data, size_t n, Table& t, uint64_t* check = nullptr);
 
 }  // namespace keyedstore::detail

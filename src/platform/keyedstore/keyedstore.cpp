@@ -348,19 +348,27 @@ bool Store::Open(const std::string& path, int mode) {
 namespace {
 
 // A 64-bit hash of a file's bytes, four words a step in four lanes, so that a file of ten
-// megabytes is hashed in about a millisecond: what tells a kept read from a file changed since.
+// megabytes is hashed in under a millisecond: what tells a kept read from a file changed since.
+// The lanes are four variables of their own, so that they stay in registers at every level of
+// optimisation.
 uint64_t ContentHash(const char* p, size_t n) {
     constexpr uint64_t kK = 0x9fb21c651e98df25ull;
-    uint64_t lane[4] = {0x243f6a8885a308d3ull, 0x13198a2e03707344ull, 0xa4093822299f31d0ull,
-                        0x082efa98ec4e6c89ull};
+    uint64_t a = 0x243f6a8885a308d3ull, b = 0x13198a2e03707344ull, c = 0xa4093822299f31d0ull,
+             d = 0x082efa98ec4e6c89ull;
     size_t i = 0;
     for (; i + 32 <= n; i += 32) {
-        uint64_t w[4];
-        std::memcpy(w, p + i, sizeof w);
-        for (int k = 0; k < 4; ++k) lane[k] = detail::Mix(lane[k] ^ w[k], kK);
+        uint64_t w0, w1, w2, w3;
+        std::memcpy(&w0, p + i, 8);
+        std::memcpy(&w1, p + i + 8, 8);
+        std::memcpy(&w2, p + i + 16, 8);
+        std::memcpy(&w3, p + i + 24, 8);
+        a = detail::Mix(a ^ w0, kK);
+        b = detail::Mix(b ^ w1, kK);
+        c = detail::Mix(c ^ w2, kK);
+        d = detail::Mix(d ^ w3, kK);
     }
     uint64_t h = detail::HashBytes(p + i, n - i, n);
-    for (uint64_t l : lane) h = detail::Mix(h ^ l, kK);
+    for (const uint64_t l : {a, b, c, d}) h = detail::Mix(h ^ l, kK);
     return h;
 }
 
@@ -424,7 +432,9 @@ bool Store::OpenRead(const std::string& path) {
     d.kept = false;
     d.lastError.clear();
     size_t n = 0, size = 0;
-    detail::Block buf = wasKept ? detail::Block() : std::move(d.spareRead);
+    // The memory of the file read before takes this read, so that its pages are not mapped and
+    // cleared again (a kept read gives it back when it is taken).
+    detail::Block buf = std::move(d.spareRead);
     if (!ReadWholeFile(path, buf, n, size)) {
         const std::string error = d.lastError;
         d.Release();
@@ -435,6 +445,7 @@ bool Store::OpenRead(const std::string& path) {
     const uint64_t hash = ContentHash(buf.data(), n);
     if (wasKept && n == size && n == keptSize && hash == keptHash) {
         // The file holds what the kept read parsed: taken as a fresh read of it.
+        d.spareRead = std::move(buf);
         ++d.generation;
         d.table.ResetHint();
         return true;

@@ -190,6 +190,11 @@ std::string ShowFolderDialog(std::string_view title, std::string_view initialFol
 
 void DoEvents() {
     if (UserInterfaceValues().eventPassesHeld > 0) return;
+    // Counted while it runs, also when a handler it runs throws.
+    struct Running {
+        Running() { ++UserInterfaceValues().eventPassesRunning; }
+        ~Running() { --UserInterfaceValues().eventPassesRunning; }
+    } running;
     CurrentUserInterface().ProcessPendingEvents();
 }
 

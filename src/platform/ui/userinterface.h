@@ -197,11 +197,13 @@ void DoEvents();
 void SetBusyPointer(bool busy);
 bool IsBusyPointer();
 
-// The running values of the prompts layer: whether the busy pointer is on, and how many
-// handlers now hold the event passes back.
+// The running values of the prompts layer: whether the busy pointer is on, how many handlers
+// now hold the event passes back, and how many passes run.
 struct UserInterfaceState {
     bool busy = false;
     int32_t eventPassesHeld = 0;
+    // How many DoEvents passes are running now, one inside another.
+    int32_t eventPassesRunning = 0;
     bool operator==(const UserInterfaceState&) const = default;
 };
 namespace area_state {

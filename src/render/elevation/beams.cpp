@@ -7,6 +7,7 @@
 #include "model/plot_tables.h"
 #include "platform/surface/surface.h"
 #include "render/elevation/instrumentbeam.h"
+#include "render/planreach.h"
 #include "render/printtransform.h"
 
 namespace {
@@ -59,6 +60,12 @@ void ShowInstrumentBeam(Surface& plan, int32_t index, int16_t mode) {
     if (paper) PrintLineColor = colour;
     plan.Line(unit.X, unit.Y, unit.FocusX, unit.FocusY);
     DrawInstrumentBeam(plan, index, 0);
+}
+
+void MeasureInstrumentBeam(Surface& plan, int32_t index, PlanReach& reach) {
+    const Instrument& unit = Instruments(index);
+    reach.AddLine(unit.X, unit.Y, unit.FocusX, unit.FocusY, 1);
+    MeasureInstrumentFootprint(plan, index, reach);
 }
 
 void PaintInstrumentBeam(Surface& picture, int32_t index) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 class Surface;
+struct PlanReach;
 
 // The screen colour of instrument `index`'s beam: the colour of the first gel (deleted rows
 // included) whose code is the unit's first colour slot exactly, no blank trimmed and case kept;
@@ -17,6 +18,11 @@ uint32_t BeamColour(int32_t index);
 // FillColor. Errors (an index outside Instruments, a missing fixture type or position) reach the
 // caller.
 void ShowInstrumentBeam(Surface& plan, int32_t index, int16_t mode);
+
+// Adds to `reach` where ShowInstrumentBeam(plan, index, mode) draws: the focus line and the
+// footprint's rays, measured without drawing. Errors reach the caller, as drawing would meet
+// them.
+void MeasureInstrumentBeam(Surface& plan, int32_t index, PlanReach& reach);
 
 // The elevation form of instrument `index`'s beam on an elevation picture (its axis dotted and
 // its edge lines) in its first gel's colour, with the copy pen one pixel wide and a transparent

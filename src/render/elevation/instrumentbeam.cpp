@@ -14,6 +14,7 @@
 #include "render/elevation/beamellipse.h"
 #include "render/elevation/beamgeometry.h"
 #include "render/geometry.h"
+#include "render/planreach.h"
 #include "render/redraw/drawingwindow.h"
 
 namespace area_state {
@@ -117,7 +118,11 @@ int16_t ChooseBeamAngle(int32_t index) {
     return a;
 }
 
-void DrawInstrumentBeam(Surface& target, int32_t index, int16_t style) {
+namespace {
+
+// Loads the beam parameter block for unit `index` as drawn on `target`; returns the height the
+// beam comes from.
+float LoadUnitBeam(Surface& target, int32_t index) {
     const Instrument& unit = Instruments(index);
     const LightingPosition holder = HolderOf(unit);
     const float height = BeamSourceHeight(index);
@@ -133,9 +138,19 @@ void DrawInstrumentBeam(Surface& target, int32_t index, int16_t style) {
         SetBeamParameters(px, py, unit.FocusX, unit.FocusY, BeamHalfAngle);
     BeamFocusHeight = Mult() * unit.FocusZ;
     BeamHalfAngle = static_cast<float>(ChooseBeamAngle(index) / 2.0);
+    return height;
+}
+
+// The step of the footprint a beam shows on the plan, in degrees.
+constexpr int16_t kPlanFootprintStep = 2;
+
+}  // namespace
+
+void DrawInstrumentBeam(Surface& target, int32_t index, int16_t style) {
+    const float height = LoadUnitBeam(target, index);
     float maxY = 0, minY = 0;
     if (style != -1) {
-        DrawBeamEllipse(target, -1, height, BeamFocusHeight, maxY, minY, 2);
+        DrawBeamEllipse(target, -1, height, BeamFocusHeight, maxY, minY, kPlanFootprintStep);
         return;
     }
     float max1 = 0, min1 = 0, max2 = 0, min2 = 0;
@@ -149,6 +164,15 @@ void DrawInstrumentBeam(Surface& target, int32_t index, int16_t style) {
     for (const float edge : {min2, max2})
         if (std::fabs(edge) < kFarEdge)
             DrawSegment(target, -edge, -kCeiling, -BeamFixtureY, -height);
+}
+
+void MeasureInstrumentFootprint(Surface& target, int32_t index, PlanReach& reach) {
+    const float height = LoadUnitBeam(target, index);
+    float maxY = 0, minY = 0;
+    // The same rays the footprint is drawn through, measured: its lines join them.
+    DrawBeamEllipse(target, 0, height, BeamFocusHeight, maxY, minY, kPlanFootprintStep);
+    if (BeamEllipseMinX <= BeamEllipseMaxX && minY <= maxY)
+        reach.AddLine(BeamEllipseMinX, minY, BeamEllipseMaxX, maxY, 1);
 }
 
 void DrawInstrumentBeamXor(Surface& plan, int32_t index, float fixtureHeight, int16_t drawStyle) {

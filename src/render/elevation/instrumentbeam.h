@@ -9,6 +9,7 @@
 #include <cstdint>
 
 class Surface;
+struct PlanReach;
 
 // The colour of the last XOR beam, and the extents its traces gave (never read).
 extern uint32_t& XorBeamColor;
@@ -34,6 +35,10 @@ int16_t ChooseBeamAngle(int32_t index);
 // coordinates are exchanged so that plan x runs across it. Any other style: the footprint on the
 // floor traced every 2 degrees. Errors reach the caller.
 void DrawInstrumentBeam(Surface& target, int32_t index, int16_t style);
+// Adds to `reach` where DrawInstrumentBeam(target, index, 0) draws the footprint: the rays it
+// is traced through, measured and not drawn (the beam parameter block is loaded as drawing
+// loads it). Errors reach the caller.
+void MeasureInstrumentFootprint(Surface& target, int32_t index, PlanReach& reach);
 // The unit's focus line and coarse footprint (every 15 degrees) on the plan with the XOR pen, in
 // its first gel's colour over the plan's back colour, for a fixture `fixtureHeight` world units
 // above the floor. Drawn twice, the picture is as before. Each failing step is skipped.

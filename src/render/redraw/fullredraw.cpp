@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 
+#include "base/resumenext.h"
 #include "model/currentstate.h"
 #include "model/linepoints.h"
 #include "model/plot_tables.h"
@@ -19,6 +22,8 @@
 #include "render/equipment.h"
 #include "render/imageitems.h"
 #include "render/instruments.h"
+#include "render/lineitems.h"
+#include "render/planreach.h"
 #include "render/redraw/drawingwindow.h"
 #include "render/redraw/elevationviews.h"
 #include "render/redraw/instrumentcolours.h"
@@ -88,6 +93,21 @@ struct VisibleWindow {
         right = std::max(x1, x2);
         top = std::min(y1, y2);
         bottom = std::max(y1, y2);
+        if (plan.ClientWidthPixels() > 0 && plan.ClientHeightPixels() > 0) {
+            unitsPerPixelX = std::fabs(plan.ScaleWidth()) / plan.ClientWidthPixels();
+            unitsPerPixelY = std::fabs(plan.ScaleHeight()) / plan.ClientHeightPixels();
+        }
+    }
+    // World units a pixel spans across and down.
+    double unitsPerPixelX = 0, unitsPerPixelY = 0;
+    // Whether a reach lies wholly outside the window, its pens' pixels and two more for the
+    // pixels its figures round to included. An empty reach draws nothing.
+    bool Misses(const PlanReach& reach) const {
+        if (reach.Empty()) return true;
+        const double roomX = (reach.pixels + 2) * unitsPerPixelX;
+        const double roomY = (reach.pixels + 2) * unitsPerPixelY;
+        return reach.right + roomX < left || reach.left - roomX > right ||
+               reach.bottom + roomY < top || reach.top - roomY > bottom;
     }
     bool Outside(float x1, float y1, float x2, float y2) const {
         return std::max(x1, x2) < left || std::min(x1, x2) > right || std::max(y1, y2) < top ||
@@ -95,49 +115,54 @@ struct VisibleWindow {
     }
 };
 
-// True when a line item of a simple kind lies wholly outside the window, its label included
-// (a generous box of its text at its font size on the sheet). Polylines, pictures and any
-// other kind are never skipped.
+// True when a line item of a simple kind lies wholly outside the window with its pen, its label
+// included when it has one (a generous box of its text at its font size on the sheet; a
+// dimension line's text counted as 12 characters). A rectangle turned about its centre reaches
+// its half diagonal every way. Polylines, pictures and any other kind are never skipped.
 bool LineItemOutside(const LineItem& line, const VisibleWindow& window, float pageScale) {
-    float x1, y1, x2, y2;
+    PlanReach reach;
+    const int32_t pen = std::max<int32_t>(1, line.Thickness);
     switch (line.Type) {
         case kShapeLine:
+            reach.AddLine(line.X1, line.Y1, line.X2, line.Y2, pen);
+            break;
         case kShapeRectangle:
-            x1 = line.X1;
-            y1 = line.Y1;
-            x2 = line.X2;
-            y2 = line.Y2;
+            if (line.Orientation == 0) {
+                reach.AddLine(line.X1, line.Y1, line.X2, line.Y2, pen);
+            } else {
+                const double cx = (static_cast<double>(line.X1) + line.X2) / 2;
+                const double cy = (static_cast<double>(line.Y1) + line.Y2) / 2;
+                reach.AddDisc(cx, cy, std::hypot(line.X2 - cx, line.Y2 - cy), pen);
+            }
             break;
         case kShapeCircle:
         case kShapeEllipse:
         case kShapeArc: {
-            float reach = std::max(line.Radius, line.Radius2);
-            if (line.Aspect > 0) reach *= std::max(1.0f, std::max(line.Aspect, 1 / line.Aspect));
-            x1 = std::min(line.X1, line.CenterX) - reach;
-            y1 = std::min(line.Y1, line.CenterY) - reach;
-            x2 = std::max(line.X1, line.CenterX) + reach;
-            y2 = std::max(line.Y1, line.CenterY) + reach;
-            x1 = std::min({x1, line.X2});
-            x2 = std::max({x2, line.X2});
-            y1 = std::min({y1, line.Y2});
-            y2 = std::max({y2, line.Y2});
+            float far = std::max(line.Radius, line.Radius2);
+            if (line.Aspect > 0) far *= std::max(1.0f, std::max(line.Aspect, 1 / line.Aspect));
+            reach.AddLine(
+                std::min(line.X1, line.CenterX) - far, std::min(line.Y1, line.CenterY) - far,
+                std::max(line.X1, line.CenterX) + far, std::max(line.Y1, line.CenterY) + far, pen);
+            reach.AddDisc(line.X2, line.Y2, 0, pen);
             break;
         }
         default:
             return false;
     }
-    if (!(pageScale > 0)) return false;
-    // a text line is FontSize points on paper: FontSize / 72 paper inches, 12 / pageScale world
-    // inches each; a label is given its length in line heights every way (the dimension text
-    // of a dimension line counted as 12 characters)
-    const float height = std::max(line.FontSize, 1.0f) / 72 * 12 / pageScale;
-    const float reach =
-        height * static_cast<float>(std::max<size_t>(line.LabelText.size(), 12) + 2);
-    x1 = std::min(x1, line.LabelX - reach);
-    x2 = std::max(x2, line.LabelX + reach);
-    y1 = std::min(y1, line.LabelY - reach);
-    y2 = std::max(y2, line.LabelY + reach);
-    return window.Outside(x1, y1, x2, y2);
+    if (!(pageScale > 0) || !reach.Finite()) return false;
+    std::string label;
+    if (!ResumeNextStep([&] { label = LineLabelText(line); })) return false;
+    if (!label.empty()) {
+        // a text line is FontSize points on paper: FontSize / 72 paper inches, 12 / pageScale
+        // world inches each; a label is given its length in line heights every way
+        const float height = std::max(line.FontSize, 1.0f) / 72 * 12 / pageScale;
+        const size_t length = line.Purpose == kLinePurposeDimension
+                                  ? std::max<size_t>(label.size(), 12)
+                                  : label.size();
+        reach.AddDisc(line.LabelX, line.LabelY, height * static_cast<float>(length + 2), pen);
+        if (!reach.Finite()) return false;
+    }
+    return window.Misses(reach);
 }
 
 // World inches of one text line of `points` on the sheet.
@@ -151,22 +176,6 @@ bool TextOutside(const TextItem& text, const VisibleWindow& window, float pageSc
     const float reach =
         TextLineHeight(text.FontSize, pageScale) * static_cast<float>(text.TextString.size() + 2);
     return window.Outside(text.X - reach, text.Y - reach, text.X + reach, text.Y + reach);
-}
-
-// True when an instrument, its symbol and its labels lie wholly outside the window: its symbol's
-// reach (three times its largest extent, for the scale of its labels' fonts), its farthest label
-// offset and 20 feet to spare.
-bool InstrumentOutside(int32_t index, const VisibleWindow& window) {
-    const Instrument& unit = Instruments(index);
-    const int32_t symbol = InstrumentSymbolIndex(index);
-    if (!SymbolLibrary.InRange(symbol)) return false;
-    const SymbolDefinition& s = SymbolLibrary(symbol);
-    float reach =
-        3 * std::max({std::fabs(s.MinX), std::fabs(s.MaxX), std::fabs(s.MinY), std::fabs(s.MaxY)});
-    for (int k = 1; k <= 10; ++k)
-        reach = std::max({reach, std::fabs(unit.Labels(k).X), std::fabs(unit.Labels(k).Y)});
-    reach += 20 * static_cast<float>(UnitsPerFoot);
-    return window.Outside(unit.X - reach, unit.Y - reach, unit.X + reach, unit.Y + reach);
 }
 
 void GridPass(Surface& plan, const DrawingSheet& sheet) {
@@ -197,7 +206,22 @@ void GridPass(Surface& plan, const DrawingSheet& sheet) {
     DrawGrid(plan, left, top, right, bottom, sheet.MeasX, sheet.MeasY, spacing, GridColor);
 }
 
+// Whether drawing unit `index` would miss the window: first bounded by its labels' lengths,
+// then, when that bound meets the window, with its labels laid out (the plan's font left as
+// drawing it leaves it). A unit whose reach cannot be told is drawn.
+bool InstrumentMisses(Surface& plan, int32_t index, SymbolFigureReaches& figures,
+                      const VisibleWindow& visible) {
+    for (const bool layOut : {false, true}) {
+        PlanReach reach;
+        bool known = false;
+        ResumeNextStep([&] { known = InstrumentPlanReach(plan, index, figures, reach, layOut); });
+        if (known && visible.Misses(reach)) return true;
+    }
+    return false;
+}
+
 void InstrumentPass(Surface& plan, RedrawErrors& errors, const VisibleWindow& visible) {
+    SymbolFigureReaches figures;
     Walk(errors, Instruments, true, [&](int32_t i, const Instrument& unit) {
         // Blank records (no drawing, no type) belong to no drawing and are skipped here; opening
         // a design repairs them.
@@ -210,7 +234,7 @@ void InstrumentPass(Surface& plan, RedrawErrors& errors, const VisibleWindow& vi
             DrawPictorialInstrument(plan, i);
             return;
         }
-        if (InstrumentOutside(i, visible)) return;
+        if (InstrumentMisses(plan, i, figures, visible)) return;
         SetColour(plan, InstrumentPlanColour(i));
         DrawInstrument(plan, i);
     });
@@ -305,6 +329,12 @@ void RedrawPlanView(Surface& plan, RedrawErrors& errors) {
         if (unit.Page != CurrentDrawing || unit.Flag != 0 || unit.BeamOn != -1 ||
             !LayerDisplayed(unit.Layer))
             return;
+        // A beam whose focus line and footprint miss the window is passed over; one that
+        // cannot be measured is drawn, and meets its error there.
+        PlanReach reach;
+        if (ResumeNextStep([&] { MeasureInstrumentBeam(plan, i, reach); }) && reach.Finite() &&
+            visible.Misses(reach))
+            return;
         ShowInstrumentBeam(plan, i, -1);
     });
     // 13 distros
@@ -386,6 +416,56 @@ bool RedrawPlanAreas(std::span<const GdiRect> areas) {
     errors.Show();
     DoEvents();
     window.AutoSaveTimerEnabled = AutoSave != 0;
+    return true;
+}
+
+namespace {
+
+// The prompts of a redraw ahead of time: nobody sees it, so every message box is answered as
+// its Esc key would answer it (a missing font's question with Cancel, which leaves the design
+// as it is), and no dialog opens.
+class UnseenRedrawPrompts : public UserInterface {
+  public:
+    VbMsgBoxResult ShowMessageBox(const MessageBoxRequest& request) override {
+        const int16_t escape = MessageBoxEscapeResult(request.buttons);
+        return escape != 0 ? static_cast<VbMsgBoxResult>(escape)
+                           : MessageBoxDefaultResult(request.buttons);
+    }
+    InputBoxAnswer ShowInputBox(const InputBoxRequest&) override { return {{}, true}; }
+    FileDialogAnswer ShowFileDialog(PromptKind, const FileDialogOptions&) override { return {}; }
+    void ProcessPendingEvents() override {}
+    void ShowBusyPointer(bool) override {}
+};
+
+// Puts the plan picture back when the redraw ahead ends, however it ends.
+class PlanPictureLent {
+  public:
+    explicit PlanPictureLent(Surface& picture) : shown_(SetPlanPicture(&picture)) {}
+    ~PlanPictureLent() { SetPlanPicture(shown_); }
+    PlanPictureLent(const PlanPictureLent&) = delete;
+    PlanPictureLent& operator=(const PlanPictureLent&) = delete;
+
+  private:
+    Surface* shown_;
+};
+
+}  // namespace
+
+bool RedrawPlanAhead(Surface& hidden, const std::optional<GdiRect>& area) {
+    if (!PlanAreasRedrawable() || &hidden == PlanPicture()) return false;
+    UnseenRedrawPrompts unseen;
+    const ScopedUserInterface quiet(unseen);
+    const HoldEventPasses held;
+    const RenderState answers = RenderValues();
+    {
+        const PlanPictureLent lent(hidden);
+        hidden.SetRedrawArea(area);
+        RedrawErrors errors;
+        const SymbolPointsIndexed indexed;
+        ResumeNextStep([&] { RedrawPlanView(hidden, errors); });
+        hidden.SetRedrawArea(std::nullopt);
+    }
+    RenderValues() = answers;
     return true;
 }
 

@@ -9,6 +9,7 @@
 // asked, and always the bird's-eye view. A redraw never changes the design, and reports its
 // failures in one message box at the end (RedrawErrors).
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "platform/surface/devicecontext.h"
@@ -27,6 +28,13 @@ void RedrawPlanView(Surface& plan, RedrawErrors& errors);
 // False, drawing nothing, when that redraw does not draw the plan picture (a stand-in is
 // registered, the program is starting, the symbol workspace is shown, or there is no picture).
 bool RedrawPlanAreas(std::span<const GdiRect> areas);
+// The plan view drawn ahead of time on `hidden`, a picture nobody sees (inside `area` alone when
+// given), as RedrawPlot(-1, 0, 0, 0) would draw it there; what the picture keeps of the fonts,
+// glyphs and strokes it meets is then ready for the picture it shares them with. Nothing else
+// changes: no message shows (a question is answered as Esc answers it), no event passes, and the
+// redraw's answers and the plan picture are as they were. False, drawing nothing, when
+// RedrawPlanAreas would not draw or `hidden` is the plan picture itself.
+bool RedrawPlanAhead(Surface& hidden, const std::optional<GdiRect>& area = std::nullopt);
 // Whether RedrawPlanAreas would draw now.
 bool PlanAreasRedrawable();
 

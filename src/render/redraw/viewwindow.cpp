@@ -41,29 +41,73 @@ void SyncBar(PanScrollBar& bar, float centre, float fitSize, double middle) {
 
 }  // namespace
 
+namespace {
+
+// The 100% view fitted to the plan picture with 3% to spare, and the fit's size.
+struct FittedView {
+    float fitSize = 0;
+    float fullWidth = 0;
+    float fullHeight = 0;
+};
+
+FittedView FitView(const Surface& plan, const DrawingSheet& sheet) {
+    FittedView fit;
+    const float a = plan.Width() / plan.Height();
+    const PageSize& page = PageSizes(sheet.PageSize);
+    if (sheet.PageScale == 0) throw VbError::DivisionByZero();
+    const float sw = page.Width / sheet.PageScale * UnitsPerFoot;
+    const float sh = page.Height / sheet.PageScale * UnitsPerFoot;
+    const float s = sw / sh;
+    if (a >= 1 && s >= 1 && a > s) {
+        fit.fitSize = sh * 1.03f;
+        fit.fullWidth = a * fit.fitSize;
+        fit.fullHeight = fit.fitSize;
+    } else {
+        fit.fitSize = sw * 1.03f;
+        fit.fullWidth = fit.fitSize;
+        fit.fullHeight = fit.fitSize / a;
+    }
+    return fit;
+}
+
+// The size of the fitted view at the zoom level, and its centre: the sheet's up to 100%, else
+// (x, y).
+struct ZoomedView {
+    float width = 0;
+    float height = 0;
+    float centreX = 0;
+    float centreY = 0;
+};
+
+ZoomedView ZoomedAt(const FittedView& fit, const DrawingSheet& sheet, int16_t level, float x,
+                    float y) {
+    const float factor = ZoomViewFactor(level);
+    const bool onSheet = level <= 5;
+    return ZoomedView{fit.fullWidth * factor, fit.fullHeight * factor,
+                      onSheet ? sheet.PageCenterX : x, onSheet ? sheet.PageCenterY : y};
+}
+
+}  // namespace
+
+std::optional<PlanWindow> PlanWindowAt(const Surface& plan, int16_t level, float x, float y) {
+    if (level < 0 || level > 25 || !DrawingSheets.InRange(CurrentDrawing)) return std::nullopt;
+    const DrawingSheet& sheet = DrawingSheets(CurrentDrawing);
+    FittedView fit;
+    ResumeNext run;
+    if (!run([&] { fit = FitView(plan, sheet); })) return std::nullopt;
+    const ZoomedView v = ZoomedAt(fit, sheet, level, x, y);
+    if (v.width == 0 || v.height == 0 || !std::isfinite(v.width) || !std::isfinite(v.height))
+        return std::nullopt;
+    return PlanWindow{v.centreX - v.width / 2, v.centreY - v.height / 2, v.width, v.height};
+}
+
 void CenterViewAndRedraw(float x, float y) {
     Surface* plan = PlanPicture();
-    float fitSize = 0, fullWidth = 0, fullHeight = 0;
+    FittedView fit;
     DrawingSheet* sheet = nullptr;
     ResumeNextStep([&] { sheet = &DrawingSheets(CurrentDrawing); });
     if (sheet && plan) {
-        ResumeNextStep([&] {
-            const float a = plan->Width() / plan->Height();
-            const PageSize& page = PageSizes(sheet->PageSize);
-            if (sheet->PageScale == 0) throw VbError::DivisionByZero();
-            const float sw = page.Width / sheet->PageScale * UnitsPerFoot;
-            const float sh = page.Height / sheet->PageScale * UnitsPerFoot;
-            const float s = sw / sh;
-            if (a >= 1 && s >= 1 && a > s) {
-                fitSize = sh * 1.03f;
-                fullWidth = a * fitSize;
-                fullHeight = fitSize;
-            } else {
-                fitSize = sw * 1.03f;
-                fullWidth = fitSize;
-                fullHeight = fitSize / a;
-            }
-        });
+        ResumeNextStep([&] { fit = FitView(*plan, *sheet); });
         ResumeNextStep([&] { ComputeWorldExtent(CurrentDrawing); });
         // A drawing whose paper has no centre yet gets it now, before the view is
         // placed on it, so that a new or template design opens on its sheet.
@@ -77,21 +121,18 @@ void CenterViewAndRedraw(float x, float y) {
         sheet->ZoomCenterY = y;
     }
     if (sheet && plan && sheet->ZoomLevel >= 0 && sheet->ZoomLevel <= 25) {
-        const float factor = ZoomViewFactor(sheet->ZoomLevel);
-        const bool onSheet = sheet->ZoomLevel <= 5;
-        const float cx = onSheet ? sheet->PageCenterX : x;
-        const float cy = onSheet ? sheet->PageCenterY : y;
-        ResumeNextStep([&] { plan->SetScaleWidth(fullWidth * factor); });
-        ResumeNextStep([&] { plan->SetScaleHeight(fullHeight * factor); });
-        ResumeNextStep([&] { plan->SetScaleLeft(cx - plan->ScaleWidth() / 2); });
-        ResumeNextStep([&] { plan->SetScaleTop(cy - plan->ScaleHeight() / 2); });
+        const ZoomedView v = ZoomedAt(fit, *sheet, sheet->ZoomLevel, x, y);
+        ResumeNextStep([&] { plan->SetScaleWidth(v.width); });
+        ResumeNextStep([&] { plan->SetScaleHeight(v.height); });
+        ResumeNextStep([&] { plan->SetScaleLeft(v.centreX - plan->ScaleWidth() / 2); });
+        ResumeNextStep([&] { plan->SetScaleTop(v.centreY - plan->ScaleHeight() / 2); });
     }
     if (ScrollSyncBusy != -1 && sheet && plan) {
         ScrollSyncBusy = -1;
         DrawingWindowViews& window = DrawingWindow();
-        SyncBar(window.PanHScroll, sheet->PageCenterX, fitSize,
+        SyncBar(window.PanHScroll, sheet->PageCenterX, fit.fitSize,
                 plan->ScaleLeft() + plan->ScaleWidth() / 2.0);
-        SyncBar(window.PanVScroll, sheet->PageCenterY, fitSize,
+        SyncBar(window.PanVScroll, sheet->PageCenterY, fit.fitSize,
                 plan->ScaleTop() + plan->ScaleHeight() / 2.0);
         ScrollSyncBusy = 0;
     }

@@ -3,6 +3,9 @@
 // them, its page size and scale, the plan picture's window is set, the pan scroll bars are kept
 // in step and the views are redrawn.
 #include <cstdint>
+#include <optional>
+
+class Surface;
 
 // -1 while the pan scroll bars are being set by the program; their change handlers then do
 // nothing, so that setting a bar never starts a pan.
@@ -18,6 +21,18 @@ float ZoomViewFactor(int16_t level);
 // centre (levels up to 100%) or (x, y), sets the pan scroll bars and redraws (the symbol
 // editor while no drawing is current). A failing step is skipped.
 void CenterViewAndRedraw(float x, float y);
+
+// A world window of the plan picture.
+struct PlanWindow {
+    float left = 0;
+    float top = 0;
+    float width = 0;
+    float height = 0;
+    bool operator==(const PlanWindow&) const = default;
+};
+// The world window CenterViewAndRedraw(x, y) gives `plan` at zoom level `level` of the current
+// drawing, its paper as it stands now; nullopt when it would set none. Changes nothing.
+std::optional<PlanWindow> PlanWindowAt(const Surface& plan, int16_t level, float x, float y);
 
 // Stores (x, y) as the view centre and moves the plan's world window there, keeping its size;
 // redraws the plan view only.

@@ -825,6 +825,11 @@ void InstrumentAttr::cmdExpendInv_Click(int index) {
 void InstrumentAttr::OKInstrumentAttr_Click() {
     for (int e = 0; e < 2; ++e)
         if (EditText[static_cast<size_t>(e)]->isVisible()) CommitEdit(e);
+    // A place beyond the drawing is said, and the window stays open with nothing changed.
+    if (const std::string refusal = InstrumentPlaceRefusal(form_); !refusal.empty()) {
+        MsgBox(refusal, vbOKOnly | vbExclamation);
+        return;
+    }
     try {
         ::OKInstrumentAttr(form_);
     } catch (const std::exception& error) {

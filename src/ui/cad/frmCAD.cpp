@@ -81,6 +81,7 @@
 #include "ui/attributes/frmPipeSettings.h"
 #include "ui/attributes/rigwindowhooks.h"
 #include "ui/cad/frmCAD_propertygrid.h"
+#include "ui/cad/zoomstepsahead.h"
 #include "ui/calculators/calcregistry.h"
 #include "ui/common/drawingwindowhooks.h"
 #include "ui/common/formhelpers.h"
@@ -366,6 +367,7 @@ void frmCAD::CreateControls() {
     };
     PlotPicture = picture("PlotPicture");
     PlotPicture->setCursor(Qt::CrossCursor);
+    ZoomAhead = new ZoomStepsAhead(*PlotPicture);
     XSecPicture = picture("XSecPicture");
     XSecPicture->hide();
     FrontPicture = picture("FrontPicture");

@@ -19,6 +19,7 @@
 
 class PictureBox;
 class Scene3DView;
+class ZoomStepsAhead;
 class QAction;
 class QFrame;
 class QLabel;
@@ -58,6 +59,8 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     // --- controls ---
     QMenuBar* menuBar = nullptr;  // hidden: the main frame shows its menus
     PictureBox* PlotPicture = nullptr;
+    // Draws the next zoom steps ahead of time while the program is idle.
+    ZoomStepsAhead* ZoomAhead = nullptr;
     PictureBox* XSecPicture = nullptr;
     PictureBox* FrontPicture = nullptr;
     QWidget* Linx3D = nullptr;  // the 3D pane

@@ -121,15 +121,17 @@ void KeptStrokes::StartKey(int32_t kind, const QRect& box, int work, QPoint orig
 }
 
 void KeptStrokes::DrawShape(QImage& image, QPainter& painter, const QRect& area, QPoint origin,
-                            QRgb colour,
+                            QRgb colour, bool learnNow,
                             const std::function<void(QPainter&, const QColor&)>& paint) {
     auto found = kept_.find(key_);
     if (found == kept_.end()) {
-        // Met for the first time: noted, and drawn by the painter.
+        // Met for the first time: noted, and drawn by the painter (or learnt at once).
         if (kept_.size() >= kMostKept) kept_.clear();
-        kept_.emplace(key_, Shape{});
-        paint(painter, QColor::fromRgba(colour));
-        return;
+        found = kept_.emplace(key_, Shape{}).first;
+        if (!learnNow) {
+            paint(painter, QColor::fromRgba(colour));
+            return;
+        }
     }
     Shape& shape = found->second;
     if (!shape.learnt) {
@@ -180,7 +182,7 @@ void KeptStrokes::Fill(QImage& image, const std::vector<Run>& runs, QPoint origi
 }
 
 void KeptStrokes::Draw(QImage& image, QPainter& painter, std::span<const QPoint> points, Kind kind,
-                       Qt::FillRule rule, const QPen& pen) {
+                       Qt::FillRule rule, const QPen& pen, bool learnNow) {
     const Extent extent = ExtentOf(points, kind == Kind::Polygon);
     const int w = pen.width();
     const QPoint origin = points[0];
@@ -194,7 +196,7 @@ void KeptStrokes::Draw(QImage& image, QPainter& painter, std::span<const QPoint>
     }
     const int ink = InkMargin(w);
     DrawShape(image, painter, extent.box.adjusted(-ink, -ink, ink, ink), origin, pen.color().rgba(),
-              [&](QPainter& p, const QColor& colour) {
+              learnNow, [&](QPainter& p, const QColor& colour) {
                   QPen inColour(pen);
                   inColour.setColor(colour);
                   p.setPen(inColour);
@@ -214,7 +216,7 @@ void KeptStrokes::Draw(QImage& image, QPainter& painter, std::span<const QPoint>
 }
 
 void KeptStrokes::DrawEllipse(QImage& image, QPainter& painter, QPoint centre, double rx, double ry,
-                              const QPen& pen, const QBrush& brush) {
+                              const QPen& pen, const QBrush& brush, bool learnNow) {
     const QRectF box(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry);
     const int w = std::max(pen.width(), 1);
     const int ink = InkMargin(w) + 1;
@@ -237,7 +239,7 @@ void KeptStrokes::DrawEllipse(QImage& image, QPainter& painter, QPoint centre, d
     // The inside first, then the outline over it, as the painter draws a path.
     if (brush.style() != Qt::NoBrush) {
         keyOf(kEllipseInside);
-        DrawShape(image, painter, area, centre, brush.color().rgba(),
+        DrawShape(image, painter, area, centre, brush.color().rgba(), learnNow,
                   [&](QPainter& p, const QColor& colour) {
                       p.setPen(Qt::NoPen);
                       p.setBrush(colour);
@@ -249,7 +251,7 @@ void KeptStrokes::DrawEllipse(QImage& image, QPainter& painter, QPoint centre, d
         key_.push_back(pen.width());
         key_.push_back(static_cast<int32_t>(pen.capStyle()));
         key_.push_back(static_cast<int32_t>(pen.joinStyle()));
-        DrawShape(image, painter, area, centre, pen.color().rgba(),
+        DrawShape(image, painter, area, centre, pen.color().rgba(), learnNow,
                   [&](QPainter& p, const QColor& colour) {
                       QPen inColour(pen);
                       inColour.setColor(colour);

@@ -46,9 +46,10 @@ class KeptStrokes {
 
     // Draws a keepable stroke: its kept pixels, or the painter's (drawn with `painter` on
     // `image`, whose clip and mode it leaves as it finds them: no clip, source over) while its
-    // shape is not yet kept. `rule` is the fill rule passed with a polygon.
+    // shape is not yet kept. `rule` is the fill rule passed with a polygon. With `learnNow` a
+    // shape met for the first time is learnt at once.
     void Draw(QImage& image, QPainter& painter, std::span<const QPoint> points, Kind kind,
-              Qt::FillRule rule, const QPen& pen);
+              Qt::FillRule rule, const QPen& pen, bool learnNow = false);
 
     // The same for a whole ellipse, QPainterPath::addEllipse of the box of radii rx and ry
     // about a centre on a pixel, drawn with QPainter::drawPath: its inside in a solid brush
@@ -56,7 +57,7 @@ class KeptStrokes {
     static bool KeepableEllipse(QPoint centre, double rx, double ry, const QPen& pen,
                                 const QBrush& brush, const QRect& device, const QImage& image);
     void DrawEllipse(QImage& image, QPainter& painter, QPoint centre, double rx, double ry,
-                     const QPen& pen, const QBrush& brush);
+                     const QPen& pen, const QBrush& brush, bool learnNow = false);
 
     // Shapes met; forgotten all at once when this many are listed.
     static constexpr size_t kMostKept = 16384;
@@ -79,7 +80,7 @@ class KeptStrokes {
     // Draws the shape whose key is in key_: `paint(painter, colour)` draws it with the painter
     // in a colour (white to learn it). Its pixels lie within `area`; runs count from `origin`.
     void DrawShape(QImage& image, QPainter& painter, const QRect& area, QPoint origin, QRgb colour,
-                   const std::function<void(QPainter&, const QColor&)>& paint);
+                   bool learnNow, const std::function<void(QPainter&, const QColor&)>& paint);
     // Starts key_ with what places a shape whose work reaches `work` pixels about `box`.
     void StartKey(int32_t kind, const QRect& box, int work, QPoint origin);
     static void Fill(QImage& image, const std::vector<Run>& runs, QPoint origin, QRgb colour);

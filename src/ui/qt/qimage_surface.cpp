@@ -269,7 +269,7 @@ std::string QPainterSurface::DefaultFontName() {
 }
 
 bool QPainterSurface::FindInstalledFont(const std::string& name, std::string& installedName) const {
-    if (const auto found = installedNames_.find(name); found != installedNames_.end()) {
+    if (const auto found = kept_->installedNames.find(name); found != kept_->installedNames.end()) {
         installedName = found->second;
         return true;
     }
@@ -277,7 +277,8 @@ bool QPainterSurface::FindInstalledFont(const std::string& name, std::string& in
     for (const QString& family : InstalledFamilies()) {
         if (family.compare(wanted, Qt::CaseInsensitive) == 0) {
             installedName = family.toStdString();
-            if (installedNames_.size() < 256) installedNames_.emplace(name, installedName);
+            if (kept_->installedNames.size() < 256)
+                kept_->installedNames.emplace(name, installedName);
             return true;
         }
     }
@@ -418,6 +419,13 @@ void QPainterSurface::ApplyClip(QPainter& painter) const {
     }
 }
 
+bool QPainterSurface::WholeLayerFits(const QRect& bounds) const {
+    // A figure's whole layer is kept to a few pictures' worth of pixels.
+    const QRect device = DeviceRect();
+    const double most = 4.0 * std::max(device.width(), 256) * std::max(device.height(), 256);
+    return static_cast<double>(bounds.width()) * bounds.height() <= most;
+}
+
 void QPainterSurface::Draw(const QRect& bounds, bool layered, const PaintFn& paint, Mode mode) {
     const int16_t drawMode = mode == Mode::Copy ? vbCopyPen : DrawMode();
     if (drawMode == vbNop) return;
@@ -430,13 +438,20 @@ void QPainterSurface::Draw(const QRect& bounds, bool layered, const PaintFn& pai
         const int reach = PenPixels(10) + 2;
         if (!bounds.intersects(DeviceRect().adjusted(-reach, -reach, reach, reach))) return;
     }
-    if (drawMode == vbCopyPen || raster == nullptr) {
+    // A filled figure crossing the picture's edge is drawn whole into a scratch layer, as it
+    // would be drawn inside the picture: the painter cuts a figure at the edge of what it paints
+    // on itself, and its outline may then start a pixel off, so that the picture scrolled by
+    // whole pixels would not be the figure drawn at its new place.
+    const bool acrossEdge = drawMode == vbCopyPen && layered && raster != nullptr &&
+                            !bounds.isNull() && !DeviceRect().contains(bounds) &&
+                            WholeLayerFits(bounds);
+    if ((drawMode == vbCopyPen || raster == nullptr) && !acrossEdge) {
         ApplyClip(*painter);
         painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
         paint(*painter);
         return;
     }
-    combined_ = true;
+    if (!acrossEdge) combined_ = true;
     const QPainter::CompositionMode op = RasterOp(drawMode);
     if (!layered) {
         ApplyClip(*painter);
@@ -446,8 +461,8 @@ void QPainterSurface::Draw(const QRect& bounds, bool layered, const PaintFn& pai
         return;
     }
     // Draw the figure opaque into a scratch layer, then combine each pixel it covers once.
-    const QRect area = bounds.intersected(PaintArea());
-    if (area.isEmpty()) return;
+    const QRect area = acrossEdge ? bounds : bounds.intersected(PaintArea());
+    if (area.isEmpty() || !bounds.intersects(PaintArea())) return;
     QImage layer(area.size(), QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
     {
@@ -458,7 +473,7 @@ void QPainterSurface::Draw(const QRect& bounds, bool layered, const PaintFn& pai
     }
     QImage* target = WritablePixels();
     if (target == nullptr) return;
-    QRegion where(area);
+    QRegion where(area.intersected(PaintArea()));
     if (const std::optional<RegionSpec>& clip = ClipRegion()) where &= ToRegion(*clip);
     for (const QRect& r : where) {
         for (int y = r.top(); y <= r.bottom(); ++y) {
@@ -488,8 +503,13 @@ bool QPainterSurface::KeepsStroke(std::span<const QPoint> points, KeptStrokes::K
     if (DrawMode() != vbCopyPen || ClipRegion()) return false;
     const QImage* raster = RasterImage();
     if (raster == nullptr || raster->isNull()) return false;
-    return KeptStrokes::Keepable(points, kind, pen, PaintArea().intersected(raster->rect()),
-                                 *raster);
+    return KeptStrokes::Keepable(points, kind, pen, KeepingArea(*raster), *raster);
+}
+
+QRect QPainterSurface::KeepingArea(const QImage& raster) const {
+    // A picture that learns shapes at once is drawn ahead of time and nobody sees it: a stroke
+    // reaching out of its redraw area is learnt too, setting pixels beside the area.
+    return learnsStrokesAtOnce_ ? raster.rect() : PaintArea().intersected(raster.rect());
 }
 
 void QPainterSurface::PaintKeptStroke(std::span<const QPoint> points, KeptStrokes::Kind kind,
@@ -501,7 +521,7 @@ void QPainterSurface::PaintKeptStroke(std::span<const QPoint> points, KeptStroke
     // The painter as a figure in the copy pen finds it (see Draw), should it draw the stroke.
     painter->setClipping(false);
     painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
-    strokes_.Draw(*target, *painter, points, kind, rule, pen);
+    kept_->strokes.Draw(*target, *painter, points, kind, rule, pen, learnsStrokesAtOnce_);
 }
 
 void QPainterSurface::PlotPixels(QPolygon on, QPolygon off, uint32_t colour) {
@@ -570,9 +590,10 @@ constexpr size_t kFontsKept = 64;
 }  // namespace
 
 QPainterSurface::KeptFont& QPainterSurface::FontOf(const FontSpec& spec) {
-    if (current_ != nullptr && SameFace(spec, current_->spec)) return *current_->font;
-    for (const auto& kept : specs_)
-        if (SameFace(spec, kept->spec)) return *(current_ = kept.get())->font;
+    Kept& k = *kept_;
+    if (k.current != nullptr && SameFace(spec, k.current->spec)) return *k.current->font;
+    for (const auto& kept : k.specs)
+        if (SameFace(spec, kept->spec)) return *(k.current = kept.get())->font;
     QFont font(QString::fromStdString(spec.face));
     font.setStyleStrategy(QFont::NoAntialias);
     font.setWeight(static_cast<QFont::Weight>(std::clamp(spec.weight, 100, 900)));
@@ -592,20 +613,21 @@ QPainterSurface::KeptFont& QPainterSurface::FontOf(const FontSpec& spec) {
     // a turned text does not follow, and it would be run again for every new angle.
     QFont turned = font;
     turned.setHintingPreference(QFont::PreferNoHinting);
-    if (specs_.size() >= kFontsKept) {
-        specs_.clear();
-        fonts_.clear();
+    if (k.specs.size() >= kFontsKept) {
+        k.current = nullptr;
+        k.specs.clear();
+        k.fonts.clear();
     }
     KeptFont* kept = nullptr;
-    for (const auto& made : fonts_)
+    for (const auto& made : k.fonts)
         if (made->font == font) kept = made.get();
     if (kept == nullptr) {
-        fonts_.push_back(
+        k.fonts.push_back(
             std::make_unique<KeptFont>(KeptFont{font, turned, QFontMetrics(font), {}, {}, {}}));
-        kept = fonts_.back().get();
+        kept = k.fonts.back().get();
     }
-    specs_.push_back(std::make_unique<KeptSpec>(KeptSpec{spec, kept}));
-    return *(current_ = specs_.back().get())->font;
+    k.specs.push_back(std::make_unique<KeptSpec>(KeptSpec{spec, kept}));
+    return *(k.current = k.specs.back().get())->font;
 }
 
 const QFont& QPainterSurface::ToQFont(const FontSpec& spec) {
@@ -889,16 +911,15 @@ void QPainterSurface::PaintWorldCircle(const CircleFigure& figure) {
         const QImage* raster = RasterImage();
         if (raster != nullptr && !raster->isNull() &&
             KeptStrokes::KeepableEllipse(QPoint(static_cast<int>(cx), static_cast<int>(cy)), rx, ry,
-                                         pen, brush, PaintArea().intersected(raster->rect()),
-                                         *raster)) {
+                                         pen, brush, KeepingArea(*raster), *raster)) {
             QImage* target = WritablePixels();
             QPainter* painter = target != nullptr ? ActivePainter() : nullptr;
             if (painter == nullptr) return;
             painter->setClipping(false);
             painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
-            strokes_.DrawEllipse(*target, *painter,
-                                 QPoint(static_cast<int>(cx), static_cast<int>(cy)), rx, ry, pen,
-                                 brush);
+            kept_->strokes.DrawEllipse(*target, *painter,
+                                       QPoint(static_cast<int>(cx), static_cast<int>(cy)), rx, ry,
+                                       pen, brush, learnsStrokesAtOnce_);
             return;
         }
     }
@@ -1161,7 +1182,7 @@ void QPainterSurface::PaintText(GdiPoint at, const std::string& text, const Font
             const std::optional<QRgb> solid =
                 drawMode == vbCopyPen ? std::optional<QRgb>(CombineRop(drawMode, ink, 0))
                                       : std::nullopt;
-            if (turned_.Draw(
+            if (kept_->turned.Draw(
                     *target, where, kept.turned, QPointF(at.x, at.y), angle, QPointF(dx, baseline),
                     s, [&](QRgb screen) { return CombineRop(drawMode, ink, screen); }, solid))
                 return;

@@ -54,6 +54,18 @@ class QPainterSurface : public Surface {
     // Finishes the painter, so that the device holds everything drawn so far.
     void EndPainting();
 
+    // Makes `other` draw from and add to what this surface keeps of its drawing (its fonts and
+    // measured texts, turned glyphs and wide strokes): a hidden picture that draws a view ahead
+    // of time leaves them ready for the shown one. Sizes and shapes met at one zoom are kept
+    // beside those of the others.
+    void ShareKeptWith(QPainterSurface& other) { other.kept_ = kept_; }
+    // Whether this surface learns a wide stroke's shape the first time it meets it (a picture
+    // drawn ahead of time meets most shapes once); else the second time, as a shown picture does.
+    void SetLearnsStrokesAtOnce(bool atOnce) { learnsStrokesAtOnce_ = atOnce; }
+    // How many turned glyph pictures, and wide stroke shapes, are kept (shared ones included).
+    size_t GlyphPicturesKept() const { return kept_->turned.GlyphPictures(); }
+    size_t StrokeShapesKept() const { return kept_->strokes.Size(); }
+
     // Colour with red in the low byte (system colours resolved) <-> Qt colour.
     static QColor ToQColor(uint32_t colour);
     static uint32_t FromQRgb(QRgb rgb);
@@ -147,6 +159,8 @@ class QPainterSurface : public Surface {
                       static_cast<int>(ScrolledPixelsY() % 8));
     }
     QRect DeviceRect() const;
+    // Whether a figure of `bounds` may be drawn whole into a scratch layer.
+    bool WholeLayerFits(const QRect& bounds) const;
     // The client pixels drawing may change: the redraw area within the client area.
     QRect PaintArea() const;
 
@@ -157,6 +171,8 @@ class QPainterSurface : public Surface {
     // picture without a clip, the stroke wholly inside the redraw area); then PaintKeptStroke
     // draws it.
     bool KeepsStroke(std::span<const QPoint> points, KeptStrokes::Kind kind, const QPen& pen);
+    // The pixels a kept stroke or ellipse may set.
+    QRect KeepingArea(const QImage& raster) const;
     void PaintKeptStroke(std::span<const QPoint> points, KeptStrokes::Kind kind, const QPen& pen,
                          Qt::FillRule rule = Qt::OddEvenFill);
 
@@ -177,7 +193,6 @@ class QPainterSurface : public Surface {
         QBrush brush;
     };
     mutable std::optional<MadeBrush> madeBrush_;
-    KeptStrokes strokes_;
     // A font in use, with what is kept of it. Labels switch between a few fonts (the unit
     // number's, the colour's, the channel's...) for every instrument, so several are kept.
     // Font specs that come to the same font (a label measured in the picture's font and drawn
@@ -193,17 +208,23 @@ class QPainterSurface : public Surface {
         std::optional<GdiSize> lastSize;
     };
     KeptFont& FontOf(const FontSpec& spec);
-    std::vector<std::unique_ptr<KeptFont>> fonts_;
     // The font specs asked for, each with its font.
     struct KeptSpec {
         FontSpec spec;
         KeptFont* font;
     };
-    std::vector<std::unique_ptr<KeptSpec>> specs_;
-    KeptSpec* current_ = nullptr;
-    TurnedTextPainter turned_;
-    // Installed names of the font names asked for: labels set their font by name one by one.
-    mutable std::unordered_map<std::string, std::string> installedNames_;
+    // What the surface keeps of its drawing, shared with the surfaces it is shared with.
+    struct Kept {
+        KeptStrokes strokes;
+        std::vector<std::unique_ptr<KeptFont>> fonts;
+        std::vector<std::unique_ptr<KeptSpec>> specs;
+        KeptSpec* current = nullptr;
+        TurnedTextPainter turned;
+        // Installed names of the font names asked for: labels set their font by name one by one.
+        std::unordered_map<std::string, std::string> installedNames;
+    };
+    std::shared_ptr<Kept> kept_ = std::make_shared<Kept>();
+    bool learnsStrokesAtOnce_ = false;
 };
 
 class QImageSurface : public QPainterSurface {

@@ -14,7 +14,10 @@
 #include <QOpenGLTexture>
 #include <QOpenGLVertexArrayObject>
 #include <QPainter>
+#include <QTimer>
 #include <QWheelEvent>
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <vector>
@@ -107,11 +110,16 @@ const char* const kVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec4 colour;
+layout(location = 3) in float slot;
 uniform mat4 viewProjection;
-uniform mat4 model;
+uniform samplerBuffer models;
+uniform int firstSlot;
 out vec3 worldNormal;
 out vec4 vertexColour;
 void main() {
+    int s = (int(slot) - firstSlot) * 4;
+    mat4 model = mat4(texelFetch(models, s), texelFetch(models, s + 1), texelFetch(models, s + 2),
+                      texelFetch(models, s + 3));
     gl_Position = viewProjection * model * vec4(position, 1.0);
     worldNormal = mat3(model) * normal;
     vertexColour = colour;
@@ -162,24 +170,24 @@ void main() {
 
 }  // namespace
 
-// The GPU side of one node: its solid and see-through triangles, its lines and its labels, in
-// the node's own frame.
+// The three shared vertex buffers of a renderer, and a node's part in each.
+enum SharedKind { kSolid, kClear, kLines, kSharedKinds };
+
+// The GPU side of one node: where its solid and see-through triangles and its lines lie in the
+// renderer's shared buffers (in the node's own frame: the node's matrix turns them as they are
+// drawn), and its labels.
 struct NodeBuffers {
-    QOpenGLVertexArrayObject solidVao, clearVao, lineVao;
-    QOpenGLBuffer solid{QOpenGLBuffer::VertexBuffer}, clear{QOpenGLBuffer::VertexBuffer},
-        lines{QOpenGLBuffer::VertexBuffer};
-    // The colours of the triangles, apart from their places, so that a repaint rewrites them
-    // alone.
-    QOpenGLBuffer solidColours{QOpenGLBuffer::VertexBuffer},
-        clearColours{QOpenGLBuffer::VertexBuffer};
-    int solidCount = 0, clearCount = 0;
+    int slot = -1;  // the node's matrix in the renderer's matrix buffer
+    bool placed = false;
+    int first[kSharedKinds] = {0, 0, 0};  // vertices
+    int count[kSharedKinds] = {0, 0, 0};
     // The triangles each part's attribute gave, and where its colour comes from: the part is
     // found again by its child indexes under the node.
     struct PaintRun {
         std::vector<int> path;
-        bool clear = false;  // in the see-through triangles
-        int first = 0, count = 0;
-        bool own = false;  // a model's own colour, not its part's
+        bool clear = false;        // in the see-through triangles
+        int first = 0, count = 0;  // from the node's first see-through or solid vertex
+        bool own = false;          // a model's own colour, not its part's
         uint32_t ownColour = 0;
         float partOpacity = 1;  // the attribute's own opacity, times its part's
         uint32_t colour = 0;    // as uploaded or last recoloured
@@ -188,7 +196,7 @@ struct NodeBuffers {
     std::vector<PaintRun> runs;
     uint64_t painted = 0;  // the node's paint stamp the colours show
     struct LineRun {
-        int first, count;
+        int first, count;  // from the node's first line vertex
         float width;
     };
     std::vector<LineRun> lineRuns;
@@ -200,12 +208,55 @@ struct NodeBuffers {
     std::vector<Label> labels;
 };
 
+// A vertex's place and normal in its node's frame, and the node's matrix slot.
+struct PlaceVertex {
+    float p[3];
+    float n[3];
+    float slot;
+};
+
+// One of a renderer's shared vertex buffers: the nodes' vertices one after another, their places
+// in one buffer and their colours in another, which a recolouring rewrites. A node drawn no more
+// leaves its vertices unused until the buffer is packed again.
+struct SharedBuffer {
+    GLuint vao = 0, places = 0, colours = 0;
+    int capacity = 0;  // vertices
+    int used = 0;      // vertices up to the last node's end
+    int unused = 0;    // vertices below `used` of nodes drawn no more
+};
+
+// New nodes' vertices, gathered to be written into the shared buffers at once.
+struct Staging {
+    std::vector<PlaceVertex> places[kSharedKinds];
+    std::vector<float> colours[kSharedKinds];
+};
+
+// Draws a scene with one draw call per kind of primitive and state (solid triangles, lines of one
+// width, see-through triangles) over buffers shared by all nodes, in the scene's order of nodes;
+// each vertex finds its node's matrix in a buffer of matrices rewritten only when a node moves.
 class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
   public:
     bool ok = false;
     int uploads = 0;
-    int repaints = 0;  // nodes recoloured in place
+    int repaints = 0;   // nodes recoloured in place
+    int drawCalls = 0;  // in the last frame
     int style = kPhotoQuality;
+    // At most this many node matrices in one texture buffer, below the driver's limit (0: the
+    // driver's limit alone).
+    int windowSlotsLimit = 0;
+
+    ~Scene3DRenderer() {
+        if (!ok) return;
+        for (SharedBuffer& s : shared_) {
+            glDeleteBuffers(1, &s.places);
+            glDeleteBuffers(1, &s.colours);
+            glDeleteVertexArrays(1, &s.vao);
+        }
+        for (MatrixWindow& w : windows_) {
+            glDeleteTextures(1, &w.texture);
+            glDeleteBuffers(1, &w.buffer);
+        }
+    }
 
     bool Init() {
         ok = initializeOpenGLFunctions();
@@ -217,6 +268,25 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
              labelProgram_.addShaderFromSourceCode(QOpenGLShader::Fragment, kLabelFragmentShader) &&
              labelProgram_.link();
         if (!ok) return false;
+        viewProjection_ = program_.uniformLocation("viewProjection");
+        lightDirection_ = program_.uniformLocation("lightDirection");
+        lit_ = program_.uniformLocation("lit");
+        program_.bind();
+        program_.setUniformValue("models", 1);  // the matrices on texture unit 1
+        program_.release();
+        labelViewProjection_ = labelProgram_.uniformLocation("viewProjection");
+        anchor_ = labelProgram_.uniformLocation("anchor");
+        right_ = labelProgram_.uniformLocation("right");
+        up_ = labelProgram_.uniformLocation("up");
+        size_ = labelProgram_.uniformLocation("size");
+        text_ = labelProgram_.uniformLocation("text");
+        firstSlot_ = program_.uniformLocation("firstSlot");
+        // A texture buffer holds as many texels as the driver says (65,536 at the least), four
+        // a matrix: a scene of more nodes has its matrices in several, drawn in turn.
+        GLint texels = 65536;
+        glGetIntegerv(GL_MAX_TEXTURE_BUFFER_SIZE, &texels);
+        windowSlots_ = std::max(1, texels / 4);
+        if (windowSlotsLimit > 0) windowSlots_ = std::min(windowSlots_, windowSlotsLimit);
         const float corners[] = {0, 0, 1, 0, 1, 1, 0, 0, 1, 1, 0, 1};
         labelVao_.create();
         labelVao_.bind();
@@ -235,15 +305,27 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
     // The whole target: the widget sets its own; a framebuffer of one's own needs it set.
     void Viewport(int width, int height) { glViewport(0, 0, width, height); }
 
+    // Copies a frame drawn off the screen onto another framebuffer, scaled to its size: a
+    // multisampled frame is resolved, a smaller one stretched with its pixels blended.
+    void Show(GLuint from, const QSize& fromSize, GLuint to, const QSize& toSize, bool smooth) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+        glBlitFramebuffer(0, 0, fromSize.width(), fromSize.height(), 0, 0, toSize.width(),
+                          toSize.height(), GL_COLOR_BUFFER_BIT, smooth ? GL_LINEAR : GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, to);
+    }
+
     void Draw(scene3d::Scene& scene, int width, int height) {
         const uint32_t back = scene.BackColor;
         glClearColor(static_cast<float>(back & 0xFF) / 255.0f,
                      static_cast<float>((back >> 8) & 0xFF) / 255.0f,
                      static_cast<float>((back >> 16) & 0xFF) / 255.0f, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        drawCalls = 0;
         if (!ok) return;
         Sync(scene);
         SyncColours(scene);
+        UpdateMatrices(scene);
         const scene3d::Camera& cam = scene.camera;
         const Vec3 target = scene3d::CameraTarget(scene);
         const float aspect =
@@ -255,46 +337,87 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(1, 1);  // lines on a face stay in front of it
         program_.bind();
-        program_.setUniformValue("viewProjection", QMatrix4x4(vp.m).transposed());
+        program_.setUniformValue(viewProjection_, QMatrix4x4(vp.m).transposed());
         Vec3 light{cam.position.x - target.x, cam.position.y - target.y + 40,
                    cam.position.z - target.z};
         const float l = std::sqrt(light.x * light.x + light.y * light.y + light.z * light.z);
-        program_.setUniformValue("lightDirection", l > 0 ? light.x / l : 0, l > 0 ? light.y / l : 1,
+        program_.setUniformValue(lightDirection_, l > 0 ? light.x / l : 0, l > 0 ? light.y / l : 1,
                                  l > 0 ? light.z / l : 0);
-        const auto each = [&](auto&& draw) {
-            for (const auto& node : scene.Nodes()) {
-                if (!node->Visible) continue;
-                auto it = buffers_.find(node->id);
-                if (it == buffers_.end()) continue;
-                const Matrix model = scene3d::LocalMatrix(node->transform);
-                program_.setUniformValue("model", QMatrix4x4(model.m).transposed());
-                draw(*it->second);
+        // The drawn nodes' vertices of one kind as few runs as they lie in the shared buffer.
+        std::vector<GLint> firsts;
+        std::vector<GLsizei> counts;
+        const auto add = [&](int first, int count) {
+            if (!firsts.empty() && firsts.back() + counts.back() == first)
+                counts.back() += count;
+            else {
+                firsts.push_back(first);
+                counts.push_back(count);
             }
+        };
+        const auto flush = [&](SharedKind kind, GLenum mode) {
+            if (firsts.empty()) return;
+            glBindVertexArray(shared_[kind].vao);
+            glMultiDrawArrays(mode, firsts.data(), counts.data(),
+                              static_cast<GLsizei>(firsts.size()));
+            ++drawCalls;
+            firsts.clear();
+            counts.clear();
+        };
+        // The node's matrix window bound, the runs gathered so far drawn first when it is
+        // another: the nodes keep the scene's order.
+        int window = -1;
+        const auto enter = [&](const NodeBuffers* b, SharedKind kind, GLenum mode) {
+            const int w = b->slot / windowSlots_;
+            if (w == window) return;
+            flush(kind, mode);
+            window = w;
+            glActiveTexture(GL_TEXTURE1);
+            glBindTexture(GL_TEXTURE_BUFFER, windows_[static_cast<size_t>(w)].texture);
+            glActiveTexture(GL_TEXTURE0);
+            glUniform1i(firstSlot_, w * windowSlots_);
+        };
+        // Blended, a part that lets no light through (the beam of a unit switched off) leaves
+        // every pixel as it was: its triangles are passed over.
+        const bool blended = style == kPhotoQuality;
+        const auto triangles = [&](SharedKind kind) {
+            for (const NodeBuffers* b : drawn_) {
+                if (b->count[kind] == 0) continue;
+                enter(b, kind, GL_TRIANGLES);
+                if (kind != kClear || !blended) {
+                    add(b->first[kind], b->count[kind]);
+                    continue;
+                }
+                for (const NodeBuffers::PaintRun& run : b->runs)
+                    if (run.clear && run.count > 0 && run.opacity > 0)
+                        add(b->first[kClear] + run.first, run.count);
+            }
+            flush(kind, GL_TRIANGLES);
         };
         // Wire frame: every face as its outline; the fast preview: flat colours.
         const bool wire = style == kWireFrame;
         if (wire) glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
-        program_.setUniformValue("lit", style == kPhotoQuality);
-        each([&](NodeBuffers& b) {
-            if (b.solidCount == 0) return;
-            b.solidVao.bind();
-            glDrawArrays(GL_TRIANGLES, 0, b.solidCount);
-            b.solidVao.release();
-        });
-        program_.setUniformValue("lit", false);
-        each([&](NodeBuffers& b) {
-            if (b.lineRuns.empty()) return;
-            b.lineVao.bind();
-            for (const auto& run : b.lineRuns) {
-                glLineWidth(std::clamp(run.width, 1.0f, maxLineWidth_));
-                glDrawArrays(GL_LINE_STRIP, run.first, run.count);
+        program_.setUniformValue(lit_, style == kPhotoQuality);
+        triangles(kSolid);
+        program_.setUniformValue(lit_, false);
+        // Lines one after another in the nodes' order: a run of lines of one width at once.
+        float lineWidth = 0;
+        for (const NodeBuffers* b : drawn_)
+            for (const auto& run : b->lineRuns) {
+                enter(b, kLines, GL_LINE_STRIP);
+                const float w = std::clamp(run.width, 1.0f, maxLineWidth_);
+                if (w != lineWidth) {
+                    flush(kLines, GL_LINE_STRIP);
+                    glLineWidth(w);
+                    lineWidth = w;
+                }
+                // Strips stay apart: each run is drawn on its own.
+                firsts.push_back(b->first[kLines] + run.first);
+                counts.push_back(run.count);
             }
-            b.lineVao.release();
-        });
+        flush(kLines, GL_LINE_STRIP);
         glLineWidth(1);
         // See-through parts last: in photo quality blended, without writing depth; the other
         // styles draw their outlines.
-        const bool blended = style == kPhotoQuality;
         if (blended) {
             glEnable(GL_BLEND);
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -302,83 +425,145 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
         } else {
             glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
         }
-        program_.setUniformValue("lit", blended);
-        each([&](NodeBuffers& b) {
-            if (b.clearCount == 0) return;
-            b.clearVao.bind();
-            glDrawArrays(GL_TRIANGLES, 0, b.clearCount);
-            b.clearVao.release();
-        });
+        program_.setUniformValue(lit_, blended);
+        triangles(kClear);
+        glBindVertexArray(0);
         glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_TRUE);
         program_.release();
-        DrawLabels(scene, vp, view);
+        DrawLabels(vp, view);
         glDisable(GL_BLEND);
     }
 
   private:
-    void DrawLabels(scene3d::Scene& scene, const Matrix& vp, const Matrix& view) {
+    void DrawLabels(const Matrix& vp, const Matrix& view) {
         // Labels face the camera: the view's right and up directions in the scene.
         const Vec3 right{view.m[0], view.m[4], view.m[8]};
         const Vec3 up{view.m[1], view.m[5], view.m[9]};
         labelProgram_.bind();
-        labelProgram_.setUniformValue("viewProjection", QMatrix4x4(vp.m).transposed());
-        labelProgram_.setUniformValue("right", right.x, right.y, right.z);
-        labelProgram_.setUniformValue("up", up.x, up.y, up.z);
-        labelProgram_.setUniformValue("text", 0);
+        labelProgram_.setUniformValue(labelViewProjection_, QMatrix4x4(vp.m).transposed());
+        labelProgram_.setUniformValue(right_, right.x, right.y, right.z);
+        labelProgram_.setUniformValue(up_, up.x, up.y, up.z);
+        labelProgram_.setUniformValue(text_, 0);
         labelVao_.bind();
-        for (const auto& node : scene.Nodes()) {
-            if (!node->Visible) continue;
-            auto it = buffers_.find(node->id);
-            if (it == buffers_.end()) continue;
-            const Matrix model = scene3d::LocalMatrix(node->transform);
-            for (const auto& label : it->second->labels) {
+        for (const NodeBuffers* b : drawn_) {
+            if (b->labels.empty()) continue;
+            Matrix model;
+            std::copy_n(&matrices_[static_cast<size_t>(b->slot) * 16], 16, model.m);
+            for (const auto& label : b->labels) {
                 const Vec3 a = model.Apply(label.at);
-                labelProgram_.setUniformValue("anchor", a.x, a.y, a.z);
-                labelProgram_.setUniformValue("size", label.width, label.height);
+                labelProgram_.setUniformValue(anchor_, a.x, a.y, a.z);
+                labelProgram_.setUniformValue(size_, label.width, label.height);
                 label.texture->bind(0);
                 glDrawArrays(GL_TRIANGLES, 0, 6);
+                ++drawCalls;
             }
         }
         labelVao_.release();
         labelProgram_.release();
     }
 
-    // Uploads the nodes not yet on the card and drops those no longer in the scene.
+    // The visible nodes on the card in the scene's order, and their matrices: a node's matrix is
+    // worked out and written again only when its transform changed.
+    void UpdateMatrices(const scene3d::Scene& scene) {
+        drawn_.clear();
+        std::vector<bool> changed;  // by window
+        for (const auto& node : scene.Nodes()) {
+            if (!node->Visible) continue;
+            auto it = buffers_.find(node->id);
+            if (it == buffers_.end()) continue;
+            NodeBuffers& b = *it->second;
+            drawn_.push_back(&b);
+            Slot& slot = slots_[static_cast<size_t>(b.slot)];
+            if (slot.set && slot.transform == node->transform) continue;
+            slot.set = true;
+            slot.transform = node->transform;
+            const Matrix m = scene3d::LocalMatrix(node->transform);
+            std::copy_n(m.m, 16, &matrices_[static_cast<size_t>(b.slot) * 16]);
+            const auto w = static_cast<size_t>(b.slot / windowSlots_);
+            if (changed.size() <= w) changed.resize(w + 1, false);
+            changed[w] = true;
+        }
+        // Each window's buffer holds its slots' matrices: written again when one of them
+        // changed, made again when the window grew.
+        const auto slots = static_cast<int>(slots_.size());
+        const auto needed = static_cast<size_t>((slots + windowSlots_ - 1) / windowSlots_);
+        while (windows_.size() < needed) {
+            MatrixWindow w;
+            glGenBuffers(1, &w.buffer);
+            glGenTextures(1, &w.texture);
+            windows_.push_back(w);
+        }
+        for (size_t i = 0; i < needed; ++i) {
+            MatrixWindow& w = windows_[i];
+            const int first = static_cast<int>(i) * windowSlots_;
+            const int count = std::min(windowSlots_, slots - first);
+            const bool grown = w.slots != count;
+            if (!grown && (i >= changed.size() || !changed[i])) continue;
+            const float* data = &matrices_[static_cast<size_t>(first) * 16];
+            const auto bytes = static_cast<GLsizeiptr>(count) * 16 * sizeof(float);
+            glBindBuffer(GL_TEXTURE_BUFFER, w.buffer);
+            if (grown) {
+                glBufferData(GL_TEXTURE_BUFFER, bytes, data, GL_DYNAMIC_DRAW);
+                w.slots = count;
+                glBindTexture(GL_TEXTURE_BUFFER, w.texture);
+                glTexBuffer(GL_TEXTURE_BUFFER, GL_RGBA32F, w.buffer);
+                glBindTexture(GL_TEXTURE_BUFFER, 0);
+            } else {
+                glBufferSubData(GL_TEXTURE_BUFFER, 0, bytes, data);
+            }
+        }
+        glBindBuffer(GL_TEXTURE_BUFFER, 0);
+    }
+
+    // Builds the nodes not yet on the card, writes them into the shared buffers at once, and
+    // drops those no longer in the scene.
     void Sync(scene3d::Scene& scene) {
         if (scene.Revision() == synced_) return;
         synced_ = scene.Revision();
         std::map<uint64_t, std::unique_ptr<NodeBuffers>> kept;
+        Staging staged;
+        std::vector<NodeBuffers*> fresh;
         for (const auto& node : scene.Nodes()) {
             auto it = buffers_.find(node->id);
-            if (it != buffers_.end()) {
+            if (it != buffers_.end() && it->second) {
                 kept[node->id] = std::move(it->second);
                 continue;
             }
-            kept[node->id] = Upload(*node);
+            auto b = Build(*node, staged);
+            fresh.push_back(b.get());
+            kept[node->id] = std::move(b);
             ++uploads;
         }
+        for (auto& gone : buffers_)
+            if (gone.second) Drop(*gone.second);
         buffers_ = std::move(kept);
+        Place(staged, fresh);
     }
 
     // Recolours the nodes whose paint stamp changed since their colours were written; a node
-    // whose part moved between the solid and the see-through triangles is uploaded again.
+    // whose part moved between the solid and the see-through triangles is built again.
     void SyncColours(scene3d::Scene& scene) {
         if (scene.PaintRevision() == paintSynced_) return;
         paintSynced_ = scene.PaintRevision();
+        Staging staged;
+        std::vector<NodeBuffers*> fresh;
         for (const auto& node : scene.Nodes()) {
             auto it = buffers_.find(node->id);
             if (it == buffers_.end() || it->second->painted == node->paint) continue;
             if (Recolour(*node, *it->second)) {
                 ++repaints;
             } else {
-                it->second = Upload(*node);
+                Drop(*it->second);
+                it->second = Build(*node, staged);
+                fresh.push_back(it->second.get());
                 ++uploads;
             }
             it->second->painted = node->paint;
         }
+        Place(staged, fresh);
     }
 
     bool Recolour(const Node& node, NodeBuffers& b) {
@@ -398,44 +583,131 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
             colours.resize(static_cast<size_t>(run.count) * 4);
             for (int v = 0; v < run.count; ++v)
                 Colour(colour, opacity, &colours[static_cast<size_t>(v) * 4]);
-            QOpenGLBuffer& buffer = run.clear ? b.clearColours : b.solidColours;
-            buffer.bind();
-            buffer.write(run.first * 4 * static_cast<int>(sizeof(float)), colours.data(),
-                         run.count * 4 * static_cast<int>(sizeof(float)));
-            buffer.release();
+            const SharedKind kind = run.clear ? kClear : kSolid;
+            glBindBuffer(GL_ARRAY_BUFFER, shared_[kind].colours);
+            glBufferSubData(GL_ARRAY_BUFFER,
+                            static_cast<GLintptr>(b.first[kind] + run.first) * 4 * sizeof(float),
+                            static_cast<GLsizeiptr>(colours.size() * sizeof(float)),
+                            colours.data());
+            glBindBuffer(GL_ARRAY_BUFFER, 0);
         }
         return true;
     }
 
-    void Fill(QOpenGLVertexArrayObject& vao, QOpenGLBuffer& buffer,
-              const std::vector<GpuVertex>& vertices, QOpenGLBuffer* colourBuffer = nullptr) {
-        vao.create();
-        vao.bind();
-        buffer.create();
-        buffer.bind();
-        buffer.allocate(vertices.data(), static_cast<int>(vertices.size() * sizeof(GpuVertex)));
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(GpuVertex), nullptr);
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(GpuVertex),
-                              reinterpret_cast<void*>(offsetof(GpuVertex, n)));
-        glEnableVertexAttribArray(2);
-        if (colourBuffer) {
-            // The colours in a buffer of their own, which a recolouring rewrites.
-            std::vector<float> colours;
-            colours.reserve(vertices.size() * 4);
-            for (const GpuVertex& v : vertices) colours.insert(colours.end(), v.c, v.c + 4);
-            colourBuffer->create();
-            colourBuffer->bind();
-            colourBuffer->setUsagePattern(QOpenGLBuffer::DynamicDraw);
-            colourBuffer->allocate(colours.data(),
-                                   static_cast<int>(colours.size() * sizeof(float)));
-            glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, 4 * sizeof(float), nullptr);
-        } else {
-            glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(GpuVertex),
-                                  reinterpret_cast<void*>(offsetof(GpuVertex, c)));
+    // A node drawn no more: its vertices unused, its matrix slot free.
+    void Drop(NodeBuffers& b) {
+        if (b.placed)
+            for (int k = 0; k < kSharedKinds; ++k) shared_[k].unused += b.count[k];
+        if (b.slot >= 0) {
+            slots_[static_cast<size_t>(b.slot)].set = false;
+            freeSlots_.push_back(b.slot);
         }
-        vao.release();
+        b.slot = -1;
+    }
+
+    int NewSlot() {
+        if (!freeSlots_.empty()) {
+            const int slot = freeSlots_.back();
+            freeSlots_.pop_back();
+            return slot;
+        }
+        slots_.emplace_back();
+        matrices_.resize(slots_.size() * 16);
+        return static_cast<int>(slots_.size()) - 1;
+    }
+
+    // Writes the new nodes' vertices after the others', packing a buffer first when more than a
+    // third of it is vertices of nodes drawn no more.
+    void Place(Staging& staged, const std::vector<NodeBuffers*>& fresh) {
+        for (int k = 0; k < kSharedKinds; ++k) {
+            SharedBuffer& s = shared_[k];
+            const int incoming = static_cast<int>(staged.places[k].size());
+            if (s.unused > 0 && s.unused * 2 > s.used - s.unused) Pack(static_cast<SharedKind>(k));
+            if (s.used + incoming > s.capacity) {
+                std::vector<std::array<int, 3>> keep;
+                if (s.used > 0) keep.push_back({0, 0, s.used});
+                Reallocate(s, std::max({s.used + incoming, s.capacity * 2, 1024}), keep);
+            }
+            if (incoming > 0) {
+                glBindBuffer(GL_ARRAY_BUFFER, s.places);
+                glBufferSubData(GL_ARRAY_BUFFER,
+                                static_cast<GLintptr>(s.used) * sizeof(PlaceVertex),
+                                static_cast<GLsizeiptr>(incoming) * sizeof(PlaceVertex),
+                                staged.places[k].data());
+                glBindBuffer(GL_ARRAY_BUFFER, s.colours);
+                glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(s.used) * 4 * sizeof(float),
+                                static_cast<GLsizeiptr>(incoming) * 4 * sizeof(float),
+                                staged.colours[k].data());
+                glBindBuffer(GL_ARRAY_BUFFER, 0);
+            }
+            for (NodeBuffers* b : fresh) b->first[k] += s.used;
+            s.used += incoming;
+        }
+        for (NodeBuffers* b : fresh) b->placed = true;
+    }
+
+    // Moves the vertices of the nodes still drawn together, in the order they lay.
+    void Pack(SharedKind kind) {
+        SharedBuffer& s = shared_[kind];
+        std::vector<NodeBuffers*> live;
+        for (auto& entry : buffers_)
+            if (entry.second->placed && entry.second->count[kind] > 0)
+                live.push_back(entry.second.get());
+        std::sort(live.begin(), live.end(), [kind](const NodeBuffers* a, const NodeBuffers* b) {
+            return a->first[kind] < b->first[kind];
+        });
+        std::vector<std::array<int, 3>> moves;
+        int at = 0;
+        for (NodeBuffers* b : live) {
+            moves.push_back({b->first[kind], at, b->count[kind]});
+            b->first[kind] = at;
+            at += b->count[kind];
+        }
+        Reallocate(s, std::max(s.capacity, 1024), moves);
+        s.used = at;
+        s.unused = 0;
+    }
+
+    // New buffers of that many vertices, with the runs given (from, to, count) copied from the
+    // old ones.
+    void Reallocate(SharedBuffer& s, int capacity, const std::vector<std::array<int, 3>>& copies) {
+        GLuint buffers[2] = {0, 0};
+        glGenBuffers(2, buffers);
+        const GLuint old[2] = {s.places, s.colours};
+        const GLsizeiptr stride[2] = {sizeof(PlaceVertex), 4 * sizeof(float)};
+        for (int i = 0; i < 2; ++i) {
+            glBindBuffer(GL_COPY_WRITE_BUFFER, buffers[i]);
+            glBufferData(GL_COPY_WRITE_BUFFER, capacity * stride[i], nullptr,
+                         i == 0 ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW);
+            if (old[i] && !copies.empty()) {
+                glBindBuffer(GL_COPY_READ_BUFFER, old[i]);
+                for (const auto& c : copies)
+                    glCopyBufferSubData(GL_COPY_READ_BUFFER, GL_COPY_WRITE_BUFFER, c[0] * stride[i],
+                                        c[1] * stride[i], c[2] * stride[i]);
+            }
+        }
+        glBindBuffer(GL_COPY_READ_BUFFER, 0);
+        glBindBuffer(GL_COPY_WRITE_BUFFER, 0);
+        glDeleteBuffers(2, old);
+        s.places = buffers[0];
+        s.colours = buffers[1];
+        s.capacity = capacity;
+        if (!s.vao) glGenVertexArrays(1, &s.vao);
+        glBindVertexArray(s.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, s.places);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(PlaceVertex), nullptr);
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(PlaceVertex),
+                              reinterpret_cast<void*>(offsetof(PlaceVertex, n)));
+        glEnableVertexAttribArray(3);
+        glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(PlaceVertex),
+                              reinterpret_cast<void*>(offsetof(PlaceVertex, slot)));
+        glBindBuffer(GL_ARRAY_BUFFER, s.colours);
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, 4 * sizeof(float), nullptr);
+        glBindVertexArray(0);
+        glBindBuffer(GL_ARRAY_BUFFER, 0);
     }
 
     // Appends a node's geometry (and its children's, turned into the node's frame).
@@ -530,13 +802,24 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
             const float u = 2 * kPi * static_cast<float>(j) / kSegments;
             return Vec3{r * std::cos(u), r * std::sin(u), z};
         };
+        // The rings' points turned into the node's frame once, each shared by two segments.
+        Vec3 top[kSegments + 1], bottom[kSegments + 1], out[kSegments];
+        const Vec3 o = frame.Apply({});
+        for (int j = 0; j <= kSegments; ++j) {
+            top[j] = frame.Apply(ring(a.topRadius, h, j));
+            bottom[j] = frame.Apply(ring(a.radius, -h, j));
+            if (j == kSegments) break;
+            const Vec3 r = frame.Apply(ring(1, 0, j));
+            out[j] = {r.x - o.x, r.y - o.y, r.z - o.z};
+        }
+        GpuVertex v = Make({}, {}, mat.Color, mat.Opacity);
         for (int j = 0; j < kSegments; ++j) {
-            const Vec3 q[4] = {ring(a.topRadius, h, j), ring(a.radius, -h, j),
-                               ring(a.radius, -h, j + 1), ring(a.topRadius, h, j + 1)};
-            const Vec3 o = frame.Apply({}), r = frame.Apply(ring(1, 0, j));
-            const Vec3 n{r.x - o.x, r.y - o.y, r.z - o.z};
-            for (int k : {0, 1, 2, 0, 2, 3})
-                tris.push_back(Make(frame.Apply(q[k]), n, mat.Color, mat.Opacity));
+            const Vec3* q[4] = {&top[j], &bottom[j], &bottom[j + 1], &top[j + 1]};
+            v.n[0] = out[j].x, v.n[1] = out[j].y, v.n[2] = out[j].z;
+            for (int k : {0, 1, 2, 0, 2, 3}) {
+                v.p[0] = q[k]->x, v.p[1] = q[k]->y, v.p[2] = q[k]->z;
+                tris.push_back(v);
+            }
         }
     }
 
@@ -568,24 +851,53 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
         out.labels.push_back(std::move(label));
     }
 
-    std::unique_ptr<NodeBuffers> Upload(const Node& node) {
+    // A node's geometry gathered for the shared buffers, with a matrix slot of its own.
+    std::unique_ptr<NodeBuffers> Build(const Node& node, Staging& staged) {
         auto b = std::make_unique<NodeBuffers>();
-        std::vector<GpuVertex> solid, clear, lines;
+        std::vector<GpuVertex> vertices[kSharedKinds];
         std::vector<int> path;
-        Collect(node, Matrix{}, node.material, solid, clear, lines, *b, path);
+        Collect(node, Matrix{}, node.material, vertices[kSolid], vertices[kClear], vertices[kLines],
+                *b, path);
         b->painted = node.paint;
-        b->solidCount = static_cast<int>(solid.size());
-        b->clearCount = static_cast<int>(clear.size());
-        if (!solid.empty()) Fill(b->solidVao, b->solid, solid, &b->solidColours);
-        if (!clear.empty()) Fill(b->clearVao, b->clear, clear, &b->clearColours);
-        if (!lines.empty()) Fill(b->lineVao, b->lines, lines);
+        b->slot = NewSlot();
+        const auto slot = static_cast<float>(b->slot);
+        for (int k = 0; k < kSharedKinds; ++k) {
+            b->first[k] = static_cast<int>(staged.places[k].size());
+            b->count[k] = static_cast<int>(vertices[k].size());
+            for (const GpuVertex& v : vertices[k]) {
+                staged.places[k].push_back(
+                    {{v.p[0], v.p[1], v.p[2]}, {v.n[0], v.n[1], v.n[2]}, slot});
+                staged.colours[k].insert(staged.colours[k].end(), v.c, v.c + 4);
+            }
+        }
         return b;
     }
 
+    struct Slot {
+        bool set = false;  // the matrix written is the transform's
+        scene3d::Transform transform;
+    };
+
     QOpenGLShaderProgram program_, labelProgram_;
+    int viewProjection_ = -1, lightDirection_ = -1, lit_ = -1;
+    int labelViewProjection_ = -1, anchor_ = -1, right_ = -1, up_ = -1, size_ = -1, text_ = -1;
     QOpenGLVertexArrayObject labelVao_;
     QOpenGLBuffer labelQuad_{QOpenGLBuffer::VertexBuffer};
     std::map<uint64_t, std::unique_ptr<NodeBuffers>> buffers_;
+    SharedBuffer shared_[kSharedKinds];
+    std::vector<Slot> slots_;
+    std::vector<int> freeSlots_;
+    std::vector<float> matrices_;  // 16 a slot, column by column
+    // The matrices of slots [n * windowSlots_, (n + 1) * windowSlots_) in window n: a buffer
+    // read as a texture.
+    struct MatrixWindow {
+        GLuint buffer = 0, texture = 0;
+        int slots = 0;  // the buffer holds
+    };
+    std::vector<MatrixWindow> windows_;
+    int windowSlots_ = 16384;
+    int firstSlot_ = -1;
+    std::vector<const NodeBuffers*> drawn_;  // this frame's
     uint64_t synced_ = 0;
     uint64_t paintSynced_ = 0;
     float maxLineWidth_ = 1;
@@ -629,15 +941,26 @@ Scene3DView::Scene3DView(QWidget* parent) : QOpenGLWidget(parent) {
     format.setVersion(3, 3);
     format.setProfile(QSurfaceFormat::CoreProfile);
     format.setDepthBufferSize(24);
-    format.setSamples(4);
+    // The widget's own framebuffer takes the frames finished: they are drawn off the screen,
+    // multisampled or reduced (see paintGL).
+    format.setSamples(0);
     setFormat(format);
     setMouseTracking(false);
+    refine_ = new QTimer(this);
+    refine_->setSingleShot(true);
+    refine_->setInterval(kRefineAfterMs);
+    connect(refine_, &QTimer::timeout, this, [this] {
+        moving_ = false;
+        update();
+    });
 }
 
 Scene3DView::~Scene3DView() {
     if (renderer_) {
         makeCurrent();
         renderer_.reset();
+        full_.reset();
+        reduced_.reset();
         doneCurrent();
     }
 }
@@ -656,6 +979,10 @@ int Scene3DView::Uploads() const {
     return renderer_ ? renderer_->uploads : 0;
 }
 
+int Scene3DView::DrawCalls() const {
+    return renderer_ ? renderer_->drawCalls : 0;
+}
+
 int Scene3DView::Repaints() const {
     return renderer_ ? renderer_->repaints : 0;
 }
@@ -666,6 +993,7 @@ bool Scene3DView::HasOpenGL() const {
 
 void Scene3DView::initializeGL() {
     renderer_ = std::make_unique<Scene3DRenderer>();
+    renderer_->windowSlotsLimit = nodesPerBatch_;
     renderer_->Init();
     QOpenGLFunctions* gl = context()->functions();
     const auto text = [gl](GLenum what) {
@@ -681,17 +1009,36 @@ void Scene3DView::initializeGL() {
                        r.find("Software") == std::string::npos;
 }
 
+// A frame is drawn into a framebuffer of the view's own and then copied onto the widget's: the
+// full frame 4 times multisampled, resolved as it is copied; while a drag moves the camera, a
+// frame of half the width and height without multisampling, a sixteenth of the samples to
+// fill, stretched onto the widget. The full frame follows when the drag ends or rests.
 void Scene3DView::paintGL() {
     if (!renderer_) return;
     ++framesDrawn_;
     renderer_->style = style_;
-    if (!scene_) {
-        scene3d::Scene empty;
-        renderer_->Draw(empty, width(), height());
-        return;
-    }
     const qreal ratio = devicePixelRatioF();
-    renderer_->Draw(*scene_, static_cast<int>(width() * ratio), static_cast<int>(height() * ratio));
+    const QSize shown(std::max(1, static_cast<int>(width() * ratio)),
+                      std::max(1, static_cast<int>(height() * ratio)));
+    lastReduced_ = moving_ && renderer_->ok;
+    std::unique_ptr<QOpenGLFramebufferObject>& target = lastReduced_ ? reduced_ : full_;
+    const QSize size =
+        lastReduced_ ? QSize((shown.width() + 1) / 2, (shown.height() + 1) / 2) : shown;
+    if (renderer_->ok && (!target || target->size() != size)) {
+        QOpenGLFramebufferObjectFormat format;
+        format.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
+        format.setSamples(lastReduced_ ? 0 : 4);
+        target = std::make_unique<QOpenGLFramebufferObject>(size, format);
+    }
+    const bool offScreen = target && target->isValid() && target->bind();
+    const QSize drawn = offScreen ? size : shown;
+    renderer_->Viewport(drawn.width(), drawn.height());
+    scene3d::Scene empty;
+    renderer_->Draw(scene_ ? *scene_ : empty, drawn.width(), drawn.height());
+    if (offScreen) {
+        renderer_->Show(target->handle(), size, defaultFramebufferObject(), shown, lastReduced_);
+        renderer_->Viewport(shown.width(), shown.height());
+    }
 }
 
 void Scene3DView::resizeGL(int, int) {}
@@ -704,6 +1051,11 @@ void Scene3DView::mousePressEvent(QMouseEvent* event) {
 void Scene3DView::mouseReleaseEvent(QMouseEvent* event) {
     if (dragging_) {
         dragging_ = false;
+        if (moving_) {
+            moving_ = false;
+            refine_->stop();
+            update();
+        }
         Q_EMIT CodeEventA(0, 0);
         return;
     }
@@ -752,6 +1104,10 @@ void Scene3DView::mouseMoveEvent(QMouseEvent* event) {
         return;
     }
     KeepCameraInSight();
+    if (dragging_) {
+        moving_ = true;
+        refine_->start();
+    }
     update();
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 // The drawing window's 3D view: draws a scene of the 3D view with OpenGL 3.3 (one lit shader,
-// a vertex buffer per node, lines, labels as textures, see-through parts last) and moves its
+// the nodes' vertices in buffers they share, drawn a kind at a time with each node's matrix
+// looked up by its vertices, lines, labels as textures, see-through parts last) and moves its
 // camera with the mouse: the left button orbits about the focus point, the right button (or
 // the left with Shift) pans, the wheel zooms. Nodes are uploaded once and again only when the
 // scene's node list changes; a node whose colours alone changed is recoloured in place; a
-// camera move only redraws.
+// camera move only redraws. Frames are multisampled; while a drag moves the camera they are
+// drawn at half the width and height without multisampling, and the full frame follows when
+// the drag ends or rests for a moment.
 #include <QOpenGLWidget>
 #include <QPoint>
 #include <cstdint>
@@ -16,7 +19,9 @@
 
 class Scene3DRenderer;
 class QImage;
+class QOpenGLFramebufferObject;
 class QSize;
+class QTimer;
 
 // The scene drawn in the rendering style into a framebuffer of its own, off the screen, at that
 // size in pixels: for printing, whatever the view on the screen shows or whether it is shown.
@@ -42,8 +47,20 @@ class Scene3DView : public QOpenGLWidget {
     // How many times a node's colours were rewritten in place (a beam's intensity or colour
     // changed) without uploading it again.
     int Repaints() const;
+    // How many draw calls the last frame made: one for the solid faces, one for the lines of
+    // each width in turn, one for the see-through parts, and one for each label, however many
+    // nodes the scene has.
+    int DrawCalls() const;
     // How many frames the view has drawn.
     int FramesDrawn() const { return framesDrawn_; }
+    // Whether the last frame was a reduced one, drawn while a drag moved the camera.
+    bool LastFrameReduced() const { return lastReduced_; }
+    // How long a drag rests before the full frame is drawn.
+    static constexpr int kRefineAfterMs = 250;
+    // A frame draws the matrices of as many nodes at once as a texture buffer of the driver
+    // holds; a scene of more nodes takes a turn for each buffer. This lowers that number (before
+    // the view is first shown), so that the turns can be seen on any driver.
+    void LimitNodesPerBatch(int nodes) { nodesPerBatch_ = nodes; }
     // Whether OpenGL 3.3 came up; false on a machine without it (the view then shows its
     // background colour only).
     bool HasOpenGL() const;
@@ -88,6 +105,14 @@ class Scene3DView : public QOpenGLWidget {
     QPoint last_;
     QPoint pressed_;
     bool dragging_ = false;
+    // A drag has moved the camera since the last full frame; the timer draws the full frame
+    // once the drag rests.
+    bool moving_ = false;
+    bool lastReduced_ = false;
+    int nodesPerBatch_ = 0;  // 0: the driver's limit
+    QTimer* refine_ = nullptr;
+    // The frames drawn off the screen, full and reduced.
+    std::unique_ptr<QOpenGLFramebufferObject> full_, reduced_;
     int style_ = kPhotoQuality;
     int framesDrawn_ = 0;
     Driver driver_;

@@ -240,6 +240,41 @@ TEST_F(LinesAttrWindowTest, ABoxThatIsNoNumberKeepsTheWindowOpen) {
     EXPECT_RECORD_EQ(LineItems(i), before, kLineItemKeys);
 }
 
+// A place or a size that would take the item beyond the drawing (typed 10^7 feet out, or pasted
+// 1e39) is refused by OK with one message naming the box or the point; the window stays open
+// and the item is as it was.
+TEST_F(LinesAttrWindowTest, APlaceOrSizeBeyondTheDrawingKeepsTheWindowOpen) {
+    const struct {
+        int16_t type;
+        const char* box;
+        const char* text;
+        const char* says;
+    } cases[] = {
+        {kShapeLine, "PosX", "10000000", "Location X (10000000 feet) is beyond the drawing"},
+        {kShapeRectangle, "PosY", "-1e39", "Location Y (-1E+39 feet) is beyond the drawing"},
+        {kShapeCircle, "LineRadius", "10000000", "The item's "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const int32_t i = Add(c.type);
+        const LineItem before = LineItems(i);
+        LinesAttr w;
+        w.LoadLine(i);
+        w.show();
+        auto* box = w.findChild<QLineEdit*>(QString::fromLatin1(c.box));
+        ASSERT_NE(box, nullptr);
+        box->setText(QString::fromLatin1(c.text));
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        w.OKLineAttr->click();
+        ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
+        EXPECT_EQ(ui.Prompts()[0].text.rfind(c.says, 0), 0u) << ui.Prompts()[0].text;
+        EXPECT_NE(ui.Prompts()[0].text.find("beyond the drawing"), std::string::npos);
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_RECORD_EQ(LineItems(i), before, kLineItemKeys);
+    }
+}
+
 TEST_F(LinesAttrWindowTest, SymbolLineHasTwoTabsAndTheAccessoryPurposes) {
     CurrentDrawing = 0;
     const int32_t i = Add(kShapeLine, 0);

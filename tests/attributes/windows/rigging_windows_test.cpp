@@ -322,6 +322,80 @@ TEST_F(RiggingWindowsTest, TextWindowShowsTheTextInItsFontAndStores) {
     EXPECT_EQ(refused.TextItemContents->text(), "Stage Right");
 }
 
+// A place or a length beyond the drawing typed (or pasted) into the lighting position, ruler or
+// text window is refused by OK with one message naming the box, and the item keeps its place
+// and length.
+TEST_F(RiggingWindowsTest, APlaceOrLengthBeyondTheDrawingIsRefusedNamingItsBox) {
+    struct Case {
+        const char* window;
+        const char* box;
+        const char* text;
+        bool typed;  // typed key by key, else pasted whole
+        const char* says;
+    };
+    const Case cases[] = {
+        {"position", "PosX", "10000000", true, "Location X (10000000 feet) is beyond the drawing"},
+        {"position", "PosY", "-10000000", true,
+         "Location Y (-10000000 feet) is beyond the drawing"},
+        {"position", "PosX", "1e39", false, "Location X (1E+39 feet) is beyond the drawing"},
+        {"position", "PipeLength", "10000000", true,
+         "Length (10000000 feet) is beyond the drawing"},
+        {"position", "PipeLength", "1e39", false, "Length (1E+39 feet) is beyond the drawing"},
+        {"ruler", "PosX", "10000000", true, "Location X (10000000 feet) is beyond the drawing"},
+        {"ruler", "RulerLength", "1e39", false, "Length (1E+39 feet) is beyond the drawing"},
+        {"text", "PosY", "1e39", false, "Location Y (1E+39 feet) is beyond the drawing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.window) + " " + c.box + " " + c.text);
+        LightingPositions.ReDim(0);
+        const int32_t p = Position(kRigPipe);
+        const LightingPosition pipe = LightingPositions(p);
+        const int32_t r = Rulers.Grow();
+        Rulers(r).Page = 1, Rulers(r).Layer = 1, Rulers(r).Length = 20, Rulers(r).X = 600;
+        Rulers(r).FontStyle = "Arial", Rulers(r).FontSize = 8;
+        const Ruler ruler = Rulers(r);
+        const int32_t t = TextItems.Grow();
+        TextItems(t).Page = 1, TextItems(t).TextString = "SR", TextItems(t).FontStyle = "Arial";
+        TextItems(t).FontSize = 14, TextItems(t).X = 120, TextItems(t).Y = 36;
+        const TextItem text = TextItems(t);
+        frmHolderAttr holder;
+        RulerAttr rulerWindow;
+        TextAttr textWindow;
+        QWidget* window = &holder;
+        QPushButton* ok = holder.OKHolderAttr;
+        if (std::string(c.window) == "position") {
+            holder.LoadPosition(p);
+        } else if (std::string(c.window) == "ruler") {
+            rulerWindow.LoadRuler(r);
+            window = &rulerWindow, ok = rulerWindow.OK;
+        } else {
+            textWindow.LoadText(t);
+            window = &textWindow, ok = textWindow.OK;
+        }
+        window->show();
+        auto* box = window->findChild<QLineEdit*>(QString::fromLatin1(c.box));
+        ASSERT_NE(box, nullptr);
+        if (c.typed) {
+            box->clear();
+            Type(box, QString::fromLatin1(c.text));
+            ASSERT_EQ(box->text().toStdString(), c.text) << "the box takes the keys";
+        } else {
+            box->setText(QString::fromLatin1(c.text));
+        }
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        ok->click();
+        ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
+        EXPECT_EQ(ui.Prompts()[0].text.rfind(c.says, 0), 0u) << ui.Prompts()[0].text;
+        EXPECT_FLOAT_EQ(LightingPositions(p).X, pipe.X);
+        EXPECT_FLOAT_EQ(LightingPositions(p).Y, pipe.Y);
+        EXPECT_FLOAT_EQ(LightingPositions(p).Length, pipe.Length);
+        EXPECT_FLOAT_EQ(Rulers(r).X, ruler.X);
+        EXPECT_FLOAT_EQ(Rulers(r).Length, ruler.Length);
+        EXPECT_FLOAT_EQ(TextItems(t).Y, text.Y);
+    }
+}
+
 // The text, ruler and lighting position windows list every drawing row 1 to 20 and layer row 1
 // to 250, empty where the design has none, with the item's own chosen; OK moves the item to the
 // drawing chosen.

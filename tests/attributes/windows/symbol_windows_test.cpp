@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <string>
+#include <tuple>
 
 #include "attributes/windows/attribute_windows_testing.h"
 #include "cad/placing/attributewindows.h"
@@ -126,6 +127,30 @@ TEST_F(SymbolWindowsTest, PlacedSymbolWindowPreviewsAndWrites) {
     EXPECT_EQ(SymbolPlacements(1).Orientation, 90);
     EXPECT_EQ(SymbolPlacements(1).DisplayAccy(3), -1);
     EXPECT_EQ(SymbolPlacements(1).Texts(1).String, "Boom Base 1");
+}
+
+// A place beyond the drawing typed or pasted into the placed symbol's window is refused by OK
+// with one message naming the box; the window stays open and the symbol keeps its place.
+TEST_F(SymbolWindowsTest, APlaceBeyondTheDrawingKeepsThePlacedSymbolWhereItWas) {
+    const SymbolPlacement before = SymbolPlacements(1);
+    for (const auto& [box, text, says] :
+         {std::tuple{"PosX", "10000000", "Location X (10000000 feet) is beyond the drawing"},
+          std::tuple{"PosY", "1e39", "Location Y (1E+39 feet) is beyond the drawing"}}) {
+        SCOPED_TRACE(text);
+        frmGraphicAttr w;
+        w.LoadSymbol(1);
+        w.show();
+        auto* edit = w.findChild<QLineEdit*>(QString::fromLatin1(box));
+        ASSERT_NE(edit, nullptr);
+        edit->setText(QString::fromLatin1(text));
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        w.OKInstrumentAttr->click();
+        ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
+        EXPECT_EQ(ui.Prompts()[0].text.rfind(says, 0), 0u) << ui.Prompts()[0].text;
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_RECORD_EQ(SymbolPlacements(1), before, kSymbolPlacementKeys);
+    }
 }
 
 TEST_F(SymbolWindowsTest, SymbolTextWindowThroughTheAttributesToolRoute) {

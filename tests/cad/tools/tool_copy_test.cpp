@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -13,6 +16,9 @@
 #include "cad/picking/pickstate.h"
 #include "cad/tool_testing.h"
 #include "cad/tools/clicktools.h"
+#include "model/currentstate.h"
+#include "model/plot_tables.h"
+#include "model/preferences_project.h"
 #include "testing/scripted_ui.h"
 
 namespace {
@@ -255,6 +261,112 @@ TEST_F(CopyToolTest, ViewerModePicksAndCopiesNothing) {
     PickedDistro = 1;
     tooltest::CopyClick(0, 700, 0);
     EXPECT_EQ(Distros.UBound(), 1);
+}
+
+// A copy put where some point of it would lie beyond the drawing (10^6 feet from the origin) is
+// refused with one message that names the item and its point, and nothing is added: for every
+// kind the tool copies, at a pointer point beyond a float (1e39), not a number, infinite, or
+// 10^7 feet out; the pick stays undone and the next click picks again.
+TEST_F(CopyToolTest, ACopyBeyondTheDrawingIsRefusedNamingItsPointAndAddsNothing) {
+    struct Kind {
+        float x, y;        // where it is picked
+        const char* says;  // how the message begins
+        std::function<int32_t()> rows;
+    };
+    const std::vector<Kind> kinds = {
+        {0, 0, "The place of the copy of the instrument", [] { return Instruments.UBound(); }},
+        {120, 200, "The place of the copy of the lighting position",
+         [] { return LightingPositions.UBound() * 1000 + Instruments.UBound(); }},
+        {500, 0, "The place of the copy of the distro", [] { return Distros.UBound(); }},
+        {20, 400, "The first point of the copy of the line item",
+         [] { return LineItems.UBound(); }},
+        {510, 399, "The place of the copy of the text \"Hello\"",
+         [] { return TextItems.UBound(); }},
+        {800, 0, "The place of the copy of the placed symbol",
+         [] { return SymbolPlacements.UBound(); }},
+        {1100, 0, "The place of the copy of the grip item", [] { return GripItems.UBound(); }},
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Place {
+        float x, y;
+        const char* what;
+    };
+    const Place places[] = {
+        {static_cast<float>(1e39), 0, "is infinite"},  // a float holds no 1e39
+        {0, std::nanf(""), "is not a number"},
+        {-inf, 0, "is infinite"},
+        {1.2e8f, 0, "(10000000 feet) is beyond the drawing"},
+        {0, -1.2e8f, "(-10000000 feet) is beyond the drawing"},
+    };
+    for (const Kind& k : kinds) {
+        for (const Place& p : places) {
+            SCOPED_TRACE(std::string(k.says) + " at " + std::to_string(p.x) + ", " +
+                         std::to_string(p.y));
+            plot = tooltest::BuildPlot();
+            EditTool = 5;
+            tooltest::ToolScene scene;
+            ScriptedUi ui;
+            ui.AnswerMessageBox(vbOK);
+            const int32_t before = k.rows();
+            CopyAt(0, k.x, k.y, p.x, p.y);
+            EXPECT_EQ(k.rows(), before) << "nothing added";
+            EXPECT_EQ(ToolStep, 0);
+            ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
+            const std::string& text = ui.Prompts()[0].text;
+            EXPECT_EQ(ui.Prompts()[0].title, "Copy");
+            EXPECT_EQ(text.rfind(k.says, 0), 0u) << text;
+            EXPECT_NE(text.find(p.what), std::string::npos) << text;
+            EXPECT_NE(text.find("No copy was made."), std::string::npos) << text;
+        }
+    }
+    // A line whose far end the copy would take past the edge: that end is named.
+    plot = tooltest::BuildPlot();
+    EditTool = 5;
+    tooltest::ToolScene scene;
+    LineItems(plot.line).X2 = 1.19e7f;
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbOK);
+    CopyAt(0, 20, 400, 200000, 400);
+    EXPECT_EQ(LineItems.UBound(), 2);
+    ASSERT_EQ(ui.Prompts().size(), 1u);
+    EXPECT_EQ(
+        ui.Prompts()[0].text.rfind("The second point of the copy of the line item 1 (X) (", 0), 0u)
+        << ui.Prompts()[0].text;
+}
+
+// The same for a grouped item, whose whole group the click copies, and for a Shift-click array
+// of an instrument whose farthest copy would lie beyond: no question, no copy.
+TEST_F(CopyToolTest, AGroupOrArrayCopyReachingBeyondTheDrawingMakesNoCopy) {
+    Distros(plot.distro).Group = 6;
+    Instruments(plot.unit).Group = 6;
+    Instruments(plot.unit).X = 1.15e7f;  // 958333 feet out, the distro near the origin
+    {
+        tooltest::ToolScene scene;
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        CopyAt(0, 500, 0, 600000, 0);  // 50000 feet to the right
+        EXPECT_EQ(Distros.UBound(), 1);
+        EXPECT_EQ(Instruments.UBound(), 3);
+        EXPECT_EQ(SelectedGroup, 6) << "the group stays selected, as after No";
+        ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
+        EXPECT_EQ(ui.Prompts()[0].text.rfind("The place of the copy of the instrument", 0), 0u)
+            << ui.Prompts()[0].text;
+    }
+    plot = tooltest::BuildPlot();
+    EditTool = 5;
+    CArrayRows = 1;
+    CArrayCols = 3;
+    CArrayColSpc = 6.0e6f;  // the third copy 12 * 10^6 inches right of the first
+    CArrayRowSpc = 0;
+    SetCopyToolWindowHooks({[] {}});  // the array window answered OK with those values
+    tooltest::ToolScene scene;
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbOK);
+    CopyAt(1, 0, 0, 100, 0);
+    SetCopyToolWindowHooks({});
+    EXPECT_EQ(Instruments.UBound(), 3);
+    ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
+    EXPECT_NE(ui.Prompts()[0].text.find("(1000008.3"), std::string::npos) << ui.Prompts()[0].text;
 }
 
 }  // namespace

@@ -10,7 +10,13 @@
 #include <string>
 
 #include "cad/windows/cad_window_fixture.h"
+#include "model/plot_instrument.h"
+#include "model/plot_tables.h"
+#include "model/preferences_display.h"
+#include "model/symbols_definition.h"
 #include "redraw_design.h"
+#include "render/instruments.h"
+#include "render/labeltexts.h"
 #include "render/redraw/viewwindow.h"
 #include "render/redrawhooks.h"
 #include "testing/test_images.h"
@@ -101,7 +107,7 @@ TEST_F(CadPanTest, KeysAndScrollBarsPanTheUnitPlotAsAFullRedrawDrawsIt) {
         const char* name;
     };
     for (const Case& c : {Case{5, "cad_pan_unitplot_100"}, Case{10, "cad_pan_unitplot_400"},
-                          Case{7, "cad_pan_unitplot_150"}}) {
+                          Case{7, "cad_pan_unitplot_150"}, Case{14, "cad_pan_unitplot_800"}}) {
         SCOPED_TRACE(c.name);
         cad->Item("mnuViewZoomLevel", c.menuLevel)->trigger();
         CenterViewAndRedraw(0, 40);  // on the middle of the plot
@@ -120,6 +126,75 @@ TEST_F(CadPanTest, KeysAndScrollBarsPanTheUnitPlotAsAFullRedrawDrawsIt) {
                      [&] { cad->PanHScroll->setValue(cad->PanHScroll->value() - 7); });
         ExpectPanned(plan, name + "_vbar",
                      [&] { cad->PanVScroll->setValue(cad->PanVScroll->value() + 5); });
+    }
+}
+
+// A unit lying outside the view after a pan to the right, far past the strip that comes into
+// view, whose label or beam reaches into that strip: the strip draws it whole, as the full
+// redraw does, at 400% and 800%. The label is a long one, wider than any fixed allowance about
+// the unit; the beam's focus lies inside the strip. The unit's other labels are its own.
+TEST_F(CadPanTest, ALabelOrABeamReachingIntoTheStripFromAUnitOutsideItIsDrawn) {
+    frmCAD* cad = OpenUnitPlot();
+    ASSERT_NE(cad, nullptr);
+    QImageSurface& plan = cad->PlotPicture->surface();
+    struct Case {
+        int menuLevel;
+        bool beam;  // the unit's beam, else its label
+        const char* name;
+    };
+    const float foot = static_cast<float>(UnitsPerFoot);
+    for (const Case& c :
+         {Case{10, false, "cad_pan_label_in_400"}, Case{14, false, "cad_pan_label_in_800"},
+          Case{10, true, "cad_pan_beam_in_400"}, Case{14, true, "cad_pan_beam_in_800"}}) {
+        SCOPED_TRACE(c.name);
+        cad->Item("mnuViewZoomLevel", c.menuLevel)->trigger();
+        CenterViewAndRedraw(0, 40);
+        QApplication::processEvents();
+        // Where the view's right edge will lie after the arrow key's pan of a quarter view.
+        const float width = std::fabs(plan.ScaleWidth());
+        const float right = plan.ScaleLeft() + width * 5 / 4;
+        const float middle = plan.ScaleTop() + plan.ScaleHeight() / 2;
+        Instrument& unit = Instruments(1);
+        const Instrument kept = unit;
+        unit.HolderNumber = 0;  // standing free, level: its labels read across the view
+        unit.Orientation = 0;
+        unit.Y = middle;
+        if (c.beam) {
+            unit.X = right + 40 * foot;
+            unit.BeamOn = -1;
+            unit.GelNumber(1) = "";  // a black beam, to see
+            unit.FocusX = right - width / 8;
+            unit.FocusY = middle;
+        } else {
+            unit.X = right + 40 * foot;
+            DisplayPreferences(1).ShowInstPurpose = -1;
+            std::string purpose;
+            for (int i = 0; i < 100; ++i) purpose += "Warm wash ";
+            for (int cell = 1; cell <= kInstrumentCircuits; ++cell) unit.Purpose(cell) = "";
+            unit.Purpose(1) = purpose;
+            const int32_t symbol = InstrumentSymbolIndex(1);
+            ASSERT_TRUE(SymbolLibrary.InRange(symbol));
+            ASSERT_EQ(SymbolLibrary(symbol).Texts(kLabelPurpose).Flag, 0)
+                << "the unit's symbol shows a purpose label";
+        }
+        RedrawPlot(-1, 0, 0, 0);
+        ASSERT_GT(plan.WorldToPixelX(unit.X), plan.ClientWidthPixels() * 5 / 4 + 100);
+        ExpectPanned(plan, c.name, [&] { PanKey(cad->PlotPicture, Qt::Key_Right); });
+        const QImage panned = plan.Image().copy();
+        // Without the unit the strip that came into view shows less: the label or the beam
+        // was drawn there.
+        unit.Page = 0;
+        RedrawPlot(-1, 0, 0, 0);
+        const QImage without = plan.Image().copy();
+        SaveTestImage(without, std::string(c.name) + "_without");
+        const int w = panned.width();
+        int shown = 0;
+        for (int y = 0; y < panned.height(); ++y)
+            for (int x = w - w / 4 + 8; x < w; ++x)
+                shown += (panned.pixel(x, y) & 0xFFFFFF) != (without.pixel(x, y) & 0xFFFFFF);
+        EXPECT_GT(shown, 40) << "what reaches into the strip is drawn there";
+        unit = kept;
+        CenterViewAndRedraw(0, 40);
     }
 }
 

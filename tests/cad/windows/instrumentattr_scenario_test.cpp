@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTableWidget>
+#include <string>
 
 #include "cad/menus/editmenu.h"
 #include "model/accessorykinds.h"
@@ -348,6 +349,49 @@ TEST_F(InstrumentWindowScenario, CancelAndOkWithoutEditsChangeNothing) {
         }
         DesignModified = 0;
     }
+}
+
+// A place typed into Location X or Y that lies beyond the drawing (10^7 feet out, or 1e39
+// pasted in) is refused by OK with one message naming the box; the window stays open, and after
+// Cancel the unit is where it was.
+TEST_F(InstrumentWindowScenario, APlaceBeyondTheDrawingIsRefusedAndTheWindowStaysOpen) {
+    ASSERT_NE(HangOneUnit(), nullptr);
+    const Instrument unit = Instruments(1);
+    struct Case {
+        const char* box;
+        const char* text;
+        bool typed;  // key by key, else pasted whole
+        const char* says;
+    };
+    const Case cases[] = {
+        {"PosX", "10000000", true, "Location X (10000000 feet) is beyond the drawing"},
+        {"PosY", "-1e39", false, "Location Y (-1E+39 feet) is beyond the drawing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        bool stayed = false;
+        WhenModalShows<InstrumentAttr>(QStringLiteral("InstrumentAttr"), [&](InstrumentAttr& w) {
+            auto* edit = w.findChild<QLineEdit*>(QString::fromLatin1(c.box));
+            ASSERT_NE(edit, nullptr);
+            if (c.typed) {
+                edit->selectAll();
+                TypeInto(*edit, QString::fromLatin1(c.text));
+            } else {
+                edit->setText(QString::fromLatin1(c.text));
+            }
+            w.OKInstrumentAttr->click();
+            stayed = w.isVisible();
+            w.CancelInstrumentAttr->click();
+        });
+        MoveAndClick(360, 300);
+        EXPECT_TRUE(stayed);
+        ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
+        EXPECT_EQ(ui.Prompts()[0].text.rfind(c.says, 0), 0u) << ui.Prompts()[0].text;
+        EXPECT_RECORD_EQ(Instruments(1), unit, kInstrumentKeys);
+    }
+    DesignModified = 0;
 }
 
 TEST_F(InstrumentWindowScenario, PlacingWithTheAttributePromptOpensTheWindow) {

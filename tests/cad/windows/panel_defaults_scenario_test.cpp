@@ -93,6 +93,52 @@ TEST_F(PanelDefaultsScenario, RiggingDefaultsTypedInThePanelGoToThePlacedPositio
     SaveTestImage(cad->PlotPicture->surface().Image(), "panel_defaults_rigging_placed");
 }
 
+// A pipe length, radius or width typed in the panel that lies beyond the drawing (10^7 feet, or
+// 1e39) is refused with one message naming it; the default stays, and the next pipe placed has
+// the length it had.
+TEST_F(PanelDefaultsScenario, ASizeBeyondTheDrawingTypedInThePanelIsRefused) {
+    frmCAD* cad = LoadScenario();
+    ASSERT_NE(cad, nullptr);
+    cad->mnuStylePositions_Click(kRigPipe);
+    const PositionType before = PlotTables().PositionTypes(kRigPipe);
+    const struct {
+        PositionRow row;
+        const char* reply;
+        const char* says;
+    } cases[] = {
+        {PositionRow::Length, "10000000", "The length (10000000 feet) is beyond the drawing"},
+        {PositionRow::Length, "1e39", "The length (1E+39 feet) is beyond the drawing"},
+        {PositionRow::Radius, "-10000000", "The radius (-10000000 feet) is beyond the drawing"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reply);
+        const int16_t index = PositionRowIndex(kRigPipe, c.row);
+        ASSERT_GE(index, 0);
+        ScriptedUi ui;
+        ui.AnswerInputBox(c.reply);
+        ui.AnswerMessageBox(vbOK);
+        plotclicks::ClickPanelRow(*cad, index);
+        ASSERT_EQ(ui.Prompts().size(), 2u) << ui.PromptLog();
+        EXPECT_EQ(ui.Prompts()[1].text.rfind(c.says, 0), 0u) << ui.Prompts()[1].text;
+        EXPECT_FLOAT_EQ(PlotTables().PositionTypes(kRigPipe).Length, before.Length);
+        EXPECT_FLOAT_EQ(PlotTables().PositionTypes(kRigPipe).Radius, before.Radius);
+    }
+    MoveAndClick(204, 216);
+    ASSERT_EQ(Count(LightingPositions), 1);
+    EXPECT_FLOAT_EQ(LightingPositions(1).Length, before.Length);
+    // The ruler tool's length the same way.
+    cad->mnuDrawTool_Click(kDrawRuler);
+    const float ruler = DefaultRulerLength;
+    ScriptedUi ui;
+    ui.AnswerInputBox("10000000");
+    ui.AnswerMessageBox(vbOK);
+    plotclicks::ClickPanelRow(*cad, ruler_rows::Length);
+    ASSERT_EQ(ui.Prompts().size(), 2u) << ui.PromptLog();
+    EXPECT_EQ(ui.Prompts()[1].text.rfind("The ruler length (10000000 feet) is beyond", 0), 0u)
+        << ui.Prompts()[1].text;
+    EXPECT_FLOAT_EQ(DefaultRulerLength, ruler);
+}
+
 TEST_F(PanelDefaultsScenario, ToolDefaultsSetInThePanelGoToThePlacedItems) {
     frmCAD* cad = LoadScenario();
     ASSERT_NE(cad, nullptr);

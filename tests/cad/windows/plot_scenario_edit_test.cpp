@@ -401,4 +401,42 @@ TEST_F(EditScenarioTest, WheelAndPageKeysZoomAboutThePointerAndArrowsPan) {
     SaveTestImage(cad->PlotPicture->surface().Image(), "plot_scenario_zoomed_back_and_panned");
 }
 
+// The copy tool with the pointer: a line whose far end lies near the edge of the drawing (some
+// 999960 feet out) is picked by its near end and its copy put 42 feet to the right, which would
+// take the copy's far end beyond the drawing: one message names that end, nothing is added, the
+// design is unchanged; a copy within the drawing is made as before.
+TEST_F(EditScenarioTest, ACopyThatWouldReachBeyondTheDrawingIsRefusedNamingItsEnd) {
+    frmCAD* cad = LoadEditScenario();
+    ASSERT_NE(cad, nullptr);
+    LineItems(1).X2 = 1.19995e7f;
+    DesignModified = 0;
+    cad->EditTool_Click(5);
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        MoveAndClick(96, 480);
+        EXPECT_EQ(PickedKind, kPickedLine);
+        MoveTo(400, 480, 4);
+        ClickAt(600, 480);
+        ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
+        EXPECT_EQ(ui.Prompts()[0].title, "Copy");
+        EXPECT_EQ(
+            ui.Prompts()[0].text.rfind("The second point of the copy of the line item 1 (X) (", 0),
+            0u)
+            << ui.Prompts()[0].text;
+        EXPECT_NE(ui.Prompts()[0].text.find("is beyond the drawing"), std::string::npos);
+    }
+    EXPECT_EQ(LineItems.UBound(), 1);
+    EXPECT_EQ(DesignModified, 0);
+    EXPECT_EQ(ToolStep, 0);
+    // Within the drawing the same copy is made.
+    LineItems(1).X2 = 216;
+    MoveAndClick(96, 480);
+    ClickAt(600, 480);
+    ASSERT_EQ(LineItems.UBound(), 2);
+    EXPECT_NEAR(LineItems(2).X1, 600, 2);
+    EXPECT_NEAR(LineItems(2).X2, 720, 2);
+    EXPECT_EQ(DesignModified, -1);
+}
+
 }  // namespace

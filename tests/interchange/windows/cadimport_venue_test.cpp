@@ -176,9 +176,10 @@ TEST_F(CadVenueWindow, MirroredInsertsConvertWhereTheirWorldCoordinatesPutThem) 
 }
 
 // Hostile drawings end within seconds with a message that says why: a DXF of nested block
-// arrays (a 4 by 4 array of a block that holds the next, 20 levels deep) and an SVG that paints
-// one shape 10^8 times through references to references, in the CAD import; the same DXF in
-// the legacy DXF import, which counts its insert and says so in its summary.
+// arrays (a 4 by 4 array of a block that holds the next, 20 levels deep), an SVG that paints
+// one shape 10^8 times through references to references, an SVG cut short and one of groups
+// nested 100,000 deep, in the CAD import; the same DXF in the legacy DXF import, which counts
+// its insert and says so in its summary.
 TEST_F(CadVenueWindow, HostileDrawingsAreRefusedWithinSecondsWithTheirReason) {
     std::string blocks;
     for (int level = 0; level < 20; ++level) {
@@ -205,6 +206,25 @@ TEST_F(CadVenueWindow, HostileDrawingsAreRefusedWithinSecondsWithTheirReason) {
     svg += "</defs><use xlink:href='#g8'/></svg>";
     const std::string laughs = (folder / "laughs.svg").string();
     std::ofstream(laughs) << svg;
+    // A plan cut short in the middle of its seats, and groups nested 100,000 deep.
+    std::string plan =
+        "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 1000 600'>\n"
+        "<path d='M 0 0 L 1000 0 L 1000 200 Z' fill='none' stroke='#c00000'/>\n";
+    for (int seat = 0; seat < 200; ++seat)
+        plan += "<rect x='" + std::to_string(seat * 5) + "' y='300' width='4' height='4' " +
+                "fill='none' stroke='#404040'/>\n";
+    plan += "</svg>\n";
+    const std::string cut = (folder / "cut.svg").string();
+    std::ofstream(cut) << plan.substr(0, plan.size() / 2);
+    const std::string nested = (folder / "nested.svg").string();
+    {
+        std::ofstream out(nested);
+        out << "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 100 100'>";
+        for (int level = 0; level < 100000; ++level) out << "<g>";
+        out << "<rect width='5' height='5' fill='none' stroke='#000000'/>";
+        for (int level = 0; level < 100000; ++level) out << "</g>";
+        out << "</svg>";
+    }
 
     frmCAD* cad = OpenDesign(SaveThreeDrawingDesign());
     frmCADimport* w = OpenWindow(cad);
@@ -213,7 +233,11 @@ TEST_F(CadVenueWindow, HostileDrawingsAreRefusedWithinSecondsWithTheirReason) {
         std::string path;
         const char* reason;
     } cases[] = {{arrays, "places its blocks inside blocks more than"},
-                 {laughs, "paints more than 1000000 shapes once its references"}};
+                 {laughs, "paints more than 250000 shapes once its references"},
+                 {cut,
+                  "is not a whole SVG drawing (Premature end of document, line 102): it may "
+                  "have been cut short or damaged, so nothing of it was read."},
+                 {nested, "nests its elements more than 256 deep (groups in groups)"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         ScriptedUi ui;

@@ -389,7 +389,9 @@ TEST_F(CadWindowTest, ExchangeFileAndFixtureListThroughTheMenus) {
         cad->Item("mnuFileImportEquipment")->trigger();
         ASSERT_EQ(ui.Prompts().size(), 4u) << ui.PromptLog();
         EXPECT_EQ(ui.Prompts()[3].text,
-                  "No fixture types were added; 1 record was refused." + NewLineText + dat);
+                  "No fixture types were added; 1 record was refused. 1 record is a fixture type "
+                  "the Instrument Inventory holds already, kept as it was." +
+                      NewLineText + dat);
         EXPECT_EQ(ui.Prompts()[1].text,
                   "Do you want to add all Lighting Instruments in the selected file to the "
                   "current Instrument Inventory?");
@@ -415,6 +417,132 @@ TEST_F(CadWindowTest, ExchangeFileAndFixtureListThroughTheMenus) {
     EXPECT_EQ(FixtureTypes(3).Model, "Shop Wash");
     EXPECT_EQ(FixtureTypes(3).Moveable, 0);
     EXPECT_EQ(DesignModified, -1);
+}
+
+// An equipment file whose symbol has a coordinate or size beyond the drawing (beyond a float,
+// not a number, infinite, or 10^7 feet out), imported by the drawing window's Import Equipment
+// File: the file's one message of values left out names the line, the key and the symbol, and
+// the symbol is left out with its points; the fixture type still comes. The same symbol within
+// the drawing comes with it.
+TEST_F(CadWindowTest, AnEquipmentFilesSymbolBeyondTheDrawingIsLeftOutNamingItsLine) {
+    frmCAD* cad = ShowCad();
+    struct Case {
+        const char* line;  // line 9 of the file, in the symbol's block
+        const char* says;  // what the message says of it
+    };
+    const Case cases[] = {
+        {"Line2StartX=1e39", "line 9, Line2StartX: 1e39 ("},
+        {"Line2StartY=NaN", "line 9, Line2StartY: NaN is not a number."},
+        {"Line2EndX=-inf", "line 9, Line2EndX: -inf is infinite."},
+        {"MaxX=120000000", "line 9, MaxX: 120000000 (10000000 feet) is beyond the drawing"},
+        {"Text1Y=-1.2e8", "line 9, Text1Y: -1.2e8 (-10000000 feet) is beyond the drawing"},
+        {"LINE2POINT1=-1,0,1,x,1,5,120000000,0",
+         "line 9, LINE2POINT1 Y: 120000000 (10000000 feet) is beyond the drawing"},
+        {"Line2Radius=Infinity", "line 9, Line2Radius: Infinity is infinite."},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const std::string model = "Far " + std::to_string(++n);
+        const bool point = std::string(c.line).rfind("LINE2POINT", 0) == 0;
+        const std::string path = (folder / ("far" + std::to_string(n) + ".dat")).string();
+        std::ofstream(path, std::ios::binary)
+            << "<FIXTURE>\r\nBrand=Acme\r\nName=" << model << "\r\nDefault_Symbol_Name=" << model
+            << "\r\n<SYMBOL_DARVELLO>\r\nName=" << model << "\r\nLine1Type=7\r\n"
+            << (point ? "LINE2NUMBEROFPOINTS=2\r\n" : "LINE2TYPE=7\r\n") << c.line << "\r\n"
+            << (point ? "LINE2POINT2=-1,0,2,x,2,5,6,0\r\n" : "Line1EndX=24\r\n")
+            << "</SYMBOL_DARVELLO>\r\n</FIXTURE>\r\n";
+        const int32_t types = FixtureTypes.UBound();
+        const int32_t symbols = SymbolLibrary.UBound();
+        const int32_t points = SymbolPolylinePoints.IsCreated() ? SymbolPolylinePoints.UBound() : 0;
+        ScriptedUi ui;
+        ui.AnswerOpenDialog(path);
+        ui.AnswerMessageBox(vbOK);
+        ui.AnswerMessageBox(vbYes);
+        ui.AnswerMessageBox(vbOK);
+        cad->Item("mnuFileImportEquipment")->trigger();
+        ASSERT_EQ(ui.Prompts().size(), 4u) << ui.PromptLog();
+        const std::string& text = ui.Prompts()[1].text;
+        EXPECT_EQ(text.rfind(path + NewLineText + "Some values of this file", 0), 0u) << text;
+        EXPECT_NE(text.find(c.says), std::string::npos) << text;
+        EXPECT_NE(text.find("The symbol \"" + model + "\" was left out."), std::string::npos)
+            << text;
+        EXPECT_EQ(SymbolLibrary.UBound(), symbols) << "no symbol added";
+        EXPECT_EQ(SymbolPolylinePoints.IsCreated() ? SymbolPolylinePoints.UBound() : 0, points);
+        for (int32_t s = 0; s <= SymbolLibrary.UBound(); ++s)
+            EXPECT_NE(SymbolLibrary(s).Name, model);
+        ASSERT_EQ(FixtureTypes.UBound(), types + 1);
+        EXPECT_EQ(FixtureTypes(types + 1).Model, model);
+    }
+    // Within the drawing (999999 feet out) the symbol comes, its points with it.
+    const std::string path = (folder / "near.dat").string();
+    std::ofstream(path, std::ios::binary)
+        << "<FIXTURE>\r\nBrand=Acme\r\nName=Near\r\nDefault_Symbol_Name=Near\r\n"
+           "<SYMBOL_DARVELLO>\r\nName=Near\r\nLine1Type=7\r\nLine1StartX=11999988\r\n"
+           "LINE2NUMBEROFPOINTS=2\r\nLINE2POINT1=-1,0,1,x,1,5,-11999988,0\r\n"
+           "LINE2POINT2=-1,0,2,x,2,5,6,0\r\n</SYMBOL_DARVELLO>\r\n</FIXTURE>\r\n";
+    const int32_t symbols = SymbolLibrary.UBound();
+    const int32_t points = SymbolPolylinePoints.IsCreated() ? SymbolPolylinePoints.UBound() : 0;
+    ScriptedUi ui;
+    ui.AnswerOpenDialog(path);
+    ui.AnswerMessageBox(vbYes);
+    ui.AnswerMessageBox(vbOK);
+    cad->Item("mnuFileImportEquipment")->trigger();
+    ASSERT_EQ(ui.Prompts().size(), 3u) << ui.PromptLog();
+    ASSERT_EQ(SymbolLibrary.UBound(), symbols + 1);
+    EXPECT_EQ(SymbolLibrary(symbols + 1).Name, "Near");
+    EXPECT_EQ(SymbolLibrary(symbols + 1).Lines(1).StartX, 11999988.0F);
+    EXPECT_EQ(SymbolPolylinePoints.UBound(), points + 2);
+}
+
+// The online shop's item record (XML) through the same command: a symbol with a value beyond the
+// drawing is left out, with one message naming the symbol, the value's attribute and the value;
+// the fixture and the item's other symbol come.
+TEST_F(CadWindowTest, AShopItemsSymbolBeyondTheDrawingIsLeftOutNamingItsValue) {
+    frmCAD* cad = ShowCad();
+    const struct {
+        const char* part;  // the far symbol's part of the record
+        const char* says;
+    } cases[] = {
+        {"<XMax>1e39</XMax>", "In the symbol \"Far\", XMax 1e39 ("},
+        {"<Line Type=\"7\" X1=\"NaN\"/>", "In the symbol \"Far\", X1 NaN is not a number."},
+        {"<Line Type=\"7\" Y2=\"-inf\"/>", "In the symbol \"Far\", Y2 -inf is infinite."},
+        {"<Text X=\"120000000\"/>",
+         "In the symbol \"Far\", X 120000000 (10000000 feet) is beyond the drawing"},
+        {"<Line Type=\"17\"><Point Id=\"1\" XPoint=\"1\"/><Point Id=\"2\" "
+         "YPoint=\"-1.2e8\"/></Line>",
+         "In the symbol \"Far\", YPoint -1.2e8 (-10000000 feet) is beyond the drawing"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.part);
+        const std::string path = (folder / ("far" + std::to_string(++n) + ".xml")).string();
+        std::ofstream(path) << "<Item><Fixture><Name>Far Wash " << n
+                            << "</Name><Manufacturer>Shop</Manufacturer><Type>LED Par</Type>"
+                               "</Fixture><Symbol><Name>Far</Name>"
+                            << c.part
+                            << "</Symbol><Symbol><Name>Near</Name><Line Type=\"7\" "
+                               "X1=\"-11999988\"/></Symbol></Item>";
+        const int32_t types = FixtureTypes.UBound();
+        ScriptedUi ui;
+        ui.AnswerOpenDialog(path);
+        ui.AnswerMessageBox(vbOK);
+        ui.AnswerMessageBox(vbYes);
+        ui.AnswerMessageBox(vbOK);
+        cad->Item("mnuFileImportEquipment")->trigger();
+        ASSERT_EQ(ui.Prompts().size(), 4u) << ui.PromptLog();
+        const std::string& text = ui.Prompts()[1].text;
+        EXPECT_NE(text.find(c.says), std::string::npos) << text;
+        EXPECT_NE(text.find("The symbol was left out."), std::string::npos) << text;
+        bool far = false, near = false;
+        for (int32_t s = 0; s <= SymbolLibrary.UBound(); ++s) {
+            far = far || SymbolLibrary(s).Name == "Far";
+            near = near || SymbolLibrary(s).Name == "Near";
+        }
+        EXPECT_FALSE(far);
+        EXPECT_TRUE(near) << "the item's other symbol comes";
+        ASSERT_EQ(FixtureTypes.UBound(), types + 1);
+    }
 }
 
 // A file that is not text (5,000 random bytes, a text with a NUL or an escape in it) is refused
@@ -483,8 +611,9 @@ TEST_F(CadWindowTest, FilesThatAreNotTextAreRefusedByEveryImport) {
     ui.AnswerMessageBox(vbOK);
     cad->Item("mnuFileImportFixtureList")->trigger();
     ASSERT_EQ(ui.Prompts().size(), 2u);
-    EXPECT_EQ(ui.Prompts()[1].text,
-              "2 fixture types were added; 1 row was refused." + NewLineText + list);
+    EXPECT_EQ(
+        ui.Prompts()[1].text,
+        "2 fixture types were added; 1 row was refused. 1 row is blank." + NewLineText + list);
     ASSERT_EQ(FixtureTypes.UBound(), types + 2);
     EXPECT_EQ(FixtureTypes(types + 1).Manuf, "Caf\xC3\xA9");
     EXPECT_EQ(FixtureTypes(types + 2).Model, "Two");

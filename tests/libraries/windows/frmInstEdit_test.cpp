@@ -28,6 +28,8 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <random>
+#include <set>
 
 #include "cad/windows/cad_window_fixture.h"
 #include "interchange/exchangefile.h"
@@ -38,6 +40,7 @@
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
 #include "model/programvalues.h"
+#include "model/symbols_definition.h"
 #include "model/userfolders.h"
 #include "online/cloudcommands.h"
 #include "online/webservice.h"
@@ -120,6 +123,23 @@ class FixtureEditorWindowTest : public CadWindowTest {
         w.TreeView1->setCurrentIndex(found.first());  // a click makes the node the current one
         Q_EMIT w.TreeView1->clicked(found.first());
         QApplication::processEvents();
+    }
+
+    // How many symbols, by name, an exchange file holds, read from its text.
+    static int SymbolsInFile(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::set<std::string> names;
+        std::string line;
+        bool block = false;
+        while (std::getline(in, line)) {
+            if (line.find("<SYMBOL_DARVELLO>") != std::string::npos) block = true;
+            const size_t at = line.find("Name=");
+            if (block && at != std::string::npos) {
+                names.insert(line.substr(at + 5));
+                block = false;
+            }
+        }
+        return static_cast<int>(names.size());
     }
 
     // Types a new text into a box, its old text selected first as entering the box does.
@@ -319,6 +339,8 @@ TEST_F(FixtureEditorWindowTest, ImportPageTakesAnExchangeFileAndAListWithoutSeco
     FixtureTypes(types + 1).Model = "Brand New 1";
     ASSERT_TRUE(WriteEquipmentExchangeFile((folder / "rental shop.dat").string(), 1));
     FixtureTypes.ReDimPreserve(types);
+    const int symbols = SymbolsInFile((folder / "rental shop.dat").string());
+    ASSERT_GT(symbols, 1);
     const std::string list = (folder / "list.csv").string();
     std::ofstream(list, std::ios::binary)
         << "Symbol,Alt,Maker,Model,Watts,Lamp,Frame,Weight,Type\r\n"
@@ -358,16 +380,31 @@ TEST_F(FixtureEditorWindowTest, ImportPageTakesAnExchangeFileAndAListWithoutSeco
         ScriptedUi ui;
         ui.AnswerMessageBox(vbYes);  // add all the file's instruments
         ui.AnswerMessageBox(vbNo);   // keep the design's own
+        ui.AnswerMessageBox(vbOK);   // what the file added
         ui.AnswerOpenDialog(list);   // "Select File": the fixture list
         ui.AnswerMessageBox(vbNo);   // its known type kept too
+        ui.AnswerMessageBox(vbOK);   // what the list added
         ui.AnswerMessageBox(vbNo);   // the file browsed, not added
         cad->Item("mnuLibraryInstrument")->trigger();
-        ASSERT_GE(ui.Prompts().size(), 4u) << ui.PromptLog();
+        ASSERT_EQ(ui.Prompts().size(), 7u) << ui.PromptLog();
         // Every type of the file but the new one is in the design already: one question.
         EXPECT_EQ(ui.Prompts()[1].text.rfind(
                       std::to_string(types) + " fixture types of the file are already", 0),
                   0u)
             << ui.PromptLog();
+        EXPECT_EQ(ui.Prompts()[2].text,
+                  "1 fixture type was added; " + std::to_string(types) + " records were refused. " +
+                      std::to_string(types) +
+                      " records are fixture types the Instrument Inventory holds already, kept "
+                      "as they were. " +
+                      std::to_string(symbols) +
+                      " symbols of the symbol library were replaced with the file's." +
+                      NewLineText + (folder / "rental shop.dat").string());
+        EXPECT_EQ(ui.Prompts()[5].text,
+                  "1 fixture type was added; 1 row was refused. 1 row is a fixture type the "
+                  "Instrument Inventory holds already, kept as it was." +
+                      NewLineText + list);
+        EXPECT_EQ(ui.Prompts()[6].text.rfind("Do you want to add all", 0), 0u);
     }
     ASSERT_EQ(FixtureTypes.UBound(), types + 2);  // the browsed entry added no third type
     ASSERT_GT(browsed, 0);
@@ -379,6 +416,165 @@ TEST_F(FixtureEditorWindowTest, ImportPageTakesAnExchangeFileAndAListWithoutSeco
     EXPECT_EQ(copies, 1);
     // The drawing window's tree lists the new types.
     EXPECT_FALSE(cad->InvTree->findItems("Wash 7", Qt::MatchEndsWith | Qt::MatchRecursive).empty());
+}
+
+// Every import of the Database File page ends with one message saying how many fixture types
+// were added and how many records or rows were refused, and why: types the design holds
+// already, repeats within the file, blank rows, and all of them after Cancel, which changes
+// nothing. A file that is not text is refused with a sentence, whichever way it is chosen; a
+// list is read as a list whatever its name holds.
+TEST_F(FixtureEditorWindowTest, ImportPageSaysWhatEachImportAddedAndRefused) {
+    frmCAD* cad = OpenTemplateCopy("imperial.ovd");
+    LibraryDirectory = folder.string();
+    const int32_t types = FixtureTypes.UBound();
+    // An exchange file of the design's types and their symbols, one new type with a symbol of
+    // its own, and that new type once more.
+    const int32_t librarySymbols = SymbolLibrary.UBound();
+    SymbolLibrary.ReDimPreserve(librarySymbols + 1);
+    SymbolLibrary(librarySymbols + 1).Name = "Brand New Symbol";  // a symbol of no lines
+    FixtureTypes.ReDimPreserve(types + 2);
+    FixtureTypes(types + 1) = FixtureTypes(1);
+    FixtureTypes(types + 1).Model = "Brand New 1";
+    FixtureTypes(types + 1).Graphic = "Brand New Symbol";
+    FixtureTypes(types + 2) = FixtureTypes(types + 1);
+    const std::string shop = (folder / "shop.dat").string();
+    ASSERT_TRUE(WriteEquipmentExchangeFile(shop, 1));
+    FixtureTypes.ReDimPreserve(types);
+    SymbolLibrary.ReDimPreserve(librarySymbols);
+    const int symbols = SymbolsInFile(shop);  // the design's own and the new one
+    ASSERT_GT(symbols, 2);
+    // A list with three new types (the last with a wattage no field holds), one of the design's,
+    // a repeat and a blank row; its name holds the exchange file's extension.
+    const std::string list = (folder / "updated list.csv").string();
+    std::ofstream(list, std::ios::binary)
+        << "Symbol,Alt,Maker,Model,Watts,Lamp,Frame,Weight,Type\r\n"
+        << ",,Nova,Wash 7,300,,,,LED\r\n"
+        << ",," << FixtureTypes(2).Manuf << "," << FixtureTypes(2).Model << ",575,,,,"
+        << FixtureTypes(2).Type << ",,,,," << FixtureTypes(2).TypeMod << "\r\n"
+        << ",,Nova,Wash 7,300,,,,LED\r\n"
+        << " , ,\r\n"
+        << ",,Nova,Wash 9,300,,,,LED\r\n"
+        << ",,Nova,Wash 11,99999,,,,LED\r\n";
+    // Random bytes, as a list and as an exchange file.
+    std::mt19937 random(81);
+    std::string noise(5000, '\0');
+    for (char& c : noise) c = static_cast<char>(random());
+    const std::string noiseList = (folder / "noise.csv").string();
+    const std::string noiseShop = (folder / "noise.dat").string();
+    std::ofstream(noiseList, std::ios::binary) << noise;
+    std::ofstream(noiseShop, std::ios::binary) << noise;
+    const std::vector<FixtureType> before = Rows(FixtureTypes);
+    const std::string notText =
+        " is not a text file: it holds control characters that no file "
+        "saved as text holds. Nothing was imported. Choose the file that "
+        "was saved as text.";
+
+    ScriptedUi ui;
+    size_t seen = 0;
+    // The prompts shown since the last look.
+    const auto shown = [&] {
+        std::vector<RecordedPrompt> fresh(ui.Prompts().begin() + static_cast<long>(seen),
+                                          ui.Prompts().end());
+        seen = ui.Prompts().size();
+        return fresh;
+    };
+    WhenModalShows<frmInstEdit>("frmInstEdit", [&](frmInstEdit& w) {
+        struct CloseAtEnd {
+            frmInstEdit& window;
+            ~CloseAtEnd() {
+                if (window.isVisible()) window.done(QDialog::Rejected);
+            }
+        } closeAtEnd{w};
+        const auto choose = [&](const QString& entry) {
+            w.DataSourceTab->setCurrentIndex(1);
+            ASSERT_TRUE(ChooseListItem(*w.ImportFileList, entry)) << entry.toStdString();
+        };
+        const QString selectFile = w.ImportFileList->itemText(0);
+        {
+            SCOPED_TRACE("Cancel at the question about the design's own types");
+            ui.AnswerMessageBox(vbYes);
+            ui.AnswerMessageBox(vbCancel);
+            ui.AnswerMessageBox(vbOK);
+            choose("shop");
+            const auto prompts = shown();
+            ASSERT_EQ(prompts.size(), 3u) << ui.PromptLog();
+            EXPECT_EQ(prompts[2].text, "No fixture types were added; " + std::to_string(types + 2) +
+                                           " records were refused. " + std::to_string(types + 2) +
+                                           " records were not taken because the import stopped." +
+                                           NewLineText + shop);
+            EXPECT_RECORDS_EQ(Rows(FixtureTypes), before, kFixtureTypeKeys);
+            EXPECT_EQ(DesignModified, 0);
+        }
+        {
+            SCOPED_TRACE("files that are not text");
+            ui.AnswerMessageBox(vbOK);
+            choose("noise");
+            ui.AnswerOpenDialog(noiseList);
+            ui.AnswerMessageBox(vbOK);
+            choose(selectFile);
+            const auto prompts = shown();
+            ASSERT_EQ(prompts.size(), 3u) << ui.PromptLog();
+            EXPECT_EQ(prompts[0].text, noiseShop + notText);
+            EXPECT_EQ(prompts[2].text, noiseList + notText);
+            EXPECT_RECORDS_EQ(Rows(FixtureTypes), before, kFixtureTypeKeys);
+            EXPECT_EQ(DesignModified, 0);
+        }
+        {
+            SCOPED_TRACE("the list");
+            ui.AnswerOpenDialog(list);
+            ui.AnswerMessageBox(vbOK);  // go on after the wattage left out
+            ui.AnswerMessageBox(vbNo);  // keep the design's own
+            ui.AnswerMessageBox(vbOK);
+            choose(selectFile);
+            const auto prompts = shown();
+            ASSERT_EQ(prompts.size(), 4u) << ui.PromptLog();
+            EXPECT_EQ(prompts[1].text,
+                      "Overflow in line 7, column 5 (\"99999\") CSV File Import "
+                      "Error encountered." +
+                          NewLineText +
+                          "Select OK to continue loading the file, Cancel to "
+                          "abort file loading.");
+            EXPECT_EQ(prompts[3].text,
+                      "3 fixture types were added; 3 rows were refused. 1 row is a fixture type "
+                      "the Instrument Inventory holds already, kept as it was. 1 row repeats a "
+                      "fixture type given earlier in the file. 1 row is blank." +
+                          NewLineText + list);
+            EXPECT_EQ(prompts[3].title, "Import Fixture Types");
+        }
+        {
+            SCOPED_TRACE("the exchange file");
+            ui.AnswerMessageBox(vbYes);
+            ui.AnswerMessageBox(vbNo);  // keep the design's own
+            ui.AnswerMessageBox(vbOK);
+            choose("shop");
+            const auto prompts = shown();
+            ASSERT_EQ(prompts.size(), 3u) << ui.PromptLog();
+            EXPECT_EQ(prompts[2].text,
+                      "1 fixture type was added; " + std::to_string(types + 1) +
+                          " records were refused. " + std::to_string(types) +
+                          " records are fixture types the Instrument Inventory holds already, "
+                          "kept as they were. 1 record repeats a fixture type given earlier in "
+                          "the file. 1 symbol was added to the symbol library. " +
+                          std::to_string(symbols - 1) +
+                          " symbols of the symbol library were replaced with the file's." +
+                          NewLineText + shop);
+        }
+        EXPECT_EQ(w.DataSourceTab->currentIndex(), 0);  // back on the design's tree
+        w.CmdClose->click();
+    });
+    cad->Item("mnuLibraryInstrument")->trigger();
+    ASSERT_EQ(FixtureTypes.UBound(), types + 4);
+    std::vector<FixtureType> kept = Rows(FixtureTypes);
+    kept.resize(before.size());  // the design's own rows
+    EXPECT_RECORDS_EQ(kept, before, kFixtureTypeKeys);
+    EXPECT_EQ(FixtureTypes(types + 1).Model, "Wash 7");
+    EXPECT_EQ(FixtureTypes(types + 2).Model, "Wash 9");
+    EXPECT_EQ(FixtureTypes(types + 3).Model, "Wash 11");
+    EXPECT_EQ(FixtureTypes(types + 3).LampWattage, 0) << "the value left out";
+    EXPECT_EQ(FixtureTypes(types + 4).Model, "Brand New 1");
+    ASSERT_EQ(SymbolLibrary.UBound(), librarySymbols + 1);
+    EXPECT_EQ(SymbolLibrary(librarySymbols + 1).Name, "Brand New Symbol");
+    EXPECT_EQ(DesignModified, -1);
 }
 
 // A number a box cannot hold refuses Update with a message naming the box; the window stays
@@ -436,6 +632,7 @@ TEST_F(FixtureEditorWindowTest, ANumberThatDoesNotFitIsNamedAndNothingIsLost) {
         ui.AnswerMessageBox(vbOK);
         ui.AnswerMessageBox(vbYes);  // add all the file's instruments
         ui.AnswerMessageBox(vbNo);   // keep the design's own
+        ui.AnswerMessageBox(vbOK);   // what the file added
         w.DataSourceTab->setCurrentIndex(1);
         ASSERT_TRUE(ChooseListItem(*w.ImportFileList, "shop"));
         w.CmdClose->click();

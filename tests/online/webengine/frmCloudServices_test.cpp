@@ -192,6 +192,14 @@ class CloudWindowTest : public ::testing::Test {
             reply.body = "1,imported";
         else if (Has(target, "verifyaccountstatus"))
             reply.body = "1,ann,42";
+        else if (Has(target, "action=manuflisting")) {
+            ++makerListings_;
+            reply.delayMs = makerDelayMs_;
+            reply.body = "Lee,3";
+        } else if (Has(target, "action=catlisting"))
+            reply.body = "Filters,4";
+        else if (Has(target, "action=datalisting"))
+            reply.body = "Lee 201,7";
         else
             reply.status = 404;
         return reply;
@@ -256,6 +264,8 @@ class CloudWindowTest : public ::testing::Test {
     std::string uploadReply_ = "1,stored,srv-123.ovd";
     int logins_ = 0;
     int projectPages_ = 0;
+    int makerListings_ = 0;
+    int makerDelayMs_ = 0;  // how long the service takes over a list of makers
 };
 
 TEST_F(CloudWindowTest, EachTabLoadsItsPageOnceInAPrivateProfile) {
@@ -757,6 +767,63 @@ TEST_F(CloudWindowInTheFrameTest, ItemsAddedFromFindGearShowInTheDrawingWindowsI
     cad_->InvTree->expandAll();
     Settle(200);
     SaveTestImage(frame_->grab().toImage(), "frmCloudServices_added_item_in_tree");
+}
+
+// With the equipment search open beside the cloud window and a slow service, the frame becoming
+// the active window again (the user back from another program) asks the service nothing, so the
+// Find Gear page's add-item link is not held up by a listing nobody asked for: the item comes,
+// with the one message that says so and no message of a request still waiting.
+TEST_F(CloudWindowInTheFrameTest, ABackgroundListingNeverHoldsUpTheAddItemCommand) {
+    EventfulUi ui;  // the windows' events run while a request waits, as in the program
+    ASSERT_TRUE(OpenCloudWindow(kCloudTabFindGear));
+    auto* cloud = qobject_cast<frmCloudServices*>(frame_->FindChildWindow("frmCloudServices"));
+    ASSERT_NE(cloud, nullptr);
+    QWebEngineView* gear = cloud->WebBrowser1[4];
+    ASSERT_TRUE(
+        WaitFor([&] { return Has(UrlOf(gear), "disp=findgear") && !gear->page()->isLoading(); }));
+    // The cloud window's Equipment Search button: the search lists the makers once, at once.
+    cloud->cmdGearSearch->click();
+    QWidget* search = frame_->FindChildWindow("frmVivirozavARiduSearch");
+    ASSERT_NE(search, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return makerListings_ == 1; })) << makerListings_;
+    Settle(200);
+    ASSERT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
+    // From now on the service takes three seconds over a list.
+    makerDelayMs_ = 3000;
+    const int32_t gels = Gels.IsCreated() ? Gels.UBound() : 0;
+
+    // The user goes to another program and comes back to the frame.
+    QWidget another;
+    another.setWindowTitle(QStringLiteral("Another program"));
+    another.resize(300, 200);
+    another.show();
+    another.activateWindow();
+    ASSERT_TRUE(WaitFor([&] { return QApplication::activeWindow() == &another; }, 5000))
+        << "the virtual display did not pass the focus to another window";
+    // Shortly after the frame is active again the user clicks the page's first add-item link.
+    ui.AnswerMessageBox(vbOK);
+    bool clicked = false;
+    QTimer::singleShot(300, cloud, [&] {
+        clicked = true;
+        gear->page()->runJavaScript(QStringLiteral("document.getElementById('gel').click();"));
+    });
+    frame_->activateWindow();
+    ASSERT_TRUE(WaitFor([&] { return QApplication::activeWindow() == frame_.get(); }, 5000));
+    ASSERT_TRUE(WaitFor([&] { return clicked; }, 8000));
+    ASSERT_TRUE(WaitFor([&] { return !ui.Prompts().empty() && !cloud->Busy(); }, 8000))
+        << ui.PromptLog() << makerListings_ << " lists of makers asked for, "
+        << Requests("action=itemdetail") << " item descriptions";
+    Settle(300);
+    EXPECT_EQ(makerListings_, 1) << "no list was asked for when the frame became active";
+    EXPECT_EQ(Requests("itemid=7&action=itemdetail"), 1);
+    EXPECT_EQ(Gels.IsCreated() ? Gels.UBound() : 0, gels + 1) << "the gel was added";
+    ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
+    EXPECT_EQ(ui.Prompts()[0].text,
+              "Selected item(s) have been added to the current design inventory");
+    for (const auto& prompt : ui.Prompts())
+        for (const char* waiting : {"Another request", "still waiting", "getGVItemDetail", "ns:"})
+            EXPECT_EQ(prompt.text.find(waiting), std::string::npos) << prompt.text;
+    another.hide();
 }
 
 TEST_F(CloudWindowTest, ForTheAdministratorTheWindowIsOfferedOnlyWithTheSandboxSwitchedOff) {

@@ -831,10 +831,6 @@ TEST(QImageSurfaceScroll, ScrolledPictureAndItsNewStripsAreTheFigureDrawnAtItsNe
         // The device context's figures are placed in client pixels, not in the world window.
         if (std::string(f.name).starts_with("device")) continue;
         for (const Shift& shift : {Shift{-97, 0}, Shift{0, 61}, Shift{133, -45}, Shift{-1, 1}}) {
-            // The painter cuts a one-pixel curve that crosses the picture's edge itself, and
-            // the pie moved up and right is cut there: its outline may then start a pixel off
-            // where the moved picture has it (a known difference, left as it is).
-            if (std::string(f.name) == "filled pie" && shift.dx == 133) continue;
             SCOPED_TRACE(std::string(f.name) + " by " + std::to_string(shift.dx) + ", " +
                          std::to_string(shift.dy));
             QImageSurface s(kW, kH);

@@ -353,7 +353,11 @@ TEST_F(FullRedrawTest, ItemsWhollyOutsideTheWindowAreSkipped) {
     LineItem& farLabel = AddLineItem(kLine, kShapeLine, kLinePurposeWall);  // index 9
     farLabel.X1 = farLabel.X2 = 2000;
     farLabel.FontSize = 10;  // a text line 10 / 72 x 24 = 3.3 world inches high
-    farLabel.LabelX = 1030;  // its label reaches back into view
+    farLabel.LabelText = "Wall";
+    farLabel.LabelX = 1010;  // its label, (4 + 2) x 3.3 every way, reaches back into view
+    LineItem& unlabelled = AddLineItem(kLine, kShapeLine, kLinePurposeWall);  // index 10
+    unlabelled = farLabel;
+    unlabelled.LabelText = "";  // no label is printed: the line alone counts
     TextItems.ReDimPreserve(2);
     TextItems(2) = TextItems(1);
     TextItems(2).X = -4000;
@@ -365,6 +369,7 @@ TEST_F(FullRedrawTest, ItemsWhollyOutsideTheWindowAreSkipped) {
     EXPECT_TRUE(Logged("5:7")) << "a circle reaching into it";
     EXPECT_TRUE(Logged("5:8")) << "polylines are never skipped";
     EXPECT_TRUE(Logged("5:9")) << "a label in view keeps its line";
+    EXPECT_FALSE(Logged("5:10")) << "a line without a label text";
     EXPECT_TRUE(Logged("11:1"));
     EXPECT_FALSE(Logged("11:2"));
     EXPECT_EQ(FirstColours({KindColour(kInstrument)}), std::vector<uint32_t>{});

@@ -486,6 +486,84 @@ TEST_F(Scene3DViewTest, TheMouseMovesTheCameraWithoutUploadingTheSceneAgain) {
     UninstallView3D();
 }
 
+// While a drag turns or pans the camera the view draws its frames at half the width and height
+// without multisampling; the full frame, the one a view drawn afresh shows, follows when the
+// drag rests or ends. The wheel's steps are full frames.
+TEST_F(Scene3DViewTest, ADragDrawsReducedFramesAndTheFullFrameWhenItRestsOrEnds) {
+    LineItem& l = NewLine(kShapeRectangle);
+    l.X2 = 600;
+    l.Y2 = 600;
+    l.Height = l.Height2 = 48;
+    BuildScene3D();
+    Frame({0, 0.5f, 1});
+    Render();
+    EXPECT_FALSE(view->LastFrameReduced());
+    const auto fresh = [&] {
+        Scene3DView other;
+        other.SetScene(&View3D().scene);
+        other.resize(view->size());
+        other.show();
+        QApplication::processEvents();
+        return other.grabFramebuffer();
+    };
+    const auto send = [&](QEvent::Type type, QPointF at, Qt::MouseButton button,
+                          Qt::MouseButtons held) {
+        QMouseEvent event(type, at, view->mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(view.get(), &event);
+    };
+    const auto shown = [&] {
+        QApplication::processEvents();
+        return view->grabFramebuffer();
+    };
+    struct DragCase {
+        const char* name;
+        Qt::MouseButton button;
+    };
+    for (const DragCase& drag :
+         {DragCase{"turn", Qt::LeftButton}, DragCase{"pan", Qt::RightButton}}) {
+        QPointF at(200, 150);
+        send(QEvent::MouseButtonPress, at, drag.button, drag.button);
+        at += QPointF(40, 10);
+        QElapsedTimer sinceMove;
+        sinceMove.start();
+        send(QEvent::MouseMove, at, Qt::NoButton, drag.button);
+        const QImage moving = shown();
+        EXPECT_TRUE(view->LastFrameReduced()) << drag.name;
+        const QImage full = fresh();
+        const int green = GreenPixels(full);
+        ASSERT_GT(green, 2000) << drag.name;
+        EXPECT_GT(DifferentPixels(moving, full), 200) << drag.name << ": drawn reduced";
+        EXPECT_NEAR(GreenPixels(moving), green, green / 10) << drag.name << ": the same view";
+        SaveTestImage(moving, std::string("view3d_drag_reduced_") + drag.name);
+
+        // The drag rests: the full frame is drawn without a move.
+        const int frames = view->FramesDrawn();
+        while (view->FramesDrawn() == frames &&
+               sinceMove.elapsed() < 20 * Scene3DView::kRefineAfterMs)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_GE(sinceMove.elapsed(), Scene3DView::kRefineAfterMs * 9 / 10) << drag.name;
+        EXPECT_FALSE(view->LastFrameReduced()) << drag.name << ": the full frame after a rest";
+        EXPECT_EQ(DifferentPixels(shown(), full), 0) << drag.name;
+
+        // The drag goes on, reduced, and ends: the full frame at once.
+        at += QPointF(-25, 15);
+        send(QEvent::MouseMove, at, Qt::NoButton, drag.button);
+        shown();
+        EXPECT_TRUE(view->LastFrameReduced()) << drag.name;
+        send(QEvent::MouseButtonRelease, at, drag.button, Qt::NoButton);
+        const QImage ended = shown();
+        EXPECT_FALSE(view->LastFrameReduced()) << drag.name << ": the full frame at the release";
+        EXPECT_EQ(DifferentPixels(ended, fresh()), 0) << drag.name;
+    }
+    const QPointF a(200, 150);
+    QWheelEvent wheel(a, view->mapToGlobal(a), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view.get(), &wheel);
+    const QImage closer = shown();
+    EXPECT_FALSE(view->LastFrameReduced());
+    EXPECT_EQ(DifferentPixels(closer, fresh()), 0);
+}
+
 // A node whose parts changed colour or opacity alone is recoloured where it lies on the card:
 // nothing is uploaded, and the frame is the one a view that uploads the node afresh draws. A
 // part that turns from see-through to solid is uploaded again.
@@ -542,6 +620,113 @@ TEST_F(Scene3DViewTest, ARepaintedNodeIsRecolouredWithoutUploadingIt) {
     EXPECT_EQ(view->Repaints(), repaints + 2) << "two steps recoloured in place";
     EXPECT_EQ(unit.id, scene.FindNode("FX1")->id) << "the node kept its id";
     SaveTestImage(last, "view3d_repainted_node");
+}
+
+// The nodes share their buffers: a frame draws the solid faces of every node at once, the lines
+// of one width at once and the see-through parts at once, however many nodes there are. Nodes
+// removed, moved, hidden, built again, added and turned solid leave the frame the one a view
+// that uploads the scene afresh draws, through the packing of the buffers once many nodes are
+// gone. A view whose texture buffers hold the matrices of few nodes draws the same frame in
+// more calls, a batch of nodes after another in the scene's order.
+TEST_F(Scene3DViewTest, ManyNodesAreDrawnInAFewCallsAsAFreshViewDrawsThem) {
+    scene3d::Scene& scene = View3D().scene;
+    scene.RemoveAll();
+    scene.BackColor = kBack;
+    scene.camera.AttachedNode.clear();
+    scene.camera.pan = {};
+    scene.camera.position = {0, 0, 40};
+    const auto square = [](scene3d::Node& node, float z, float size) {
+        scene3d::Attribute& a = node.Add(scene3d::AttributeKind::Mesh, "Face");
+        scene3d::Face f;
+        for (const auto& [x, y] :
+             {std::pair{-size, -size}, {size, -size}, {size, size}, {-size, size}})
+            f.vertices.push_back({{x, y, z}});
+        a.faces.push_back(f);
+    };
+    // A grid of units: each a grey body, a see-through coloured face before it (overlapping its
+    // neighbour's) and a diagonal line.
+    const auto unit = [&](int i) -> scene3d::Node& {
+        scene3d::Node& n = scene.CreateEntity("U" + std::to_string(i));
+        n.transform.X = static_cast<float>(i % 10) * 2.4f - 11;
+        n.transform.Y = static_cast<float>(i / 10) * 2.4f - 7;
+        n.material.Color = 0x606060 + static_cast<uint32_t>(i);
+        square(n, 0, 0.8f);
+        scene3d::Node& beam = n.AddChild("Beam");
+        beam.material = {0x0000FF + (static_cast<uint32_t>(i) << 8), 0.4f};
+        square(beam, 0.5f, 1.5f);
+        scene3d::Attribute& line = n.Add(scene3d::AttributeKind::Line, "Line");
+        line.points = {{-1, -1, 0.2f}, {1, 1, 0.2f}, {1, -1, 0.2f}};
+        line.color = 0xFFFFFF;
+        return n;
+    };
+    for (int i = 0; i < 60; ++i) unit(i);
+    scene.Touch();
+    Render();
+    EXPECT_EQ(view->DrawCalls(), 3) << "solid faces, lines and see-through parts, once each";
+
+    const auto fresh = [&](const char* step) {
+        Scene3DView other;
+        other.SetScene(&scene);
+        other.resize(view->size());
+        other.show();
+        QApplication::processEvents();
+        EXPECT_EQ(DifferentPixels(other.grabFramebuffer(), view->grabFramebuffer()), 0) << step;
+    };
+    const QImage first = Render();
+    fresh("first");
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        int uploads;  // nodes uploaded by the change
+    } steps[] = {
+        {"moved", [&] { scene.FindNode("U5")->transform.Y += 0.7f; }, 0},
+        {"hidden", [&] { scene.FindNode("U12")->Visible = false; }, 0},
+        {"built again",
+         [&] {
+             scene3d::Node& n = *scene.FindNode("U20");
+             n.material.Color = 0x00FF00;
+             scene.Changed(n);
+         },
+         1},
+        {"many removed",
+         [&] {
+             for (int i = 30; i < 60; ++i) scene.Remove("U" + std::to_string(i));
+         },
+         0},
+        {"added", [&] { unit(45), unit(46), scene.Touch(); }, 2},
+        {"turned solid",
+         [&] {
+             scene3d::Node& n = *scene.FindNode("U7");
+             n.Child("Beam")->material.Opacity = 1;
+             scene.Repainted(n);
+         },
+         1},
+    };
+    QImage last = first;
+    for (const auto& step : steps) {
+        const int uploads = view->Uploads();
+        step.change();
+        view->update();
+        const QImage now = Render();
+        EXPECT_EQ(view->Uploads() - uploads, step.uploads) << step.name;
+        EXPECT_GT(DifferentPixels(last, now), 50) << step.name;
+        fresh(step.name);
+        EXPECT_LE(view->DrawCalls(), 3) << step.name;
+        last = now;
+    }
+    SaveTestImage(last, "view3d_shared_buffers_after_changes");
+
+    Scene3DView batched;
+    batched.LimitNodesPerBatch(7);
+    batched.SetScene(&scene);
+    batched.resize(view->size());
+    batched.show();
+    QApplication::processEvents();
+    const QImage inBatches = batched.grabFramebuffer();
+    EXPECT_EQ(DifferentPixels(inBatches, last), 0);
+    ASSERT_EQ(scene.Count(), 32u);
+    EXPECT_EQ(batched.DrawCalls(), 5 * 3) << "32 nodes in 5 batches of 7, each of three kinds";
+    SaveTestImage(inBatches, "view3d_shared_buffers_in_batches");
 }
 
 // A click on a body reports its node; a click on the background reports none; a drag moves the

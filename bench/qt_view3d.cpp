@@ -1,0 +1,201 @@
+// The 3D view of the plot of 1,000 units on 60 pipes over 3,000 line items, drawn with OpenGL in
+// a window of 1280 x 720: the view opened (the scene built, the window made, its first frame
+// drawn and shown) against a warm frame plus the scene build, and a camera move by the mouse
+// (a drag that turns the camera, then the frame) against a warm frame (goal: within 1.2x and
+// under 16 ms); each in photo quality (argument 2: lit faces, see-through beams blended) and the
+// fast preview (1: beams as outlines). The frames of a drag are drawn at half the width and
+// height without multisampling; the full frame that follows when the drag rests or ends is the
+// warm frame's. The figures need a real OpenGL context: run under a
+// virtual display, as the 3D view tests do, e.g.
+//   xvfb-run -a -s "-screen 0 1920x1080x24" env QT_QPA_PLATFORM=xcb build/bench_qt
+//     --benchmark_filter=3DView
+// Each run's CPU time counts the whole process (Mesa's software renderer draws on threads of its
+// own); the loop runs on wall time. With DARVELLO_BENCH_IMAGES naming a folder, the warm frames
+// are saved there as pictures (bench_view3d_unit_plot_<style>.png) to be looked at.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <cstdlib>
+#include <memory>
+
+#include "largedesign.h"
+#include "model/currentstate.h"
+#include "shell/programstate.h"
+#include "ui/qt/scene3d_view.h"
+#include "view3d/scenebuild.h"
+#include "view3d/view3dstate.h"
+
+namespace {
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+
+void UnitPlot3D() {
+    largedesign::GenerateUnitPlot();
+    CurrentDrawing = 1;
+    BuildScene3D();
+}
+
+// Waits until the view has drawn a frame more than `frames` and the frame is finished.
+void AwaitFrame(Scene3DView& view, int frames) {
+    for (int i = 0; i < 1000 && view.FramesDrawn() <= frames; ++i)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    view.makeCurrent();
+    view.context()->functions()->glFinish();
+    view.doneCurrent();
+}
+
+// A view of the scene, shown, with its first frame drawn; null (and the run skipped) where
+// OpenGL 3.3 cannot be had.
+std::unique_ptr<Scene3DView> OpenView(benchmark::State& state) {
+    auto view = std::make_unique<Scene3DView>();
+    view->SetRenderStyle(static_cast<int>(state.range(0)));
+    view->SetScene(&View3D().scene);
+    view->resize(kWidth, kHeight);
+    view->show();
+    AwaitFrame(*view, 0);
+    if (!view->HasOpenGL()) {
+        state.SkipWithError("no OpenGL 3.3: run under Xvfb with QT_QPA_PLATFORM=xcb");
+        return nullptr;
+    }
+    return view;
+}
+
+// A frame of the view drawn again, as after a change, and shown.
+void Redraw(Scene3DView& view) {
+    const int frames = view.FramesDrawn();
+    view.update();
+    AwaitFrame(view, frames);
+}
+
+void Counters(benchmark::State& state, const Scene3DView& view) {
+    state.counters["nodes"] = static_cast<double>(View3D().scene.Count());
+    state.counters["uploads"] = view.Uploads();
+}
+
+// The reference's part: the scene of the plot built again, as View > 3D View builds it.
+void BM_3DViewSceneBuildOfTheUnitPlot(benchmark::State& state) {
+    largedesign::GenerateUnitPlot();
+    CurrentDrawing = 1;
+    for (auto _ : state) {
+        BuildScene3D();
+        benchmark::DoNotOptimize(View3D().scene.Count());
+    }
+    state.counters["nodes"] = static_cast<double>(View3D().scene.Count());
+    ResetProgramState();
+}
+BENCHMARK(BM_3DViewSceneBuildOfTheUnitPlot)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
+
+// The reference: the same frame drawn again with nothing changed.
+void BM_3DViewWarmFrameOfTheUnitPlot(benchmark::State& state) {
+    UnitPlot3D();
+    auto view = OpenView(state);
+    if (view) {
+        for (auto _ : state) Redraw(*view);
+        Counters(state, *view);
+        if (const char* dir = std::getenv("DARVELLO_BENCH_IMAGES"))
+            view->grabFramebuffer().save(
+                QString("%1/bench_view3d_unit_plot_%2.png").arg(dir).arg(state.range(0)));
+    }
+    view.reset();
+    ResetProgramState();
+}
+BENCHMARK(BM_3DViewWarmFrameOfTheUnitPlot)
+    ->Arg(kPhotoQuality)
+    ->Arg(kFastPreview)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
+
+// The view opened: the scene built, a new window with its OpenGL context, shaders and buffers,
+// and its first frame.
+void BM_3DViewOpenedOfTheUnitPlot(benchmark::State& state) {
+    largedesign::GenerateUnitPlot();
+    CurrentDrawing = 1;
+    int uploads = 0;
+    for (auto _ : state) {
+        BuildScene3D();
+        auto view = OpenView(state);
+        if (!view) break;
+        uploads = view->Uploads();
+        state.PauseTiming();
+        view.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["nodes"] = static_cast<double>(View3D().scene.Count());
+    state.counters["uploads"] = uploads;
+    ResetProgramState();
+}
+BENCHMARK(BM_3DViewOpenedOfTheUnitPlot)
+    ->Arg(kPhotoQuality)
+    ->Arg(kFastPreview)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
+
+// The first frame alone of a new window, the scene already built.
+void BM_3DViewFirstFrameOfTheUnitPlot(benchmark::State& state) {
+    UnitPlot3D();
+    int uploads = 0;
+    for (auto _ : state) {
+        auto view = OpenView(state);
+        if (!view) break;
+        uploads = view->Uploads();
+        state.PauseTiming();
+        view.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["nodes"] = static_cast<double>(View3D().scene.Count());
+    state.counters["uploads"] = uploads;
+    ResetProgramState();
+}
+BENCHMARK(BM_3DViewFirstFrameOfTheUnitPlot)
+    ->Arg(kPhotoQuality)
+    ->Arg(kFastPreview)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
+
+// A drag with the left button turning the camera a few pixels at a time, back and forth, each
+// step followed by its frame.
+void BM_3DViewCameraMoveOfTheUnitPlot(benchmark::State& state) {
+    UnitPlot3D();
+    auto view = OpenView(state);
+    if (view) {
+        QPointF at(kWidth / 2.0, kHeight / 2.0);
+        QMouseEvent press(QEvent::MouseButtonPress, at, view->mapToGlobal(at), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view.get(), &press);
+        int step = 0;
+        for (auto _ : state) {
+            at.rx() += (step++ / 20) % 2 ? -6 : 6;
+            QMouseEvent move(QEvent::MouseMove, at, view->mapToGlobal(at), Qt::NoButton,
+                             Qt::LeftButton, Qt::NoModifier);
+            const int frames = view->FramesDrawn();
+            QApplication::sendEvent(view.get(), &move);
+            AwaitFrame(*view, frames);
+        }
+        QMouseEvent release(QEvent::MouseButtonRelease, at, view->mapToGlobal(at), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(view.get(), &release);
+        Counters(state, *view);
+    }
+    view.reset();
+    ResetProgramState();
+}
+BENCHMARK(BM_3DViewCameraMoveOfTheUnitPlot)
+    ->Arg(kPhotoQuality)
+    ->Arg(kFastPreview)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
+
+}  // namespace
