@@ -48,7 +48,12 @@ import json, os, shlex, subprocess, sys
 from concurrent.futures import ThreadPoolExecutor
 db_path, root, files = sys.argv[1], sys.argv[2], sys.argv[3:]
 db = json.load(open(db_path))
+# The tests' main function (tests/testing/test_main.cpp) is compiled with GoogleTest's flags
+# alone, without the program's and the tests' include folders: it is no neighbour whose command
+# a header of tests/testing/ could be compiled with.
 by_file = {os.path.realpath(e["file"]): e for e in db}
+neighbours = {f: e for f, e in by_file.items()
+              if "darvello_test_main.dir" not in e.get("output", "") + e.get("command", "")}
 
 def flags_of(entry):
     args = shlex.split(entry["command"]) if "command" in entry else list(entry["arguments"])
@@ -74,7 +79,7 @@ def reference_for(path):
     rel = os.path.relpath(path, root)
     folder = os.path.dirname(path)
     while folder.startswith(root):
-        for f, e in by_file.items():
+        for f, e in neighbours.items():
             if os.path.dirname(f) == folder and f.endswith(".cpp"):
                 return e
         folder = os.path.dirname(folder)
@@ -83,7 +88,7 @@ def reference_for(path):
     parts = rel.split("/")
     for depth in (2, 1):
         prefix = os.path.join(root, *parts[:depth]) + "/"
-        for f, e in by_file.items():
+        for f, e in neighbours.items():
             if f.startswith(prefix) and f.endswith(".cpp") and \
                     ("/src/ui/" in f) == ("/src/ui/" in path):
                 return e

@@ -32,9 +32,10 @@ export LC_ALL=C.UTF-8
 export QT_QPA_PLATFORM=offscreen
 # Each test program on its own, up to $jobs at a time; its output goes to
 # sanitize-logs/<program>.log. Extra arguments go to every program (for
-# example --gtest_filter=Keyed*).
+# example --gtest_filter=Keyed*). A program whose every chosen test skipped exits with 77
+# (tests/testing/test_main.cpp).
 mkdir -p sanitize-logs
 printf '%s\n' "${targets[@]:1}" |
-  xargs -P "$jobs" -I{} sh -c './{} --gtest_brief=1 "$@" > sanitize-logs/{}.log 2>&1 && echo "passed {}" || echo "FAILED {} (see sanitize-logs/{}.log)"' sh "$@" |
+  xargs -P "$jobs" -I{} sh -c './{} --gtest_brief=1 "$@" > sanitize-logs/{}.log 2>&1; rc=$?; if [ $rc -eq 0 ]; then echo "passed {}"; elif [ $rc -eq 77 ]; then echo "skipped {}"; else echo "FAILED {} (see sanitize-logs/{}.log)"; fi' sh "$@" |
   tee sanitize-logs/summary.txt
 ! grep -q FAILED sanitize-logs/summary.txt

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,31 @@ double Apart(QRgb pixel, uint32_t colour) {
     const double dg = qGreen(pixel) - static_cast<double>((colour >> 8) & 0xFF);
     const double db = qBlue(pixel) - static_cast<double>((colour >> 16) & 0xFF);
     return std::sqrt(0.30 * dr * dr + 0.59 * dg * dg + 0.11 * db * db);
+}
+
+// Whether the ray from origin along direction passes through the box (grown by a hair, so that
+// a ray along a face counts): a ray that meets a body's face passes through the body's bounds.
+bool RayMeetsBox(const scene3d::Vec3& origin, const scene3d::Vec3& direction,
+                 const scene3d::Bounds& box) {
+    const float o[] = {origin.x, origin.y, origin.z};
+    const float d[] = {direction.x, direction.y, direction.z};
+    const float lo[] = {box.min.x, box.min.y, box.min.z};
+    const float hi[] = {box.max.x, box.max.y, box.max.z};
+    float enter = 0, leave = std::numeric_limits<float>::infinity();
+    for (int i = 0; i < 3; ++i) {
+        const float hair = 1e-3f * (1 + std::fabs(lo[i]) + std::fabs(hi[i]));
+        if (std::fabs(d[i]) < 1e-12f) {
+            if (o[i] < lo[i] - hair || o[i] > hi[i] + hair) return false;
+            continue;
+        }
+        float near = (lo[i] - hair - o[i]) / d[i];
+        float far = (hi[i] + hair - o[i]) / d[i];
+        if (near > far) std::swap(near, far);
+        enter = std::max(enter, near);
+        leave = std::min(leave, far);
+        if (enter > leave) return false;
+    }
+    return true;
 }
 
 class TheatreSetTest : public cadwindowtest::CadWindowTest {
@@ -114,9 +141,51 @@ TEST_F(TheatreSetTest, WallsMaskingAndFloorStandApartFromTheBackground) {
         std::vector<double> wall, mask, floor;
         const double sx = static_cast<double>(picture.width()) / view->width();
         const double sy = static_cast<double>(picture.height()) / view->height();
+        // The view names the body under a sample by casting its ray through every face of the
+        // scene, which in the large design takes long. A body whose bounds the ray misses
+        // cannot be the one it meets, so the sample's ray is cast with those bodies hidden (and
+        // shown again after): the view still names the body, as a click there would, and names
+        // the same one. A ray that meets none of the walls', masking's and floor's bounds shows
+        // none of them: that sample is left out.
+        struct Body {
+            scene3d::Node* node;
+            scene3d::Bounds bounds;
+            bool sampled;  // a wall, masking or the floor
+        };
+        std::vector<Body> bodies;
+        for (const auto& top : scene.Nodes()) {
+            const std::string& name = top->NodeName;
+            const bool sampled = name == "Floor" ||
+                                 std::find(walls.begin(), walls.end(), name) != walls.end() ||
+                                 std::find(masking.begin(), masking.end(), name) != masking.end();
+            if (!top->Visible) continue;
+            if (const auto b = scene3d::WorldBounds(*top))
+                bodies.push_back({top.get(), *b, sampled});
+        }
+        ASSERT_TRUE(
+            std::any_of(bodies.begin(), bodies.end(), [](const Body& b) { return b.sampled; }));
+        const float aspect = static_cast<float>(view->width()) / static_cast<float>(view->height());
+        std::vector<scene3d::Node*> hidden;
         for (int y = 4; y < view->height(); y += 18)
             for (int x = 4; x < view->width(); x += 18) {
-                const std::string node = view->NodeAt(QPoint(x, y));
+                // The ray the view casts through the pixel (Scene3DView::NodeAt).
+                const scene3d::Vec3 ray = scene3d::ViewRay(
+                    scene,
+                    2.0f * (static_cast<float>(x) + 0.5f) / static_cast<float>(view->width()) - 1,
+                    1 - 2.0f * (static_cast<float>(y) + 0.5f) / static_cast<float>(view->height()),
+                    aspect);
+                bool mayShowSampled = false;
+                for (const Body& b : bodies) {
+                    if (RayMeetsBox(scene.camera.position, ray, b.bounds)) {
+                        mayShowSampled = mayShowSampled || b.sampled;
+                    } else {
+                        b.node->Visible = false;
+                        hidden.push_back(b.node);
+                    }
+                }
+                const std::string node = mayShowSampled ? view->NodeAt(QPoint(x, y)) : "";
+                for (scene3d::Node* n : hidden) n->Visible = true;
+                hidden.clear();
                 const double d =
                     Apart(picture.pixel(static_cast<int>(x * sx), static_cast<int>(y * sy)),
                           c.background);
