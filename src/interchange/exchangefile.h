@@ -78,9 +78,9 @@ std::string AccessoryNamesToCodes(const std::string& list);
 
 // Largest picture an exchange file carries: 8 MB of Base64 text.
 inline constexpr size_t kExchangePictureLimit = size_t{8} << 20;
-// The largest exchange file read: 32 MB, which the reader takes in a few seconds (a whole
+// The largest exchange file read: 24 MB, which the reader takes in about three seconds (a whole
 // shop's inventories with their pictures is far smaller).
-inline constexpr size_t kExchangeFileLimit = size_t{32} << 20;
+inline constexpr size_t kExchangeFileLimit = size_t{24} << 20;
 
 // The file name extension of a picture by its first bytes: ".jpg", ".gif",
 // ".bmp" or ".png"; ".jpg" when they say nothing known.
