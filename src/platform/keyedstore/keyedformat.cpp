@@ -326,6 +326,9 @@ template <bool key>
     return p;
 }
 
+// SetCheckAlongsidePauseForTesting: read on the check's thread.
+std::atomic<void (*)()> g_checkAlongsidePause{nullptr};
+
 // The check of a large text, hashed on a thread of its own from the first byte on while the
 // parser reads the text: it tells how far it has come, so that the parser decodes a line in
 // place (the only change it makes to the bytes) only once the line is in the hash.
@@ -359,6 +362,7 @@ class CheckAlongside {
     void Run() {
         uint64_t h = kCheckSeed;
         for (size_t at = 0; at < n_;) {
+            if (void (*pause)() = g_checkAlongsidePause.load(std::memory_order_relaxed)) pause();
             const size_t step = std::min(kStep, n_ - at);
             h = CheckHash(h, data_ + at, step);
             at += step;
@@ -603,6 +607,10 @@ class Parser {
 };
 
 }  // namespace
+
+void SetCheckAlongsidePauseForTesting(void (*pause)()) {
+    g_checkAlongsidePause.store(pause, std::memory_order_relaxed);
+}
 
 ParseResult ParseStoreText(char* data, size_t n, Table& t, uint64_t* check) {
     std::optional<CheckAlongside> alongside;

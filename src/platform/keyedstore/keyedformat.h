@@ -105,6 +105,10 @@ inline constexpr uint64_t kCheckSeed = 0xcbf29ce484222325ull;
 // parser itself, line by line, which costs less than starting a thread.
 inline constexpr size_t kCheckAlongsideBytes = size_t{1} << 20;
 
+// What the tests install to hold back that thread: called on it before each step of its hash,
+// so that the parser runs ahead of it (nullptr, as at start: nothing).
+void SetCheckAlongsidePauseForTesting(void (*pause)());
+
 // Reads store text into t, decoding it in place in data[0, n); entries of t
 // point into data, which must stay alive with t. data[n] must be writable
 // (the parser puts a line break there). Never throws on bad input. With
