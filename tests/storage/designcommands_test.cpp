@@ -538,7 +538,9 @@ TEST_F(DesignCommandsTest, ALargeDesignOpensWholeOrLeavesTheLargeDesignInHandAsI
         EXPECT_FALSE(LoadDesignFile(c.path, DesignNaming::FromFile)) << c.path;
         ASSERT_EQ(ui.Prompts().size(), c.answers.size()) << ui.PromptLog();
         EXPECT_EQ(ui.Prompts()[0].text.rfind(c.firstPrompt, 0), 0U) << ui.PromptLog();
-        if (!c.title.empty()) EXPECT_EQ(ui.Prompts()[0].title, c.title) << ui.PromptLog();
+        if (!c.title.empty()) {
+            EXPECT_EQ(ui.Prompts()[0].title, c.title) << ui.PromptLog();
+        }
         EXPECT_EQ(CurrentFileName, big) << c.path;
         EXPECT_EQ(DesignModified, -1) << c.path;
         ASSERT_EQ(Instruments.UBound(), kUnits) << c.path;

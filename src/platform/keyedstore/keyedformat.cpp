@@ -326,16 +326,17 @@ template <bool key>
     return p;
 }
 
-// SetCheckAlongsidePauseForTesting: read on the check's thread.
-std::atomic<void (*)()> g_checkAlongsidePause{nullptr};
-
 // The check of a large text, hashed on a thread of its own from the first byte on while the
 // parser reads the text: it tells how far it has come, so that the parser decodes a line in
 // place (the only change it makes to the bytes) only once the line is in the hash.
 class CheckAlongside {
   public:
     // Starts the thread; throws std::system_error when none can be had.
-    CheckAlongside(const char* data, size_t n) : data_(data), n_(n), thread_([this] { Run(); }) {}
+    CheckAlongside(const char* data, size_t n)
+        : data_(data),
+          n_(n),
+          pause_(KeyedStoreHooks().checkAlongsidePause),
+          thread_([this] { Run(); }) {}
     ~CheckAlongside() {
         if (thread_.joinable()) thread_.join();
     }
@@ -362,7 +363,7 @@ class CheckAlongside {
     void Run() {
         uint64_t h = kCheckSeed;
         for (size_t at = 0; at < n_;) {
-            if (void (*pause)() = g_checkAlongsidePause.load(std::memory_order_relaxed)) pause();
+            if (pause_) pause_();
             const size_t step = std::min(kStep, n_ - at);
             h = CheckHash(h, data_ + at, step);
             at += step;
@@ -377,6 +378,7 @@ class CheckAlongside {
 
     const char* const data_;
     const size_t n_;
+    void (*const pause_)();        // the tests' pause, taken before the thread starts
     std::atomic<size_t> done_{0};  // the bytes hashed so far, set under mutex_
     std::mutex mutex_;
     std::condition_variable hashed_;  // done_ has grown
@@ -609,7 +611,7 @@ class Parser {
 }  // namespace
 
 void SetCheckAlongsidePauseForTesting(void (*pause)()) {
-    g_checkAlongsidePause.store(pause, std::memory_order_relaxed);
+    KeyedStoreHooks().checkAlongsidePause = pause;
 }
 
 ParseResult ParseStoreText(char* data, size_t n, Table& t, uint64_t* check) {
