@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <charconv>
 #include <chrono>
@@ -23,6 +24,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/keyedstore/keyedformat.h"
@@ -990,9 +992,12 @@ TEST_F(KeyedStoreTest, TheCheckCoversEveryKindOfLineAsWritten) {
 // still covers every byte as saved, the lines decoded in place (escapes, from the first line
 // on) are read as in a small file, and one byte changed at the start, the middle or the end
 // of the file is told.
-TEST_F(KeyedStoreTest, TheCheckOfALargeFileCoversEveryByteAsWritten) {
+// Store text of a megabyte and more, in blocks of seven lines: an escaped section name, an
+// escaped text and key, a blank line, a damaged line, a CRLF line and UTF-8. `blocks` is
+// set to the number of blocks.
+std::string LargeEscapedText(int& blocks) {
     std::string body = "DARVELLO-KEYED-STORE 1\n";
-    int blocks = 0;
+    blocks = 0;
     while (body.size() <= keyedstore::detail::kCheckAlongsideBytes + 4096) {
         const std::string n = std::to_string(blocks++);
         body += "[Sec\\x41" + n +
@@ -1008,6 +1013,12 @@ TEST_F(KeyedStoreTest, TheCheckOfALargeFileCoversEveryByteAsWritten) {
                 "Crlf=s:1.5\r\n"
                 "Utf8=t:Gr\xC3\xBCn\n";
     }
+    return body;
+}
+
+TEST_F(KeyedStoreTest, TheCheckOfALargeFileCoversEveryByteAsWritten) {
+    int blocks = 0;
+    const std::string body = LargeEscapedText(blocks);
     const std::string path = PathOf("large.dks");
     WriteBytes(path, body + CheckLineOf(body));
     keyedstore::Store store;
@@ -1030,6 +1041,41 @@ TEST_F(KeyedStoreTest, TheCheckOfALargeFileCoversEveryByteAsWritten) {
         WriteBytes(path, changed + CheckLineOf(body));
         ASSERT_TRUE(store.OpenRead(path)) << at;
         EXPECT_EQ(store.Check(), keyedstore::CheckState::Mismatched) << "byte " << at;
+    }
+}
+
+// The steps of the check's thread held back so far (CountedPause).
+std::atomic<int> g_checkPauses{0};
+void CountedPause() {
+    ++g_checkPauses;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+}
+
+// The check's thread held back before each of its steps, so that the parser reaches every
+// escaped line first: the parser waits until a line is in the check before it decodes it, so
+// the check of a large file still matches the bytes as saved and every escape reads as in a
+// small file, however far behind the thread is.
+TEST_F(KeyedStoreTest, TheParserDecodesALineOfALargeFileOnlyOnceTheCheckHasIt) {
+    int blocks = 0;
+    const std::string body = LargeEscapedText(blocks);
+    const std::string path = PathOf("large.dks");
+    WriteBytes(path, body + CheckLineOf(body));
+    struct Pause {
+        Pause() { keyedstore::detail::SetCheckAlongsidePauseForTesting(&CountedPause); }
+        ~Pause() { keyedstore::detail::SetCheckAlongsidePauseForTesting(nullptr); }
+    } pause;
+    g_checkPauses = 0;
+    keyedstore::Store store;
+    ASSERT_TRUE(store.OpenRead(path)) << store.LastError();
+    // One pause for each quarter megabyte: the check was made on its thread.
+    EXPECT_GE(g_checkPauses.load(), static_cast<int>(body.size() >> 18));
+    EXPECT_EQ(store.Check(), keyedstore::CheckState::Matched);
+    EXPECT_EQ(store.SkippedLines(), static_cast<size_t>(blocks));
+    for (int block = 0; block < blocks; ++block) {
+        const std::string section = "SecA" + std::to_string(block);
+        std::string text;
+        ASSERT_TRUE(store.GetText(section, "Escaped", text)) << section;
+        ASSERT_EQ(text, "aBc\\d\te" + std::to_string(block)) << section;
     }
 }
 

@@ -16,10 +16,12 @@
 #include "model/currentstate.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
+#include "model/plot_values.h"
 #include "model/preferences_project.h"
 #include "model/programvalues.h"
 #include "model/sheets_drawing.h"
 #include "model/userfolders.h"
+#include "platform/keyedstore/keyedformat.h"
 #include "platform/keyedstore/keyedstore.h"
 #include "platform/ui/userinterface.h"
 #include "plotfile_testing.h"
@@ -449,6 +451,113 @@ TEST_F(DesignCommandsTest, AViewerOpenThatFailsKeepsTheViewedDesign) {
     ASSERT_TRUE(Instruments.IsCreated());
     EXPECT_EQ(Instruments(1).Number, "1");
     ViewerMode = 0;
+}
+
+// A design of `units` instruments on drawing one, each with a note of characters the file
+// holds escaped (a tab, a backslash, a line break), saved at path: many units make a file of a
+// megabyte or more, whose check is hashed on a second thread while it is read, and the escapes
+// throughout make the reader wait for that thread at every unit.
+void SaveEscapedDesign(const std::string& path, const std::string& drawing, int32_t units) {
+    DrawingSheets(1).Name = drawing;
+    DrawingSheets(1).GridSpacing = 24;
+    Instruments.ReDim(units);
+    for (int32_t i = 1; i <= units; ++i) {
+        Instruments(i).Number = std::to_string(i);
+        Instruments(i).Page = 1;
+        Instruments(i).Type = VariantValue(0);
+        Instruments(i).Note = "front\tof " + drawing + "\\" + std::to_string(i) + "\nsecond line";
+    }
+    ScriptedUi ui;
+    ASSERT_EQ(OpenPlotFile(path, 1, 2), 0) << ui.PromptLog();
+}
+
+// Whether the design in hand holds the units SaveEscapedDesign saved, each with its note (the
+// reader files units in an order of its own).
+::testing::AssertionResult NotesAsSaved(const std::string& drawing, int32_t units) {
+    if (!Instruments.IsCreated() || Instruments.UBound() != units)
+        return ::testing::AssertionFailure() << "not " << units << " units";
+    std::vector<bool> seen(static_cast<size_t>(units) + 1);
+    for (int32_t i = 1; i <= units; ++i) {
+        const Instrument& unit = Instruments(i);
+        int32_t n = 0;
+        if (!WholeNumberText(unit.Number, n) || n < 1 || n > units || seen[static_cast<size_t>(n)])
+            return ::testing::AssertionFailure() << "unit " << i << " is " << unit.Number;
+        seen[static_cast<size_t>(n)] = true;
+        const std::string note = "front\tof " + drawing + "\\" + unit.Number + "\nsecond line";
+        if (unit.Note != note)
+            return ::testing::AssertionFailure() << "unit " << unit.Number << ": " << unit.Note;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// File > Open of large designs, as the check runs on a second thread and the design in hand is
+// copied on another meanwhile: a whole file opens with every escaped note as saved; a file cut
+// short is refused by the check and one whose header is damaged is not read, and either way
+// the large design in hand, its unsaved edit, name and changed mark stay exactly as they were.
+TEST_F(DesignCommandsTest, ALargeDesignOpensWholeOrLeavesTheLargeDesignInHandAsItWas) {
+    constexpr int32_t kUnits = 2500;
+    const std::string big = folder_.File("big.ovd");
+    const std::string other = folder_.File("other.ovd");
+    SaveEscapedDesign(big, "Big", kUnits);
+    SaveEscapedDesign(other, "Other", kUnits + 7);
+    ASSERT_GE(fs::file_size(big), keyedstore::detail::kCheckAlongsideBytes);
+    ASSERT_GE(fs::file_size(other), keyedstore::detail::kCheckAlongsideBytes);
+    ResetDesign();
+    FileDirectory = folder_.File("Files");
+    {
+        ScriptedUi ui;
+        ASSERT_TRUE(LoadDesignFile(big, DesignNaming::FromFile)) << ui.PromptLog();
+        EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
+    }
+    EXPECT_TRUE(NotesAsSaved("Big", kUnits));
+    EXPECT_EQ(DrawingSheets(1).Name, "Big");
+    Instruments(kUnits).Note = "not saved";
+    DesignModified = -1;
+    const std::vector<Instrument> units = Instruments.Items();
+    const std::vector<DrawingSheet> sheets = DrawingSheets.Items();
+
+    const std::string bytes = ReadBytes(other);
+    const std::string cut = folder_.File("cut.ovd");
+    WriteBytes(cut, bytes.substr(0, bytes.size() / 2));
+    std::string headerless = bytes;
+    headerless.replace(headerless.find("[HEADER]"), 8, "[HEADEX]");
+    const std::string damaged = folder_.File("damaged.ovd");
+    WriteBytes(damaged, headerless);
+    struct Case {
+        std::string path;
+        std::vector<VbMsgBoxResult> answers;
+        std::string firstPrompt;
+        std::string title;
+    } cases[] = {
+        {cut, {vbOK}, "The design file " + cut + " ends early", "Damaged File"},
+        {damaged, {vbCancel, vbOK}, "A problem was encountered reading the file", ""},
+    };
+    for (const Case& c : cases) {
+        ScriptedUi ui;
+        for (const VbMsgBoxResult a : c.answers) ui.AnswerMessageBox(a);
+        EXPECT_FALSE(LoadDesignFile(c.path, DesignNaming::FromFile)) << c.path;
+        ASSERT_EQ(ui.Prompts().size(), c.answers.size()) << ui.PromptLog();
+        EXPECT_EQ(ui.Prompts()[0].text.rfind(c.firstPrompt, 0), 0U) << ui.PromptLog();
+        if (!c.title.empty()) {
+            EXPECT_EQ(ui.Prompts()[0].title, c.title) << ui.PromptLog();
+        }
+        EXPECT_EQ(CurrentFileName, big) << c.path;
+        EXPECT_EQ(DesignModified, -1) << c.path;
+        ASSERT_EQ(Instruments.UBound(), kUnits) << c.path;
+        EXPECT_RECORD_EQ(Instruments(kUnits), units.back(), kInstrumentKeys) << c.path;
+        EXPECT_TRUE(Instruments.Items() == units) << c.path;
+        ASSERT_EQ(DrawingSheets.Items().size(), sheets.size()) << c.path;
+        for (size_t i = 0; i < sheets.size(); ++i)
+            EXPECT_RECORD_EQ(DrawingSheets.Items()[i], sheets[i], kDrawingSheetKeys) << i;
+    }
+    // The other design opens whole after the refusals.
+    {
+        ScriptedUi ui;
+        ASSERT_TRUE(LoadDesignFile(other, DesignNaming::FromFile)) << ui.PromptLog();
+    }
+    EXPECT_TRUE(NotesAsSaved("Other", kUnits + 7));
+    EXPECT_EQ(CurrentFileName, other);
+    EXPECT_EQ(DesignModified, 0);
 }
 
 TEST_F(DesignCommandsTest, AFailedSaveChangesNeitherNameNorFlagNorMarks) {

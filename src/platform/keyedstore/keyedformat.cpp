@@ -332,7 +332,11 @@ template <bool key>
 class CheckAlongside {
   public:
     // Starts the thread; throws std::system_error when none can be had.
-    CheckAlongside(const char* data, size_t n) : data_(data), n_(n), thread_([this] { Run(); }) {}
+    CheckAlongside(const char* data, size_t n)
+        : data_(data),
+          n_(n),
+          pause_(KeyedStoreHooks().checkAlongsidePause),
+          thread_([this] { Run(); }) {}
     ~CheckAlongside() {
         if (thread_.joinable()) thread_.join();
     }
@@ -359,6 +363,7 @@ class CheckAlongside {
     void Run() {
         uint64_t h = kCheckSeed;
         for (size_t at = 0; at < n_;) {
+            if (pause_) pause_();
             const size_t step = std::min(kStep, n_ - at);
             h = CheckHash(h, data_ + at, step);
             at += step;
@@ -373,6 +378,7 @@ class CheckAlongside {
 
     const char* const data_;
     const size_t n_;
+    void (*const pause_)();        // the tests' pause, taken before the thread starts
     std::atomic<size_t> done_{0};  // the bytes hashed so far, set under mutex_
     std::mutex mutex_;
     std::condition_variable hashed_;  // done_ has grown
@@ -603,6 +609,10 @@ class Parser {
 };
 
 }  // namespace
+
+void SetCheckAlongsidePauseForTesting(void (*pause)()) {
+    KeyedStoreHooks().checkAlongsidePause = pause;
+}
 
 ParseResult ParseStoreText(char* data, size_t n, Table& t, uint64_t* check) {
     std::optional<CheckAlongside> alongside;

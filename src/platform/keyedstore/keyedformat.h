@@ -54,10 +54,22 @@ inline constexpr uint64_t kCheckSeed = 0xcbf29ce484222325ull;
 // matters is how much else the processor can do meanwhile: on x86-64 each byte takes two
 // instructions (an exclusive or straight from memory into the low byte, and the multiply)
 // instead of three, which leaves more of the processor's window to the parser around it.
+// A build with ThreadSanitizer takes the plain loop: the sanitizer sees no read an assembler
+// statement makes, and the check is read on a second thread while the parser decodes the text.
+#if defined(__SANITIZE_THREAD__)
+#define DARVELLO_THREAD_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define DARVELLO_THREAD_SANITIZER 1
+#endif
+#endif
+#if defined(__x86_64__) && !defined(DARVELLO_THREAD_SANITIZER)
+#define DARVELLO_CHECK_HASH_ASM 1
+#endif
 [[gnu::always_inline]] inline uint64_t CheckHash(uint64_t h, const char* p, size_t n) {
     constexpr uint64_t kPrime = 0x100000001b3ull;
     const auto* b = reinterpret_cast<const unsigned char*>(p);
-#if defined(__x86_64__)
+#if defined(DARVELLO_CHECK_HASH_ASM)
     for (; n >= 8; b += 8, n -= 8) {
         asm("xorb (%[p]), %b[h]\n\timul %[k], %[h]\n\t"
             "xorb 1(%[p]), %b[h]\n\timul %[k], %[h]\n\t"
@@ -92,6 +104,10 @@ inline constexpr uint64_t kCheckSeed = 0xcbf29ce484222325ull;
 // the rest of the parse, and nothing can shorten that chain. A smaller text is hashed by the
 // parser itself, line by line, which costs less than starting a thread.
 inline constexpr size_t kCheckAlongsideBytes = size_t{1} << 20;
+
+// What the tests install to hold back that thread: called on it before each step of its hash,
+// so that the parser runs ahead of it (nullptr, as at start: nothing).
+void SetCheckAlongsidePauseForTesting(void (*pause)());
 
 // Reads store text into t, decoding it in place in data[0, n); entries of t
 // point into data, which must stay alive with t. data[n] must be writable

@@ -89,6 +89,7 @@ inline KeyedStoreState& KeyedStoreValues() {
 // table (SetTableSavesForTesting). A reset of the program's state leaves it.
 struct KeyedStoreWiring {
     bool tableSaves = false;
+    void (*checkAlongsidePause)() = nullptr;  // SetCheckAlongsidePauseForTesting
     bool operator==(const KeyedStoreWiring&) const = default;
 };
 namespace area_state {
