@@ -78,6 +78,35 @@ void Counters(benchmark::State& state, const Scene3DView& view) {
     state.counters["uploads"] = view.Uploads();
 }
 
+// New windows opened one after another up to their first frame, each with the scene built
+// again first when `build` is set.
+void NewViews(benchmark::State& state, bool build) {
+    int uploads = 0;
+    for (auto _ : state) {
+        if (build) BuildScene3D();
+        auto view = OpenView(state);
+        if (!view) break;
+        uploads = view->Uploads();
+        state.PauseTiming();
+        view.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["nodes"] = static_cast<double>(View3D().scene.Count());
+    state.counters["uploads"] = uploads;
+    ResetProgramState();
+}
+
+// Each rendering style, timed in milliseconds of the wall clock and of the whole process.
+void EveryStyle(benchmark::internal::Benchmark* b) {
+    b->Arg(kPhotoQuality)
+        ->Arg(kFastPreview)
+        ->Arg(kWireFrame)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->MeasureProcessCPUTime();
+}
+
 // The reference's part: the scene of the plot built again, as View > 3D View builds it.
 void BM_3DViewSceneBuildOfTheUnitPlot(benchmark::State& state) {
     largedesign::GenerateUnitPlot();
@@ -108,66 +137,23 @@ void BM_3DViewWarmFrameOfTheUnitPlot(benchmark::State& state) {
     view.reset();
     ResetProgramState();
 }
-BENCHMARK(BM_3DViewWarmFrameOfTheUnitPlot)
-    ->Arg(kPhotoQuality)
-    ->Arg(kFastPreview)
-    ->Arg(kWireFrame)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->MeasureProcessCPUTime();
+BENCHMARK(BM_3DViewWarmFrameOfTheUnitPlot)->Apply(EveryStyle);
 
 // The view opened: the scene built, a new window with its OpenGL context, shaders and buffers,
 // and its first frame.
 void BM_3DViewOpenedOfTheUnitPlot(benchmark::State& state) {
     largedesign::GenerateUnitPlot();
     CurrentDrawing = 1;
-    int uploads = 0;
-    for (auto _ : state) {
-        BuildScene3D();
-        auto view = OpenView(state);
-        if (!view) break;
-        uploads = view->Uploads();
-        state.PauseTiming();
-        view.reset();
-        QApplication::processEvents();
-        state.ResumeTiming();
-    }
-    state.counters["nodes"] = static_cast<double>(View3D().scene.Count());
-    state.counters["uploads"] = uploads;
-    ResetProgramState();
+    NewViews(state, true);
 }
-BENCHMARK(BM_3DViewOpenedOfTheUnitPlot)
-    ->Arg(kPhotoQuality)
-    ->Arg(kFastPreview)
-    ->Arg(kWireFrame)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->MeasureProcessCPUTime();
+BENCHMARK(BM_3DViewOpenedOfTheUnitPlot)->Apply(EveryStyle);
 
 // The first frame alone of a new window, the scene already built.
 void BM_3DViewFirstFrameOfTheUnitPlot(benchmark::State& state) {
     UnitPlot3D();
-    int uploads = 0;
-    for (auto _ : state) {
-        auto view = OpenView(state);
-        if (!view) break;
-        uploads = view->Uploads();
-        state.PauseTiming();
-        view.reset();
-        QApplication::processEvents();
-        state.ResumeTiming();
-    }
-    state.counters["nodes"] = static_cast<double>(View3D().scene.Count());
-    state.counters["uploads"] = uploads;
-    ResetProgramState();
+    NewViews(state, false);
 }
-BENCHMARK(BM_3DViewFirstFrameOfTheUnitPlot)
-    ->Arg(kPhotoQuality)
-    ->Arg(kFastPreview)
-    ->Arg(kWireFrame)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->MeasureProcessCPUTime();
+BENCHMARK(BM_3DViewFirstFrameOfTheUnitPlot)->Apply(EveryStyle);
 
 // A drag with the left button turning the camera a few pixels at a time, back and forth, each
 // step followed by its frame.
@@ -196,12 +182,6 @@ void BM_3DViewCameraMoveOfTheUnitPlot(benchmark::State& state) {
     view.reset();
     ResetProgramState();
 }
-BENCHMARK(BM_3DViewCameraMoveOfTheUnitPlot)
-    ->Arg(kPhotoQuality)
-    ->Arg(kFastPreview)
-    ->Arg(kWireFrame)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->MeasureProcessCPUTime();
+BENCHMARK(BM_3DViewCameraMoveOfTheUnitPlot)->Apply(EveryStyle);
 
 }  // namespace
