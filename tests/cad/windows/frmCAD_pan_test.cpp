@@ -12,6 +12,7 @@
 #include "cad/engine/enginestate.h"
 #include "cad/tools/toolstate.h"
 #include "cad/windows/cad_window_fixture.h"
+#include "cad/windows/unit_plot_window.h"
 #include "model/currentstate.h"
 #include "model/plot_instrument.h"
 #include "model/plot_tables.h"
@@ -37,19 +38,8 @@ void PanKey(QWidget* target, int key) {
     QApplication::sendEvent(target, &release);
 }
 
-class CadPanTest : public CadWindowTest {
+class CadPanTest : public UnitPlotWindowTest {
   protected:
-    // The 1,000-unit plot saved and opened through File > Open.
-    frmCAD* OpenUnitPlot() {
-        largedesign::GenerateUnitPlot();
-        largedesign::PrepareSheet();
-        const std::string path = (folder / "units.ovd").string();
-        EXPECT_EQ(OpenPlotFile(path, 1, 2), 0);
-        StartUpState();
-        FileDirectory = folder.string();
-        return OpenDesign(path);
-    }
-
     // Runs a pan and checks the picture it leaves: what stayed in view is the picture before it,
     // moved by whole pixels; and the whole is the full redraw of the view at its new place.
     template <class Pan>

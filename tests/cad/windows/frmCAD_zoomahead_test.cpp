@@ -18,6 +18,7 @@
 
 #include "cad/tools/plotkeys.h"
 #include "cad/windows/cad_window_fixture.h"
+#include "cad/windows/unit_plot_window.h"
 #include "model/plot_tables.h"
 #include "model/plot_texts.h"
 #include "redraw_design.h"
@@ -32,19 +33,8 @@
 namespace cadwindowtest {
 namespace {
 
-class CadZoomAheadTest : public CadWindowTest {
+class CadZoomAheadTest : public UnitPlotWindowTest {
   protected:
-    // The 1,000-unit plot saved and opened through File > Open.
-    frmCAD* OpenUnitPlot() {
-        largedesign::GenerateUnitPlot();
-        largedesign::PrepareSheet();
-        const std::string path = (folder / "units.ovd").string();
-        EXPECT_EQ(OpenPlotFile(path, 1, 2), 0);
-        StartUpState();
-        FileDirectory = folder.string();
-        return OpenDesign(path);
-    }
-
     // The window's events handled until its idle work is done (at most ten seconds).
     static void LetIdleWorkRun(frmCAD& cad) {
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
