@@ -121,6 +121,37 @@ std::vector<Figure> Figures() {
              s.Line(180, 120, 40, 30, {}, LineBox::B);
          }},
         {"BF box", [](QImageSurface& s) { s.Line(60, 40, 150, 90, 0x00FF00, LineBox::BF); }},
+        // Boxes running off the left and the bottom of the picture, as a sheet's outline does
+        // in a zoomed view: the painter cuts them there.
+        {"wide box across the edge",
+         [](QImageSurface& s) {
+             s.SetDrawWidth(2);
+             s.Line(-40, 30, 170, kH + 25, {}, LineBox::B);
+         }},
+        {"filled box across the edge, wide outline",
+         [](QImageSurface& s) {
+             s.SetFillStyle(Surface::vbFSSolid);
+             s.SetFillColor(0x808000);
+             s.SetDrawWidth(5);
+             s.Line(170, kH + 25, -40, 30, {}, LineBox::B);
+         }},
+        {"BF box across the edge",
+         [](QImageSurface& s) { s.Line(-25, 100, 120, kH + 9, 0x00FF00, LineBox::BF); }},
+        // Lines about a pixel long round a circle, one after the other: steps of one pixel
+        // every way.
+        {"lines a pixel long",
+         [](QImageSurface& s) {
+             auto at = [](int d) {
+                 const double a = d * std::numbers::pi / 180;
+                 return std::pair{static_cast<float>(90 + 30 * std::cos(a)),
+                                  static_cast<float>(70 - 30 * std::sin(a))};
+             };
+             for (int d = 0; d < 360; d += 2) {
+                 const auto [x1, y1] = at(d);
+                 const auto [x2, y2] = at(d + 2);
+                 s.Line(x1, y1, x2, y2);
+             }
+         }},
         {"circle", [](QImageSurface& s) { s.Circle(120, 80, 60); }},
         {"filled circle",
          [](QImageSurface& s) {
