@@ -270,6 +270,30 @@ std::vector<Figure> Figures() {
 
 }  // namespace
 
+// Every figure counts as drawn, through the surface's methods and its device context alike:
+// what a redraw keeps of a picture holds only while nothing else drew there. Moving the pixels
+// is no drawing.
+TEST(QImageSurfaceDrawn, EveryFigureCountsAsDrawnAndAScrollDoesNot) {
+    const QImage background = NoiseImage(kW, kH);
+    std::vector<Figure> figures = Figures();
+    figures.push_back({"clear", [](QImageSurface& s) { s.Cls(); }});
+    figures.push_back({"new back colour", [](QImageSurface& s) { s.SetBackColor(0x00FF00); }});
+    figures.push_back({"picture", [&](QImageSurface& s) {
+                           s.PaintPicture(QtSurfaceImage(background), 10, 10, 50, 40);
+                       }});
+    figures.push_back({"device pixel", [](QImageSurface& s) { s.hDC().SetPixel(5, 5, 0xFF); }});
+    for (const Figure& figure : figures) {
+        SCOPED_TRACE(figure.name);
+        auto s = SurfaceOver(background);
+        const uint64_t before = s->DrawnCount();
+        figure.draw(*s);
+        EXPECT_GT(s->DrawnCount(), before);
+        const uint64_t drawn = s->DrawnCount();
+        ASSERT_TRUE(s->ScrollPixels(3, -2));
+        EXPECT_EQ(s->DrawnCount(), drawn);
+    }
+}
+
 TEST(QImageSurfaceXor, DrawingAnyFigureTwiceInXorRestoresEveryPixel) {
     const QImage background = NoiseImage(kW, kH);
     for (const Figure& figure : Figures()) {
