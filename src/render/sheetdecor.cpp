@@ -98,10 +98,17 @@ int16_t FillOutsideSheet(Surface& plan, uint32_t colour) {
     const float right = plan.ScaleLeft() + plan.ScaleWidth();
     const float bottom = plan.ScaleTop() + plan.ScaleHeight();
     const Sheet sheet = CurrentSheet();
-    plan.Line(left, top, right, sheet.Top(), {}, LineBox::B);
-    plan.Line(left, sheet.Bottom(), right, bottom, {}, LineBox::B);
-    plan.Line(left, sheet.Top(), sheet.Left(), sheet.Bottom(), {}, LineBox::B);
-    plan.Line(sheet.Right(), sheet.Top(), right, sheet.Bottom(), {}, LineBox::B);
+    // A band lies between an edge of the view and the sheet's edge on that side, drawn only
+    // where the sheet's edge is inside the view: a sheet running past the view has no band
+    // there, and the box would fall back over the view's first row or column.
+    const float across = plan.ScaleWidth(), down = plan.ScaleHeight();
+    if ((sheet.Top() - top) * down > 0) plan.Line(left, top, right, sheet.Top(), {}, LineBox::B);
+    if ((bottom - sheet.Bottom()) * down > 0)
+        plan.Line(left, sheet.Bottom(), right, bottom, {}, LineBox::B);
+    if ((sheet.Left() - left) * across > 0)
+        plan.Line(left, sheet.Top(), sheet.Left(), sheet.Bottom(), {}, LineBox::B);
+    if ((right - sheet.Right()) * across > 0)
+        plan.Line(sheet.Right(), sheet.Top(), right, sheet.Bottom(), {}, LineBox::B);
     plan.Line(left, sheet.Top(), right, sheet.Top());
     plan.Line(left, sheet.Bottom(), right, sheet.Bottom());
     plan.SetFillStyle(Surface::vbFSTransparent);

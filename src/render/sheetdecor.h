@@ -9,7 +9,8 @@
 class Surface;
 
 // Paints the plan picture's world window outside the sheet in the colour
-// (four bands and the two lines along the sheet's top and bottom edges);
+// (a band on each side where the sheet's edge lies inside the window, and
+// the two lines along the sheet's top and bottom edges);
 // leaves a transparent fill, solid lines one pixel wide, the colour as fore
 // and fill colour and the draw mode it found. Returns 0; errors go to the
 // caller.

@@ -74,6 +74,50 @@ TEST_F(SheetDecorTest, BackgroundBandsSurroundTheSheet) {
     EXPECT_EQ(plan.DrawMode(), 7) << "the draw mode it found";
 }
 
+// A sheet running past the view on a side has no band there: the band's box would lie
+// between the view's edge and a sheet edge outside it, and fall back over the view's first
+// row or column. The lines along the sheet's top and bottom stay.
+TEST_F(SheetDecorTest, ASheetRunningPastTheViewHasNoBandOnThatSide) {
+    struct Band {
+        float x1, y1, x2, y2;
+    };
+    struct Case {
+        const char* name;
+        float left, top, right, bottom;  // the view
+        std::vector<Band> bands;
+    };
+    // Sheet 216..744 across, 276..684 down.
+    const Case cases[] = {
+        {"past the left and the top",
+         300,
+         300,
+         1100,
+         900,
+         {{300, 684, 1100, 900}, {744, 276, 1100, 684}}},
+        {"past the right and the bottom",
+         -100,
+         0,
+         700,
+         600,
+         {{-100, 0, 700, 276}, {-100, 276, 216, 684}}},
+        {"past every side", 300, 300, 700, 600, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        plan.Scale(c.left, c.top, c.right, c.bottom);
+        plan.ClearRecords();
+        EXPECT_EQ(FillOutsideSheet(plan, 0xC0C0C0), 0);
+        const auto& r = plan.Records();
+        ASSERT_EQ(r.size(), c.bands.size() + 2);
+        for (size_t i = 0; i < c.bands.size(); ++i) {
+            EXPECT_EQ(r[i].op, SurfaceOp::Box);
+            ExpectBox(r[i], c.bands[i].x1, c.bands[i].y1, c.bands[i].x2, c.bands[i].y2, "band");
+        }
+        ExpectBox(r[c.bands.size()], c.left, 276, c.right, 276, "top edge");
+        ExpectBox(r[c.bands.size() + 1], c.left, 684, c.right, 684, "bottom edge");
+    }
+}
+
 TEST_F(SheetDecorTest, GridLinesAlignToTheStartPoint) {
     float spacing = 0;
     EXPECT_EQ(DrawGrid(plan, 216, 276, 744, 684, 300, 400, spacing, 0x00C000), 0);

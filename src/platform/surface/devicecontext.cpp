@@ -146,6 +146,7 @@ int32_t DeviceContext::FillRgn(Handle region, Handle brush) {
         if (b == nullptr || !std::holds_alternative<BrushSpec>(*b)) return 0;
         spec = std::get<BrushSpec>(*b);
     }
+    NoteDrawn();
     PaintRegion(std::get<RegionSpec>(*r), spec);
     return 1;
 }
@@ -164,6 +165,7 @@ int32_t DeviceContext::SetBkMode(int32_t mode) {
 }
 
 int32_t DeviceContext::TextOut(int32_t x, int32_t y, const std::string& text) {
+    NoteDrawn();
     if (!text.empty())
         PaintText(GdiPoint{x, y}, text, CurrentFont(), textAlign_, textColour_, bkMode_ == OPAQUE);
     return 1;
@@ -188,18 +190,21 @@ int32_t DeviceContext::MoveToEx(int32_t x, int32_t y, GdiPoint* previous) {
 int32_t DeviceContext::LineTo(int32_t x, int32_t y) {
     const GdiPoint points[2] = {position_, GdiPoint{x, y}};
     position_ = points[1];
+    NoteDrawn();
     if (points[0] != points[1]) PaintLines(points, false, CurrentPen());
     return 1;
 }
 
 int32_t DeviceContext::Polyline(std::span<const GdiPoint> points) {
     if (points.size() < 2) return 0;
+    NoteDrawn();
     PaintLines(points, false, CurrentPen());
     return 1;
 }
 
 int32_t DeviceContext::Polygon(std::span<const GdiPoint> points) {
     if (points.size() < 2) return 0;
+    NoteDrawn();
     PaintPolygon(points, ALTERNATE, CurrentPen(), CurrentBrush());
     return 1;
 }
@@ -208,6 +213,7 @@ int32_t DeviceContext::Ellipse(int32_t left, int32_t top, int32_t right, int32_t
     const GdiRect box{std::min(left, right), std::min(top, bottom), std::max(left, right),
                       std::max(top, bottom)};
     if (box.right - box.left < 1 || box.bottom - box.top < 1) return 1;
+    NoteDrawn();
     PaintEllipse(box, CurrentPen(), CurrentBrush());
     return 1;
 }
@@ -217,11 +223,13 @@ int32_t DeviceContext::Arc(int32_t left, int32_t top, int32_t right, int32_t bot
     const GdiRect box{std::min(left, right), std::min(top, bottom), std::max(left, right),
                       std::max(top, bottom)};
     if (box.right - box.left < 1 || box.bottom - box.top < 1) return 1;
+    NoteDrawn();
     PaintArc(box, GdiPoint{xStart, yStart}, GdiPoint{xEnd, yEnd}, CurrentPen());
     return 1;
 }
 
 uint32_t DeviceContext::SetPixel(int32_t x, int32_t y, uint32_t colour) {
+    NoteDrawn();
     return PaintPixel(GdiPoint{x, y}, colour) ? (colour & 0xFFFFFFu) : CLR_INVALID;
 }
 

@@ -213,6 +213,10 @@ class DeviceContext {
     FontSpec CurrentFont() const;
     // True while a font made with CreateFont is selected.
     bool HasSelectedFont() const { return font_ != kStockFont; }
+    // How many drawing calls the context and its owner have been given: every figure, text,
+    // dot, region, picture and clear counts, whether or not it set a pixel. Something that
+    // keeps what it learnt while drawing here tells from it whether anything drew since.
+    uint64_t DrawnCount() const { return drawnCount_; }
 
   protected:
     // What the owner draws with while none of its own objects is selected.
@@ -236,6 +240,9 @@ class DeviceContext {
     virtual GdiSize MeasureText(const FontSpec& font, const std::string& text) = 0;
     virtual GdiTextMetrics MeasureFont(const FontSpec& font) = 0;
 
+    // Each drawing entry point counts itself (DrawnCount) before it draws.
+    void NoteDrawn() { ++drawnCount_; }
+
     static constexpr Handle kStockPen = 1;
     static constexpr Handle kStockBrush = 2;
     static constexpr Handle kStockFont = 3;
@@ -256,4 +263,5 @@ class DeviceContext {
     int32_t bkMode_;
     GdiPoint position_;
     std::optional<RegionSpec> clip_;
+    uint64_t drawnCount_ = 0;
 };

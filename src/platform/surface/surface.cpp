@@ -301,6 +301,7 @@ float Surface::ScaleY(float height, int16_t fromScale, int16_t toScale) const {
 
 void Surface::SetBackColor(uint32_t colour) {
     backColor_ = colour;
+    NoteDrawn();
     PaintCls();
 }
 
@@ -425,6 +426,7 @@ uint32_t Surface::ResolveColour(uint32_t colour) {
 // --- methods ---
 
 void Surface::Cls() {
+    NoteDrawn();
     PaintCls();
     currentX_ = 0;
     currentY_ = 0;
@@ -437,6 +439,7 @@ void Surface::Line(float x1, float y1, float x2, float y2, std::optional<uint32_
     CheckFinite(x2);
     CheckFinite(y2);
     const uint32_t pen = colour.value_or(foreColor_);
+    NoteDrawn();
     if (box == LineBox::None)
         PaintWorldLine(x1, y1, x2, y2, pen);
     else
@@ -451,6 +454,7 @@ void Surface::LineChain(std::span<const ChainPoint> points) {
     while (good < points.size() && std::isfinite(points[good].x) && std::isfinite(points[good].y))
         ++good;
     if (good >= 2) {
+        NoteDrawn();
         PaintWorldChain(points.first(good), foreColor_);
         currentX_ = points[good - 1].x;
         currentY_ = points[good - 1].y;
@@ -497,6 +501,7 @@ void Surface::Circle(float x, float y, float radius, std::optional<uint32_t> col
     figure.end = end ? std::min<double>(std::fabs(*end), twoPi) : twoPi;
     figure.startLine = start && *start < 0;
     figure.endLine = end && *end < 0;
+    NoteDrawn();
     PaintWorldCircle(figure);
     currentX_ = x;
     currentY_ = y;
@@ -505,6 +510,7 @@ void Surface::Circle(float x, float y, float radius, std::optional<uint32_t> col
 void Surface::PSet(float x, float y, std::optional<uint32_t> colour) {
     CheckFinite(x);
     CheckFinite(y);
+    NoteDrawn();
     PaintWorldDot(x, y, colour.value_or(foreColor_));
     currentX_ = x;
     currentY_ = y;
@@ -521,6 +527,7 @@ void Surface::Print(const std::string& text, bool newLine) {
     const double ppuX = PixelsPerUnitX();
     const double ppuY = PixelsPerUnitY();
     const std::vector<std::string> lines = SplitLines(text);
+    NoteDrawn();
     for (size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
         if (!line.empty()) PaintWorldText(currentX_, currentY_, line, font);
@@ -574,5 +581,6 @@ void Surface::PaintPicture(const SurfaceImage& picture, float x, float y,
         height ? *height : (ppuY == 0 ? 0.0f : static_cast<float>(picture.HeightPixels() / ppuY));
     CheckFinite(w);
     CheckFinite(h);
+    NoteDrawn();
     PaintWorldPicture(picture, x, y, w, h);
 }

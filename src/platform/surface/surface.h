@@ -271,6 +271,15 @@ class Surface : protected DeviceContext {
     void SetCurrentY(float y) { currentY_ = y; }
 
     SurfaceState State() const;
+    using DeviceContext::DrawnCount;
+    // What a renderer keeps of its last drawing of this picture, to draw parts of it again
+    // sooner; the picture only holds it, and it goes with the picture.
+    class DrawingMemo {
+      public:
+        virtual ~DrawingMemo() = default;
+    };
+    DrawingMemo* Memo() const { return memo_.get(); }
+    void SetMemo(std::unique_ptr<DrawingMemo> memo) { memo_ = std::move(memo); }
 
     // --- methods ---
     // Fills the client area with BackColor; CurrentX and CurrentY become 0.
@@ -392,6 +401,7 @@ class Surface : protected DeviceContext {
         shiftY_ = 0;
     }
 
+    std::unique_ptr<DrawingMemo> memo_;
     int32_t clientWidth_;
     int32_t clientHeight_;
     int32_t border_ = 0;

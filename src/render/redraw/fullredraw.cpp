@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/resumenext.h"
 #include "model/currentstate.h"
@@ -206,22 +208,102 @@ void GridPass(Surface& plan, const DrawingSheet& sheet) {
     DrawGrid(plan, left, top, right, bottom, sheet.MeasX, sheet.MeasY, spacing, GridColor);
 }
 
+// Where the units of the plan reach, as the last drawing of a picture learnt it, kept on the
+// picture for the drawings of parts of it that follow (the strips a pan brings into view): a
+// reach is a world box, the same wherever the view lies. It holds while nothing else has drawn
+// on the picture (an item drawn again alone after an edit draws there) and the picture shows
+// the same drawing at the same size and zoom; a whole redraw learns it again.
+class UnitReaches final : public Surface::DrawingMemo {
+  public:
+    enum class Known : uint8_t { Nothing, Bounded, LaidOut };
+    struct Entry {
+        Known known = Known::Nothing;
+        PlanReach reach;
+    };
+    struct Key {
+        int16_t drawing = 0;
+        int16_t zoom = 0;
+        float scaleWidth = 0, scaleHeight = 0;
+        int32_t width = 0, height = 0;
+        float twipsX = 0, twipsY = 0;
+        int32_t units = 0;
+        bool operator==(const Key&) const = default;
+    };
+
+    // The reaches `plan` keeps for this drawing of it, learnt afresh on a whole redraw (no redraw
+    // area) or when what it keeps no longer holds.
+    static UnitReaches& For(Surface& plan) {
+        const Key key = KeyOf(plan);
+        auto* kept = dynamic_cast<UnitReaches*>(plan.Memo());
+        if (kept == nullptr || !plan.RedrawArea() || kept->key_ != key ||
+            kept->drawnCount_ != plan.DrawnCount()) {
+            auto fresh = std::make_unique<UnitReaches>();
+            kept = fresh.get();
+            plan.SetMemo(std::move(fresh));
+            kept->key_ = key;
+            kept->entries_.resize(static_cast<size_t>(std::max(key.units, 0)) + 1);
+        }
+        return *kept;
+    }
+    Entry* Of(int32_t index) {
+        if (index < 0 || static_cast<size_t>(index) >= entries_.size()) return nullptr;
+        return &entries_[static_cast<size_t>(index)];
+    }
+    // Called when the drawing ends: whatever draws on the picture after it makes the reaches
+    // learnt again.
+    void DrawingEnded(const Surface& plan) { drawnCount_ = plan.DrawnCount(); }
+
+  private:
+    static Key KeyOf(const Surface& plan) {
+        Key key;
+        key.drawing = CurrentDrawing;
+        if (DrawingSheets.InRange(CurrentDrawing))
+            key.zoom = DrawingSheets(CurrentDrawing).ZoomLevel;
+        key.scaleWidth = plan.ScaleWidth();
+        key.scaleHeight = plan.ScaleHeight();
+        key.width = plan.ClientWidthPixels();
+        key.height = plan.ClientHeightPixels();
+        key.twipsX = plan.TwipsPerPixelX();
+        key.twipsY = plan.TwipsPerPixelY();
+        key.units = Instruments.IsCreated() ? Instruments.UBound() : -1;
+        return key;
+    }
+
+    Key key_;
+    uint64_t drawnCount_ = 0;
+    std::vector<Entry> entries_;
+};
+
 // Whether drawing unit `index` would miss the window: first bounded by the longest labels its
 // stored values can give (no label text is built), then, when that bound meets the window,
 // with its labels laid out (the plan's font left as drawing it leaves it). A unit whose reach
-// cannot be told is drawn.
+// cannot be told is drawn. What is learnt goes into `kept` (when given), and what it already
+// holds is not measured again.
 bool InstrumentMisses(Surface& plan, int32_t index, SymbolFigureReaches& figures,
-                      const VisibleWindow& visible) {
+                      const VisibleWindow& visible, UnitReaches::Entry* kept) {
+    using Known = UnitReaches::Known;
+    if (kept != nullptr && kept->known != Known::Nothing) {
+        // The copy pen measuring sets, as the unit's drawing expects it.
+        ResumeNextStep([&] { plan.SetDrawMode(Surface::vbCopyPen); });
+        if (visible.Misses(kept->reach)) return true;
+        if (kept->known == Known::LaidOut) return false;
+    }
     for (const LabelReach labels : {LabelReach::ByStoredLengths, LabelReach::LaidOut}) {
+        if (labels == LabelReach::ByStoredLengths && kept != nullptr &&
+            kept->known == Known::Bounded)
+            continue;
         PlanReach reach;
         bool known = false;
         ResumeNextStep([&] { known = InstrumentPlanReach(plan, index, figures, reach, labels); });
+        if (known && kept != nullptr)
+            *kept = {labels == LabelReach::LaidOut ? Known::LaidOut : Known::Bounded, reach};
         if (known && visible.Misses(reach)) return true;
     }
     return false;
 }
 
-void InstrumentPass(Surface& plan, RedrawErrors& errors, const VisibleWindow& visible) {
+void InstrumentPass(Surface& plan, RedrawErrors& errors, const VisibleWindow& visible,
+                    UnitReaches& reaches) {
     SymbolFigureReaches figures;
     Walk(errors, Instruments, true, [&](int32_t i, const Instrument& unit) {
         // Blank records (no drawing, no type) belong to no drawing and are skipped here; opening
@@ -235,7 +317,7 @@ void InstrumentPass(Surface& plan, RedrawErrors& errors, const VisibleWindow& vi
             DrawPictorialInstrument(plan, i);
             return;
         }
-        if (InstrumentMisses(plan, i, figures, visible)) return;
+        if (InstrumentMisses(plan, i, figures, visible, reaches.Of(i))) return;
         SetColour(plan, InstrumentPlanColour(i));
         DrawInstrument(plan, i);
     });
@@ -245,6 +327,8 @@ void InstrumentPass(Surface& plan, RedrawErrors& errors, const VisibleWindow& vi
 
 void RedrawPlanView(Surface& plan, RedrawErrors& errors) {
     DrawingWindowViews& window = DrawingWindow();
+    // Taken before anything is drawn: what the picture keeps holds only if nothing drew since.
+    UnitReaches& reaches = UnitReaches::For(plan);
     errors.Step([&] {
         plan.SetMousePointer(Surface::vbHourglass);
         plan.Cls();
@@ -323,7 +407,7 @@ void RedrawPlanView(Surface& plan, RedrawErrors& errors) {
     });
     // 11 instruments
     errors.StartPass("Instruments");
-    InstrumentPass(plan, errors, visible);
+    InstrumentPass(plan, errors, visible, reaches);
     // 12 beams
     errors.StartPass("Beams");
     Walk(errors, Instruments, true, [&](int32_t i, const Instrument& unit) {
@@ -390,6 +474,7 @@ void RedrawPlanView(Surface& plan, RedrawErrors& errors) {
         });
     }
     errors.Step([&] { plan.SetMousePointer(Surface::vbCrosshair); });
+    reaches.DrawingEnded(plan);
 }
 
 bool PlanAreasRedrawable() {

@@ -20,7 +20,9 @@ class Surface;
 
 // The plan view of the current drawing on `plan`, reporting into `errors`. While the plan has
 // a redraw area, only the pixels inside it are drawn, and items whose reach misses it are
-// passed over.
+// passed over. The picture keeps where the units reach as each drawing of it measured them
+// (Surface::Memo); a drawing inside a redraw area uses them again while nothing else has drawn
+// on the picture since and its size and zoom are the same, and a whole redraw measures afresh.
 void RedrawPlanView(Surface& plan, RedrawErrors& errors);
 
 // The plan view redrawn inside each of `areas` (client pixels) alone, as RedrawPlot(-1, 0, 0,

@@ -426,7 +426,8 @@ bool QPainterSurface::WholeLayerFits(const QRect& bounds) const {
     return static_cast<double>(bounds.width()) * bounds.height() <= most;
 }
 
-void QPainterSurface::Draw(const QRect& bounds, bool layered, const PaintFn& paint, Mode mode) {
+void QPainterSurface::Draw(const QRect& bounds, bool layered, const PaintFn& paint, Mode mode,
+                           Cut cut) {
     const int16_t drawMode = mode == Mode::Copy ? vbCopyPen : DrawMode();
     if (drawMode == vbNop) return;
     QPainter* painter = ActivePainter();
@@ -443,8 +444,8 @@ void QPainterSurface::Draw(const QRect& bounds, bool layered, const PaintFn& pai
     // on itself, and its outline may then start a pixel off, so that the picture scrolled by
     // whole pixels would not be the figure drawn at its new place.
     const bool acrossEdge = drawMode == vbCopyPen && layered && raster != nullptr &&
-                            !bounds.isNull() && !DeviceRect().contains(bounds) &&
-                            WholeLayerFits(bounds);
+                            cut == Cut::Whole && !bounds.isNull() &&
+                            !DeviceRect().contains(bounds) && WholeLayerFits(bounds);
     if ((drawMode == vbCopyPen || raster == nullptr) && !acrossEdge) {
         ApplyClip(*painter);
         painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -769,11 +770,20 @@ void QPainterSurface::DrawThinRun(std::span<const GdiPoint> points, int32_t styl
         const std::vector<int>* pattern = DashPattern(style);
         const size_t count = points.size();
         const size_t segments = closed ? count : count - 1;
+        // A segment's pixels lie in the box of its ends, and each segment starts its dashes
+        // afresh: one whose box misses the paint area sets none there and is passed over.
+        const QRect area = PaintArea();
         bool any = false;
         bool ok = true;
         for (size_t i = 0; i < segments && ok; ++i) {
             const GdiPoint& a = points[i];
             const GdiPoint& b = points[(i + 1) % count];
+            const QRect box(QPoint(std::min(a.x, b.x), std::min(a.y, b.y)),
+                            QPoint(std::max(a.x, b.x), std::max(a.y, b.y)));
+            if (!box.intersects(area)) {
+                any = any || a != b;
+                continue;
+            }
             WalkSegment(QPoint(a.x, a.y), QPoint(b.x, b.y), pattern, [&](QPoint at, bool drawn) {
                 any = true;
                 if (drawn && ok) ok = pixel(at);
@@ -839,10 +849,13 @@ void QPainterSurface::PaintWorldBox(float x1, float y1, float x2, float y2, uint
         // The copy pen's outline straight into the picture, over the fill: two rows and two
         // columns, the pixels of the closed run of the corners.
         if (hasFill)
-            Draw(bounds, true, [&](QPainter& p) {
-                Prepare(p, Qt::NoPen, brush);
-                p.drawRect(fill);
-            });
+            Draw(
+                bounds, true,
+                [&](QPainter& p) {
+                    Prepare(p, Qt::NoPen, brush);
+                    p.drawRect(fill);
+                },
+                Mode::Pen, Cut::Exact);
         QImage* target = WritablePixels();
         if (target == nullptr) return;
         const PixelSetter set(*target, PaintArea(), pen.color().rgba());
@@ -852,35 +865,40 @@ void QPainterSurface::PaintWorldBox(float x1, float y1, float x2, float y2, uint
         set.SetColumn(r, t, b);
         return;
     }
-    Draw(bounds, true, [&](QPainter& p) {
-        if (hasFill) {
-            Prepare(p, Qt::NoPen, brush);
-            p.drawRect(fill);
-        }
-        if (!hasPen) return;
-        if (w == 1 && solidEdges && copy) {
-            // The same pixels as the closed run of the corners, as four strips.
-            p.fillRect(QRect(QPoint(l, t), QPoint(r, t)), pen.color());
-            p.fillRect(QRect(QPoint(l, b), QPoint(r, b)), pen.color());
-            p.fillRect(QRect(QPoint(l, t), QPoint(l, b)), pen.color());
-            p.fillRect(QRect(QPoint(r, t), QPoint(r, b)), pen.color());
-            return;
-        }
-        if (w == 1 && pixels) {
-            Prepare(p, QPen(pen.color(), 1), Qt::NoBrush);
-            p.drawPoints(on);
-            if (gaps) {
-                p.setPen(QPen(ToQColor(BackColor()), 1));
-                p.drawPoints(off);
+    // An upright box, its fill and its outline (a one-pixel one as pixels or strips, a wide one
+    // as the outline's filled shape) set the same pixels wherever the painter cuts them.
+    Draw(
+        bounds, true,
+        [&](QPainter& p) {
+            if (hasFill) {
+                Prepare(p, Qt::NoPen, brush);
+                p.drawRect(fill);
             }
-            return;
-        }
-        Prepare(p, pen, Qt::NoBrush);
-        if (r == l || b == t)
-            p.drawLine(QPoint(l, t), QPoint(r, b));  // a box with no inside is a line
-        else
-            p.drawRect(QRect(l, t, r - l, b - t));
-    });
+            if (!hasPen) return;
+            if (w == 1 && solidEdges && copy) {
+                // The same pixels as the closed run of the corners, as four strips.
+                p.fillRect(QRect(QPoint(l, t), QPoint(r, t)), pen.color());
+                p.fillRect(QRect(QPoint(l, b), QPoint(r, b)), pen.color());
+                p.fillRect(QRect(QPoint(l, t), QPoint(l, b)), pen.color());
+                p.fillRect(QRect(QPoint(r, t), QPoint(r, b)), pen.color());
+                return;
+            }
+            if (w == 1 && pixels) {
+                Prepare(p, QPen(pen.color(), 1), Qt::NoBrush);
+                p.drawPoints(on);
+                if (gaps) {
+                    p.setPen(QPen(ToQColor(BackColor()), 1));
+                    p.drawPoints(off);
+                }
+                return;
+            }
+            Prepare(p, pen, Qt::NoBrush);
+            if (r == l || b == t)
+                p.drawLine(QPoint(l, t), QPoint(r, b));  // a box with no inside is a line
+            else
+                p.drawRect(QRect(l, t, r - l, b - t));
+        },
+        Mode::Pen, Cut::Exact);
 }
 
 void QPainterSurface::PaintWorldCircle(const CircleFigure& figure) {

@@ -131,10 +131,15 @@ class QPainterSurface : public Surface {
 
   private:
     enum class Mode { Pen, Copy };
+    // Whether the painter may cut the figure at the edge of what it paints on: Exact for a
+    // figure whose pixels stay the same wherever it is cut (an upright box, its fill and its
+    // outline), else the figure crossing the picture's edge is drawn whole in a scratch layer.
+    enum class Cut { Whole, Exact };
     using PaintFn = std::function<void(QPainter&)>;
     // Draws one figure. `bounds` holds it in device pixels; `fills` says that it has a fill or
     // is text, so that in a raster mode it goes through the scratch layer.
-    void Draw(const QRect& bounds, bool fills, const PaintFn& paint, Mode mode = Mode::Pen);
+    void Draw(const QRect& bounds, bool fills, const PaintFn& paint, Mode mode = Mode::Pen,
+              Cut cut = Cut::Whole);
     // One-pixel segments from point to point (closed: back to the first), each leaving out
     // its last pixel.
     void DrawThinRun(std::span<const GdiPoint> points, int32_t style, uint32_t colour, bool closed);

@@ -18,10 +18,13 @@
 #include "model/plot_tables.h"
 #include "model/preferences_display.h"
 #include "model/preferences_project.h"
+#include "model/sheets_drawing.h"
+#include "model/sheets_pages.h"
 #include "model/symbols_definition.h"
 #include "redraw_design.h"
 #include "render/instruments.h"
 #include "render/labeltexts.h"
+#include "render/redraw/drawingwindow.h"
 #include "render/redraw/viewwindow.h"
 #include "render/redrawhooks.h"
 #include "testing/plot_clicks.h"
@@ -121,6 +124,49 @@ TEST_F(CadPanTest, KeysAndScrollBarsPanTheUnitPlotAsAFullRedrawDrawsIt) {
                      [&] { cad->PanHScroll->setValue(cad->PanHScroll->value() - 7); });
         ExpectPanned(plan, name + "_vbar",
                      [&] { cad->PanVScroll->setValue(cad->PanVScroll->value() + 5); });
+    }
+}
+
+// The sheet shown (View > Show Sheet) with the view on its top right corner: its outline, its
+// shadow and its margin box run across the view and through every strip a pan brings in, each
+// of them cut at the picture's edge, at 150% and 400%. Two pans in a row (a key held down) draw
+// the second strip from what the first pan learnt, with no full redraw between them.
+TEST_F(CadPanTest, TheSheetOutlineAcrossTheStripsIsDrawnAsAFullRedrawDrawsIt) {
+    frmCAD* cad = OpenUnitPlot();
+    ASSERT_NE(cad, nullptr);
+    QImageSurface& plan = cad->PlotPicture->surface();
+    if (!cad->Item("M_ShowSheet")->isChecked()) cad->Item("M_ShowSheet")->trigger();
+    ASSERT_TRUE(DrawingWindow().ShowSheetChecked);
+    const DrawingSheet& sheet = DrawingSheets(CurrentDrawing);
+    const PageSize& page = PageSizes(sheet.PageSize);
+    const float k = static_cast<float>(UnitsPerFoot) / sheet.PageScale;
+    // Between the sheet's corner and its margin box's corner.
+    const float cornerX = sheet.PageCenterX + (page.Width / 2 - page.MarginRight / 2) * k;
+    const float cornerY = sheet.PageCenterY - (page.Height / 2 - page.MarginTop / 2) * k;
+    struct Case {
+        int menuLevel;
+        const char* name;
+    };
+    for (const Case& c : {Case{7, "cad_pan_sheet_150"}, Case{10, "cad_pan_sheet_400"}}) {
+        SCOPED_TRACE(c.name);
+        cad->Item("mnuViewZoomLevel", c.menuLevel)->trigger();
+        CenterViewAndRedraw(cornerX, cornerY);
+        QApplication::processEvents();
+        const std::string name = c.name;
+        ExpectPanned(plan, name + "_right", [&] { PanKey(cad->PlotPicture, Qt::Key_Right); });
+        ExpectPanned(plan, name + "_up", [&] { PanKey(cad->PlotPicture, Qt::Key_Up); });
+        ExpectPanned(plan, name + "_hbar",
+                     [&] { cad->PanHScroll->setValue(cad->PanHScroll->value() - 9); });
+        ExpectPanned(plan, name + "_vbar",
+                     [&] { cad->PanVScroll->setValue(cad->PanVScroll->value() + 6); });
+        ExpectPanned(plan, name + "_left_twice", [&] {
+            PanKey(cad->PlotPicture, Qt::Key_Left);
+            PanKey(cad->PlotPicture, Qt::Key_Left);
+        });
+        ExpectPanned(plan, name + "_down_twice", [&] {
+            PanKey(cad->PlotPicture, Qt::Key_Down);
+            PanKey(cad->PlotPicture, Qt::Key_Down);
+        });
     }
 }
 

@@ -121,6 +121,37 @@ std::vector<Figure> Figures() {
              s.Line(180, 120, 40, 30, {}, LineBox::B);
          }},
         {"BF box", [](QImageSurface& s) { s.Line(60, 40, 150, 90, 0x00FF00, LineBox::BF); }},
+        // Boxes running off the left and the bottom of the picture, as a sheet's outline does
+        // in a zoomed view: the painter cuts them there.
+        {"wide box across the edge",
+         [](QImageSurface& s) {
+             s.SetDrawWidth(2);
+             s.Line(-40, 30, 170, kH + 25, {}, LineBox::B);
+         }},
+        {"filled box across the edge, wide outline",
+         [](QImageSurface& s) {
+             s.SetFillStyle(Surface::vbFSSolid);
+             s.SetFillColor(0x808000);
+             s.SetDrawWidth(5);
+             s.Line(170, kH + 25, -40, 30, {}, LineBox::B);
+         }},
+        {"BF box across the edge",
+         [](QImageSurface& s) { s.Line(-25, 100, 120, kH + 9, 0x00FF00, LineBox::BF); }},
+        // Lines about a pixel long round a circle, one after the other: steps of one pixel
+        // every way.
+        {"lines a pixel long",
+         [](QImageSurface& s) {
+             auto at = [](int d) {
+                 const double a = d * std::numbers::pi / 180;
+                 return std::pair{static_cast<float>(90 + 30 * std::cos(a)),
+                                  static_cast<float>(70 - 30 * std::sin(a))};
+             };
+             for (int d = 0; d < 360; d += 2) {
+                 const auto [x1, y1] = at(d);
+                 const auto [x2, y2] = at(d + 2);
+                 s.Line(x1, y1, x2, y2);
+             }
+         }},
         {"circle", [](QImageSurface& s) { s.Circle(120, 80, 60); }},
         {"filled circle",
          [](QImageSurface& s) {
@@ -238,6 +269,30 @@ std::vector<Figure> Figures() {
 }
 
 }  // namespace
+
+// Every figure counts as drawn, through the surface's methods and its device context alike:
+// what a redraw keeps of a picture holds only while nothing else drew there. Moving the pixels
+// is no drawing.
+TEST(QImageSurfaceDrawn, EveryFigureCountsAsDrawnAndAScrollDoesNot) {
+    const QImage background = NoiseImage(kW, kH);
+    std::vector<Figure> figures = Figures();
+    figures.push_back({"clear", [](QImageSurface& s) { s.Cls(); }});
+    figures.push_back({"new back colour", [](QImageSurface& s) { s.SetBackColor(0x00FF00); }});
+    figures.push_back({"picture", [&](QImageSurface& s) {
+                           s.PaintPicture(QtSurfaceImage(background), 10, 10, 50, 40);
+                       }});
+    figures.push_back({"device pixel", [](QImageSurface& s) { s.hDC().SetPixel(5, 5, 0xFF); }});
+    for (const Figure& figure : figures) {
+        SCOPED_TRACE(figure.name);
+        auto s = SurfaceOver(background);
+        const uint64_t before = s->DrawnCount();
+        figure.draw(*s);
+        EXPECT_GT(s->DrawnCount(), before);
+        const uint64_t drawn = s->DrawnCount();
+        ASSERT_TRUE(s->ScrollPixels(3, -2));
+        EXPECT_EQ(s->DrawnCount(), drawn);
+    }
+}
 
 TEST(QImageSurfaceXor, DrawingAnyFigureTwiceInXorRestoresEveryPixel) {
     const QImage background = NoiseImage(kW, kH);
