@@ -126,7 +126,7 @@ void PlotFileIO_Lines(const KeyPass& pass) {
         if (l.Flag != 0) continue;
         ++n;
         StatusItem = n;
-        const std::string section = items_io::ItemSection("LINE", n);
+        const items_io::ItemSectionName section("LINE", n);
         plan.Read(l, section, items_io::ItemPass(pass, i, n));
         if (l.Type == kShapePolyline) ReadPoints(l, section, pass);
     }
