@@ -54,6 +54,49 @@ class VbArray {
         lower_ = lower;
         created_ = true;
     }
+    // ReDim, then fill(record, index) on every record from lower to upper in order, each record
+    // made fresh right before it is filled: a large table (a design's instruments take some
+    // megabytes) is walked once while its records are at hand, rather than once to make them
+    // fresh and again to fill them. fill must not look at the records after its own, which
+    // are made fresh as their turn comes. Should fill raise, every record after its own is
+    // made fresh before the error goes on, so that the table is as ReDim followed by the fills
+    // so far would leave it.
+    template <class Fill>
+    void ReDimFilled(int32_t lower, int32_t upper, Fill&& fill) {
+        if (upper < lower) throw VbError::SubscriptOutOfRange();
+        const auto count = static_cast<size_t>(upper - lower + 1);
+        // The records that stand where the fresh ones go (a table made anew at about the size
+        // it had); the others are made fresh by the vector.
+        size_t renewed = 0;
+        if (count <= items_.capacity() && count >= items_.capacity() / 2 &&
+            (std::is_nothrow_default_constructible_v<T> || std::is_copy_assignable_v<T>)) {
+            if (count < items_.size()) items_.resize(count);
+            renewed = items_.size();
+            items_.resize(count);
+        } else {
+            std::vector<T> fresh(count);
+            items_.swap(fresh);
+        }
+        lower_ = lower;
+        created_ = true;
+        if (renewed == 0) {
+            for (size_t k = 0; k < count; ++k) fill(items_[k], lower + static_cast<int32_t>(k));
+            return;
+        }
+        // A record whose making may fail takes the value of one fresh record made first, into
+        // the memory its texts already hold, as ReDim does.
+        const std::conditional_t<std::is_nothrow_default_constructible_v<T>, char, T> fresh{};
+        size_t k = 0;
+        try {
+            for (; k < count; ++k) {
+                if (k < renewed) Renew(items_[k], fresh);
+                fill(items_[k], lower + static_cast<int32_t>(k));
+            }
+        } catch (...) {
+            for (++k; k < renewed; ++k) Renew(items_[k], fresh);
+            throw;
+        }
+    }
     // Changes the upper bound, keeping the elements that stay in range; new
     // elements are fresh values. A table not yet created is created.
     void ReDimPreserve(int32_t upper) {
@@ -117,6 +160,18 @@ class VbArray {
     bool operator==(const VbArray&) const = default;
 
   private:
+    // Makes a record that stands in the table fresh: made again in place, or given the value of
+    // a fresh record.
+    template <class Fresh>
+    static void Renew(T& item, const Fresh& fresh) {
+        if constexpr (std::is_nothrow_default_constructible_v<T>) {
+            std::destroy_at(&item);
+            std::construct_at(&item);
+        } else {
+            item = fresh;
+        }
+    }
+
     std::vector<T> items_;
     int32_t lower_ = 0;
     bool created_ = false;

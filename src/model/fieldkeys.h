@@ -176,6 +176,9 @@ struct FieldAccess {
     void (*setSingle)(R&, int slot, float) = nullptr;
     const std::string& (*getText)(const R&, int slot) = nullptr;
     void (*setText)(R&, int slot, std::string) = nullptr;
+    // For a field that keeps a text its own way (a text of fixed length): setText from a view,
+    // so that a reader of many records hands the value over without making a string of it.
+    void (*setTextView)(R&, int slot, std::string_view) = nullptr;
     // The field the setter sets, where it sets nothing else (None: not known).
     FieldStore store = FieldStore::None;
     FieldMember<R> member{};
@@ -242,6 +245,8 @@ constexpr FieldAccess<typename MemberTraits<M>::Record> Text() {
     if constexpr (std::is_same_v<typename MemberTraits<M>::Type, std::string>) {
         a.store = FieldStore::Text;
         a.member.text = M;
+    } else if constexpr (std::is_assignable_v<typename MemberTraits<M>::Type&, std::string_view>) {
+        a.setTextView = [](R& r, int, std::string_view v) { r.*M = v; };
     }
     return a;
 }
@@ -477,6 +482,14 @@ void AppendSlotKeyName(std::string& out, std::string_view stem, int slot,
 bool IsBlankText(std::string_view s);
 // The text trimmed of leading and trailing spaces (VB Trim).
 std::string TrimSpaces(std::string_view s);
+// The same trim as a view of the text.
+inline std::string_view TrimmedSpaces(std::string_view s) {
+    size_t e = s.size();
+    while (e > 0 && s[e - 1] == ' ') --e;
+    size_t b = 0;
+    while (b < e && s[b] == ' ') ++b;
+    return s.substr(b, e - b);
+}
 // The same trim of a text in hand.
 inline void TrimSpacesInPlace(std::string& s) {
     size_t e = s.size();

@@ -45,6 +45,7 @@ class KeyReadPlan {
     enum class Op : uint8_t { Custom, OnlyIf, NotAsked, Text, TrimText, Int, TrueInt, Single };
     union Setter {
         void (*text)(R&, int, std::string);
+        void (*textView)(R&, int, std::string_view);  // a field that takes a view (setTextView)
         void (*integer)(R&, int, int32_t);
         void (*single)(R&, int, float);
     };
@@ -56,6 +57,7 @@ class KeyReadPlan {
         uint32_t nameAt = 0;  // the name in names_
         uint32_t nameSize = 0;
         Setter set{};
+        bool byView = false;                  // set.textView, not set.text
         FieldStore store = FieldStore::None;  // where the setter only stores in the field
         FieldMember<R> member{};
         void (*whenMissing)(R&, int, const KeyPass&) = nullptr;
@@ -188,7 +190,11 @@ void KeyReadPlan<R>::Add(const FieldKey<R>& k, Op op, int slot, size_t nameAt) {
     switch (op) {
         case Op::Text:
         case Op::TrimText:
-            s.set.text = k.access.setText;
+            s.byView = k.access.setTextView != nullptr;
+            if (s.byView)
+                s.set.textView = k.access.setTextView;
+            else
+                s.set.text = k.access.setText;
             break;
         case Op::Int:
         case Op::TrueInt:
@@ -556,6 +562,14 @@ template <class R>
     const Step& s, R& rec, std::string_view section, std::string_view name, const KeyPass& pass,
     const keyedstore::RecordReader& reader, const Entry* found) const {
     try {
+        if (s.byView) {
+            char buf[keyedstore::detail::kSingleBound];
+            std::string_view v;
+            if (!reader.TextViewOf(found, buf, v)) return KeyRead::Missing;
+            if (s.op == Op::TrimText) v = TrimmedSpaces(v);
+            s.set.textView(rec, s.slot, v);
+            return KeyRead::Found;
+        }
         std::string v;
         if (!reader.TextOf(found, v)) return KeyRead::Missing;
         if (s.op == Op::TrimText) TrimSpacesInPlace(v);

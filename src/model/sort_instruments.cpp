@@ -78,27 +78,39 @@ std::string AlignedUnitNumber(std::string_view number) {
 
 void InstrumentSort() {
     // The sort every open of a design runs reads a small table of each instrument's keys
-    // instead of the instruments themselves (some kilobytes each).
+    // instead of the instruments themselves (some kilobytes each): the position name of its
+    // lighting position (a small table), and its location and unit number copied one after
+    // another into one block, so that the comparisons find them together. (Memory running out
+    // for the block, as for the table of keys, ends the sort before any record moves, and is
+    // reported as its failure.)
     struct Keys {
         const std::string* pipe;  // its lighting position's name; null when none is found
-        const std::string* position;
-        const std::string* number;
+        size_t position;          // the location's first byte in the block
+        size_t positionSize;
+        size_t numberSize;  // the unit number follows the location
     };
+    std::string block;
     SortInstrumentsByKey(
-        [](const Instrument& unit) {
+        [&block](const Instrument& unit) {
             const int32_t holder = unit.HolderNumber;
             const bool found = LightingPositions.InRange(holder);
-            return Keys{found ? &LightingPositions(holder).Name : nullptr, &unit.Position,
-                        &unit.Number};
+            const Keys keys{found ? &LightingPositions(holder).Name : nullptr, block.size(),
+                            unit.Position.size(), unit.Number.size()};
+            block += unit.Position;
+            block += unit.Number;
+            return keys;
         },
-        [](const Keys& a, const Keys& b) {
+        [&block](const Keys& a, const Keys& b) {
             // A unit whose position is not in the table stops the sort, as reading the
             // position of its record does.
             if (!a.pipe || !b.pipe) throw VbError::SubscriptOutOfRange();
+            const std::string_view text(block);
             return SortKeys()
                 .Text(*a.pipe, *b.pipe)
-                .Text(*a.position, *b.position)
-                .Text(*a.number, *b.number)
+                .Text(text.substr(a.position, a.positionSize),
+                      text.substr(b.position, b.positionSize))
+                .Text(text.substr(a.position + a.positionSize, a.numberSize),
+                      text.substr(b.position + b.positionSize, b.numberSize))
                 .After();
         },
         kPipeLines, "An error was encountered in the Instrument Sort Function.");

@@ -1,7 +1,9 @@
 #pragma once
 // Helpers shared by the design-file sections of placed items: the drawings
 // in use, table counts, item section names and the renumbered table loop.
+#include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,6 +24,31 @@ inline bool OnDrawingInUse(int16_t page, int32_t drawings) {
 
 // The name of item section n: "LINE" + 12 is "LINE12".
 std::string ItemSection(std::string_view stem, int32_t n);
+
+// The same name made in place, for the readers of many items: no text is made for it.
+class ItemSectionName {
+  public:
+    ItemSectionName(std::string_view stem, int32_t n) {
+        if (stem.size() > kStemRoom) {
+            long_ = ItemSection(stem, n);
+            name_ = long_;
+            return;
+        }
+        std::memcpy(text_, stem.data(), stem.size());
+        char* end = std::to_chars(text_ + stem.size(), text_ + sizeof text_, n).ptr;
+        name_ = std::string_view(text_, static_cast<size_t>(end - text_));
+    }
+    ItemSectionName(const ItemSectionName&) = delete;
+    ItemSectionName& operator=(const ItemSectionName&) = delete;
+
+    operator std::string_view() const { return name_; }  // NOLINT: used as the name
+
+  private:
+    static constexpr size_t kStemRoom = 40;
+    char text_[kStemRoom + 12];  // the stem and up to 11 characters of the number
+    std::string long_;           // a longer stem's name
+    std::string_view name_;
+};
 
 // The pass for table row `item` written or read as section number `number`.
 inline KeyPass ItemPass(const KeyPass& pass, int32_t item, int32_t number) {
@@ -103,7 +130,8 @@ struct RenumberedSection {
         for (int32_t i = 1; i <= count; ++i) {
             if (yields) YieldEvery(i);
             StatusItem = i;
-            pass.failedSteps += plan.Read(table(i), ItemSection(itemStem, i), ItemPass(pass, i, i));
+            pass.failedSteps +=
+                plan.Read(table(i), ItemSectionName(itemStem, i), ItemPass(pass, i, i));
         }
     }
 

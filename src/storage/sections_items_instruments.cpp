@@ -41,20 +41,30 @@ void PlotFileIO_Instruments(const KeyPass& pass) {
         }
     } else {
         int32_t count = 0;
-        // Without a count the sections are read into the live instruments
-        // already in the table, in table order.
-        if (items_io::ReadCount(pass, "INSTRUMENTS", "MAXINSTRUMENTS", "instruments", true,
-                                count) == items_io::CountRead::Found)
-            Instruments.ReDim(0, count);
-        const int32_t last = Instruments.IsCreated() ? Instruments.UBound() : 0;
         const KeyReadPlan<Instrument> plan(kInstrumentKeys, pass);
-        int32_t n = 0;
-        for (int32_t i = 1; i <= last; ++i) {
-            Instrument& unit = Instruments(i);
-            if (unit.Flag != 0) continue;
-            ++n;
+        const auto read = [&](Instrument& unit, int32_t i, int32_t n) {
             StatusItem = n;
-            plan.Read(unit, items_io::ItemSection("INSTRUMENT", n), items_io::ItemPass(pass, i, n));
+            plan.Read(unit, items_io::ItemSectionName("INSTRUMENT", n),
+                      items_io::ItemPass(pass, i, n));
+        };
+        if (items_io::ReadCount(pass, "INSTRUMENTS", "MAXINSTRUMENTS", "instruments", true,
+                                count) == items_io::CountRead::Found) {
+            // A table made anew: every instrument is live, so section i goes into record i, read
+            // as soon as the record is made fresh (an instrument holds some kilobytes).
+            Instruments.ReDimFilled(0, count, [&](Instrument& unit, int32_t i) {
+                if (i > 0) read(unit, i, i);
+            });
+        } else {
+            // Without a count the sections are read into the live instruments
+            // already in the table, in table order.
+            const int32_t last = Instruments.IsCreated() ? Instruments.UBound() : 0;
+            int32_t n = 0;
+            for (int32_t i = 1; i <= last; ++i) {
+                Instrument& unit = Instruments(i);
+                if (unit.Flag != 0) continue;
+                ++n;
+                read(unit, i, n);
+            }
         }
     }
     // Opened or saved, the design starts with no beam switched off by a

@@ -109,27 +109,34 @@ void PlotFileIO_Lines(const KeyPass& pass) {
         WriteLines(pass);
         return;
     }
-    int32_t count = 0;
-    // Without a count the sections are read into the live lines already in
-    // the table, and their points are added to those already there.
-    if (items_io::ReadCount(pass, "LINES", "Number", "line items", true, count) ==
-        items_io::CountRead::Found) {
-        LineItems.ReDim(0, count);
-        PolylinePoints.ReDim(0, 0);
-    }
-    const int32_t last = LineItems.IsCreated() ? LineItems.UBound() : 0;
     const KeyReadPlan<LineItem> plan(kLineItemKeys, pass);
     int32_t n = 0;
-    for (int32_t i = 1; i <= last; ++i) {
+    const auto read = [&](LineItem& l, int32_t i) {
         items_io::YieldEvery(i);
-        LineItem& l = LineItems(i);
-        if (l.Flag != 0) continue;
+        if (l.Flag != 0) return;
         ++n;
         StatusItem = n;
-        const std::string section = items_io::ItemSection("LINE", n);
+        const items_io::ItemSectionName section("LINE", n);
         plan.Read(l, section, items_io::ItemPass(pass, i, n));
         if (l.Type == kShapePolyline) ReadPoints(l, section, pass);
+    };
+    int32_t count = 0;
+    if (items_io::ReadCount(pass, "LINES", "Number", "line items", true, count) ==
+        items_io::CountRead::Found) {
+        // A table made anew: each line is read as soon as its record is made fresh (the lines
+        // of a large design take some megabytes). A window event let run between lines finds
+        // the records not read yet as they stood; an open that fails puts the design it
+        // replaced back whole.
+        PolylinePoints.ReDim(0, 0);
+        LineItems.ReDimFilled(0, count, [&](LineItem& l, int32_t i) {
+            if (i > 0) read(l, i);
+        });
+        return;
     }
+    // Without a count the sections are read into the live lines already in
+    // the table, and their points are added to those already there.
+    const int32_t last = LineItems.IsCreated() ? LineItems.UBound() : 0;
+    for (int32_t i = 1; i <= last; ++i) read(LineItems(i), i);
 }
 
 void PlotFileIO_Cables(const KeyPass& pass) {

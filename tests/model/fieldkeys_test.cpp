@@ -15,6 +15,7 @@
 
 #include "base/fixedarray.h"
 #include "model/keyreadplan.h"
+#include "model/plot_values.h"
 #include "model/subrecordreader.h"
 #include "platform/keyedstore/keyedtable.h"
 #include "shell/programstate.h"
@@ -835,4 +836,83 @@ TEST_F(FieldKeysTest, KeptSubRecordPlansReadAsTheirPrefixDoes) {
         }
     }
     CloseDataFile();
+}
+
+namespace {
+// A record with texts of a fixed length, which keep a text their own way.
+struct Lettered {
+    int32_t Kind = 0;
+    FixedText<8> Font;
+    FixedText<8> Trimmed;
+    bool operator==(const Lettered&) const = default;
+};
+const FieldKey<Lettered> kLetteredKeys[] = {
+    Key<Lettered>("Kind", Int32<&Lettered::Kind>()),
+    Key<Lettered>("Font", Text<&Lettered::Font>())
+        .WhenMissing([](Lettered& r, int, const KeyPass&) { r.Font = "missing"; }),
+    Key<Lettered>("Trimmed", Text<&Lettered::Trimmed>(), StoreWhen::Always, ReadFix::Trim),
+};
+}  // namespace
+
+// A plan reads a text of fixed length as TransferRecord does, in every form the file gives its
+// value: cut or padded to the length, blanks kept or trimmed as the key says, escapes decoded,
+// bytes of UTF-8 and of Windows-1252 kept as they are, a number written as text, and a missing
+// key given its fix-up; in the first section of a layout and in the sections read by its places.
+TEST_F(FieldKeysTest, APlanReadsTextsOfFixedLengthAsTransferRecordDoes) {
+    const struct {
+        std::string_view value;  // as the file writes it
+        std::string_view font;   // what the field holds
+        std::string_view trimmed;
+    } cases[] = {
+        {"t:Arial", "Arial   ", "Arial   "},
+        {"t:Helvetica", "Helvetic", "Helvetic"},
+        {"t:12345678", "12345678", "12345678"},
+        {"t:", "        ", "        "},
+        {"t:  Sans  ", "  Sans  ", "Sans    "},
+        {"t:   Long Name   ", "   Long ", "Long Nam"},
+        {"t:a\\tb\\\\", "a\tb\\    ", "a\tb\\    "},
+        {"t:Caf\xC3\xA9", "Caf\xC3\xA9   ", "Caf\xC3\xA9   "},
+        {"t:\\xE9t\\xE9", "\xE9t\xE9     ", "\xE9t\xE9     "},
+        {"i:-12", "-12     ", "-12     "},
+        {"s:0.5", "0.5     ", "0.5     "},
+        {"s:123456792", "12345679", "12345679"},
+    };
+    std::string text = "DARVELLO-KEYED-STORE 1\n";
+    std::vector<std::string> sections;
+    // Each value twice: in a section whose layout the plan learns, and in one read by it.
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& c : cases) {
+            sections.push_back("S" + std::to_string(sections.size()));
+            text += "[" + sections.back() + "]\nKind=i:1\nFont=" + std::string(c.value) +
+                    "\nTrimmed=" + std::string(c.value) + "\n";
+        }
+    }
+    sections.push_back("Missing");
+    text += "[Missing]\nKind=i:2\n";
+    SharedDataFile().LoadFromText(text);
+    ASSERT_EQ(SharedDataFile().SkippedLines(), 0u);
+
+    const KeyPass pass{kFileRead, 10.0};
+    const KeyReadPlan<Lettered> plan(kLetteredKeys, pass);
+    std::vector<Lettered> transferred;
+    for (const std::string& section : sections) {
+        Lettered rec;
+        EXPECT_EQ(TransferRecord(rec, section, kLetteredKeys, pass), 0) << section;
+        transferred.push_back(rec);
+    }
+    for (size_t i = 0; i < sections.size(); ++i) {
+        Lettered planned;
+        EXPECT_EQ(plan.Read(planned, sections[i], pass), 0) << sections[i];
+        EXPECT_EQ(planned.Font.str(), transferred[i].Font.str()) << sections[i];
+        EXPECT_EQ(planned.Trimmed.str(), transferred[i].Trimmed.str()) << sections[i];
+        EXPECT_TRUE(planned == transferred[i]) << sections[i];
+    }
+    for (size_t i = 0; i < sections.size() - 1; ++i) {
+        const auto& c = cases[i % std::size(cases)];
+        EXPECT_EQ(transferred[i].Font.str(), c.font) << sections[i];
+        EXPECT_EQ(transferred[i].Trimmed.str(), c.trimmed) << sections[i];
+    }
+    EXPECT_EQ(transferred.back().Font.str(), "missing ");
+    EXPECT_EQ(transferred.back().Trimmed.str(), "        ");
+    ResetKeyedStore();
 }

@@ -18,6 +18,7 @@
 #include "model/userfolders.h"
 #include "plotfile_testing.h"
 #include "shell/mainframe.h"
+#include "testing/record_diff.h"
 
 namespace plotfile_test {
 namespace {
@@ -449,6 +450,64 @@ TEST_F(OpenPlotFileTest, FilesBeforeVersionNineTakeTheTextPlacesOfTheLibrarySymb
 
 namespace plotfile_test {
 namespace {
+
+// The instruments and lines of a design opened over another are those of the file alone,
+// whatever the design in hand held: every record is fresh before the file's keys go in, when
+// the design in hand had as many records (which are made fresh where they stand), more, or
+// fewer.
+TEST_F(OpenPlotFileTest, ADesignOpenedOverAnotherReadsAsIntoAFreshProgram) {
+    constexpr int32_t kUnits = 40;
+    constexpr int32_t kLines = 300;
+    // The file: few keys of each record.
+    Instruments.ReDim(0, kUnits);
+    for (int32_t i = 1; i <= kUnits; ++i) {
+        Instruments(i).Number = std::to_string(i);
+        Instruments(i).Type = VariantValue(0);
+        Instruments(i).Page = 1;
+        Instruments(i).X = 2.0f * i;
+    }
+    LineItems.ReDim(0, kLines);
+    for (int32_t i = 1; i <= kLines; ++i) {
+        LineItems(i).Type = kShapeLine;
+        LineItems(i).Page = 1;
+        LineItems(i).X2 = 1.0f * i;
+    }
+    const std::string path = SavedDesign("few keys.ovd");
+    ResetDesign();
+    Open(path);
+    const std::vector<Instrument> wantUnits = Instruments.Items();
+    const std::vector<LineItem> wantLines = LineItems.Items();
+
+    for (const int32_t inHand : {kUnits, kUnits + 25, kUnits - 15}) {
+        SCOPED_TRACE("records in hand: " + std::to_string(inHand));
+        ResetDesign();
+        Instruments.ReDim(0, inHand);
+        for (Instrument& unit : Instruments) {
+            unit.Number = "in hand";
+            unit.Note = std::string(40, 'n');
+            unit.Position = "SR";
+            unit.Intensity = 200;
+            unit.GelNumber(3) = "R80";
+            unit.AccessoryPatches(2).Name = "scroller in hand";
+            unit.Labels(4).X = 3.5f;
+            unit.HolderNumber = 2;
+        }
+        LineItems.ReDim(0, inHand * kLines / kUnits);
+        for (LineItem& line : LineItems) {
+            line.lineID = "in hand";
+            line.FileName = std::string(30, 'f');
+            line.LabelText = "label in hand";
+            line.FontStyle = "Courier New";
+            line.Radius = 9.0f;
+            line.Layer = 5;
+        }
+        Open(path);
+        EXPECT_RECORDS_EQ(Instruments.Items(), wantUnits, kInstrumentKeys);
+        EXPECT_RECORDS_EQ(LineItems.Items(), wantLines, kLineItemKeys);
+        EXPECT_TRUE(Instruments.Items() == wantUnits) << "a field kept by no key differs";
+        EXPECT_TRUE(LineItems.Items() == wantLines) << "a field kept by no key differs";
+    }
+}
 
 TEST(PlotFileStateTest, AProgramStateResetClearsTheFilePassButNotTheDrawingWindowsPart) {
     ResetProgramState();

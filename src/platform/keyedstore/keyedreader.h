@@ -37,6 +37,25 @@ bool TextToSingle(std::string_view text, float& out);
     return false;
 }
 
+// The same as a view: of the entry's bytes, or of its number written in buf.
+[[gnu::always_inline]] inline bool EntryTextView(const char* base, const Entry* e,
+                                                 char (&buf)[kSingleBound], std::string_view& out) {
+    if (!e) return false;
+    switch (e->type) {
+        case kValueText:
+            out = std::string_view(base + e->textOff, e->textLen);
+            return true;
+        case kValueInteger:
+            out = std::string_view(buf, static_cast<size_t>(AppendInt(buf, e->intValue) - buf));
+            return true;
+        case kValueSingle:
+            out =
+                std::string_view(buf, static_cast<size_t>(AppendSingle(buf, e->singleValue) - buf));
+            return true;
+    }
+    return false;
+}
+
 [[gnu::always_inline]] inline bool EntryInt(const char* base, const Entry* e, int32_t& out) {
     if (!e) return false;
     switch (e->type) {
@@ -102,6 +121,12 @@ class RecordReader {
     [[gnu::always_inline]] const detail::Entry* Lookup(std::string_view key) { return Find(key); }
     [[gnu::always_inline]] bool TextOf(const detail::Entry* e, std::string& out) const {
         return detail::EntryText(base_, e, out);
+    }
+    // The value as a view, valid while the store keeps the file and buf stays.
+    [[gnu::always_inline]] bool TextViewOf(const detail::Entry* e,
+                                           char (&buf)[detail::kSingleBound],
+                                           std::string_view& out) const {
+        return detail::EntryTextView(base_, e, buf, out);
     }
     [[gnu::always_inline]] bool IntOf(const detail::Entry* e, int32_t& out) const {
         return detail::EntryInt(base_, e, out);

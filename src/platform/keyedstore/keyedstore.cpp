@@ -667,6 +667,10 @@ void RecordReader::Refresh() {
     const detail::EntryList& entries = d_->table.Entries();
     const size_t end = std::min<size_t>(entries.size(), size_t{s.first} + std::min(s.count, 64u));
     for (size_t i = s.first; i < end; i += 2) __builtin_prefetch(&entries[i]);
+    // A reader of many records reads the section after this one next (the file's order): its
+    // first entries, which follow, are fetched meanwhile too.
+    const size_t next = std::min<size_t>(entries.size(), end + std::min(s.count, 64u));
+    for (size_t i = end; i < next; i += 2) __builtin_prefetch(&entries[i]);
 }
 
 int32_t RecordReader::KeysInOrder() const {

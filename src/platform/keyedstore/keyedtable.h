@@ -184,13 +184,22 @@ class Table {
     // Sections with more keys than this get an index of their own at their first look-up that
     // the cursor and the filter do not settle; smaller ones are scanned.
     static constexpr uint32_t kScanMax = 32;
+    // The most slots of the index of section names that a cleared table keeps (a megabyte).
+    static constexpr size_t kKeptSectionSlots = size_t{1} << 17;
 
     void Clear() {
         entries_.Clear();
         sections_.Clear();
         pool_.Clear();
-        sectionSlots_.clear();
-        sectionSlots_.shrink_to_fit();
+        // The index of section names keeps its size for the next file (a design opened again),
+        // which then files its sections without growing it step by step; a very large one is
+        // given back.
+        if (sectionSlots_.size() <= kKeptSectionSlots) {
+            std::fill(sectionSlots_.begin(), sectionSlots_.end(), uint64_t{0});
+        } else {
+            sectionSlots_.clear();
+            sectionSlots_.shrink_to_fit();
+        }
         lastSectionId_ = kNoSection;
         lastName_ = {};
         insertSection_ = kNoSection;
