@@ -192,8 +192,15 @@ struct NodeBuffers {
         float partOpacity = 1;  // the attribute's own opacity, times its part's
         uint32_t colour = 0;    // as uploaded or last recoloured
         float opacity = 1;
+        // The run's outline: its triangles' sides, each once, from the node's first outline
+        // index of its kind.
+        int firstEdge = 0, edgeCount = 0;
     };
     std::vector<PaintRun> runs;
+    // The outlines of the solid and see-through triangles: pairs of vertices counted from the
+    // node's first of the kind, and where they lie in the renderer's outline indexes.
+    std::vector<uint32_t> edges[kSharedKinds];
+    int firstEdge[kSharedKinds] = {0, 0, 0};
     uint64_t painted = 0;  // the node's paint stamp the colours show
     struct LineRun {
         int first, count;  // from the node's first line vertex
@@ -220,6 +227,10 @@ struct PlaceVertex {
 // leaves its vertices unused until the buffer is packed again.
 struct SharedBuffer {
     GLuint vao = 0, places = 0, colours = 0;
+    // The outlines of the nodes' triangles as pairs of vertex indexes (the nodes' in the order
+    // their vertices lie), made again when vertices move.
+    GLuint edges = 0;
+    bool edgesMade = false;
     int capacity = 0;  // vertices
     int used = 0;      // vertices up to the last node's end
     int unused = 0;    // vertices below `used` of nodes drawn no more
@@ -241,6 +252,9 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
     int repaints = 0;   // nodes recoloured in place
     int drawCalls = 0;  // in the last frame
     int style = kPhotoQuality;
+    // A frame drawn while the camera moves: outlines are drawn as lines, each side of a
+    // triangle once, rather than as the triangles' outlines.
+    bool reduced = false;
     // At most this many node matrices in one texture buffer, below the driver's limit (0: the
     // driver's limit alone).
     int windowSlotsLimit = 0;
@@ -250,6 +264,7 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
         for (SharedBuffer& s : shared_) {
             glDeleteBuffers(1, &s.places);
             glDeleteBuffers(1, &s.colours);
+            glDeleteBuffers(1, &s.edges);
             glDeleteVertexArrays(1, &s.vao);
         }
         for (MatrixWindow& w : windows_) {
@@ -354,11 +369,22 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
                 counts.push_back(count);
             }
         };
+        // GL_LINES draws the runs of the kind's outline indexes, any other mode its vertices.
+        std::vector<const void*> offsets;
         const auto flush = [&](SharedKind kind, GLenum mode) {
             if (firsts.empty()) return;
             glBindVertexArray(shared_[kind].vao);
-            glMultiDrawArrays(mode, firsts.data(), counts.data(),
-                              static_cast<GLsizei>(firsts.size()));
+            if (mode == GL_LINES) {
+                offsets.clear();
+                for (GLint first : firsts)
+                    offsets.push_back(reinterpret_cast<const void*>(static_cast<uintptr_t>(first) *
+                                                                    sizeof(uint32_t)));
+                glMultiDrawElements(GL_LINES, counts.data(), GL_UNSIGNED_INT, offsets.data(),
+                                    static_cast<GLsizei>(firsts.size()));
+            } else {
+                glMultiDrawArrays(mode, firsts.data(), counts.data(),
+                                  static_cast<GLsizei>(firsts.size()));
+            }
             ++drawCalls;
             firsts.clear();
             counts.clear();
@@ -394,11 +420,33 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
             }
             flush(kind, GL_TRIANGLES);
         };
+        // The same triangles' outlines as lines, each side once: a reduced frame's.
+        const auto outlines = [&](SharedKind kind) {
+            if (!shared_[kind].edgesMade) MakeEdges(kind);
+            for (const NodeBuffers* b : drawn_) {
+                if (b->count[kind] == 0) continue;
+                enter(b, kind, GL_LINES);
+                const int first = b->firstEdge[kind];
+                if (kind != kClear) {
+                    if (!b->edges[kind].empty())
+                        add(first, static_cast<int>(b->edges[kind].size()));
+                    continue;
+                }
+                for (const NodeBuffers::PaintRun& run : b->runs)
+                    if (run.clear && run.edgeCount > 0 && run.opacity > 0)
+                        add(first + run.firstEdge, run.edgeCount);
+            }
+            flush(kind, GL_LINES);
+        };
         // Wire frame: every face as its outline; the fast preview: flat colours.
         const bool wire = style == kWireFrame;
-        if (wire) glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
         program_.setUniformValue(lit_, style == kPhotoQuality);
-        triangles(kSolid);
+        if (wire && reduced) {
+            outlines(kSolid);
+        } else {
+            if (wire) glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+            triangles(kSolid);
+        }
         program_.setUniformValue(lit_, false);
         // Lines one after another in the nodes' order: a run of lines of one width at once.
         float lineWidth = 0;
@@ -427,7 +475,10 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
             glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
         }
         program_.setUniformValue(lit_, blended);
-        triangles(kClear);
+        if (!blended && reduced)
+            outlines(kClear);
+        else
+            triangles(kClear);
         glBindVertexArray(0);
         glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
         glEnable(GL_BLEND);
@@ -623,7 +674,11 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
         for (int k = 0; k < kSharedKinds; ++k) {
             SharedBuffer& s = shared_[k];
             const int incoming = static_cast<int>(staged.places[k].size());
-            if (s.unused > 0 && s.unused * 2 > s.used - s.unused) Pack(static_cast<SharedKind>(k));
+            if (incoming > 0) s.edgesMade = false;
+            if (s.unused > 0 && s.unused * 2 > s.used - s.unused) {
+                Pack(static_cast<SharedKind>(k));
+                s.edgesMade = false;
+            }
             if (s.used + incoming > s.capacity) {
                 std::vector<std::array<int, 3>> keep;
                 if (s.used > 0) keep.push_back({0, 0, s.used});
@@ -860,6 +915,13 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
         Collect(node, Matrix{}, node.material, vertices[kSolid], vertices[kClear], vertices[kLines],
                 *b, path);
         b->painted = node.paint;
+        for (NodeBuffers::PaintRun& run : b->runs) {
+            const SharedKind kind = run.clear ? kClear : kSolid;
+            std::vector<uint32_t>& edges = b->edges[kind];
+            run.firstEdge = static_cast<int>(edges.size());
+            AddEdges(vertices[kind], run.first, run.count, edges);
+            run.edgeCount = static_cast<int>(edges.size()) - run.firstEdge;
+        }
         b->slot = NewSlot();
         const auto slot = static_cast<float>(b->slot);
         for (int k = 0; k < kSharedKinds; ++k) {
@@ -872,6 +934,66 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
             }
         }
         return b;
+    }
+
+    // The sides of the triangles [first, first + count) of `vertices` as pairs of their indexes,
+    // each side once however many of the triangles share it (its first, in the order of the
+    // triangles and of their corners).
+    static void AddEdges(const std::vector<GpuVertex>& vertices, int first, int count,
+                         std::vector<uint32_t>& edges) {
+        struct Side {
+            std::array<float, 6> key;  // its ends' places, the lesser first
+            uint32_t a, b;
+        };
+        std::vector<Side> sides;
+        for (int t = first; t + 2 < first + count; t += 3)
+            for (int k = 0; k < 3; ++k) {
+                const auto a = static_cast<uint32_t>(t + k);
+                const auto b = static_cast<uint32_t>(t + (k + 1) % 3);
+                const float* p = vertices[a].p;
+                const float* q = vertices[b].p;
+                Side side{{p[0], p[1], p[2], q[0], q[1], q[2]}, a, b};
+                if (std::lexicographical_compare(q, q + 3, p, p + 3))
+                    side.key = {q[0], q[1], q[2], p[0], p[1], p[2]};
+                sides.push_back(side);
+            }
+        std::vector<size_t> order(sides.size());
+        for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+        std::stable_sort(order.begin(), order.end(),
+                         [&](size_t i, size_t j) { return sides[i].key < sides[j].key; });
+        std::vector<bool> keep(sides.size(), false);
+        for (size_t i = 0; i < order.size(); ++i)
+            keep[order[i]] = i == 0 || sides[order[i]].key != sides[order[i - 1]].key;
+        for (size_t i = 0; i < sides.size(); ++i)
+            if (keep[i]) edges.insert(edges.end(), {sides[i].a, sides[i].b});
+    }
+
+    // The kind's outline indexes written again, the nodes' in the order their vertices lie (so
+    // that neighbours' runs join as their vertices' do).
+    void MakeEdges(SharedKind kind) {
+        SharedBuffer& s = shared_[kind];
+        s.edgesMade = true;
+        if (!s.vao) return;
+        std::vector<NodeBuffers*> placed;
+        for (auto& entry : buffers_)
+            if (entry.second->placed && entry.second->count[kind] > 0)
+                placed.push_back(entry.second.get());
+        std::sort(placed.begin(), placed.end(), [kind](const NodeBuffers* a, const NodeBuffers* b) {
+            return a->first[kind] < b->first[kind];
+        });
+        std::vector<uint32_t> indexes;
+        for (NodeBuffers* b : placed) {
+            b->firstEdge[kind] = static_cast<int>(indexes.size());
+            const auto base = static_cast<uint32_t>(b->first[kind]);
+            for (uint32_t i : b->edges[kind]) indexes.push_back(base + i);
+        }
+        if (!s.edges) glGenBuffers(1, &s.edges);
+        glBindVertexArray(s.vao);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.edges);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(indexes.size() * sizeof(uint32_t)), indexes.data(),
+                     GL_STATIC_DRAW);
+        glBindVertexArray(0);
     }
 
     struct Slot {
@@ -1022,6 +1144,7 @@ void Scene3DView::paintGL() {
     const QSize shown(std::max(1, static_cast<int>(width() * ratio)),
                       std::max(1, static_cast<int>(height() * ratio)));
     lastReduced_ = moving_ && renderer_->ok;
+    renderer_->reduced = lastReduced_;
     std::unique_ptr<QOpenGLFramebufferObject>& target = lastReduced_ ? reduced_ : full_;
     const QSize size =
         lastReduced_ ? QSize((shown.width() + 1) / 2, (shown.height() + 1) / 2) : shown;
