@@ -1068,6 +1068,9 @@ Scene3DView::Scene3DView(QWidget* parent) : QOpenGLWidget(parent) {
     // multisampled or reduced (see paintGL).
     format.setSamples(0);
     setFormat(format);
+    // Every frame covers the whole of the widget's framebuffer (copied onto it, or cleared
+    // first where it is drawn there), so it need not be cleared before each frame.
+    setUpdateBehavior(QOpenGLWidget::PartialUpdate);
     setMouseTracking(false);
     refine_ = new QTimer(this);
     refine_->setSingleShot(true);
