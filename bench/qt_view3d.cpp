@@ -13,7 +13,8 @@
 //     --benchmark_filter=3DView
 // Each run's CPU time counts the whole process (Mesa's software renderer draws on threads of its
 // own); the loop runs on wall time. With DARVELLO_BENCH_IMAGES naming a folder, the warm frames
-// are saved there as pictures (bench_view3d_unit_plot_<style>.png) to be looked at.
+// and the last frame of each drag are saved there as pictures (bench_view3d_unit_plot_<style>.png
+// and bench_view3d_unit_plot_moving_<style>.png) to be looked at.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -174,6 +175,9 @@ void BM_3DViewCameraMoveOfTheUnitPlot(benchmark::State& state) {
             QApplication::sendEvent(view.get(), &move);
             AwaitFrame(*view, frames);
         }
+        if (const char* dir = std::getenv("DARVELLO_BENCH_IMAGES"))
+            view->grabFramebuffer().save(
+                QString("%1/bench_view3d_unit_plot_moving_%2.png").arg(dir).arg(state.range(0)));
         QMouseEvent release(QEvent::MouseButtonRelease, at, view->mapToGlobal(at), Qt::LeftButton,
                             Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(view.get(), &release);
