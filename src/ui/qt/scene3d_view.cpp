@@ -249,8 +249,9 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
   public:
     bool ok = false;
     int uploads = 0;
-    int repaints = 0;   // nodes recoloured in place
-    int drawCalls = 0;  // in the last frame
+    int repaints = 0;      // nodes recoloured in place
+    int drawCalls = 0;     // in the last frame
+    int outlineSides = 0;  // in the last frame
     int style = kPhotoQuality;
     // A frame drawn while the camera moves: outlines are drawn as lines, each side of a
     // triangle once, rather than as the triangles' outlines.
@@ -337,6 +338,7 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
                      static_cast<float>((back >> 16) & 0xFF) / 255.0f, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         drawCalls = 0;
+        outlineSides = 0;
         if (!ok) return;
         Sync(scene);
         SyncColours(scene);
@@ -430,11 +432,14 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
                 if (kind != kClear) {
                     if (!b->edges[kind].empty())
                         add(first, static_cast<int>(b->edges[kind].size()));
+                    outlineSides += static_cast<int>(b->edges[kind].size()) / 2;
                     continue;
                 }
                 for (const NodeBuffers::PaintRun& run : b->runs)
-                    if (run.clear && run.edgeCount > 0 && run.opacity > 0)
+                    if (run.clear && run.edgeCount > 0 && run.opacity > 0) {
                         add(first + run.firstEdge, run.edgeCount);
+                        outlineSides += run.edgeCount / 2;
+                    }
             }
             flush(kind, GL_LINES);
         };
@@ -1107,6 +1112,10 @@ int Scene3DView::Uploads() const {
 
 int Scene3DView::DrawCalls() const {
     return renderer_ ? renderer_->drawCalls : 0;
+}
+
+int Scene3DView::OutlineSides() const {
+    return renderer_ ? renderer_->outlineSides : 0;
 }
 
 int Scene3DView::Repaints() const {

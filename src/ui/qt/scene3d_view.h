@@ -52,6 +52,10 @@ class Scene3DView : public QOpenGLWidget {
     // each width in turn, one for the see-through parts, and one for each label, however many
     // nodes the scene has.
     int DrawCalls() const;
+    // How many sides of triangles the last frame drew as lines, each side once: the outlines of
+    // a frame drawn while a drag moves the camera, in the wire frame and the fast preview (the
+    // full frame draws the triangles' outlines instead, and counts none).
+    int OutlineSides() const;
     // How many frames the view has drawn.
     int FramesDrawn() const { return framesDrawn_; }
     // Whether the last frame was a reduced one, drawn while a drag moved the camera.

@@ -660,15 +660,21 @@ TEST_F(Scene3DViewTest, AReducedFrameShowsTheSceneOfTheFullFrameInEveryStyle) {
         QApplication::sendEvent(view.get(), &event);
         QApplication::processEvents();
     };
+    // The sides drawn as lines: a box's 12 triangles have 18 sides (its 12 edges and a diagonal
+    // of each face), a lit beam's 64 have 129 (the 32 of each ring, a diagonal between each two
+    // long sides, and 33 long sides: where the rings close, their last points lie a rounding
+    // error from their first); a beam switched off has none drawn.
+    constexpr int kBox = 18, kBeam = 129;
     const struct {
         int style;
         int nodesPerBatch;  // 0: the driver's limit
         const char* name;
-    } cases[] = {{kPhotoQuality, 0, "photo_quality"},
-                 {kFastPreview, 0, "fast_preview"},
-                 {kWireFrame, 0, "wire_frame"},
-                 {kFastPreview, 5, "fast_preview_batched"},
-                 {kWireFrame, 5, "wire_frame_batched"}};
+        bool boxes, beams;  // their sides drawn as lines in the reduced frame
+    } cases[] = {{kPhotoQuality, 0, "photo_quality", false, false},
+                 {kFastPreview, 0, "fast_preview", false, true},
+                 {kWireFrame, 0, "wire_frame", true, true},
+                 {kFastPreview, 5, "fast_preview_batched", false, true},
+                 {kWireFrame, 5, "wire_frame_batched", true, true}};
     int limit = -1;  // the view's
     for (const auto& c : cases) {
         makeUnits();
@@ -692,9 +698,14 @@ TEST_F(Scene3DViewTest, AReducedFrameShowsTheSceneOfTheFullFrameInEveryStyle) {
             send(QEvent::MouseMove, {275, 195}, Qt::LeftButton);
             const QImage reduced = view->grabFramebuffer();
             EXPECT_TRUE(view->LastFrameReduced()) << name;
+            const int units = *step ? 5 : 12, lit = *step ? 2 : 6;  // U4, U10 lit are left
+            EXPECT_EQ(view->OutlineSides(),
+                      (c.boxes ? units * kBox : 0) + (c.beams ? lit * kBeam : 0))
+                << name;
             send(QEvent::MouseButtonRelease, {275, 195}, Qt::NoButton);
             const QImage full = view->grabFramebuffer();
             EXPECT_FALSE(view->LastFrameReduced()) << name;
+            EXPECT_EQ(view->OutlineSides(), 0) << name;
             SaveTestImage(reduced, "view3d_reduced_" + name);
             SaveTestImage(full, "view3d_reduced_" + name + "_full");
             EXPECT_GT(DifferentPixels(reduced, full), 200) << name << ": drawn smaller";
