@@ -6,9 +6,9 @@
 // fast preview (1: flat colours, beams as outlines) and the wire frame (0: every face as its
 // outline). All but one in 60 of the plot's units are switched off: a unit switched off shows
 // no beam in any style. The frames of a drag are drawn at half the width and
-// height without multisampling; the full frame that follows when the drag rests or ends is the
-// warm frame's. The figures need a real OpenGL context: run under a
-// virtual display, as the 3D view tests do, e.g.
+// height without multisampling, outlines as lines with each side of a triangle once; the full
+// frame that follows when the drag rests or ends is the warm frame's. The figures need a real
+// OpenGL context: run under a virtual display, as the 3D view tests do, e.g.
 //   xvfb-run -a -s "-screen 0 1920x1080x24" env QT_QPA_PLATFORM=xcb build/bench_qt
 //     --benchmark_filter=3DView
 // Each run's CPU time counts the whole process (Mesa's software renderer draws on threads of its

@@ -6,8 +6,9 @@
 // the left with Shift) pans, the wheel zooms. Nodes are uploaded once and again only when the
 // scene's node list changes; a node whose colours alone changed is recoloured in place; a
 // camera move only redraws. Frames are multisampled; while a drag moves the camera they are
-// drawn at half the width and height without multisampling, and the full frame follows when
-// the drag ends or rests for a moment.
+// drawn at half the width and height without multisampling, their outlines (the wire frame's
+// faces, the fast preview's beams) as lines with each side of a triangle once, and the full
+// frame follows when the drag ends or rests for a moment.
 #include <QOpenGLWidget>
 #include <QPoint>
 #include <cstdint>
