@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <vector>
 
@@ -197,8 +198,10 @@ struct NodeBuffers {
         int firstEdge = 0, edgeCount = 0;
     };
     std::vector<PaintRun> runs;
-    // The outlines of the solid and see-through triangles: pairs of vertices counted from the
-    // node's first of the kind, and where they lie in the renderer's outline indexes.
+    // The outlines of the solid and see-through triangles, worked out when first drawn: pairs
+    // of vertices counted from the node's first of the kind, and where they lie in the
+    // renderer's outline indexes.
+    bool outlined[kSharedKinds] = {false, false, false};
     std::vector<uint32_t> edges[kSharedKinds];
     int firstEdge[kSharedKinds] = {0, 0, 0};
     uint64_t painted = 0;  // the node's paint stamp the colours show
@@ -920,13 +923,6 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
         Collect(node, Matrix{}, node.material, vertices[kSolid], vertices[kClear], vertices[kLines],
                 *b, path);
         b->painted = node.paint;
-        for (NodeBuffers::PaintRun& run : b->runs) {
-            const SharedKind kind = run.clear ? kClear : kSolid;
-            std::vector<uint32_t>& edges = b->edges[kind];
-            run.firstEdge = static_cast<int>(edges.size());
-            AddEdges(vertices[kind], run.first, run.count, edges);
-            run.edgeCount = static_cast<int>(edges.size()) - run.firstEdge;
-        }
         b->slot = NewSlot();
         const auto slot = static_cast<float>(b->slot);
         for (int k = 0; k < kSharedKinds; ++k) {
@@ -943,49 +939,96 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
 
     // The sides of the triangles [first, first + count) of `vertices` as pairs of their indexes,
     // each side once however many of the triangles share it (its first, in the order of the
-    // triangles and of their corners).
-    static void AddEdges(const std::vector<GpuVertex>& vertices, int first, int count,
+    // triangles and of their corners): the sides met so far are looked up by their ends' places
+    // in a table of their own.
+    static void AddEdges(const PlaceVertex* vertices, int first, int count,
                          std::vector<uint32_t>& edges) {
-        struct Side {
-            std::array<float, 6> key;  // its ends' places, the lesser first
-            uint32_t a, b;
+        const int sides = count / 3 * 3;
+        if (sides == 0) return;
+        // A side's ends: the corner and the next corner of its triangle, the lesser place first.
+        const auto ends = [&](int side) {
+            const int corner = first + side / 3 * 3;
+            const float* p = vertices[corner + side % 3].p;
+            const float* q = vertices[corner + (side % 3 + 1) % 3].p;
+            return std::lexicographical_compare(q, q + 3, p, p + 3) ? std::pair{q, p}
+                                                                    : std::pair{p, q};
         };
-        std::vector<Side> sides;
-        for (int t = first; t + 2 < first + count; t += 3)
-            for (int k = 0; k < 3; ++k) {
-                const auto a = static_cast<uint32_t>(t + k);
-                const auto b = static_cast<uint32_t>(t + (k + 1) % 3);
-                const float* p = vertices[a].p;
-                const float* q = vertices[b].p;
-                Side side{{p[0], p[1], p[2], q[0], q[1], q[2]}, a, b};
-                if (std::lexicographical_compare(q, q + 3, p, p + 3))
-                    side.key = {q[0], q[1], q[2], p[0], p[1], p[2]};
-                sides.push_back(side);
+        const auto hash = [](const float* p, const float* q) {
+            constexpr uint64_t kMix[6] = {0x9E3779B97F4A7C15ull, 0xC2B2AE3D27D4EB4Full,
+                                          0x165667B19E3779F9ull, 0xD6E8FEB86659FD93ull,
+                                          0xFF51AFD7ED558CCDull, 0xC4CEB9FE1A85EC53ull};
+            const float* f[6] = {p, p + 1, p + 2, q, q + 1, q + 2};
+            uint64_t h = 0;
+            for (int i = 0; i < 6; ++i) {
+                uint32_t bits = 0;
+                const float value = *f[i] + 0.0f;  // -0 and 0 alike
+                std::memcpy(&bits, &value, sizeof(bits));
+                h += (bits + 1ull) * kMix[i];
             }
-        std::vector<size_t> order(sides.size());
-        for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-        std::stable_sort(order.begin(), order.end(),
-                         [&](size_t i, size_t j) { return sides[i].key < sides[j].key; });
-        std::vector<bool> keep(sides.size(), false);
-        for (size_t i = 0; i < order.size(); ++i)
-            keep[order[i]] = i == 0 || sides[order[i]].key != sides[order[i - 1]].key;
-        for (size_t i = 0; i < sides.size(); ++i)
-            if (keep[i]) edges.insert(edges.end(), {sides[i].a, sides[i].b});
+            return h ^ (h >> 31);
+        };
+        size_t size = 16;
+        while (size < static_cast<size_t>(sides) * 2) size *= 2;
+        std::vector<int> table(size, -1);  // a side met, by its ends' hash
+        for (int side = 0; side < sides; ++side) {
+            const auto [p, q] = ends(side);
+            size_t at = hash(p, q) & (size - 1);
+            bool met = false;
+            for (; table[at] >= 0; at = (at + 1) & (size - 1)) {
+                const auto [p2, q2] = ends(table[at]);
+                if (std::equal(p, p + 3, p2) && std::equal(q, q + 3, q2)) {
+                    met = true;
+                    break;
+                }
+            }
+            if (met) continue;
+            table[at] = side;
+            const int corner = first + side / 3 * 3;
+            edges.insert(edges.end(), {static_cast<uint32_t>(corner + side % 3),
+                                       static_cast<uint32_t>(corner + (side % 3 + 1) % 3)});
+        }
     }
 
     // The kind's outline indexes written again, the nodes' in the order their vertices lie (so
-    // that neighbours' runs join as their vertices' do).
+    // that neighbours' runs join as their vertices' do). The outlines of nodes drawn as outlines
+    // for the first time are worked out from their vertices, read back from the card: a frame
+    // of another style, and the opening of the view, spend nothing on them.
     void MakeEdges(SharedKind kind) {
         SharedBuffer& s = shared_[kind];
         s.edgesMade = true;
         if (!s.vao) return;
         std::vector<NodeBuffers*> placed;
-        for (auto& entry : buffers_)
-            if (entry.second->placed && entry.second->count[kind] > 0)
-                placed.push_back(entry.second.get());
+        int from = s.used, to = 0;  // the vertices of the nodes not yet outlined
+        for (auto& entry : buffers_) {
+            NodeBuffers* b = entry.second.get();
+            if (!b->placed || b->count[kind] == 0) continue;
+            placed.push_back(b);
+            if (b->outlined[kind]) continue;
+            from = std::min(from, b->first[kind]);
+            to = std::max(to, b->first[kind] + b->count[kind]);
+        }
         std::sort(placed.begin(), placed.end(), [kind](const NodeBuffers* a, const NodeBuffers* b) {
             return a->first[kind] < b->first[kind];
         });
+        if (from < to) {
+            std::vector<PlaceVertex> vertices(static_cast<size_t>(to - from));
+            glBindBuffer(GL_ARRAY_BUFFER, s.places);
+            glGetBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(from) * sizeof(PlaceVertex),
+                               static_cast<GLsizeiptr>(vertices.size() * sizeof(PlaceVertex)),
+                               vertices.data());
+            glBindBuffer(GL_ARRAY_BUFFER, 0);
+            for (NodeBuffers* b : placed) {
+                if (b->outlined[kind]) continue;
+                b->outlined[kind] = true;
+                const PlaceVertex* own = vertices.data() + (b->first[kind] - from);
+                for (NodeBuffers::PaintRun& run : b->runs) {
+                    if ((kind == kClear) != run.clear) continue;
+                    run.firstEdge = static_cast<int>(b->edges[kind].size());
+                    AddEdges(own, run.first, run.count, b->edges[kind]);
+                    run.edgeCount = static_cast<int>(b->edges[kind].size()) - run.firstEdge;
+                }
+            }
+        }
         std::vector<uint32_t> indexes;
         for (NodeBuffers* b : placed) {
             b->firstEdge[kind] = static_cast<int>(indexes.size());
