@@ -178,6 +178,8 @@ void BM_3DViewCameraMoveOfTheUnitPlot(benchmark::State& state) {
         if (const char* dir = std::getenv("DARVELLO_BENCH_IMAGES"))
             view->grabFramebuffer().save(
                 QString("%1/bench_view3d_unit_plot_moving_%2.png").arg(dir).arg(state.range(0)));
+        // The sides of triangles the drag's frames draw as lines.
+        state.counters["sides"] = view->OutlineSides();
         QMouseEvent release(QEvent::MouseButtonRelease, at, view->mapToGlobal(at), Qt::LeftButton,
                             Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(view.get(), &release);
