@@ -6,14 +6,15 @@
 // fast preview (1: flat colours, beams as outlines) and the wire frame (0: every face as its
 // outline). All but one in 60 of the plot's units are switched off: a unit switched off shows
 // no beam in any style. The frames of a drag are drawn at half the width and
-// height without multisampling; the full frame that follows when the drag rests or ends is the
-// warm frame's. The figures need a real OpenGL context: run under a
-// virtual display, as the 3D view tests do, e.g.
+// height without multisampling, outlines as lines with each side of a triangle once; the full
+// frame that follows when the drag rests or ends is the warm frame's. The figures need a real
+// OpenGL context: run under a virtual display, as the 3D view tests do, e.g.
 //   xvfb-run -a -s "-screen 0 1920x1080x24" env QT_QPA_PLATFORM=xcb build/bench_qt
 //     --benchmark_filter=3DView
 // Each run's CPU time counts the whole process (Mesa's software renderer draws on threads of its
 // own); the loop runs on wall time. With DARVELLO_BENCH_IMAGES naming a folder, the warm frames
-// are saved there as pictures (bench_view3d_unit_plot_<style>.png) to be looked at.
+// and the last frame of each drag are saved there as pictures (bench_view3d_unit_plot_<style>.png
+// and bench_view3d_unit_plot_moving_<style>.png) to be looked at.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -174,6 +175,11 @@ void BM_3DViewCameraMoveOfTheUnitPlot(benchmark::State& state) {
             QApplication::sendEvent(view.get(), &move);
             AwaitFrame(*view, frames);
         }
+        if (const char* dir = std::getenv("DARVELLO_BENCH_IMAGES"))
+            view->grabFramebuffer().save(
+                QString("%1/bench_view3d_unit_plot_moving_%2.png").arg(dir).arg(state.range(0)));
+        // The sides of triangles the drag's frames draw as lines.
+        state.counters["sides"] = view->OutlineSides();
         QMouseEvent release(QEvent::MouseButtonRelease, at, view->mapToGlobal(at), Qt::LeftButton,
                             Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(view.get(), &release);

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <vector>
 
@@ -192,8 +193,17 @@ struct NodeBuffers {
         float partOpacity = 1;  // the attribute's own opacity, times its part's
         uint32_t colour = 0;    // as uploaded or last recoloured
         float opacity = 1;
+        // The run's outline: its triangles' sides, each once, from the node's first outline
+        // index of its kind.
+        int firstEdge = 0, edgeCount = 0;
     };
     std::vector<PaintRun> runs;
+    // The outlines of the solid and see-through triangles, worked out when first drawn: pairs
+    // of vertices counted from the node's first of the kind, and where they lie in the
+    // renderer's outline indexes.
+    bool outlined[kSharedKinds] = {false, false, false};
+    std::vector<uint32_t> edges[kSharedKinds];
+    int firstEdge[kSharedKinds] = {0, 0, 0};
     uint64_t painted = 0;  // the node's paint stamp the colours show
     struct LineRun {
         int first, count;  // from the node's first line vertex
@@ -220,6 +230,10 @@ struct PlaceVertex {
 // leaves its vertices unused until the buffer is packed again.
 struct SharedBuffer {
     GLuint vao = 0, places = 0, colours = 0;
+    // The outlines of the nodes' triangles as pairs of vertex indexes (the nodes' in the order
+    // their vertices lie), made again when vertices move.
+    GLuint edges = 0;
+    bool edgesMade = false;
     int capacity = 0;  // vertices
     int used = 0;      // vertices up to the last node's end
     int unused = 0;    // vertices below `used` of nodes drawn no more
@@ -238,9 +252,13 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
   public:
     bool ok = false;
     int uploads = 0;
-    int repaints = 0;   // nodes recoloured in place
-    int drawCalls = 0;  // in the last frame
+    int repaints = 0;      // nodes recoloured in place
+    int drawCalls = 0;     // in the last frame
+    int outlineSides = 0;  // in the last frame
     int style = kPhotoQuality;
+    // A frame drawn while the camera moves: outlines are drawn as lines, each side of a
+    // triangle once, rather than as the triangles' outlines.
+    bool reduced = false;
     // At most this many node matrices in one texture buffer, below the driver's limit (0: the
     // driver's limit alone).
     int windowSlotsLimit = 0;
@@ -250,6 +268,7 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
         for (SharedBuffer& s : shared_) {
             glDeleteBuffers(1, &s.places);
             glDeleteBuffers(1, &s.colours);
+            glDeleteBuffers(1, &s.edges);
             glDeleteVertexArrays(1, &s.vao);
         }
         for (MatrixWindow& w : windows_) {
@@ -322,6 +341,7 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
                      static_cast<float>((back >> 16) & 0xFF) / 255.0f, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         drawCalls = 0;
+        outlineSides = 0;
         if (!ok) return;
         Sync(scene);
         SyncColours(scene);
@@ -354,11 +374,22 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
                 counts.push_back(count);
             }
         };
+        // GL_LINES draws the runs of the kind's outline indexes, any other mode its vertices.
+        std::vector<const void*> offsets;
         const auto flush = [&](SharedKind kind, GLenum mode) {
             if (firsts.empty()) return;
             glBindVertexArray(shared_[kind].vao);
-            glMultiDrawArrays(mode, firsts.data(), counts.data(),
-                              static_cast<GLsizei>(firsts.size()));
+            if (mode == GL_LINES) {
+                offsets.clear();
+                for (GLint first : firsts)
+                    offsets.push_back(reinterpret_cast<const void*>(static_cast<uintptr_t>(first) *
+                                                                    sizeof(uint32_t)));
+                glMultiDrawElements(GL_LINES, counts.data(), GL_UNSIGNED_INT, offsets.data(),
+                                    static_cast<GLsizei>(firsts.size()));
+            } else {
+                glMultiDrawArrays(mode, firsts.data(), counts.data(),
+                                  static_cast<GLsizei>(firsts.size()));
+            }
             ++drawCalls;
             firsts.clear();
             counts.clear();
@@ -394,11 +425,36 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
             }
             flush(kind, GL_TRIANGLES);
         };
+        // The same triangles' outlines as lines, each side once: a reduced frame's.
+        const auto outlines = [&](SharedKind kind) {
+            if (!shared_[kind].edgesMade) MakeEdges(kind);
+            for (const NodeBuffers* b : drawn_) {
+                if (b->count[kind] == 0) continue;
+                enter(b, kind, GL_LINES);
+                const int first = b->firstEdge[kind];
+                if (kind != kClear) {
+                    if (!b->edges[kind].empty())
+                        add(first, static_cast<int>(b->edges[kind].size()));
+                    outlineSides += static_cast<int>(b->edges[kind].size()) / 2;
+                    continue;
+                }
+                for (const NodeBuffers::PaintRun& run : b->runs)
+                    if (run.clear && run.edgeCount > 0 && run.opacity > 0) {
+                        add(first + run.firstEdge, run.edgeCount);
+                        outlineSides += run.edgeCount / 2;
+                    }
+            }
+            flush(kind, GL_LINES);
+        };
         // Wire frame: every face as its outline; the fast preview: flat colours.
         const bool wire = style == kWireFrame;
-        if (wire) glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
         program_.setUniformValue(lit_, style == kPhotoQuality);
-        triangles(kSolid);
+        if (wire && reduced) {
+            outlines(kSolid);
+        } else {
+            if (wire) glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+            triangles(kSolid);
+        }
         program_.setUniformValue(lit_, false);
         // Lines one after another in the nodes' order: a run of lines of one width at once.
         float lineWidth = 0;
@@ -427,7 +483,10 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
             glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
         }
         program_.setUniformValue(lit_, blended);
-        triangles(kClear);
+        if (!blended && reduced)
+            outlines(kClear);
+        else
+            triangles(kClear);
         glBindVertexArray(0);
         glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
         glEnable(GL_BLEND);
@@ -623,7 +682,11 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
         for (int k = 0; k < kSharedKinds; ++k) {
             SharedBuffer& s = shared_[k];
             const int incoming = static_cast<int>(staged.places[k].size());
-            if (s.unused > 0 && s.unused * 2 > s.used - s.unused) Pack(static_cast<SharedKind>(k));
+            if (incoming > 0) s.edgesMade = false;
+            if (s.unused > 0 && s.unused * 2 > s.used - s.unused) {
+                Pack(static_cast<SharedKind>(k));
+                s.edgesMade = false;
+            }
             if (s.used + incoming > s.capacity) {
                 std::vector<std::array<int, 3>> keep;
                 if (s.used > 0) keep.push_back({0, 0, s.used});
@@ -874,6 +937,113 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
         return b;
     }
 
+    // The sides of the triangles [first, first + count) of `vertices` as pairs of their indexes,
+    // each side once however many of the triangles share it (its first, in the order of the
+    // triangles and of their corners): the sides met so far are looked up by their ends' places
+    // in a table of their own.
+    static void AddEdges(const PlaceVertex* vertices, int first, int count,
+                         std::vector<uint32_t>& edges) {
+        const int sides = count / 3 * 3;
+        if (sides == 0) return;
+        // A side's ends: the corner and the next corner of its triangle, the lesser place first.
+        const auto ends = [&](int side) {
+            const int corner = first + side / 3 * 3;
+            const float* p = vertices[corner + side % 3].p;
+            const float* q = vertices[corner + (side % 3 + 1) % 3].p;
+            return std::lexicographical_compare(q, q + 3, p, p + 3) ? std::pair{q, p}
+                                                                    : std::pair{p, q};
+        };
+        const auto hash = [](const float* p, const float* q) {
+            constexpr uint64_t kMix[6] = {0x9E3779B97F4A7C15ull, 0xC2B2AE3D27D4EB4Full,
+                                          0x165667B19E3779F9ull, 0xD6E8FEB86659FD93ull,
+                                          0xFF51AFD7ED558CCDull, 0xC4CEB9FE1A85EC53ull};
+            const float* f[6] = {p, p + 1, p + 2, q, q + 1, q + 2};
+            uint64_t h = 0;
+            for (int i = 0; i < 6; ++i) {
+                uint32_t bits = 0;
+                const float value = *f[i] + 0.0f;  // -0 and 0 alike
+                std::memcpy(&bits, &value, sizeof(bits));
+                h += (bits + 1ull) * kMix[i];
+            }
+            return h ^ (h >> 31);
+        };
+        size_t size = 16;
+        while (size < static_cast<size_t>(sides) * 2) size *= 2;
+        std::vector<int> table(size, -1);  // a side met, by its ends' hash
+        for (int side = 0; side < sides; ++side) {
+            const auto [p, q] = ends(side);
+            size_t at = hash(p, q) & (size - 1);
+            bool met = false;
+            for (; table[at] >= 0; at = (at + 1) & (size - 1)) {
+                const auto [p2, q2] = ends(table[at]);
+                if (std::equal(p, p + 3, p2) && std::equal(q, q + 3, q2)) {
+                    met = true;
+                    break;
+                }
+            }
+            if (met) continue;
+            table[at] = side;
+            const int corner = first + side / 3 * 3;
+            edges.insert(edges.end(), {static_cast<uint32_t>(corner + side % 3),
+                                       static_cast<uint32_t>(corner + (side % 3 + 1) % 3)});
+        }
+    }
+
+    // The kind's outline indexes written again, the nodes' in the order their vertices lie (so
+    // that neighbours' runs join as their vertices' do). The outlines of nodes drawn as outlines
+    // for the first time are worked out from their vertices, read back from the card: a frame
+    // of another style, and the opening of the view, spend nothing on them.
+    void MakeEdges(SharedKind kind) {
+        SharedBuffer& s = shared_[kind];
+        s.edgesMade = true;
+        if (!s.vao) return;
+        std::vector<NodeBuffers*> placed;
+        int from = s.used, to = 0;  // the vertices of the nodes not yet outlined
+        for (auto& entry : buffers_) {
+            NodeBuffers* b = entry.second.get();
+            if (!b->placed || b->count[kind] == 0) continue;
+            placed.push_back(b);
+            if (b->outlined[kind]) continue;
+            from = std::min(from, b->first[kind]);
+            to = std::max(to, b->first[kind] + b->count[kind]);
+        }
+        std::sort(placed.begin(), placed.end(), [kind](const NodeBuffers* a, const NodeBuffers* b) {
+            return a->first[kind] < b->first[kind];
+        });
+        if (from < to) {
+            std::vector<PlaceVertex> vertices(static_cast<size_t>(to - from));
+            glBindBuffer(GL_ARRAY_BUFFER, s.places);
+            glGetBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(from) * sizeof(PlaceVertex),
+                               static_cast<GLsizeiptr>(vertices.size() * sizeof(PlaceVertex)),
+                               vertices.data());
+            glBindBuffer(GL_ARRAY_BUFFER, 0);
+            for (NodeBuffers* b : placed) {
+                if (b->outlined[kind]) continue;
+                b->outlined[kind] = true;
+                const PlaceVertex* own = vertices.data() + (b->first[kind] - from);
+                for (NodeBuffers::PaintRun& run : b->runs) {
+                    if ((kind == kClear) != run.clear) continue;
+                    run.firstEdge = static_cast<int>(b->edges[kind].size());
+                    AddEdges(own, run.first, run.count, b->edges[kind]);
+                    run.edgeCount = static_cast<int>(b->edges[kind].size()) - run.firstEdge;
+                }
+            }
+        }
+        std::vector<uint32_t> indexes;
+        for (NodeBuffers* b : placed) {
+            b->firstEdge[kind] = static_cast<int>(indexes.size());
+            const auto base = static_cast<uint32_t>(b->first[kind]);
+            for (uint32_t i : b->edges[kind]) indexes.push_back(base + i);
+        }
+        if (!s.edges) glGenBuffers(1, &s.edges);
+        glBindVertexArray(s.vao);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.edges);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(indexes.size() * sizeof(uint32_t)), indexes.data(),
+                     GL_STATIC_DRAW);
+        glBindVertexArray(0);
+    }
+
     struct Slot {
         bool set = false;  // the matrix written is the transform's
         scene3d::Transform transform;
@@ -946,6 +1116,9 @@ Scene3DView::Scene3DView(QWidget* parent) : QOpenGLWidget(parent) {
     // multisampled or reduced (see paintGL).
     format.setSamples(0);
     setFormat(format);
+    // Every frame covers the whole of the widget's framebuffer (copied onto it, or cleared
+    // first where it is drawn there), so it need not be cleared before each frame.
+    setUpdateBehavior(QOpenGLWidget::PartialUpdate);
     setMouseTracking(false);
     refine_ = new QTimer(this);
     refine_->setSingleShot(true);
@@ -982,6 +1155,10 @@ int Scene3DView::Uploads() const {
 
 int Scene3DView::DrawCalls() const {
     return renderer_ ? renderer_->drawCalls : 0;
+}
+
+int Scene3DView::OutlineSides() const {
+    return renderer_ ? renderer_->outlineSides : 0;
 }
 
 int Scene3DView::Repaints() const {
@@ -1022,6 +1199,7 @@ void Scene3DView::paintGL() {
     const QSize shown(std::max(1, static_cast<int>(width() * ratio)),
                       std::max(1, static_cast<int>(height() * ratio)));
     lastReduced_ = moving_ && renderer_->ok;
+    renderer_->reduced = lastReduced_;
     std::unique_ptr<QOpenGLFramebufferObject>& target = lastReduced_ ? reduced_ : full_;
     const QSize size =
         lastReduced_ ? QSize((shown.width() + 1) / 2, (shown.height() + 1) / 2) : shown;

@@ -6,8 +6,9 @@
 // the left with Shift) pans, the wheel zooms. Nodes are uploaded once and again only when the
 // scene's node list changes; a node whose colours alone changed is recoloured in place; a
 // camera move only redraws. Frames are multisampled; while a drag moves the camera they are
-// drawn at half the width and height without multisampling, and the full frame follows when
-// the drag ends or rests for a moment.
+// drawn at half the width and height without multisampling, their outlines (the wire frame's
+// faces, the fast preview's beams) as lines with each side of a triangle once, and the full
+// frame follows when the drag ends or rests for a moment.
 #include <QOpenGLWidget>
 #include <QPoint>
 #include <cstdint>
@@ -52,6 +53,10 @@ class Scene3DView : public QOpenGLWidget {
     // each width in turn, one for the see-through parts, and one for each label, however many
     // nodes the scene has.
     int DrawCalls() const;
+    // How many sides of triangles the last frame drew as lines, each side once: the outlines of
+    // a frame drawn while a drag moves the camera, in the wire frame and the fast preview (the
+    // full frame draws the triangles' outlines instead, and counts none).
+    int OutlineSides() const;
     // How many frames the view has drawn.
     int FramesDrawn() const { return framesDrawn_; }
     // Whether the last frame was a reduced one, drawn while a drag moved the camera.

@@ -564,6 +564,168 @@ TEST_F(Scene3DViewTest, ADragDrawsReducedFramesAndTheFullFrameWhenItRestsOrEnds)
     EXPECT_EQ(DifferentPixels(closer, fresh()), 0);
 }
 
+// The pixels of one colour in each cell of a grid of 24 x 24 pixels.
+std::vector<int> CellCounts(const QImage& image, const std::function<bool(QRgb)>& is) {
+    constexpr int kCell = 24;
+    const int columns = (image.width() + kCell - 1) / kCell;
+    std::vector<int> cells(static_cast<size_t>(columns * ((image.height() + kCell - 1) / kCell)));
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x)
+            if (is(row[x])) ++cells[static_cast<size_t>(y / kCell * columns + x / kCell)];
+    }
+    return cells;
+}
+
+// The cells in which a picture shows a colour (a few pixels of it, counted by CellCounts) where
+// another shows none of it in the cell or any cell next to it; `columns` cells to a row.
+int CellsMissing(const std::vector<int>& in, const std::vector<int>& other, int columns) {
+    const int rows = static_cast<int>(in.size()) / columns;
+    int missing = 0;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c) {
+            if (in[static_cast<size_t>(r * columns + c)] < 4) continue;
+            bool near = false;
+            for (int i = std::max(0, r - 1); i <= std::min(rows - 1, r + 1); ++i)
+                for (int j = std::max(0, c - 1); j <= std::min(columns - 1, c + 1); ++j)
+                    near = near || other[static_cast<size_t>(i * columns + j)] > 0;
+            missing += !near;
+        }
+    return missing;
+}
+
+// While a drag moves the camera, the frame drawn smaller shows the scene of the full frame that
+// follows at the release, in each style and however the nodes are batched: the same bodies and
+// lit beams (as outlines in the wire frame and the fast preview, each side of their triangles
+// drawn once) in the same places and colours, and no beam of a unit switched off. After many
+// nodes are removed and the vertices of those left are packed, the same holds.
+TEST_F(Scene3DViewTest, AReducedFrameShowsTheSceneOfTheFullFrameInEveryStyle) {
+    scene3d::Scene& scene = View3D().scene;
+    constexpr uint32_t kYellow = 0x00FFFF, kMagenta = 0xFF00FF;
+    // Units in two rows: each a green box with a beam shining down, lit (yellow) in every
+    // other unit and switched off (magenta, letting no light through) in the rest.
+    const auto makeUnits = [&] {
+        scene.RemoveAll();
+        scene.BackColor = kBack;
+        scene.camera.AttachedNode.clear();
+        scene.camera.pan = {};
+        scene.camera.position = {0, 4, 16};
+        for (int i = 0; i < 12; ++i) {
+            scene3d::Node& unit = scene.CreateEntity("U" + std::to_string(i));
+            unit.transform.X = static_cast<float>(i % 6) * 2.2f - 5.5f;
+            unit.transform.Y = i < 6 ? 3.0f : 0.5f;
+            unit.transform.Z = i < 6 ? -2.0f : 1.0f;
+            unit.material.Color = kGreen;
+            scene3d::Attribute& body = unit.Add(scene3d::AttributeKind::Mesh, "Body");
+            const float h = 0.4f;
+            const scene3d::Vec3 corner[8] = {{-h, -h, -h}, {h, -h, -h}, {h, h, -h}, {-h, h, -h},
+                                             {-h, -h, h},  {h, -h, h},  {h, h, h},  {-h, h, h}};
+            for (const auto& q :
+                 {std::array{0, 1, 2, 3}, std::array{4, 7, 6, 5}, std::array{0, 4, 5, 1},
+                  std::array{3, 2, 6, 7}, std::array{0, 3, 7, 4}, std::array{1, 5, 6, 2}}) {
+                scene3d::Face f;
+                for (int k : q) f.vertices.push_back({corner[k]});
+                body.faces.push_back(f);
+            }
+            scene3d::Node& beam = unit.AddChild("Beam1");
+            beam.material =
+                i % 2 ? scene3d::Material{kMagenta, 0} : scene3d::Material{kYellow, 0.5f};
+            scene3d::Attribute& cone = beam.Add(scene3d::AttributeKind::Cone, "Cone");
+            cone.topRadius = 0.1f;
+            cone.radius = 0.9f;
+            cone.height = 2.5f;
+            beam.transform.SetRotation(-90, 0, 0);
+            beam.transform.Y = -1.6f;
+        }
+        scene.Touch();
+    };
+    const auto isGreen = [](QRgb p) {
+        return qGreen(p) > 70 && qGreen(p) > 2 * std::max(qRed(p), qBlue(p)) + 20;
+    };
+    const auto isYellow = [](QRgb p) {
+        return qRed(p) > 80 && qGreen(p) > 80 && qBlue(p) * 2 < std::min(qRed(p), qGreen(p)) &&
+               std::abs(qRed(p) - qGreen(p)) < qGreen(p) / 2;
+    };
+    const auto isMagenta = [](QRgb p) {
+        return qRed(p) > 80 && qBlue(p) > 80 && qGreen(p) * 2 < std::min(qRed(p), qBlue(p));
+    };
+    const auto total = [](const std::vector<int>& cells) {
+        int n = 0;
+        for (int c : cells) n += c;
+        return n;
+    };
+    const auto send = [&](QEvent::Type type, QPointF at, Qt::MouseButtons held) {
+        QMouseEvent event(type, at, view->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(view.get(), &event);
+        QApplication::processEvents();
+    };
+    // The sides drawn as lines: a box's 12 triangles have 18 sides (its 12 edges and a diagonal
+    // of each face), a lit beam's 64 have 129 (the 32 of each ring, a diagonal between each two
+    // long sides, and 33 long sides: where the rings close, their last points lie a rounding
+    // error from their first); a beam switched off has none drawn.
+    constexpr int kBox = 18, kBeam = 129;
+    const struct {
+        int style;
+        int nodesPerBatch;  // 0: the driver's limit
+        const char* name;
+        bool boxes, beams;  // their sides drawn as lines in the reduced frame
+    } cases[] = {{kPhotoQuality, 0, "photo_quality", false, false},
+                 {kFastPreview, 0, "fast_preview", false, true},
+                 {kWireFrame, 0, "wire_frame", true, true},
+                 {kFastPreview, 5, "fast_preview_batched", false, true},
+                 {kWireFrame, 5, "wire_frame_batched", true, true}};
+    int limit = -1;  // the view's
+    for (const auto& c : cases) {
+        makeUnits();
+        if (c.nodesPerBatch != limit) {
+            view = std::make_unique<Scene3DView>();
+            view->LimitNodesPerBatch(c.nodesPerBatch);
+            view->SetScene(&scene);
+            limit = c.nodesPerBatch;
+        }
+        view->SetRenderStyle(c.style);
+        // The batched views go on after many nodes are removed.
+        for (const char* step : {"", "_after_removal"}) {
+            if (*step && !c.nodesPerBatch) break;
+            const std::string name = std::string(c.name) + step;
+            if (*step) {
+                for (int i : {0, 1, 2, 3, 6, 7, 8}) scene.Remove("U" + std::to_string(i));
+                view->update();
+            }
+            Render();
+            send(QEvent::MouseButtonPress, {240, 180}, Qt::LeftButton);
+            send(QEvent::MouseMove, {275, 195}, Qt::LeftButton);
+            const QImage reduced = view->grabFramebuffer();
+            EXPECT_TRUE(view->LastFrameReduced()) << name;
+            const int units = *step ? 5 : 12, lit = *step ? 2 : 6;  // U4, U10 lit are left
+            EXPECT_EQ(view->OutlineSides(),
+                      (c.boxes ? units * kBox : 0) + (c.beams ? lit * kBeam : 0))
+                << name;
+            send(QEvent::MouseButtonRelease, {275, 195}, Qt::NoButton);
+            const QImage full = view->grabFramebuffer();
+            EXPECT_FALSE(view->LastFrameReduced()) << name;
+            EXPECT_EQ(view->OutlineSides(), 0) << name;
+            SaveTestImage(reduced, "view3d_reduced_" + name);
+            SaveTestImage(full, "view3d_reduced_" + name + "_full");
+            EXPECT_GT(DifferentPixels(reduced, full), 200) << name << ": drawn smaller";
+            const int columns = (full.width() + 23) / 24;
+            for (const auto& [colour, is] :
+                 {std::pair<const char*, std::function<bool(QRgb)>>{"green", isGreen},
+                  {"yellow", isYellow}}) {
+                const std::vector<int> inFull = CellCounts(full, is);
+                const std::vector<int> inReduced = CellCounts(reduced, is);
+                ASSERT_GT(total(inFull), 150) << name << ", " << colour;
+                EXPECT_EQ(CellsMissing(inFull, inReduced, columns), 0) << name << ", " << colour;
+                EXPECT_EQ(CellsMissing(inReduced, inFull, columns), 0) << name << ", " << colour;
+            }
+            EXPECT_EQ(total(CellCounts(full, isMagenta)), 0) << name;
+            EXPECT_EQ(total(CellCounts(reduced, isMagenta)), 0)
+                << name << ": a beam switched off shows";
+        }
+    }
+}
+
 // A node whose parts changed colour or opacity alone is recoloured where it lies on the card:
 // nothing is uploaded, and the frame is the one a view that uploads the node afresh draws. A
 // part that turns from see-through to solid is uploaded again.
