@@ -259,6 +259,7 @@ bool MeasureInstrumentSymbol(Surface& picture, int32_t symbolIndex, int32_t owne
     const SymbolFigureReaches::Reach& figure = figures.Of(call.symbol);
     if (figure.distance < 0) return false;
     reach.AddDisc(x, y, figure.distance, figure.pen);
+    if (labels == LabelReach::LeftOut) return true;
     // The texts are laid out at the angle DrawSymbol leaves after its figures: the unit's,
     // once any of its figures shows.
     const Instrument& unit = Instruments(ownerIndex);
@@ -280,6 +281,7 @@ bool MeasureInstrumentSymbol(Surface& picture, int32_t symbolIndex, int32_t owne
         case LabelReach::ByTextLengths:
             return BoundSymbolTexts(call, reach, true);
         case LabelReach::LaidOut:
+        case LabelReach::LeftOut:
             break;
     }
     return MeasureSymbolTexts(call, reach);

@@ -209,9 +209,18 @@ void GridPass(Surface& plan, const DrawingSheet& sheet) {
 // Whether drawing unit `index` would miss the window: first bounded by the longest labels its
 // stored values can give (no label text is built), then, when that bound meets the window,
 // with its labels laid out (the plan's font left as drawing it leaves it). A unit whose reach
-// cannot be told is drawn.
+// cannot be told is drawn. A unit whose figures alone meet the window is drawn without its
+// labels measured: every reach with them holds the figures' (and drawing it sets every font
+// its labels are printed in, as measuring them does).
 bool InstrumentMisses(Surface& plan, int32_t index, SymbolFigureReaches& figures,
                       const VisibleWindow& visible) {
+    {
+        PlanReach reach;
+        bool known = false;
+        ResumeNextStep(
+            [&] { known = InstrumentPlanReach(plan, index, figures, reach, LabelReach::LeftOut); });
+        if (known && !visible.Misses(reach)) return false;
+    }
     for (const LabelReach labels : {LabelReach::ByStoredLengths, LabelReach::LaidOut}) {
         PlanReach reach;
         bool known = false;
