@@ -169,8 +169,9 @@ std::array<GdiPoint, 122> EllipsePoints(float cx, float cy, float radius, float 
     const float across = aspect >= 1 ? radius / aspect : radius;
     const float upDown = aspect >= 1 ? radius : radius * aspect;
     std::array<GdiPoint, 122> points;
+    const PointTurn rotation(turn);
     auto place = [&](float x, float y) {
-        RotatePoint(turn, cx, cy, x, y);
+        rotation.Apply(cx, cy, x, y);
         return GdiPoint{Round(x), Round(y)};
     };
     points[0] = place(cx + across, cy);

@@ -17,15 +17,18 @@ float& RotateOutY = area_state::rotateScratch.RotateOutY;
 
 namespace {
 
-// Turns (x, y) about (cx, cy) by radians a, each result rounded to Single
-// (an out-of-range result raises error 6).
-void Turn(double a, float cx, float cy, float& x, float& y) {
-    const double s = std::sin(a);
-    const double c = std::cos(a);
+// Turns (x, y) about (cx, cy) by the angle of sine s and cosine c, each result rounded to
+// Single (an out-of-range result raises error 6).
+void TurnBy(double s, double c, float cx, float cy, float& x, float& y) {
     const float dx = vb::CSng(static_cast<double>(x) - cx);
     const float dy = vb::CSng(static_cast<double>(y) - cy);
     x = vb::CSng(cx + dx * c - dy * s);
     y = vb::CSng(cy + dy * c + dx * s);
+}
+
+// The same by radians a.
+void Turn(double a, float cx, float cy, float& x, float& y) {
+    TurnBy(std::sin(a), std::cos(a), cx, cy, x, y);
 }
 
 }  // namespace
@@ -73,12 +76,22 @@ void RotateGlobalPoint(int16_t angle, float cx, float cy) {
     RotateOutY = y;
 }
 
-int16_t RotateCorners(int16_t angle, float cx, float cy, CornerQuad& q) {
+PointTurn::PointTurn(int16_t angle) {
     const double a = angle * kDegreesToRadians;
-    Turn(a, cx, cy, q.X1, q.Y1);
-    Turn(a, cx, cy, q.X2, q.Y2);
-    Turn(a, cx, cy, q.X3, q.Y3);
-    Turn(a, cx, cy, q.X4, q.Y4);
+    sine_ = std::sin(a);
+    cosine_ = std::cos(a);
+}
+
+void PointTurn::Apply(float cx, float cy, float& x, float& y) const {
+    TurnBy(sine_, cosine_, cx, cy, x, y);
+}
+
+int16_t RotateCorners(int16_t angle, float cx, float cy, CornerQuad& q) {
+    const PointTurn turn(angle);
+    turn.Apply(cx, cy, q.X1, q.Y1);
+    turn.Apply(cx, cy, q.X2, q.Y2);
+    turn.Apply(cx, cy, q.X3, q.Y3);
+    turn.Apply(cx, cy, q.X4, q.Y4);
     return 0;
 }
 

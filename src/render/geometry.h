@@ -38,6 +38,18 @@ float VectorAngle(float dy, float dx);
 
 // Turns (x, y) about (cx, cy) by whole degrees, in place. Returns 0.
 int16_t RotatePoint(int16_t angle, float cx, float cy, float& x, float& y);
+// RotatePoint's turn by whole degrees, its sine and cosine worked out once for the many points
+// of a figure: each point turns exactly as RotatePoint turns it.
+class PointTurn {
+  public:
+    explicit PointTurn(int16_t angle);
+    // Turns (x, y) about (cx, cy), in place (an out-of-range result raises error 6).
+    void Apply(float cx, float cy, float& x, float& y) const;
+
+  private:
+    double sine_;
+    double cosine_;
+};
 // The same by a fractional angle. Returns 0, or 1 when an error was caught.
 int16_t RotatePointBySingleAngle(float angle, float cx, float cy, float& x, float& y);
 // Turns (RotateInX, RotateInY) into (RotateOutX, RotateOutY).

@@ -125,10 +125,11 @@ void DrawPolyline(const SymbolCall& call, const SymbolPrimitive& slot) {
     const VbArray<PolylinePoint> vertices = GetSymbolPolyPointsAsIs(slot.lineID);
     VbArray<GdiPoint> points(0, vertices.UBound());  // element 0 unused
     const bool paper = IsPrintTarget(pic);
+    const PointTurn turn(call.angle);
     for (int32_t j = 1; j <= vertices.UBound(); ++j) {
         float px = 0, py = 0;
         Place(call, vertices(j).X, vertices(j).Y, px, py);
-        if (call.angle != 0) RotatePoint(call.angle, call.x, call.y, px, py);
+        if (call.angle != 0) turn.Apply(call.x, call.y, px, py);
         // On paper a symbol's polyline stands two dots up and to the left of its place.
         if (paper)
             points(j) = {vb::CLng(PrintDeviceX(px) - kPrintedPolylineShift),
@@ -153,8 +154,9 @@ void DrawPrimitive(const SymbolCall& call, const SymbolPrimitive& slot) {
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     Place(call, slot.StartX, slot.StartY, x1, y1);
     Place(call, slot.EndX, slot.EndY, x2, y2);
-    RotatePoint(call.angle, call.x, call.y, x1, y1);
-    RotatePoint(call.angle, call.x, call.y, x2, y2);
+    const PointTurn turn(call.angle);
+    turn.Apply(call.x, call.y, x1, y1);
+    turn.Apply(call.x, call.y, x2, y2);
     const float r = slot.Radius * call.scale;
     switch (slot.Type) {
         case kSymbolLine:
@@ -259,6 +261,7 @@ bool MeasureInstrumentSymbol(Surface& picture, int32_t symbolIndex, int32_t owne
     const SymbolFigureReaches::Reach& figure = figures.Of(call.symbol);
     if (figure.distance < 0) return false;
     reach.AddDisc(x, y, figure.distance, figure.pen);
+    if (labels == LabelReach::LeftOut) return true;
     // The texts are laid out at the angle DrawSymbol leaves after its figures: the unit's,
     // once any of its figures shows.
     const Instrument& unit = Instruments(ownerIndex);
@@ -280,6 +283,7 @@ bool MeasureInstrumentSymbol(Surface& picture, int32_t symbolIndex, int32_t owne
         case LabelReach::ByTextLengths:
             return BoundSymbolTexts(call, reach, true);
         case LabelReach::LaidOut:
+        case LabelReach::LeftOut:
             break;
     }
     return MeasureSymbolTexts(call, reach);

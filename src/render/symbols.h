@@ -51,8 +51,9 @@ class SymbolFigureReaches {
 
 // How closely a reach takes in an instrument's attribute labels, from the widest and quickest:
 // bounded by the longest texts the unit's stored values can give (no text is built), bounded by
-// the texts' lengths, or laid out as they are printed.
-enum class LabelReach : int { ByStoredLengths, ByTextLengths, LaidOut };
+// the texts' lengths, or laid out as they are printed; or left out (the figures alone: a reach
+// that every other one holds).
+enum class LabelReach : int { ByStoredLengths, ByTextLengths, LaidOut, LeftOut };
 
 // Adds to `reach` where DrawSymbol(picture, symbolIndex, ownerIndex, x, y, 0, 0, 0) draws for
 // instrument `ownerIndex`: its figures, whatever accessories show, and its attribute labels

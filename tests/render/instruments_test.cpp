@@ -10,7 +10,9 @@
 #include "model/library_fixtures.h"
 #include "model/preferences_display.h"
 #include "model/preferences_project.h"
+#include "render/planreach.h"
 #include "render/symbol_testing.h"
+#include "render/symbols.h"
 
 namespace {
 
@@ -205,6 +207,56 @@ TEST_F(InstrumentTest, LabelsAroundAPicture) {
     for (int k = 1; k <= 10; ++k) SymbolLibrary(0).Texts(k).Flag = -1;
     DrawInstrumentLabels(pic, 44, 1, 100, 200, 0);
     EXPECT_TRUE(Of(SurfaceOp::Text).empty());
+}
+
+// The redraw draws a unit whose figures alone meet the view without laying its labels out:
+// sound only while the reach of the figures lies inside every reach with the labels, whatever
+// the labels, their offsets, the unit's angle and the white band under a hung unit.
+TEST_F(InstrumentTest, TheFiguresReachLiesInsideEveryReachWithTheLabels) {
+    SymbolTextSlot& slot = SymbolLibrary(1).Texts(1);
+    slot.Flag = 0;
+    slot.FontStyle = "Arial";
+    slot.FontSize = 10;
+    DisplayPreferences(1).ShowInstNums = -1;
+    const struct {
+        const char* what;
+        const char* number;
+        float labelX, labelY;
+        int16_t holder, orientation;
+    } cases[] = {
+        {"no label text", "", 0, 0, 0, 0},
+        {"a label on the symbol", "7", 0, 0, 0, 0},
+        {"a label far off", "1234", 400, -300, 0, 0},
+        {"hung and turned", "12", -60, 25, 1, 135},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Instrument& unit = Instruments(1);
+        unit.Number = c.number;
+        unit.Labels(1).X = c.labelX;
+        unit.Labels(1).Y = c.labelY;
+        unit.HolderNumber = c.holder;
+        LightingPositions(1).Orientation = c.orientation;
+        AlignGraphicText = c.holder != 0 ? -1 : 0;
+        SymbolFigureReaches figures;
+        PlanReach alone;
+        ASSERT_TRUE(InstrumentPlanReach(pic, 1, figures, alone, LabelReach::LeftOut));
+        ASSERT_FALSE(alone.Empty());
+        for (const LabelReach labels :
+             {LabelReach::ByStoredLengths, LabelReach::ByTextLengths, LabelReach::LaidOut}) {
+            SCOPED_TRACE(static_cast<int>(labels));
+            PlanReach with;
+            ASSERT_TRUE(InstrumentPlanReach(pic, 1, figures, with, labels));
+            EXPECT_LE(with.left, alone.left);
+            EXPECT_LE(with.top, alone.top);
+            EXPECT_GE(with.right, alone.right);
+            EXPECT_GE(with.bottom, alone.bottom);
+            EXPECT_GE(with.pixels, alone.pixels);
+            if (c.labelX > 100) {
+                EXPECT_GT(with.right, alone.right + 300) << "the label counts";
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -46,6 +46,20 @@ std::vector<std::string> SplitLines(const std::string& text) {
     return lines;
 }
 
+// The lines of a text: the text itself when it has one (most labels), no copy made.
+class TextLines {
+  public:
+    explicit TextLines(const std::string& text) : text_(text) {
+        if (text.find_first_of("\r\n") != std::string::npos) split_ = SplitLines(text);
+    }
+    size_t size() const { return split_.empty() ? 1 : split_.size(); }
+    const std::string& operator[](size_t i) const { return split_.empty() ? text_ : split_[i]; }
+
+  private:
+    const std::string& text_;
+    std::vector<std::string> split_;
+};
+
 int32_t ClampToInt(double v) {
     constexpr double kLimit = 1 << 30;
     if (v > kLimit) return static_cast<int32_t>(kLimit);
@@ -213,24 +227,6 @@ void Surface::ApplyScaleMode() {
     scaleHeight_ = static_cast<float>(clientHeight_ * UnitsPerPixel(scaleMode_, true));
     SettleMappingX();
     SettleMappingY();
-}
-
-double Surface::PixelsPerUnitX() const {
-    return scaleWidth_ == 0 ? 0.0 : clientWidth_ / static_cast<double>(scaleWidth_);
-}
-
-double Surface::PixelsPerUnitY() const {
-    return scaleHeight_ == 0 ? 0.0 : clientHeight_ / static_cast<double>(scaleHeight_);
-}
-
-double Surface::WorldToPixelX(double x) const {
-    const double at = (x - mapLeft_) * PixelsPerUnitX();
-    return shiftX_ == 0 ? at : at + static_cast<double>(shiftX_);
-}
-
-double Surface::WorldToPixelY(double y) const {
-    const double at = (y - mapTop_) * PixelsPerUnitY();
-    return shiftY_ == 0 ? at : at + static_cast<double>(shiftY_);
 }
 
 double Surface::PixelToWorldX(double px) const {
@@ -526,7 +522,7 @@ void Surface::Print(const std::string& text, bool newLine) {
     const FontSpec font = ActiveFont();
     const double ppuX = PixelsPerUnitX();
     const double ppuY = PixelsPerUnitY();
-    const std::vector<std::string> lines = SplitLines(text);
+    const TextLines lines(text);
     NoteDrawn();
     for (size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
@@ -545,8 +541,9 @@ void Surface::Print(const std::string& text, bool newLine) {
 float Surface::TextWidth(const std::string& text) {
     const FontSpec font = ActiveFont();
     int32_t widest = 0;
-    for (const std::string& line : SplitLines(text))
-        widest = std::max(widest, MeasureText(font, line).cx);
+    const TextLines lines(text);
+    for (size_t i = 0; i < lines.size(); ++i)
+        widest = std::max(widest, MeasureText(font, lines[i]).cx);
     const double ppu = PixelsPerUnitX();
     return ppu == 0 ? 0.0f : static_cast<float>(widest / ppu);
 }
@@ -554,7 +551,8 @@ float Surface::TextWidth(const std::string& text) {
 float Surface::TextHeight(const std::string& text) {
     const FontSpec font = ActiveFont();
     int64_t total = 0;
-    for (const std::string& line : SplitLines(text)) total += MeasureText(font, line).cy;
+    const TextLines lines(text);
+    for (size_t i = 0; i < lines.size(); ++i) total += MeasureText(font, lines[i]).cy;
     const double ppu = PixelsPerUnitY();
     return ppu == 0 ? 0.0f : static_cast<float>(total / ppu);
 }

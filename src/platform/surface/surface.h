@@ -196,8 +196,14 @@ class Surface : protected DeviceContext {
     void SetScaleMode(int16_t mode);
     // World <-> client pixel coordinates: ScaleLeft maps to 0, ScaleLeft + ScaleWidth to the
     // client width. Pixel i is the one whose coordinate rounds to i.
-    double WorldToPixelX(double x) const;
-    double WorldToPixelY(double y) const;
+    double WorldToPixelX(double x) const {
+        const double at = (x - mapLeft_) * PixelsPerUnitX();
+        return shiftX_ == 0 ? at : at + static_cast<double>(shiftX_);
+    }
+    double WorldToPixelY(double y) const {
+        const double at = (y - mapTop_) * PixelsPerUnitY();
+        return shiftY_ == 0 ? at : at + static_cast<double>(shiftY_);
+    }
     double PixelToWorldX(double px) const;
     double PixelToWorldY(double py) const;
     // The whole pixel a world point falls on.
@@ -376,9 +382,13 @@ class Surface : protected DeviceContext {
     // The whole pixels the picture was scrolled by since the world window was last set.
     int64_t ScrolledPixelsX() const { return shiftX_; }
     int64_t ScrolledPixelsY() const { return shiftY_; }
-    // Client pixels per world unit, signed.
-    double PixelsPerUnitX() const;
-    double PixelsPerUnitY() const;
+    // Client pixels per world unit, signed (asked for with every point of every figure).
+    double PixelsPerUnitX() const {
+        return scaleWidth_ == 0 ? 0.0 : clientWidth_ / static_cast<double>(scaleWidth_);
+    }
+    double PixelsPerUnitY() const {
+        return scaleHeight_ == 0 ? 0.0 : clientHeight_ / static_cast<double>(scaleHeight_);
+    }
 
     // Device context defaults follow the surface's state.
     PenSpec DefaultPen() const override;

@@ -277,8 +277,10 @@ class UnitReaches final : public Surface::DrawingMemo {
 // Whether drawing unit `index` would miss the window: first bounded by the longest labels its
 // stored values can give (no label text is built), then, when that bound meets the window,
 // with its labels laid out (the plan's font left as drawing it leaves it). A unit whose reach
-// cannot be told is drawn. What is learnt goes into `kept` (when given), and what it already
-// holds is not measured again.
+// cannot be told is drawn. A unit whose figures alone meet the window is drawn without its
+// labels measured: every reach with them holds the figures' (and drawing it sets every font
+// its labels are printed in, as measuring them does). What is learnt goes into `kept` (when
+// given), and what it already holds is not measured again.
 bool InstrumentMisses(Surface& plan, int32_t index, SymbolFigureReaches& figures,
                       const VisibleWindow& visible, UnitReaches::Entry* kept) {
     using Known = UnitReaches::Known;
@@ -287,6 +289,13 @@ bool InstrumentMisses(Surface& plan, int32_t index, SymbolFigureReaches& figures
         ResumeNextStep([&] { plan.SetDrawMode(Surface::vbCopyPen); });
         if (visible.Misses(kept->reach)) return true;
         if (kept->known == Known::LaidOut) return false;
+    }
+    {
+        PlanReach reach;
+        bool known = false;
+        ResumeNextStep(
+            [&] { known = InstrumentPlanReach(plan, index, figures, reach, LabelReach::LeftOut); });
+        if (known && !visible.Misses(reach)) return false;
     }
     for (const LabelReach labels : {LabelReach::ByStoredLengths, LabelReach::LaidOut}) {
         if (labels == LabelReach::ByStoredLengths && kept != nullptr &&

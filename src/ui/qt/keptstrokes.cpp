@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -234,8 +235,15 @@ void KeptStrokes::DrawEllipse(QImage& image, QPainter& painter, QPoint centre, d
             key_.push_back(static_cast<int32_t>(bits & 0xFFFFFFFFu));
         }
     };
-    QPainterPath path;
-    path.addEllipse(box);
+    // The painter's path, made only when the painter draws a part: a kept part needs none.
+    std::optional<QPainterPath> made;
+    auto path = [&]() -> const QPainterPath& {
+        if (!made) {
+            made.emplace();
+            made->addEllipse(box);
+        }
+        return *made;
+    };
     // The inside first, then the outline over it, as the painter draws a path.
     if (brush.style() != Qt::NoBrush) {
         keyOf(kEllipseInside);
@@ -243,7 +251,7 @@ void KeptStrokes::DrawEllipse(QImage& image, QPainter& painter, QPoint centre, d
                   [&](QPainter& p, const QColor& colour) {
                       p.setPen(Qt::NoPen);
                       p.setBrush(colour);
-                      p.drawPath(path);
+                      p.drawPath(path());
                   });
     }
     if (pen.style() != Qt::NoPen) {
@@ -257,7 +265,7 @@ void KeptStrokes::DrawEllipse(QImage& image, QPainter& painter, QPoint centre, d
                       inColour.setColor(colour);
                       p.setPen(inColour);
                       p.setBrush(Qt::NoBrush);
-                      p.drawPath(path);
+                      p.drawPath(path());
                   });
     }
 }

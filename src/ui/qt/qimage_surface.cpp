@@ -623,8 +623,12 @@ QPainterSurface::KeptFont& QPainterSurface::FontOf(const FontSpec& spec) {
     for (const auto& made : k.fonts)
         if (made->font == font) kept = made.get();
     if (kept == nullptr) {
-        k.fonts.push_back(
-            std::make_unique<KeptFont>(KeptFont{font, turned, QFontMetrics(font), {}, {}, {}}));
+        k.fonts.push_back(std::make_unique<KeptFont>(
+            KeptFont{font, turned, QFontMetrics(font), 0, 0, 0, {}, {}, {}}));
+        KeptFont& made = *k.fonts.back();
+        made.ascent = made.metrics.ascent();
+        made.descent = made.metrics.descent();
+        made.height = made.metrics.height();
         kept = k.fonts.back().get();
     }
     k.specs.push_back(std::make_unique<KeptSpec>(KeptSpec{spec, kept}));
@@ -847,7 +851,9 @@ void QPainterSurface::PaintWorldBox(float x1, float y1, float x2, float y2, uint
     const QRect bounds = fill.adjusted(-w - 1, -w - 1, w + 1, w + 1);
     if (hasPen && w == 1 && solidEdges && SetsPixelsStraight(vbSolid)) {
         // The copy pen's outline straight into the picture, over the fill: two rows and two
-        // columns, the pixels of the closed run of the corners.
+        // columns, the pixels of the closed run of the corners. The fill of an upright box is
+        // cut at the picture's edge without a pixel changing, so it needs no scratch layer (the
+        // sheet's surround crosses the edge in every redraw).
         if (hasFill)
             Draw(
                 bounds, true,
@@ -1173,8 +1179,8 @@ void QPainterSurface::PaintText(GdiPoint at, const std::string& text, const Font
     const QFontMetrics& metrics = kept.metrics;
     const QString s = QString::fromStdString(text);
     const int width = MeasureText(font, text).cx;
-    const int ascent = metrics.ascent();
-    const int descent = metrics.descent();
+    const int ascent = kept.ascent;
+    const int descent = kept.descent;
     int dx = 0;
     if ((align & TA_CENTER) == TA_CENTER)
         dx = -width / 2;
@@ -1185,15 +1191,22 @@ void QPainterSurface::PaintText(GdiPoint at, const std::string& text, const Font
         baseline = 0;
     else if (align & TA_BOTTOM)
         baseline = -descent;
-    const QRect cell(dx, baseline - ascent, width, metrics.height());
+    const QRect cell(dx, baseline - ascent, width, kept.height);
     const double angle = font.escapement / 10.0;
     const QColor pen = Ink(colour);
     // A turned text is drawn from the kept turned glyphs, with every pen.
     const int16_t drawMode = DrawMode();
     if (angle != 0 && !opaque && drawMode != vbNop && RasterImage() != nullptr) {
         if (QImage* target = WritablePixels()) {
-            QRegion where(PaintArea());
-            if (const std::optional<RegionSpec>& clip = ClipRegion()) where &= ToRegion(*clip);
+            const QRect area = PaintArea();
+            if (area != textAreaRect_ || textArea_.isEmpty()) {
+                textAreaRect_ = area;
+                textArea_ = QRegion(area);
+            }
+            QRegion clipped;
+            if (const std::optional<RegionSpec>& clip = ClipRegion())
+                clipped = textArea_ & ToRegion(*clip);
+            const QRegion& where = ClipRegion() ? clipped : textArea_;
             if (drawMode != vbCopyPen) combined_ = true;
             const QRgb ink = pen.rgb();
             // The copy pen sets every pixel of ink to the same colour, whatever was there.
@@ -1251,7 +1264,7 @@ GdiSize QPainterSurface::MeasureText(const FontSpec& font, const std::string& te
     if (found == measured.end()) {
         if (measured.size() >= kMeasuredTexts) measured.clear();
         const GdiSize size{kept.metrics.horizontalAdvance(QString::fromStdString(text)),
-                           kept.metrics.height()};
+                           kept.height};
         found = measured.emplace(text, size).first;
     }
     kept.lastText = text;

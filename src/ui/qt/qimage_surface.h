@@ -23,6 +23,7 @@
 #include <QPen>
 #include <QPolygon>
 #include <QRect>
+#include <QRegion>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -206,6 +207,11 @@ class QPainterSurface : public Surface {
         QFont font;
         QFont turned;  // the font for turned texts
         QFontMetrics metrics;
+        // The metrics' ascent, descent and height, asked for with every text drawn: the
+        // toolkit looks each up in the font's engine under a lock.
+        int ascent = 0;
+        int descent = 0;
+        int height = 0;
         std::unordered_map<std::string, GdiSize> measured;  // sizes of texts in it
         // The text measured last and its size: a label is measured several times in a row
         // (to centre it, to draw it, to move past it).
@@ -229,6 +235,10 @@ class QPainterSurface : public Surface {
         std::unordered_map<std::string, std::string> installedNames;
     };
     std::shared_ptr<Kept> kept_ = std::make_shared<Kept>();
+    // The region of the paint area a turned text is drawn in without a clip, with its rectangle:
+    // labels drawn one after another share it.
+    QRect textAreaRect_;
+    QRegion textArea_;
     bool learnsStrokesAtOnce_ = false;
 };
 

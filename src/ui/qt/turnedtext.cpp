@@ -5,6 +5,7 @@
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -246,9 +247,25 @@ bool TurnedTextPainter::Draw(QImage& target, const QRegion& where, const QFont& 
     const bool whole = where.rectCount() == 1;
     uchar* bits = target.bits();
     const qsizetype stride = target.bytesPerLine();
+    const int width = area.width();
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        const uchar* from = &layer_[static_cast<size_t>(y - area.top()) * area.width()];
+        const uchar* from = &layer_[static_cast<size_t>(y - area.top()) * width];
         auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
+        if (whole && solid) {
+            // One colour in one rectangle: each pixel of a run of eight takes the ink or keeps
+            // its own without a branch, and a run without ink (most of a text's box) is passed.
+            const QRgb colour = *solid;
+            QRgb* to = row + area.left();
+            int i = 0;
+            for (; i + 8 <= width; i += 8) {
+                uint64_t eight = 0;
+                std::memcpy(&eight, from + i, sizeof eight);
+                if (eight == 0) continue;
+                for (int k = i; k < i + 8; ++k) to[k] = from[k] != 0 ? colour : to[k];
+            }
+            for (; i < width; ++i) to[i] = from[i] != 0 ? colour : to[i];
+            continue;
+        }
         for (int x = area.left(); x <= area.right(); ++x) {
             if (from[x - area.left()] == 0) continue;
             if (!whole && !where.contains(QPoint(x, y))) continue;
