@@ -144,6 +144,33 @@ std::optional<PlanWindow> ZoomStepWindow(int delta) {
     return PlanWindowAt(*plan, static_cast<int16_t>(level), centreX, centreY);
 }
 
+namespace {
+
+// The sheet's zoom level and scale set to the step's while it is drawn ahead (what the plan
+// draws depends on the level as well as on the window: below 10% the instruments' labels are
+// left out), and put back when the drawing ends, however it ends.
+class SheetZoomLent {
+  public:
+    SheetZoomLent(DrawingSheet& sheet, int16_t level)
+        : sheet_(sheet), level_(sheet.ZoomLevel), scale_(sheet.ZoomScale) {
+        sheet.ZoomLevel = level;
+        sheet.ZoomScale = GetZoomScale(level);
+    }
+    ~SheetZoomLent() {
+        sheet_.ZoomLevel = level_;
+        sheet_.ZoomScale = scale_;
+    }
+    SheetZoomLent(const SheetZoomLent&) = delete;
+    SheetZoomLent& operator=(const SheetZoomLent&) = delete;
+
+  private:
+    DrawingSheet& sheet_;
+    int16_t level_;
+    float scale_;
+};
+
+}  // namespace
+
 bool DrawZoomStepAhead(Surface& hidden, int delta, const std::optional<GdiRect>& area) {
     const std::optional<PlanWindow> window = ZoomStepWindow(delta);
     if (!window) return false;
@@ -155,6 +182,8 @@ bool DrawZoomStepAhead(Surface& hidden, int delta, const std::optional<GdiRect>&
             hidden.SetScaleTop(window->top);
         }))
         return false;
+    DrawingSheet& sheet = DrawingSheets(CurrentDrawing);
+    const SheetZoomLent lent(sheet, static_cast<int16_t>(sheet.ZoomLevel + delta));
     return RedrawPlanAhead(hidden, area);
 }
 

@@ -60,10 +60,11 @@ void PanViewTo(float x, float y);
 // The world window of the plan picture that a zoom step by `delta` (PageDown or the wheel
 // turned toward the user +1, PageUp or away -1) would show now; nullopt when it would not zoom.
 std::optional<PlanWindow> ZoomStepWindow(int delta);
-// Draws the plan as that zoom step would, on `hidden`, a picture of the plan picture's size that
-// nobody sees (inside `area` alone when given), so that what the drawing keeps of the fonts,
-// glyphs and strokes met at that zoom is ready before the step: see RedrawPlanAhead. Changes
-// nothing else; false when there is nothing to draw.
+// Draws the plan as that zoom step would (its window, and the sheet at its zoom level while the
+// drawing lasts), on `hidden`, a picture of the plan picture's size that nobody sees (inside
+// `area` alone when given), so that what the drawing keeps of the fonts, glyphs and strokes met
+// at that zoom is ready before the step: see RedrawPlanAhead. Changes nothing else; false when
+// there is nothing to draw.
 bool DrawZoomStepAhead(Surface& hidden, int delta, const std::optional<GdiRect>& area);
 
 // The view Shift+F1 copies: the first of plan (0), cross section (1), front (2) and 3D (3) that

@@ -124,14 +124,25 @@ void KeptStrokes::StartKey(int32_t kind, const QRect& box, int work, QPoint orig
 void KeptStrokes::DrawShape(QImage& image, QPainter& painter, const QRect& area, QPoint origin,
                             QRgb colour, bool learnNow,
                             const std::function<void(QPainter&, const QColor&)>& paint) {
-    auto found = kept_.find(key_);
-    if (found == kept_.end()) {
-        // Met for the first time: noted, and drawn by the painter (or learnt at once).
-        if (kept_.size() >= kMostKept) kept_.clear();
-        found = kept_.emplace(key_, Shape{}).first;
-        if (!learnNow) {
-            paint(painter, QColor::fromRgba(colour));
-            return;
+    auto found = recent_.find(key_);
+    if (found == recent_.end()) {
+        // Not met since the list turned over: taken from the shapes of the turn before, or
+        // met for the first time.
+        Shapes::node_type before;
+        if (const auto old = older_.find(key_); old != older_.end()) before = older_.extract(old);
+        if (recent_.size() >= kMostKept / 2) {
+            std::swap(recent_, older_);
+            recent_.clear();
+        }
+        if (before) {
+            found = recent_.insert(std::move(before)).position;
+        } else {
+            // Noted, and drawn by the painter (or learnt at once).
+            found = recent_.emplace(key_, Shape{}).first;
+            if (!learnNow) {
+                paint(painter, QColor::fromRgba(colour));
+                return;
+            }
         }
     }
     Shape& shape = found->second;

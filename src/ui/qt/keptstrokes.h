@@ -59,11 +59,15 @@ class KeptStrokes {
     void DrawEllipse(QImage& image, QPainter& painter, QPoint centre, double rx, double ry,
                      const QPen& pen, const QBrush& brush, bool learnNow = false);
 
-    // Shapes met; forgotten all at once when this many are listed.
+    // The most shapes listed. They are listed in two halves, the shapes met since the list last
+    // turned over and those met in the turn before: when the first half is full, the shapes of
+    // the second are forgotten and the first becomes the second. A shape met again comes back
+    // into the first half, so a shape stays kept until at least half this many other shapes were
+    // met after it: a drawing ahead of time keeps its shapes through the next drawing ahead.
     static constexpr size_t kMostKept = 16384;
     // The most pixels about a stroke that are read to learn it.
     static constexpr int kMostLearnt = 128 * 128;
-    size_t Size() const { return kept_.size(); }
+    size_t Size() const { return recent_.size() + older_.size(); }
     // How many shapes were learnt since this list began.
     size_t Learnt() const { return learnt_; }
 
@@ -89,7 +93,9 @@ class KeptStrokes {
         bool learnt = false;  // met once: not yet
         std::vector<Run> runs;
     };
-    std::unordered_map<std::vector<int32_t>, Shape, KeyHash> kept_;
+    using Shapes = std::unordered_map<std::vector<int32_t>, Shape, KeyHash>;
+    Shapes recent_;             // met since the list last turned over
+    Shapes older_;              // met in the turn before, and not since
     std::vector<int32_t> key_;  // the key being looked up, reused
     std::vector<QRgb> saved_;   // the pixels under a stroke being learnt
     size_t learnt_ = 0;

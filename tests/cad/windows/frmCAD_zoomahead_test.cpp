@@ -21,6 +21,7 @@
 #include "cad/windows/unit_plot_window.h"
 #include "model/plot_tables.h"
 #include "model/plot_texts.h"
+#include "model/zoomlevels.h"
 #include "redraw_design.h"
 #include "render/redraw/fullredraw.h"
 #include "render/redraw/viewwindow.h"
@@ -71,13 +72,15 @@ TEST_F(CadZoomAheadTest, AStepToALevelNotDrawnBeforeDrawsFromWhatWasDrawnAhead) 
     ASSERT_GT(plan.ClientWidthPixels(), 200);
     struct Case {
         int menuLevel;  // View > Zoom level shown first
-        int key;        // the step
+        int key;        // the step: a key, or 0 for View > Zoom's item of the level
         int16_t level;  // the level it goes to
         const char* name;
     };
+    // The last: from 1%, where the instruments' labels are left out, to 10%, where they show.
     for (const Case& c : {Case{5, Qt::Key_PageDown, 6, "cad_zoomahead_100_in"},
                           Case{9, Qt::Key_PageUp, 8, "cad_zoomahead_300_out"},
-                          Case{10, Qt::Key_PageDown, 11, "cad_zoomahead_400_in"}}) {
+                          Case{10, Qt::Key_PageDown, 11, "cad_zoomahead_400_in"},
+                          Case{0, 0, 1, "cad_zoomahead_menu_1_in"}}) {
         SCOPED_TRACE(c.name);
         cad->Item("mnuViewZoomLevel", c.menuLevel)->trigger();
         CenterViewAndRedraw(0, 40);  // on the middle of the plot
@@ -87,7 +90,10 @@ TEST_F(CadZoomAheadTest, AStepToALevelNotDrawnBeforeDrawsFromWhatWasDrawnAhead) 
         const size_t glyphs = plan.GlyphPicturesKept();
         const size_t shapes = plan.StrokeShapesKept();
         ASSERT_GT(glyphs, 0u);
-        QTest::keyClick(cad->PlotPicture, static_cast<Qt::Key>(c.key));
+        if (c.key != 0)
+            QTest::keyClick(cad->PlotPicture, static_cast<Qt::Key>(c.key));
+        else
+            cad->Item("mnuViewZoomLevel", c.level)->trigger();
         ASSERT_EQ(DrawingSheets(CurrentDrawing).ZoomLevel, c.level);
         // No glyph of a turned label rendered, no stroke shape met for the first time.
         EXPECT_EQ(plan.GlyphPicturesKept(), glyphs);
@@ -206,6 +212,7 @@ TEST_F(CadZoomAheadTest, DrawingAheadAsksNothingAndChangesNothing) {
         EXPECT_TRUE(RenderValues() == answers);
         EXPECT_EQ(PlanPicture(), &plan);
         EXPECT_EQ(DrawingSheets(CurrentDrawing).ZoomLevel, 5);
+        EXPECT_EQ(DrawingSheets(CurrentDrawing).ZoomScale, GetZoomScale(5));
         EXPECT_EQ(DifferentColours(plan.Image(), shown), 0);
     }
     // The hidden picture drew the plot (the shown one did not move).

@@ -164,6 +164,49 @@ TEST(KeptStrokes, SetsThePaintersPixelsWhereverAShapeIsDrawnAgain) {
     EXPECT_EQ(DifferentColours(kept, painted), 0);
 }
 
+// The list full and filling on: a shape met last, with fewer than half the list met after it,
+// stays kept (drawn again from its kept pixels, nothing new listed), and the list stays within
+// its size.
+TEST(KeptStrokes, KeepsTheShapesMetLastWhenTheListIsFull) {
+    EnsureApplication();
+    QImage kept = Noise(512, 512);
+    QImage painted = kept;
+    KeptStrokes strokes;
+    QPainter onKept(&kept);
+    QPainter onPainted(&painted);
+    NoSmoothing(onKept);
+    NoSmoothing(onPainted);
+    Numbers n(99);
+    auto draw = [&](const Shape& s, bool learnNow) {
+        std::vector<QPoint> at;
+        for (const QPoint& q : s.points) at.push_back(q + QPoint(300, 300));
+        const QPen pen = PenOf(s, 0xFF000000u | n.Next());
+        PaintStraight(onPainted, s, at, pen);
+        ASSERT_TRUE(KeptStrokes::Keepable(at, s.kind, pen, kept.rect(), kept));
+        strokes.Draw(kept, onKept, at, s.kind, Qt::OddEvenFill, pen, learnNow);
+    };
+    // Lines of every run from 1 to 64 across and 0 to 63 down in pens of 2 to 5: as many
+    // shapes as the list holds.
+    auto line = [](size_t i) {
+        return Shape{KeptStrokes::Kind::Line,
+                     {{0, 0}, {1 + static_cast<int>(i % 64), static_cast<int>(i / 64 % 64)}},
+                     2 + static_cast<int>(i / 4096 % 4)};
+    };
+    const Shape last{KeptStrokes::Kind::Polyline, {{0, 0}, {20, 5}, {8, 30}}, 3};
+    for (size_t i = 0; i + 1 < KeptStrokes::kMostKept; ++i) draw(line(i), false);
+    draw(last, true);
+    draw(line(KeptStrokes::kMostKept - 1), false);
+    const size_t listed = strokes.Size();
+    const size_t learnt = strokes.Learnt();
+    EXPECT_LE(listed, KeptStrokes::kMostKept);
+    draw(last, false);
+    EXPECT_EQ(strokes.Size(), listed);
+    EXPECT_EQ(strokes.Learnt(), learnt);
+    onKept.end();
+    onPainted.end();
+    EXPECT_EQ(DifferentColours(kept, painted), 0);
+}
+
 // Whole ellipses, filled and outlined, one pixel wide too, against the painter's path.
 TEST(KeptStrokes, SetsThePaintersPixelsOfEllipsesWhereverTheyAreDrawnAgain) {
     EnsureApplication();
