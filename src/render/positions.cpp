@@ -318,8 +318,14 @@ bool PositionPlanReach(Surface& picture, const LightingPosition& position, int32
         reach.AddDisc(position.SymbolX, position.SymbolY, Mult() / 2, pen);
     }
     if (position.HideName != 0) return reach.Finite();
+    // A font size that rounds to no pixels prints in the toolkit's own size: not told here.
+    float size = FONTPIPESIZE;
+    if (!ResumeNextStep([&] { PointsToSurfaceFontSize(picture, size); })) return false;
+    if (!(std::fabs(size) * 20.0 / picture.TwipsPerPixelY() >= 1)) return false;
     if (laidOut) {
         LeavePositionPens(picture, position);
+        // measured in the picture's font only when it took the label's size
+        if (picture.FontSize() != size) return false;
         const std::string label = LabelText(position, index);
         if (!label.empty()) {
             // printed from its top left corner at any angle about it, with a line height of
@@ -345,8 +351,6 @@ bool PositionPlanReach(Surface& picture, const LightingPosition& position, int32
     const double perPixel =
         std::max(std::fabs(picture.ScaleWidth()) / picture.ClientWidthPixels(),
                  std::fabs(picture.ScaleHeight()) / picture.ClientHeightPixels());
-    float size = FONTPIPESIZE;
-    if (!ResumeNextStep([&] { PointsToSurfaceFontSize(picture, size); })) return false;
     const double em = std::fabs(size) * 20.0 / picture.TwipsPerPixelY() * perPixel;
     reach.AddDisc(position.LabelX, position.LabelY, (static_cast<double>(bytes) + 2) * 2 * em, pen);
     return std::isfinite(perPixel) && reach.Finite();
