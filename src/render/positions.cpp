@@ -18,6 +18,7 @@
 #include "platform/surface/surface.h"
 #include "render/deviceprims.h"
 #include "render/geometry.h"
+#include "render/planreach.h"
 #include "render/printtransform.h"
 #include "render/redrawstate.h"
 #include "render/rotatedtext.h"
@@ -229,17 +230,14 @@ int16_t LabelAngle(const LightingPosition& p, int16_t angle) {
     return angle > 130 && angle < 300 ? static_cast<int16_t>(angle - 180) : angle;
 }
 
-}  // namespace
-
-void DrawPipe(Surface& picture, const LightingPosition& position, int32_t index, int16_t mode,
-              float x, float y, int16_t& angle) {
+// The fill, pens and font a position's drawing starts with; the label's font size returned.
+float StartPositionDrawing(Surface& picture, const LightingPosition& position, int16_t mode) {
     picture.SetFillColor(picture.ForeColor());
     ResumeNextStep([&] { picture.SetFillStyle(Surface::vbFSTransparent); });
     // On paper the size is held to 1..999 (48 above); the user hears of a size too big only
     // when a label is printed with it.
-    const bool paper = IsPrintTarget(picture);
     float size = FONTPIPESIZE;
-    if (paper) size = size == 0 ? 1.0f : size > 999 ? 48.0f : size;
+    if (IsPrintTarget(picture)) size = size == 0 ? 1.0f : size > 999 ? 48.0f : size;
     if (mode == 0) {
         ResumeNextStep([&] { picture.SetDrawMode(Surface::vbCopyPen); });
         ResumeNextStep([&] { picture.SetFontName(FONTPIPE); });
@@ -254,6 +252,114 @@ void DrawPipe(Surface& picture, const LightingPosition& position, int32_t index,
     }
     ResumeNextStep([&] { picture.SetDrawStyle(position.LineStyle); });
     ResumeNextStep([&] { picture.SetDrawWidth(position.Thickness); });
+    return size;
+}
+
+// How far from the pivot (X, Y) the figure of a position reaches, whatever its turn: every
+// point of it turns rigidly about the pivot. Negative when it cannot be told.
+double FigureRadius(const LightingPosition& p) {
+    const double r = std::fabs(static_cast<double>(Mult()) * p.Radius);
+    const double s = p.Spaceing;
+    switch (p.Type) {
+        case kRigPipe:
+        case kRigPipePreRigged:
+            // an arc about a centre r from the pivot, or a line with a connector at an end
+            if (p.Radius > 0) return 2 * r;
+            return std::fabs(static_cast<double>(Mult()) * p.Length / 2) + kPrintedConnectorRadius;
+        case kRigTruss:
+        case kRigTrussPreRigged: {
+            if (p.Radius > 0) return r + std::max(r, std::fabs(r + s));
+            const bool vertical = p.Roll != 0;
+            const double length = vertical ? p.Height : Mult() * p.Length;
+            const int32_t n = vertical ? 1 : p.Sections;
+            if (n < 1) return 0;
+            const double w = std::fabs(s / 2);
+            const double x0 = n - 1 > 0 ? -(n - 1) / 2.0 * length : 0;
+            // the sections at either end lie farthest out
+            const double c = std::max(std::fabs(x0), std::fabs(x0 + (n - 1) * length));
+            return std::hypot(c + std::max(std::fabs(length) / 2, kTriangleDepth * w), w);
+        }
+        case kRigLadder: {
+            const int32_t rungs = std::max<int32_t>(p.NumberPipes, 2);
+            const double half = std::fabs(static_cast<double>(Mult()) * p.Length / 2);
+            return std::max<double>(std::hypot(half, s * (rungs - 1)), kLadderHookRadius);
+        }
+        case kRigBoom: {
+            const double pole = Mult() * p.Height;
+            const double length = Mult() * p.Length;
+            double along = 0;
+            if (p.SideArm == 1 || p.SideArm == 2 || p.SideArm == 3) along = std::fabs(length);
+            double up = std::fabs(pole);
+            if (p.NumberPipes >= 1) up = std::max({up, std::fabs(pole - (p.NumberPipes - 1) * s)});
+            return std::hypot(along, up);
+        }
+        default:
+            return -1;
+    }
+}
+
+}  // namespace
+
+void LeavePositionPens(Surface& picture, const LightingPosition& position) {
+    StartPositionDrawing(picture, position, 0);
+    ResumeNextStep([&] { picture.SetDrawWidth(1); });
+}
+
+bool PositionPlanReach(Surface& picture, const LightingPosition& position, int32_t index,
+                       bool laidOut, PlanReach& reach) {
+    if (IsPrintTarget(picture)) return false;
+    if (position.Type == kRigBoom && position.AppendTrim != 0 && position.SideArm > 0) return false;
+    const double radius = FigureRadius(position);
+    if (!(radius >= 0)) return false;
+    const int32_t pen = std::max<int32_t>(1, position.Thickness);
+    reach.AddDisc(position.X, position.Y, radius, pen);
+    if (position.Type == kRigBoom) {
+        // the base's cross and the dotted line from it to the foot
+        reach.AddDisc(position.SymbolX, position.SymbolY, Mult() / 2, pen);
+    }
+    if (position.HideName != 0) return reach.Finite();
+    // A font size that rounds to no pixels prints in the toolkit's own size: not told here.
+    float size = FONTPIPESIZE;
+    if (!ResumeNextStep([&] { PointsToSurfaceFontSize(picture, size); })) return false;
+    if (!(std::fabs(size) * 20.0 / picture.TwipsPerPixelY() >= 1)) return false;
+    if (laidOut) {
+        LeavePositionPens(picture, position);
+        // measured in the picture's font only when it took the label's size
+        if (picture.FontSize() != size) return false;
+        const std::string label = LabelText(position, index);
+        if (!label.empty()) {
+            // printed from its top left corner at any angle about it, with a line height of
+            // room for the glyphs standing out of their cells
+            const double width = picture.TextWidth(label);
+            const double height = picture.TextHeight(label);
+            reach.AddDisc(position.LabelX, position.LabelY,
+                          std::hypot(width, height) + 2 * std::fabs(height), pen);
+        }
+        return reach.Finite();
+    }
+    // The name, and the trim height after " - ": a length under a million units, a foot of
+    // under ten thousand, takes at most 20 bytes in feet and inches, 12 in metres.
+    if (position.AppendWeight != 0) return false;
+    size_t bytes = position.Name.size();
+    if (position.AppendTrim != 0 && position.Type != kRigBoom) {
+        const float units = Mult() * position.TrimL;
+        if (!(Mult() >= 1 && Mult() < 1e4f && std::fabs(position.TrimL) < 1e6f &&
+              std::fabs(units) < 1e6f))
+            return false;
+        bytes += 3 + 20;
+    }
+    const double perPixel =
+        std::max(std::fabs(picture.ScaleWidth()) / picture.ClientWidthPixels(),
+                 std::fabs(picture.ScaleHeight()) / picture.ClientHeightPixels());
+    const double em = std::fabs(size) * 20.0 / picture.TwipsPerPixelY() * perPixel;
+    reach.AddDisc(position.LabelX, position.LabelY, (static_cast<double>(bytes) + 2) * 2 * em, pen);
+    return std::isfinite(perPixel) && reach.Finite();
+}
+
+void DrawPipe(Surface& picture, const LightingPosition& position, int32_t index, int16_t mode,
+              float x, float y, int16_t& angle) {
+    const bool paper = IsPrintTarget(picture);
+    const float size = StartPositionDrawing(picture, position, mode);
     if (position.Type < kRigPipe || position.Type > kRigTrussPreRigged) return;
     if (mode != 2) angle = position.Orientation;
     Pass d{picture, position, angle, {position.X, position.Y}};

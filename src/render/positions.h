@@ -5,6 +5,7 @@
 
 class Surface;
 struct LightingPosition;
+struct PlanReach;
 
 // Draws a lighting position in world units with the picture's fore colour, which the caller
 // set. Mode 0 draws it with its label in FONTPIPE at FONTPIPESIZE; modes 1 and 2 draw the
@@ -16,6 +17,20 @@ struct LightingPosition;
 // never changed; a step the picture refuses is left out.
 void DrawPipe(Surface& picture, const LightingPosition& position, int32_t index, int16_t mode,
               float x, float y, int16_t& angle);
+
+// Where DrawPipe in mode 0 would draw `position` on the screen picture: its figure at its pen
+// and its label, as `reach`. Unless `laidOut`, the label is bounded by the longest text its
+// stored values can give, two of the font's pixel heights across for each byte, and nothing on
+// the picture changes; laid out, the label is built and measured in the font it is printed in,
+// which the picture is left in (see LeavePositionPens). False when the reach cannot be told
+// (on paper, a boom showing its heights, a kind that draws nothing, a number not finite, a
+// label bounded that shows its load): the position is then to be drawn.
+bool PositionPlanReach(Surface& picture, const LightingPosition& position, int32_t index,
+                       bool laidOut, PlanReach& reach);
+
+// Leaves the picture's fill, pens and font as DrawPipe in mode 0 leaves them after drawing
+// `position` (the fore colour aside), drawing nothing.
+void LeavePositionPens(Surface& picture, const LightingPosition& position);
 
 // The arc of the circle about (centreX, centreY) from startAngle to endAngle (degrees, 0 at the
 // top, growing clockwise on the screen) in 2-degree chords, the whole figure turned by `angle`

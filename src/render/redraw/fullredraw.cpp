@@ -26,11 +26,13 @@
 #include "render/instruments.h"
 #include "render/lineitems.h"
 #include "render/planreach.h"
+#include "render/positions.h"
 #include "render/redraw/drawingwindow.h"
 #include "render/redraw/elevationviews.h"
 #include "render/redraw/instrumentcolours.h"
 #include "render/redraw/redrawerrors.h"
 #include "render/redraw/scene3dhook.h"
+#include "render/redrawhooks.h"
 #include "render/redrawstate.h"
 #include "render/rulers.h"
 #include "render/sheetdecor.h"
@@ -394,11 +396,39 @@ void RedrawPlanView(Surface& plan, RedrawErrors& errors) {
     });
     // 8 lighting positions: their layer must be displayed, layer 0 included
     errors.StartPass("Pipes");
+    const bool skipPositions = plan.RedrawArea().has_value() &&
+                               !RegisteredPlanRedrawHooks().DrawPipe && PlanPicture() == &plan;
+    int32_t lastPassedOver = 0;
     Walk(errors, LightingPositions, true, [&](int32_t i, const LightingPosition& pos) {
         if (pos.Page != CurrentDrawing || pos.Flag != 0 || !LayerDisplayed(pos.Layer)) return;
         SetColour(plan, RedrawColourOf(pos));
+        // Drawing a part of the picture, a position whose figure and label miss it is passed
+        // over: first with its label bounded, then laid out. The drawing of a position sets
+        // every pen and font it uses: the last one passed over leaves them as its drawing would
+        // when no position is drawn after it.
+        if (skipPositions) {
+            for (const bool laidOut : {false, true}) {
+                PlanReach reach;
+                bool known = false;
+                ResumeNextStep([&] { known = PositionPlanReach(plan, pos, i, laidOut, reach); });
+                if (known && visible.Misses(reach)) {
+                    lastPassedOver = i;
+                    return;
+                }
+            }
+        }
+        lastPassedOver = 0;
         DrawPipe(pos, i, 0, 0, 0, 0);
     });
+    if (lastPassedOver != 0) {
+        errors.itemCounter = lastPassedOver;
+        errors.Step([&] {
+            const LightingPosition& pos = LightingPositions(lastPassedOver);
+            SetColour(plan, RedrawColourOf(pos));
+            LeavePositionPens(plan, pos);
+        });
+        errors.itemCounter = 0;
+    }
     // 9 cables
     errors.StartPass("Cables");
     Walk(errors, Cables, true, [&](int32_t i, const Cable& cable) {

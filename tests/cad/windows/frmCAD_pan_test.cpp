@@ -15,6 +15,7 @@
 #include "cad/windows/unit_plot_window.h"
 #include "model/currentstate.h"
 #include "model/plot_instrument.h"
+#include "model/plot_positions.h"
 #include "model/plot_tables.h"
 #include "model/preferences_display.h"
 #include "model/preferences_project.h"
@@ -237,6 +238,87 @@ TEST_F(CadPanTest, ALabelOrABeamReachingIntoTheStripFromAUnitOutsideItIsDrawn) {
         unit = kept;
         CenterViewAndRedraw(0, 40);
     }
+}
+
+// A lighting position lying outside the strip a pan to the right brings into view, whose
+// name label alone or the end of its pipe alone reaches into that strip: the strip draws it as
+// the full redraw does, at 400% and 800%. The label hangs from above the view, turned down with
+// the position; the pipe is long, its middle far to the right, its name hidden.
+TEST_F(CadPanTest, ALabelOrAPipeEndReachingIntoTheStripFromAPositionOutsideItIsDrawn) {
+    frmCAD* cad = OpenUnitPlot();
+    ASSERT_NE(cad, nullptr);
+    QImageSurface& plan = cad->PlotPicture->surface();
+    ASSERT_TRUE(LightingPositions.InRange(1));
+    struct Case {
+        int menuLevel;
+        bool label;  // the position's label, else its pipe's end
+        const char* name;
+    };
+    const float foot = static_cast<float>(UnitsPerFoot);
+    for (const Case& c :
+         {Case{10, true, "cad_pan_position_label_in_400"},
+          Case{14, true, "cad_pan_position_label_in_800"},
+          Case{10, false, "cad_pan_pipe_end_in_400"}, Case{14, false, "cad_pan_pipe_end_in_800"}}) {
+        SCOPED_TRACE(c.name);
+        cad->Item("mnuViewZoomLevel", c.menuLevel)->trigger();
+        CenterViewAndRedraw(0, 40);
+        QApplication::processEvents();
+        // Where the view's right edge will lie after the arrow key's pan of a quarter view.
+        const float width = std::fabs(plan.ScaleWidth());
+        const float right = plan.ScaleLeft() + width * 5 / 4;
+        LightingPosition& pos = LightingPositions(1);
+        const LightingPosition kept = pos;
+        pos.Type = kRigPipe;
+        pos.Radius = 0;
+        pos.Flag = 0;
+        pos.Page = CurrentDrawing;
+        pos.Thickness = 2;
+        pos.LineStyle = 0;
+        if (c.label) {
+            // A short pipe well above the view, over the middle of the strip, turned a quarter
+            // round: its label reads down from it across the view.
+            pos.X = right - width / 8;
+            pos.Y = static_cast<float>(plan.PixelToWorldY(-400));
+            pos.Length = 1;
+            pos.Orientation = 90;
+            pos.RotateLabel = -1;
+            pos.HideName = 0;
+            pos.AppendTrim = 0;
+            pos.AppendWeight = 0;
+            std::string name;
+            for (int i = 0; i < 60; ++i) name += "Electric ";
+            pos.Name = name;
+            pos.LabelX = pos.X;
+            pos.LabelY = pos.Y;
+        } else {
+            // Level, its left end in the strip and its middle far out to the right.
+            const float end = right - width / 8;
+            const float middle = right + 60 * foot;
+            pos.X = middle;
+            pos.Y = plan.ScaleTop() + plan.ScaleHeight() / 2;
+            pos.Length = 2 * (middle - end) / foot;
+            pos.Orientation = 0;
+            pos.HideName = -1;
+        }
+        RedrawPlot(-1, 0, 0, 0);
+        ExpectPanned(plan, c.name, [&] { PanKey(cad->PlotPicture, Qt::Key_Right); });
+        const QImage panned = plan.Image().copy();
+        // Without the position the strip that came into view shows less: the label or the
+        // pipe was drawn there.
+        pos.Page = 0;
+        RedrawPlot(-1, 0, 0, 0);
+        const QImage without = plan.Image().copy();
+        SaveTestImage(without, std::string(c.name) + "_without");
+        const int w = panned.width();
+        int shown = 0;
+        for (int y = 0; y < panned.height(); ++y)
+            for (int x = w - w / 4 + 8; x < w; ++x)
+                shown += (panned.pixel(x, y) & 0xFFFFFF) != (without.pixel(x, y) & 0xFFFFFF);
+        EXPECT_GT(shown, 40) << "what reaches into the strip is drawn there";
+        pos = kept;
+        CenterViewAndRedraw(0, 40);
+    }
+    DesignModified = 0;
 }
 
 TEST_F(CadPanTest, APanMovesWhatIsDrawnAndAPreviewInXorMakesItRedrawAll) {
