@@ -78,6 +78,25 @@ class CadPanTest : public UnitPlotWindowTest {
         EXPECT_EQ(DifferentColours(panned, full), 0) << name << FirstDifference(panned, full);
     }
 
+    // Pans right with the key given to `picture` as a pan of `name`, then takes the item away
+    // with `leaveOut`: how many pixels of the strip that came into view the item drew there.
+    template <class LeaveOut>
+    int ShownInTheStrip(QWidget* picture, QImageSurface& plan, const std::string& name,
+                        LeaveOut&& leaveOut) {
+        ExpectPanned(plan, name, [&] { PanKey(picture, Qt::Key_Right); });
+        const QImage panned = plan.Image().copy();
+        leaveOut();
+        RedrawPlot(-1, 0, 0, 0);
+        const QImage without = plan.Image().copy();
+        SaveTestImage(without, name + "_without");
+        const int w = panned.width();
+        int shown = 0;
+        for (int y = 0; y < panned.height(); ++y)
+            for (int x = w - w / 4 + 8; x < w; ++x)
+                shown += (panned.pixel(x, y) & 0xFFFFFF) != (without.pixel(x, y) & 0xFFFFFF);
+        return shown;
+    }
+
     // Where two pictures of one size first differ, to look at there.
     static std::string FirstDifference(const QImage& a, const QImage& b) {
         for (int y = 0; y < a.height(); ++y)
@@ -221,20 +240,10 @@ TEST_F(CadPanTest, ALabelOrABeamReachingIntoTheStripFromAUnitOutsideItIsDrawn) {
         }
         RedrawPlot(-1, 0, 0, 0);
         ASSERT_GT(plan.WorldToPixelX(unit.X), plan.ClientWidthPixels() * 5 / 4 + 100);
-        ExpectPanned(plan, c.name, [&] { PanKey(cad->PlotPicture, Qt::Key_Right); });
-        const QImage panned = plan.Image().copy();
         // Without the unit the strip that came into view shows less: the label or the beam
         // was drawn there.
-        unit.Page = 0;
-        RedrawPlot(-1, 0, 0, 0);
-        const QImage without = plan.Image().copy();
-        SaveTestImage(without, std::string(c.name) + "_without");
-        const int w = panned.width();
-        int shown = 0;
-        for (int y = 0; y < panned.height(); ++y)
-            for (int x = w - w / 4 + 8; x < w; ++x)
-                shown += (panned.pixel(x, y) & 0xFFFFFF) != (without.pixel(x, y) & 0xFFFFFF);
-        EXPECT_GT(shown, 40) << "what reaches into the strip is drawn there";
+        EXPECT_GT(ShownInTheStrip(cad->PlotPicture, plan, c.name, [&] { unit.Page = 0; }), 40)
+            << "what reaches into the strip is drawn there";
         unit = kept;
         CenterViewAndRedraw(0, 40);
     }
@@ -301,20 +310,10 @@ TEST_F(CadPanTest, ALabelOrAPipeEndReachingIntoTheStripFromAPositionOutsideItIsD
             pos.HideName = -1;
         }
         RedrawPlot(-1, 0, 0, 0);
-        ExpectPanned(plan, c.name, [&] { PanKey(cad->PlotPicture, Qt::Key_Right); });
-        const QImage panned = plan.Image().copy();
         // Without the position the strip that came into view shows less: the label or the
         // pipe was drawn there.
-        pos.Page = 0;
-        RedrawPlot(-1, 0, 0, 0);
-        const QImage without = plan.Image().copy();
-        SaveTestImage(without, std::string(c.name) + "_without");
-        const int w = panned.width();
-        int shown = 0;
-        for (int y = 0; y < panned.height(); ++y)
-            for (int x = w - w / 4 + 8; x < w; ++x)
-                shown += (panned.pixel(x, y) & 0xFFFFFF) != (without.pixel(x, y) & 0xFFFFFF);
-        EXPECT_GT(shown, 40) << "what reaches into the strip is drawn there";
+        EXPECT_GT(ShownInTheStrip(cad->PlotPicture, plan, c.name, [&] { pos.Page = 0; }), 40)
+            << "what reaches into the strip is drawn there";
         pos = kept;
         CenterViewAndRedraw(0, 40);
     }
