@@ -185,6 +185,15 @@ TEST_F(FadeTimingTest, AFadeReachesTheDaemonOnTimeWithThe3DViewOpenOnTheTheatre)
     const std::map<int, double> seen = watcher.Stop();
     const int framesDrawn = view->FramesDrawn() - framesBefore;
 
+    // What one frame of the lit theatre takes on this machine. The screen shows a fade's steps as
+    // the view's frames allow (the frames to the daemon keep their time regardless), and always
+    // shows its last step: the fade may run over by the frame of a late step and that last one.
+    const int framesBeforeTiming = view->FramesDrawn();
+    const double frameStart = SteadySeconds();
+    const QImage after = view->grabFramebuffer();
+    const double frameSeconds = SteadySeconds() - frameStart;
+    ASSERT_GT(view->FramesDrawn(), framesBeforeTiming);
+
     // Step s of 20 brings channel 1 to s * 255 / 20, its time the press + (s - 1) tenths.
     double latest = -1;
     int missing = 0, late = 0;
@@ -207,17 +216,18 @@ TEST_F(FadeTimingTest, AFadeReachesTheDaemonOnTimeWithThe3DViewOpenOnTheTheatre)
     std::printf(
         "2.0 s fade of %d units with the 3D view open: GO took %.3f s; the latest of 20 frames "
         "reached the daemon %.3f s after its time; the 3D view drew %d frames meanwhile "
-        "(%d nodes uploaded, %d recoloured)\n  level:lateness%s\n",
+        "(%d nodes uploaded, %d recoloured; a frame takes %.3f s)\n  level:lateness%s\n",
         units, played, latest, framesDrawn, view->Uploads() - uploadsBefore,
-        view->Repaints() - repaintsBefore, times.c_str());
+        view->Repaints() - repaintsBefore, frameSeconds, times.c_str());
     RecordProperty("LatestFrameSeconds", std::to_string(latest));
     RecordProperty("GoSeconds", std::to_string(played));
     EXPECT_EQ(missing, 0) << times;
     EXPECT_EQ(late, 0) << times;
-    EXPECT_LT(played, 3.0) << "the fade ends about on time";
+    EXPECT_LT(played, 2.0 + 2 * frameSeconds + 0.5)
+        << "the fade ends about on time: its 2.0 s, and two frames of " << frameSeconds << " s";
     EXPECT_GT(framesDrawn, 0) << "the 3D view drew during the fade";
     EXPECT_EQ(CueList(0).Levels(1), 255);
-    SaveTestImage(view->grabFramebuffer(), "fade_theatre_3d_view_after_fade");
+    SaveTestImage(after, "fade_theatre_3d_view_after_fade");
 }
 
 }  // namespace
