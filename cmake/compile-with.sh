@@ -31,9 +31,12 @@ done
 if [ -n "$header" ]; then
   # Clang would take the header's previous precompiled form, the file being made, as an input.
   # It is also made without ccache, which could give back one made from the header's earlier
-  # contents.
+  # contents. The templates the header's code uses are instantiated once, in the header made:
+  # left pending, every file compiled with it would instantiate them all again (about three
+  # seconds a file, even an empty one).
   rm -f "$output"
   launcher=""
-  set -- -Xclang -fno-pch-timestamp -Wno-pragma-system-header-outside-header "$@"
+  set -- -Xclang -fno-pch-timestamp -Wno-pragma-system-header-outside-header \
+    -fpch-instantiate-templates "$@"
 fi
 exec $launcher "$compiler" "$@"
