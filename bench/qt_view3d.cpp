@@ -19,8 +19,6 @@
 
 #include <QApplication>
 #include <QMouseEvent>
-#include <QOpenGLContext>
-#include <QOpenGLFunctions>
 #include <cstdlib>
 #include <memory>
 
@@ -42,13 +40,12 @@ void UnitPlot3D() {
     BuildScene3D();
 }
 
-// Waits until the view has drawn a frame more than `frames` and the frame is finished.
+// Waits until the view has drawn a frame more than `frames` and painted it, and the display
+// has taken the picture.
 void AwaitFrame(Scene3DView& view, int frames) {
     for (int i = 0; i < 1000 && view.FramesDrawn() <= frames; ++i)
         QApplication::processEvents(QEventLoop::AllEvents, 10);
-    view.makeCurrent();
-    view.context()->functions()->glFinish();
-    view.doneCurrent();
+    QGuiApplication::sync();
 }
 
 // A view of the scene, shown, with its first frame drawn; null (and the run skipped) where
