@@ -478,6 +478,9 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
             if (wire) glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
             triangles(kSolid);
         }
+        // The solid faces handed on to be filled (by the software renderer's threads) while the
+        // lines and see-through parts are set up.
+        glFlush();
         program_.setUniformValue(lit_, false);
         // Lines one after another in the nodes' order: a run of lines of one width at once.
         float lineWidth = 0;
