@@ -1077,15 +1077,12 @@ TEST_F(DrawingWindow3DTest, ADragShowsTheTurnedSceneOnTheDisplayAndTheFullFrameW
             .toImage()
             .convertToFormat(QImage::Format_RGB32);
     };
-    // A view of its own drawn afresh at the camera of the moment.
-    const auto fresh = [&] {
-        Scene3DView other;
-        other.SetScene(&View3D().scene);
-        other.resize(view->size());
-        other.show();
-        QApplication::processEvents();
-        return other.grabFramebuffer();
-    };
+    // A view of its own, which no drag moves, drawn at the camera of the moment (not shown, so
+    // that it covers nothing on the display).
+    Scene3DView other;
+    other.SetScene(&View3D().scene);
+    other.resize(view->size());
+    const auto fresh = [&] { return other.grabFramebuffer(); };
     // The pane's read-outs of zoom, grid and snap lie over the view's foot: the pixels that no
     // other control covers are compared.
     QRegion uncovered(view->rect());
