@@ -5,9 +5,12 @@
 // under 16 ms); each in photo quality (argument 2: lit faces, see-through beams blended), the
 // fast preview (1: flat colours, beams as outlines) and the wire frame (0: every face as its
 // outline). All but one in 60 of the plot's units are switched off: a unit switched off shows
-// no beam in any style. The frames of a drag are drawn at half the width and
-// height without multisampling, outlines as lines with each side of a triangle once; the full
-// frame that follows when the drag rests or ends is the warm frame's. The figures need a real
+// no beam in any style. Every frame is drawn into a framebuffer off the screen, read back and
+// painted by the view like any other widget; a frame counts from the change (the mouse move) to
+// the picture painted and taken by the display. The frames of a drag are drawn at half the width
+// and height without multisampling, outlines as lines with each side of a triangle once, and
+// stretched as they are painted; the full frame that follows when the drag rests or ends is the
+// warm frame's. The figures need a real
 // OpenGL context: run under a virtual display, as the 3D view tests do, e.g.
 //   xvfb-run -a -s "-screen 0 1920x1080x24" env QT_QPA_PLATFORM=xcb build/bench_qt
 //     --benchmark_filter=3DView
@@ -19,8 +22,6 @@
 
 #include <QApplication>
 #include <QMouseEvent>
-#include <QOpenGLContext>
-#include <QOpenGLFunctions>
 #include <cstdlib>
 #include <memory>
 
@@ -42,13 +43,12 @@ void UnitPlot3D() {
     BuildScene3D();
 }
 
-// Waits until the view has drawn a frame more than `frames` and the frame is finished.
+// Waits until the view has drawn a frame more than `frames` and painted it, and the display
+// has taken the picture.
 void AwaitFrame(Scene3DView& view, int frames) {
     for (int i = 0; i < 1000 && view.FramesDrawn() <= frames; ++i)
         QApplication::processEvents(QEventLoop::AllEvents, 10);
-    view.makeCurrent();
-    view.context()->functions()->glFinish();
-    view.doneCurrent();
+    QGuiApplication::sync();
 }
 
 // A view of the scene, shown, with its first frame drawn; null (and the run skipped) where

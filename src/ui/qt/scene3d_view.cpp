@@ -324,14 +324,37 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
     // The whole target: the widget sets its own; a framebuffer of one's own needs it set.
     void Viewport(int width, int height) { glViewport(0, 0, width, height); }
 
-    // Copies a frame drawn off the screen onto another framebuffer, scaled to its size: a
-    // multisampled frame is resolved, a smaller one stretched with its pixels blended.
-    void Show(GLuint from, const QSize& fromSize, GLuint to, const QSize& toSize, bool smooth) {
+    // Copies a multisampled frame onto a framebuffer of one sample a pixel of its size.
+    void Resolve(GLuint from, GLuint to, const QSize& size) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-        glBlitFramebuffer(0, 0, fromSize.width(), fromSize.height(), 0, 0, toSize.width(),
-                          toSize.height(), GL_COLOR_BUFFER_BIT, smooth ? GL_LINEAR : GL_NEAREST);
+        glBlitFramebuffer(0, 0, size.width(), size.height(), 0, 0, size.width(), size.height(),
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
         glBindFramebuffer(GL_FRAMEBUFFER, to);
+    }
+
+    // The frame of a framebuffer as a picture, its top row first and every pixel opaque (the
+    // see-through parts leave the framebuffer's own opacity below one where they lie).
+    QImage Read(GLuint from, const QSize& size) {
+        QImage image(size, QImage::Format_RGB32);
+        if (image.isNull()) return image;
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+        glPixelStorei(GL_PACK_ALIGNMENT, 4);
+        glReadPixels(0, 0, size.width(), size.height(), GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+                     image.bits());
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        // OpenGL's rows run from the bottom up.
+        const int w = size.width(), h = size.height();
+        for (int y = 0; y < (h + 1) / 2; ++y) {
+            auto* top = reinterpret_cast<uint32_t*>(image.scanLine(y));
+            auto* bottom = reinterpret_cast<uint32_t*>(image.scanLine(h - 1 - y));
+            for (int x = 0; x < w; ++x) {
+                const uint32_t t = top[x] | 0xFF000000u;
+                top[x] = bottom[x] | 0xFF000000u;
+                bottom[x] = t;
+            }
+        }
+        return image;
     }
 
     void Draw(scene3d::Scene& scene, int width, int height) {
@@ -455,6 +478,9 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
             if (wire) glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
             triangles(kSolid);
         }
+        // The solid faces handed on to be filled (by the software renderer's threads) while the
+        // lines and see-through parts are set up.
+        glFlush();
         program_.setUniformValue(lit_, false);
         // Lines one after another in the nodes' order: a run of lines of one width at once.
         float lineWidth = 0;
@@ -1107,18 +1133,10 @@ QImage RenderScene3DImage(scene3d::Scene& scene, const QSize& size, int style) {
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
-Scene3DView::Scene3DView(QWidget* parent) : QOpenGLWidget(parent) {
-    QSurfaceFormat format;
-    format.setVersion(3, 3);
-    format.setProfile(QSurfaceFormat::CoreProfile);
-    format.setDepthBufferSize(24);
-    // The widget's own framebuffer takes the frames finished: they are drawn off the screen,
-    // multisampled or reduced (see paintGL).
-    format.setSamples(0);
-    setFormat(format);
-    // Every frame covers the whole of the widget's framebuffer (copied onto it, or cleared
-    // first where it is drawn there), so it need not be cleared before each frame.
-    setUpdateBehavior(QOpenGLWidget::PartialUpdate);
+Scene3DView::Scene3DView(QWidget* parent) : QWidget(parent) {
+    // Every frame covers the whole view: nothing need be cleared before it is painted.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
     setMouseTracking(false);
     refine_ = new QTimer(this);
     refine_->setSingleShot(true);
@@ -1130,12 +1148,12 @@ Scene3DView::Scene3DView(QWidget* parent) : QOpenGLWidget(parent) {
 }
 
 Scene3DView::~Scene3DView() {
-    if (renderer_) {
-        makeCurrent();
+    if (context_ && context_->makeCurrent(surface_.get())) {
         renderer_.reset();
         full_.reset();
+        resolved_.reset();
         reduced_.reset();
-        doneCurrent();
+        context_->doneCurrent();
     }
 }
 
@@ -1169,11 +1187,26 @@ bool Scene3DView::HasOpenGL() const {
     return renderer_ && renderer_->ok;
 }
 
-void Scene3DView::initializeGL() {
+bool Scene3DView::StartOpenGL() {
+    if (started_) return renderer_ != nullptr;
+    started_ = true;
+    QSurfaceFormat format;
+    format.setVersion(3, 3);
+    format.setProfile(QSurfaceFormat::CoreProfile);
+    format.setDepthBufferSize(24);
+    auto context = std::make_unique<QOpenGLContext>();
+    context->setFormat(format);
+    if (!context->create()) return false;
+    auto surface = std::make_unique<QOffscreenSurface>();
+    surface->setFormat(context->format());
+    surface->create();
+    if (!surface->isValid() || !context->makeCurrent(surface.get())) return false;
+    context_ = std::move(context);
+    surface_ = std::move(surface);
     renderer_ = std::make_unique<Scene3DRenderer>();
     renderer_->windowSlotsLimit = nodesPerBatch_;
     renderer_->Init();
-    QOpenGLFunctions* gl = context()->functions();
+    QOpenGLFunctions* gl = context_->functions();
     const auto text = [gl](GLenum what) {
         const auto* s = reinterpret_cast<const char*>(gl->glGetString(what));
         return std::string(s ? s : "");
@@ -1185,42 +1218,89 @@ void Scene3DView::initializeGL() {
     driver_.hardware = !r.empty() && r.find("llvmpipe") == std::string::npos &&
                        r.find("softpipe") == std::string::npos &&
                        r.find("Software") == std::string::npos;
+    return true;
 }
 
-// A frame is drawn into a framebuffer of the view's own and then copied onto the widget's: the
-// full frame 4 times multisampled, resolved as it is copied; while a drag moves the camera, a
-// frame of half the width and height without multisampling, a sixteenth of the samples to
-// fill, stretched onto the widget. The full frame follows when the drag ends or rests.
-void Scene3DView::paintGL() {
-    if (!renderer_) return;
+// A frame is drawn into a framebuffer of the view's own context, off the screen, and read back
+// as the picture the view paints: the full frame 4 times multisampled and resolved before it is
+// read; while a drag moves the camera, a frame of half the width and height without
+// multisampling, a sixteenth of the samples to fill, stretched as it is painted. The full frame
+// follows when the drag ends or rests.
+void Scene3DView::DrawFrame() {
     ++framesDrawn_;
-    renderer_->style = style_;
     const qreal ratio = devicePixelRatioF();
     const QSize shown(std::max(1, static_cast<int>(width() * ratio)),
                       std::max(1, static_cast<int>(height() * ratio)));
-    lastReduced_ = moving_ && renderer_->ok;
-    renderer_->reduced = lastReduced_;
-    std::unique_ptr<QOpenGLFramebufferObject>& target = lastReduced_ ? reduced_ : full_;
-    const QSize size =
-        lastReduced_ ? QSize((shown.width() + 1) / 2, (shown.height() + 1) / 2) : shown;
-    if (renderer_->ok && (!target || target->size() != size)) {
-        QOpenGLFramebufferObjectFormat format;
-        format.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
-        format.setSamples(lastReduced_ ? 0 : 4);
-        target = std::make_unique<QOpenGLFramebufferObject>(size, format);
+    frame_ = QImage();
+    lastReduced_ = false;
+    if (StartOpenGL() && renderer_->ok && context_->makeCurrent(surface_.get())) {
+        lastReduced_ = moving_;
+        renderer_->style = style_;
+        renderer_->reduced = lastReduced_;
+        std::unique_ptr<QOpenGLFramebufferObject>& target = lastReduced_ ? reduced_ : full_;
+        const QSize size =
+            lastReduced_ ? QSize((shown.width() + 1) / 2, (shown.height() + 1) / 2) : shown;
+        const auto make = [&size](std::unique_ptr<QOpenGLFramebufferObject>& fbo, int samples,
+                                  bool depth) {
+            if (fbo && fbo->size() == size) return;
+            QOpenGLFramebufferObjectFormat format;
+            if (depth) format.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
+            format.setSamples(samples);
+            fbo = std::make_unique<QOpenGLFramebufferObject>(size, format);
+        };
+        make(target, lastReduced_ ? 0 : 4, true);
+        if (!lastReduced_) make(resolved_, 0, false);
+        if (target->isValid() && target->bind()) {
+            renderer_->Viewport(size.width(), size.height());
+            scene3d::Scene empty;
+            renderer_->Draw(scene_ ? *scene_ : empty, size.width(), size.height());
+            GLuint read = target->handle();
+            if (!lastReduced_ && resolved_->isValid()) {
+                renderer_->Resolve(target->handle(), resolved_->handle(), size);
+                read = resolved_->handle();
+            }
+            frame_ = renderer_->Read(read, size);
+            target->release();
+        }
+        context_->doneCurrent();
     }
-    const bool offScreen = target && target->isValid() && target->bind();
-    const QSize drawn = offScreen ? size : shown;
-    renderer_->Viewport(drawn.width(), drawn.height());
-    scene3d::Scene empty;
-    renderer_->Draw(scene_ ? *scene_ : empty, drawn.width(), drawn.height());
-    if (offScreen) {
-        renderer_->Show(target->handle(), size, defaultFramebufferObject(), shown, lastReduced_);
-        renderer_->Viewport(shown.width(), shown.height());
+    if (frame_.isNull()) {
+        // Without OpenGL the view shows its background colour only.
+        const uint32_t back = scene_ ? scene_->BackColor : 0;
+        frame_ = QImage(shown, QImage::Format_RGB32);
+        frame_.fill(QColor(static_cast<int>(back & 0xFF), static_cast<int>((back >> 8) & 0xFF),
+                           static_cast<int>((back >> 16) & 0xFF)));
+        lastReduced_ = false;
     }
 }
 
-void Scene3DView::resizeGL(int, int) {}
+// The frame as the view shows it, at the view's size in pixels: a reduced frame stretched with
+// its pixels blended.
+void Scene3DView::PaintFrame(QPainter& painter, const QRectF& onto) const {
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, lastReduced_);
+    painter.drawImage(onto, frame_);
+}
+
+void Scene3DView::paintEvent(QPaintEvent*) {
+    DrawFrame();
+    QPainter painter(this);
+    PaintFrame(painter, QRectF(rect()));
+}
+
+QImage Scene3DView::grabFramebuffer() {
+    DrawFrame();
+    const qreal ratio = devicePixelRatioF();
+    QImage shown(std::max(1, static_cast<int>(width() * ratio)),
+                 std::max(1, static_cast<int>(height() * ratio)), QImage::Format_RGB32);
+    if (shown.size() == frame_.size()) {
+        shown = frame_;
+    } else {
+        QPainter painter(&shown);
+        PaintFrame(painter, QRectF(QPointF(), QSizeF(shown.size())));
+    }
+    shown.setDevicePixelRatio(ratio);
+    return shown;
+}
 
 void Scene3DView::mousePressEvent(QMouseEvent* event) {
     last_ = pressed_ = event->position().toPoint();

@@ -8,9 +8,12 @@
 // camera move only redraws. Frames are multisampled; while a drag moves the camera they are
 // drawn at half the width and height without multisampling, their outlines (the wire frame's
 // faces, the fast preview's beams) as lines with each side of a triangle once, and the full
-// frame follows when the drag ends or rests for a moment.
-#include <QOpenGLWidget>
+// frame follows when the drag ends or rests for a moment. The frames are drawn with a context of
+// the view's own into framebuffers off the screen and read back as a picture the view paints
+// like any other widget, so that the window it lies in is not composed through OpenGL.
+#include <QImage>
 #include <QPoint>
+#include <QWidget>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -19,8 +22,11 @@
 #include "platform/scene3d/scene.h"
 
 class Scene3DRenderer;
-class QImage;
+class QOffscreenSurface;
+class QOpenGLContext;
 class QOpenGLFramebufferObject;
+class QPainter;
+class QRectF;
 class QSize;
 class QTimer;
 
@@ -35,7 +41,7 @@ inline constexpr int kWireFrame = 0;     // every face as its outline, flat colo
 inline constexpr int kFastPreview = 1;   // flat colours, see-through parts as outlines
 inline constexpr int kPhotoQuality = 2;  // lit faces, see-through beams blended
 
-class Scene3DView : public QOpenGLWidget {
+class Scene3DView : public QWidget {
     Q_OBJECT
   public:
     explicit Scene3DView(QWidget* parent = nullptr);
@@ -79,6 +85,9 @@ class Scene3DView : public QOpenGLWidget {
     // The rendering style (kWireFrame, kFastPreview, kPhotoQuality); a change redraws.
     void SetRenderStyle(int style);
     int RenderStyle() const { return style_; }
+    // Draws a frame now, as the view would show it, and returns it at the view's size in
+    // pixels.
+    QImage grabFramebuffer();
     // The top-level node under a point of the view, empty when the point shows none.
     std::string NodeAt(const QPoint& point) const;
 
@@ -91,15 +100,19 @@ class Scene3DView : public QOpenGLWidget {
     void CodeEventB(int first, int code);
 
   protected:
-    void initializeGL() override;
-    void paintGL() override;
-    void resizeGL(int w, int h) override;
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
+    // The view's OpenGL context, on a surface off the screen, and its renderer, made when the
+    // first frame is drawn; false where OpenGL cannot be had.
+    bool StartOpenGL();
+    // Draws a frame into `frame_`.
+    void DrawFrame();
+    void PaintFrame(QPainter& painter, const QRectF& onto) const;
     // After a move by the mouse: the camera is brought back within sight of the scene's bodies
     // and above its floor (the limits are worked out again when the node list changes).
     void KeepCameraInSight();
@@ -117,8 +130,14 @@ class Scene3DView : public QOpenGLWidget {
     bool lastReduced_ = false;
     int nodesPerBatch_ = 0;  // 0: the driver's limit
     QTimer* refine_ = nullptr;
-    // The frames drawn off the screen, full and reduced.
-    std::unique_ptr<QOpenGLFramebufferObject> full_, reduced_;
+    bool started_ = false;
+    std::unique_ptr<QOpenGLContext> context_;
+    std::unique_ptr<QOffscreenSurface> surface_;
+    // The frames drawn off the screen: full (multisampled, then resolved) and reduced.
+    std::unique_ptr<QOpenGLFramebufferObject> full_, resolved_, reduced_;
+    // The last frame drawn, read back: the full frame at the view's size in pixels, a reduced
+    // one at half its width and height.
+    QImage frame_;
     int style_ = kPhotoQuality;
     int framesDrawn_ = 0;
     Driver driver_;

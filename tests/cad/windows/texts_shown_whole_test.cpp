@@ -304,7 +304,7 @@ std::set<std::string> ClippedOnEveryPage(QWidget* window, const std::string& nam
 
 // The window classes of the program: every class of the window headers (src/ui) made on a
 // dialog, a main window or a plain widget, or on one of the program's window bases. The bases
-// themselves and the picture control are no windows.
+// themselves, the picture control and the 3D view are no windows.
 std::set<std::string> ProgramWindowClasses() {
     namespace fs = std::filesystem;
     static const std::regex declared(
@@ -315,7 +315,7 @@ std::set<std::string> ProgramWindowClasses() {
     // web engine.
     const std::set<std::string> notWindows = {
         "CalculatorWindow", "EquipmentAttrWindow", "PictureBox", "frmEquipmentLib",
-        "CueLevelGrid",     "frmCloudServices",    "frmBrowser"};
+        "CueLevelGrid",     "frmCloudServices",    "frmBrowser", "Scene3DView"};
     std::set<std::string> names;
     for (const auto& entry :
          fs::recursive_directory_iterator(fs::path(DARVELLO_SOURCE_DIR) / "src" / "ui")) {

@@ -149,6 +149,10 @@ TEST_F(FadeTimingTest, AFadeReachesTheDaemonOnTimeWithThe3DViewOpenOnTheTheatre)
     }
     editor = dynamic_cast<frmCueEditor*>(frame->FindChildWindow(QStringLiteral("frmCueEditor")));
     ASSERT_NE(editor, nullptr);
+    // Window > Tile Vertically: the cue editor beside the drawing window, its 3D view in sight
+    // (a view that other windows cover whole draws nothing).
+    frame->mnuWindowTileVertical->trigger();
+    QApplication::processEvents();
     Dmx().DmxServerPort = olad.Port();
     WhenModalShows<frmDMXSetup>(QStringLiteral("frmDMXSetup"), [](frmDMXSetup& w) {
         w.selUniverse->setCurrentIndex(0);

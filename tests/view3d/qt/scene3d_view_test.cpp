@@ -7,10 +7,15 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QPushButton>
+#include <QRegion>
+#include <QScreen>
 #include <QScrollBar>
+#include <QTest>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -1035,6 +1040,90 @@ TEST_F(DrawingWindow3DTest, AClickOnABodyOpensItsItemsWindow) {
     QApplication::sendEvent(pane, &release);
     SetAttributeWindowHooks(kept);
     EXPECT_EQ(opened, (std::vector<int32_t>{1}));
+}
+
+// A drag in the drawing window's 3D pane, as the user makes it with the mouse: what the display
+// shows while it moves is the scene from the turned camera, stretched from the smaller frame, and
+// once the button is let go the full frame that a view drawn afresh shows. The view is painted
+// inside the window of windows like any other control: that window is not composed through
+// OpenGL.
+TEST_F(DrawingWindow3DTest, ADragShowsTheTurnedSceneOnTheDisplayAndTheFullFrameWhenItEnds) {
+    frmCAD* cad = ShowCad();
+    ASSERT_NE(cad, nullptr);
+    Layers(1).Display = -1;
+    VIEWCOLORBY = 1;
+    BackGrndColor3D = kBack;
+    DrawingSheets(1).MeasX = DrawingSheets(1).MeasY = 480;
+    LineItem& l = NewLine(kShapeRectangle);
+    l.X2 = 720;
+    l.Y2 = 720;
+    l.Height = l.Height2 = 120;
+    cad->Item("mnuViewDisplayView", 3)->trigger();  // View > 3D View
+    cad->Item("mnuViewDisplayView", 0)->trigger();  // the plan off
+    QApplication::processEvents();
+    Scene3DView* view = cad->Linx3DView;
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->HasOpenGL());
+    QWindow* window = view->window()->windowHandle();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(view->window(), frame.get()) << "the view lies in the frame's window";
+    EXPECT_EQ(window->surfaceType(), QSurface::RasterSurface);
+    // The view's part of what the display shows.
+    const auto onDisplay = [&] {
+        QApplication::processEvents();
+        const QPoint at = view->mapTo(view->window(), QPoint(0, 0));
+        return window->screen()
+            ->grabWindow(window->winId(), at.x(), at.y(), view->width(), view->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    // A view of its own, which no drag moves, drawn at the camera of the moment (not shown, so
+    // that it covers nothing on the display).
+    Scene3DView other;
+    other.SetScene(&View3D().scene);
+    other.resize(view->size());
+    const auto fresh = [&] { return other.grabFramebuffer(); };
+    // The pane's read-outs of zoom, grid and snap lie over the view's foot: the pixels that no
+    // other control covers are compared.
+    QRegion uncovered(view->rect());
+    for (QWidget* w : view->window()->findChildren<QWidget*>())
+        if (w != view && w->isVisible() && !w->isAncestorOf(view) && !view->isAncestorOf(w))
+            uncovered -= QRect(
+                w->mapTo(view->window(), QPoint(0, 0)) - view->mapTo(view->window(), QPoint(0, 0)),
+                w->size());
+    ASSERT_GT(uncovered.boundingRect().height(), view->height() / 2);
+    const auto differing = [&uncovered](const QImage& a, const QImage& b) {
+        if (a.size() != b.size()) return -1;
+        int n = 0;
+        for (const QRect& r : uncovered)
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
+        return n;
+    };
+    const QImage before = onDisplay();
+    EXPECT_FALSE(view->LastFrameReduced());
+    EXPECT_EQ(differing(before, fresh()), 0) << "the first frame shown is the full frame";
+    ASSERT_GT(GreenPixels(before), 200);
+
+    const QPoint centre(view->width() / 2, view->height() / 2);
+    QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, centre);
+    QTest::mouseMove(view, centre + QPoint(30, 8));
+    QTest::mouseMove(view, centre + QPoint(60, 16));
+    const QImage moving = onDisplay();
+    EXPECT_TRUE(view->LastFrameReduced());
+    SaveTestImage(moving, "view3d_drag_on_display_moving");
+    EXPECT_GT(GreenPixels(moving), 200) << "the scene shows while the drag moves";
+    EXPECT_GT(DifferentPixels(moving, before), 1000) << "the camera turned";
+    // The frame the display shows is the one drawn for the turned camera, not an older one.
+    EXPECT_EQ(differing(moving, view->grabFramebuffer()), 0);
+
+    QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, centre + QPoint(60, 16));
+    const QImage rest = onDisplay();
+    EXPECT_FALSE(view->LastFrameReduced());
+    SaveTestImage(rest, "view3d_drag_on_display_rest");
+    EXPECT_GT(DifferentPixels(rest, before), 1000) << "the camera stays turned";
+    EXPECT_GT(DifferentPixels(rest, moving), 200) << "the full frame replaces the smaller one";
+    EXPECT_EQ(differing(rest, fresh()), 0) << "the full frame once the drag ends";
 }
 
 TEST_F(DrawingWindow3DTest, ThePaneShowsTheDrawingAndTheCameraWindowMovesItsCamera) {
