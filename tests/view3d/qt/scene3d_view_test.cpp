@@ -1008,21 +1008,28 @@ class DrawingWindow3DTest : public cadwindowtest::CadWindowTest {
             GTEST_FAIL() << view3dtest::VirtualDisplay::Error().toStdString();
         CadWindowTest::SetUp();
     }
+    // The drawing window with a block of 720 x 720 x 120 on its sheet, in its layer's colour,
+    // and View > 3D View chosen.
+    frmCAD* ShowBlockIn3D() {
+        frmCAD* cad = ShowCad();
+        if (cad == nullptr) return nullptr;
+        Layers(1).Display = -1;
+        VIEWCOLORBY = 1;
+        BackGrndColor3D = kBack;
+        DrawingSheets(1).MeasX = DrawingSheets(1).MeasY = 480;
+        LineItem& l = NewLine(kShapeRectangle);
+        l.X2 = 720;
+        l.Y2 = 720;
+        l.Height = l.Height2 = 120;
+        cad->Item("mnuViewDisplayView", 3)->trigger();
+        return cad;
+    }
 };
 
 // A click on a body in the drawing window's 3D pane opens the item's attribute window.
 TEST_F(DrawingWindow3DTest, AClickOnABodyOpensItsItemsWindow) {
-    frmCAD* cad = ShowCad();
+    frmCAD* cad = ShowBlockIn3D();
     ASSERT_NE(cad, nullptr);
-    Layers(1).Display = -1;
-    VIEWCOLORBY = 1;
-    BackGrndColor3D = kBack;
-    DrawingSheets(1).MeasX = DrawingSheets(1).MeasY = 480;
-    LineItem& l = NewLine(kShapeRectangle);
-    l.X2 = 720;
-    l.Y2 = 720;
-    l.Height = l.Height2 = 120;
-    cad->Item("mnuViewDisplayView", 3)->trigger();  // View > 3D View
     QApplication::processEvents();
     ASSERT_NE(cad->Linx3DView, nullptr);
     const QPointF centre = GreenCentre(cad->Linx3DView->grabFramebuffer());
@@ -1048,17 +1055,8 @@ TEST_F(DrawingWindow3DTest, AClickOnABodyOpensItsItemsWindow) {
 // inside the window of windows like any other control: that window is not composed through
 // OpenGL.
 TEST_F(DrawingWindow3DTest, ADragShowsTheTurnedSceneOnTheDisplayAndTheFullFrameWhenItEnds) {
-    frmCAD* cad = ShowCad();
+    frmCAD* cad = ShowBlockIn3D();
     ASSERT_NE(cad, nullptr);
-    Layers(1).Display = -1;
-    VIEWCOLORBY = 1;
-    BackGrndColor3D = kBack;
-    DrawingSheets(1).MeasX = DrawingSheets(1).MeasY = 480;
-    LineItem& l = NewLine(kShapeRectangle);
-    l.X2 = 720;
-    l.Y2 = 720;
-    l.Height = l.Height2 = 120;
-    cad->Item("mnuViewDisplayView", 3)->trigger();  // View > 3D View
     cad->Item("mnuViewDisplayView", 0)->trigger();  // the plan off
     QApplication::processEvents();
     Scene3DView* view = cad->Linx3DView;
