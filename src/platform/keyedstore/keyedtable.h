@@ -224,8 +224,40 @@ class Table {
             if (next < sections_.size() && SameText(name, sections_[next].Name()))
                 return Remember(static_cast<uint32_t>(next));
         }
+        return HashedSectionId(name, create, SectionHash(name));
+    }
+
+    // The same for a name whose SectionHash is known.
+    uint32_t SectionId(std::string_view name, bool create, uint64_t h) {
+        if (lastSectionId_ != kNoSection) {
+            if (SameText(name, lastName_)) return lastSectionId_;
+            const size_t next = size_t{lastSectionId_} + 1;
+            if (next < sections_.size() && SameText(name, sections_[next].Name()))
+                return Remember(static_cast<uint32_t>(next));
+        }
+        return HashedSectionId(name, create, h);
+    }
+
+    // The hash of a section name in the index of section names.
+    [[gnu::always_inline]] static uint64_t SectionHash(std::string_view name) {
+        return HashBytes(name.data(), name.size(), 0);
+    }
+
+    // Fetches the slot where the look-up of a section name starts, for a look-up soon after,
+    // and returns the name's SectionHash. (A prefetch never faults, so an empty index is
+    // fetched from harmlessly; the address is made as a number, and unconditionally, since
+    // GCC 12 drops a prefetch made only when the index is not empty.)
+    uint64_t PrefetchSection(std::string_view name) const {
+        const uint64_t h = SectionHash(name);
+        const uintptr_t at = reinterpret_cast<uintptr_t>(sectionSlots_.data()) +
+                             (h & (sectionSlots_.size() - 1)) * sizeof(uint64_t);
+        __builtin_prefetch(reinterpret_cast<const void*>(at));
+        return h;
+    }
+
+  private:
+    uint32_t HashedSectionId(std::string_view name, bool create, uint64_t h) {
         if ((sections_.size() + 1) * 2 > sectionSlots_.size()) GrowSections();
-        const uint64_t h = HashBytes(name.data(), name.size(), 0);
         const size_t mask = sectionSlots_.size() - 1;
         const uint64_t tag = h << 32;
         size_t i = h & mask;
@@ -246,6 +278,7 @@ class Table {
         return Remember(id);
     }
 
+  public:
     // Finds an entry; base is the byte block that holds the entries' keys.
     const Entry* Find(const char* base, std::string_view section, std::string_view key) {
         // Files are mostly read in the order they were written: try the entry
