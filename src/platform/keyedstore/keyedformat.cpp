@@ -664,6 +664,10 @@ class Parser {
 
     [[gnu::always_inline]] void Store(char* key, ptrdiff_t keyLen, int32_t type, int32_t intValue,
                                       float singleValue, char* text, size_t textLen) {
+        if (static_cast<size_t>(keyLen) >= kKeyBytesBound) {
+            ++result_.skipped;  // a key the table cannot hold: the line is left out as damaged
+            return;
+        }
         bool inserted = false;
         Entry& e = table_.AddParsed(data_, section_,
                                     std::string_view(key, static_cast<size_t>(keyLen)), inserted);
@@ -672,7 +676,7 @@ class Parser {
             e.keyLen = static_cast<uint32_t>(keyLen);
         }
         // A key written twice: the later line wins.
-        e.type = type;
+        e.type = static_cast<uint32_t>(type) & 3u;
         e.textLen = static_cast<uint32_t>(textLen);
         if (type == kValueText)
             e.textOff = static_cast<uint32_t>(text - data_);

@@ -277,8 +277,21 @@ struct Store::Impl {
         return ToTable() ? Streamed::InTable : Streamed::Failed;
     }
 
+    // A key the table cannot hold fails the save (as an unknown value type does), so that the
+    // old file stays.
+    bool KeyTooLong(std::string_view key) {
+        if (key.size() < detail::kKeyBytesBound) return false;
+        if (mode != Mode::Writing) return !Fail("No data file is open for writing.");
+        if (!failed) {
+            failed = true;
+            Fail("A key of more than a gigabyte cannot be saved in " + Quoted(target) + ".");
+        }
+        return true;
+    }
+
     bool PutText(std::string_view section, std::string_view key, std::string_view value,
                  uint32_t* sectionId) {
+        if (KeyTooLong(key)) return false;
         if (streaming && !failed) {
             const Streamed done =
                 Stream(section, sectionId, [&](detail::LineStream& s, uint32_t id) {
@@ -303,6 +316,7 @@ struct Store::Impl {
 
     bool PutInt(std::string_view section, std::string_view key, int32_t value,
                 uint32_t* sectionId) {
+        if (KeyTooLong(key)) return false;
         if (streaming && !failed) {
             const Streamed done = Stream(
                 section, sectionId,
@@ -318,6 +332,7 @@ struct Store::Impl {
 
     bool PutSingle(std::string_view section, std::string_view key, float value,
                    uint32_t* sectionId) {
+        if (KeyTooLong(key)) return false;
         if (streaming && !failed) {
             const Streamed done =
                 Stream(section, sectionId, [&](detail::LineStream& s, uint32_t id) {
@@ -644,11 +659,14 @@ void RecordReader::Refresh() {
     first_ = s.first;
     const detail::EntryList& entries = d_->table.Entries();
     const size_t end = std::min<size_t>(entries.size(), size_t{s.first} + std::min(s.count, 64u));
-    for (size_t i = s.first; i < end; i += 2) __builtin_prefetch(&entries[i]);
+    // (Four entries a cache line, and the line of the last.)
+    for (size_t i = s.first; i < end; i += 4) __builtin_prefetch(&entries[i]);
+    if (end > s.first) __builtin_prefetch(&entries[end - 1]);
     // A reader of many records reads the section after this one next (the file's order): its
     // first entries, which follow, are fetched meanwhile too.
     const size_t next = std::min<size_t>(entries.size(), end + std::min(s.count, 64u));
-    for (size_t i = end; i < next; i += 2) __builtin_prefetch(&entries[i]);
+    for (size_t i = end; i < next; i += 4) __builtin_prefetch(&entries[i]);
+    if (next > end) __builtin_prefetch(&entries[next - 1]);
 }
 
 int32_t RecordReader::KeysInOrder() const {
@@ -698,13 +716,13 @@ bool Store::Impl::Save() {
     std::vector<uint32_t> order;
     bool grouped = true;
     for (size_t i = 1; i < entries.size() && grouped; ++i)
-        grouped = entries[i].section >= entries[i - 1].section;
+        grouped = table.SectionOf(i) >= table.SectionOf(i - 1);
     if (!grouped) {
         std::vector<uint32_t> start(table.SectionCount() + 1, 0);
-        for (size_t i = 0; i < entries.size(); ++i) ++start[entries[i].section + 1];
+        for (size_t i = 0; i < entries.size(); ++i) ++start[table.SectionOf(i) + 1];
         for (size_t s = 1; s < start.size(); ++s) start[s] += start[s - 1];
         order.resize(entries.size());
-        for (uint32_t i = 0; i < entries.size(); ++i) order[start[entries[i].section]++] = i;
+        for (uint32_t i = 0; i < entries.size(); ++i) order[start[table.SectionOf(i)]++] = i;
     }
 
     detail::Block buf(size_t{4} << 20);
@@ -741,9 +759,10 @@ bool Store::Impl::Save() {
     const char* base = arena.data();
     uint32_t current = Table::kNoSection;
     for (size_t n = 0; n < entries.size(); ++n) {
-        const Entry& e = entries[grouped ? n : order[n]];
-        if (e.section != current) {
-            current = e.section;
+        const size_t at = grouped ? n : order[n];
+        const Entry& e = entries[at];
+        if (table.SectionOf(at) != current) {
+            current = table.SectionOf(at);
             const std::string_view name = table.SectionName(current);
             if (!(p = room(detail::EscapedBound(name.size()) + 4))) return failed();
             if (n > 0) *p++ = '\n';
