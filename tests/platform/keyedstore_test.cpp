@@ -1079,6 +1079,71 @@ TEST_F(KeyedStoreTest, TheParserDecodesALineOfALargeFileOnlyOnceTheCheckHasIt) {
     }
 }
 
+// The steps the check's thread has begun (CountingPause), which tell that a file was parsed.
+std::atomic<int> g_checkSteps{0};
+void CountingPause() {
+    ++g_checkSteps;
+}
+
+// A large file's bytes are hashed on the check's thread, before the parser decodes a line in
+// place, for the kept read too: the next read takes a kept read while the file holds the same
+// bytes (no parse, so the check's thread starts no step), and parses the file again when one
+// byte changed at its start, in its middle or in its check line, or when it lost its last byte
+// (a file without its check line is parsed without that thread: its check line, cut short, is
+// then left out as damaged).
+TEST_F(KeyedStoreTest, AKeptReadOfALargeFileIsTakenOnlyWhileTheFileHoldsTheSameBytes) {
+    int blocks = 0;
+    const std::string body = LargeEscapedText(blocks);
+    const std::string saved = body + CheckLineOf(body);
+    const std::string path = PathOf("large.dks");
+    struct Pause {
+        Pause() { keyedstore::detail::SetCheckAlongsidePauseForTesting(&CountingPause); }
+        ~Pause() { keyedstore::detail::SetCheckAlongsidePauseForTesting(nullptr); }
+    } pause;
+    struct Case {
+        const char* what;
+        size_t at;  // the byte changed; npos: none
+        bool cut;   // the last byte left out
+        bool taken;
+    };
+    const Case cases[] = {
+        {"the same bytes", std::string::npos, false, true},
+        {"a byte changed at the start", body.find("\\x42"), false, false},
+        {"a byte changed in the middle", body.size() / 2, false, false},
+        {"a byte changed in the check line", saved.size() - 3, false, false},
+        {"the last byte cut off", std::string::npos, true, false},
+    };
+    keyedstore::Store store;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(path, saved);
+        ASSERT_TRUE(store.OpenRead(path)) << store.LastError();
+        ASSERT_EQ(store.Check(), keyedstore::CheckState::Matched);
+        store.KeepRead();
+        std::string changed = saved;
+        // A digit in place of the byte, so that the check line stays one.
+        if (c.at != std::string::npos) changed[c.at] = changed[c.at] == '0' ? '1' : '0';
+        if (c.cut) changed.pop_back();
+        WriteBytes(path, changed);
+        g_checkSteps = 0;
+        ASSERT_TRUE(store.OpenRead(path)) << store.LastError();
+        if (c.cut)
+            EXPECT_EQ(store.SkippedLines(), static_cast<size_t>(blocks) + 1);  // the check line
+        else
+            EXPECT_EQ(g_checkSteps.load() == 0, c.taken);
+        if (c.taken) {
+            EXPECT_EQ(store.Check(), keyedstore::CheckState::Matched);
+        } else if (!c.cut) {
+            EXPECT_EQ(store.Check(), keyedstore::CheckState::Mismatched);
+        } else {
+            EXPECT_EQ(store.Check(), keyedstore::CheckState::None);  // a check line cut short
+        }
+        std::string text;
+        ASSERT_TRUE(store.GetText("SecA" + std::to_string(blocks - 1), "Escaped", text));
+        EXPECT_EQ(text, "aBc\\d\te" + std::to_string(blocks - 1));
+    }
+}
+
 // A reader of section A made before the store opens another file finds A's keys in that file,
 // and nothing once the store has let the file go.
 template <class Reader>

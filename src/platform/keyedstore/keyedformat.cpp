@@ -326,15 +326,58 @@ template <bool key>
     return p;
 }
 
+}  // namespace
+
+void AddContentBlocks(ContentLanes& lanes, const char* p, size_t n) {
+    constexpr uint64_t kK = 0x9fb21c651e98df25ull;
+    // The lanes are four variables of their own, so that they stay in registers.
+    uint64_t a = lanes.a, b = lanes.b, c = lanes.c, d = lanes.d;
+    for (size_t i = 0; i + kContentBlock <= n; i += kContentBlock) {
+        uint64_t w0, w1, w2, w3;
+        std::memcpy(&w0, p + i, 8);
+        std::memcpy(&w1, p + i + 8, 8);
+        std::memcpy(&w2, p + i + 16, 8);
+        std::memcpy(&w3, p + i + 24, 8);
+        a = Mix(a ^ w0, kK);
+        b = Mix(b ^ w1, kK);
+        c = Mix(c ^ w2, kK);
+        d = Mix(d ^ w3, kK);
+    }
+    lanes = {a, b, c, d};
+}
+
+uint64_t ContentEnd(const ContentLanes& lanes, const char* rest, size_t total) {
+    constexpr uint64_t kK = 0x9fb21c651e98df25ull;
+    uint64_t h = HashBytes(rest, total % kContentBlock, total);
+    for (const uint64_t l : {lanes.a, lanes.b, lanes.c, lanes.d}) h = Mix(h ^ l, kK);
+    return h;
+}
+
+uint64_t ContentHash(const char* p, size_t n) {
+    ContentLanes lanes;
+    const size_t whole = n - n % kContentBlock;
+    AddContentBlocks(lanes, p, whole);
+    return ContentEnd(lanes, p + whole, n);
+}
+
+namespace {
+
 // The check of a large text, hashed on a thread of its own from the first byte on while the
 // parser reads the text: it tells how far it has come, so that the parser decodes a line in
 // place (the only change it makes to the bytes) only once the line is in the hash.
 class CheckAlongside {
   public:
-    // Starts the thread; throws std::system_error when none can be had.
-    CheckAlongside(const char* data, size_t n)
+    // Starts the thread; throws std::system_error when none can be had. With contentBytes
+    // (at least n), the thread also makes the ContentHash of data[0, contentBytes).
+    CheckAlongside(const char* data, size_t n, size_t contentBytes)
         : data_(data),
           n_(n),
+          contentBytes_(contentBytes),
+          restFrom_(n - n % kContentBlock),
+          // The bytes from the last whole block of the check on, copied before the parser
+          // starts: it puts a line break in place of the byte after the check at once.
+          rest_(contentBytes > 0 ? std::string(data + restFrom_, contentBytes - restFrom_)
+                                 : std::string()),
           pause_(KeyedStoreHooks().checkAlongsidePause),
           thread_([this] { Run(); }) {}
     ~CheckAlongside() {
@@ -355,6 +398,8 @@ class CheckAlongside {
         thread_.join();
         return hash_;
     }
+    // The ContentHash, after Result.
+    uint64_t ContentResult() const { return content_; }
 
   private:
     // A step of the thread: the bytes before the parser may wait for it.
@@ -362,10 +407,21 @@ class CheckAlongside {
 
     void Run() {
         uint64_t h = kCheckSeed;
+        ContentLanes lanes;
         for (size_t at = 0; at < n_;) {
             if (pause_) pause_();
             const size_t step = std::min(kStep, n_ - at);
             h = CheckHash(h, data_ + at, step);
+            if (contentBytes_ > 0) {
+                // Whole blocks of the step (a step is whole blocks but for the last); the rest
+                // ends the hash before the parser may change a byte of the last step.
+                AddContentBlocks(lanes, data_ + at, std::min(at + step, restFrom_) - at);
+                if (at + step == n_) {
+                    const size_t whole = rest_.size() - rest_.size() % kContentBlock;
+                    AddContentBlocks(lanes, rest_.data(), whole);
+                    content_ = ContentEnd(lanes, rest_.data() + whole, contentBytes_);
+                }
+            }
             at += step;
             {
                 const std::lock_guard<std::mutex> lock(mutex_);
@@ -378,11 +434,15 @@ class CheckAlongside {
 
     const char* const data_;
     const size_t n_;
+    const size_t contentBytes_;
+    const size_t restFrom_;
+    const std::string rest_;
     void (*const pause_)();        // the tests' pause, taken before the thread starts
     std::atomic<size_t> done_{0};  // the bytes hashed so far, set under mutex_
     std::mutex mutex_;
     std::condition_variable hashed_;  // done_ has grown
     uint64_t hash_ = kCheckSeed;      // written by the thread before it ends
+    uint64_t content_ = 0;            // so is this
     std::thread thread_;              // last: it starts once the rest is made
 };
 
@@ -491,10 +551,36 @@ class Parser {
     char* SectionLine(char* line) {
         char* r = SkipPlain<true>(line + 1, end_);
         if (*r != '\n' || r == end_ || r[-1] != ']') return SlowLine(line);
-        section_ =
-            table_.SectionId(std::string_view(line + 1, static_cast<size_t>(r - line - 2)), true);
+        const std::string_view name(line + 1, static_cast<size_t>(r - line - 2));
+        section_ = name.data() == nextSection_.data() && name.size() == nextSection_.size()
+                       ? table_.SectionId(name, true, nextSectionHash_)
+                       : table_.SectionId(name, true);
         HashWords(r + 1);
+        PrefetchNextSection(r + 1);
         return r + 1;
+    }
+
+    // Fetches the place of the next section line's name in the index of section names while
+    // the keys of this section are read, when that line follows within a few kilobytes: the
+    // index is large and its slots are met in no order, so that each look-up would otherwise
+    // wait for memory.
+    void PrefetchNextSection(const char* from) {
+        constexpr size_t kLookAhead = size_t{4} << 10;
+        const char* limit =
+            end_ - from > static_cast<ptrdiff_t>(kLookAhead) ? from + kLookAhead : end_;
+        for (const char* p = from; p < limit; ++p) {
+            p = static_cast<const char*>(std::memchr(p, '[', static_cast<size_t>(limit - p)));
+            if (p == nullptr) return;
+            if (p[-1] != '\n') continue;
+            const char* name = p + 1;
+            const char* close = name;
+            while (close < limit && *close != ']' && *close != '\n') ++close;
+            if (close < limit && *close == ']') {
+                nextSection_ = std::string_view(name, static_cast<size_t>(close - name));
+                nextSectionHash_ = table_.PrefetchSection(nextSection_);
+            }
+            return;
+        }
     }
 
     // Any line: sections, escapes, CRLF, damage. Returns the next line.
@@ -578,6 +664,10 @@ class Parser {
 
     [[gnu::always_inline]] void Store(char* key, ptrdiff_t keyLen, int32_t type, int32_t intValue,
                                       float singleValue, char* text, size_t textLen) {
+        if (static_cast<size_t>(keyLen) >= kKeyBytesBound) {
+            ++result_.skipped;  // a key the table cannot hold: the line is left out as damaged
+            return;
+        }
         bool inserted = false;
         Entry& e = table_.AddParsed(data_, section_,
                                     std::string_view(key, static_cast<size_t>(keyLen)), inserted);
@@ -586,7 +676,7 @@ class Parser {
             e.keyLen = static_cast<uint32_t>(keyLen);
         }
         // A key written twice: the later line wins.
-        e.type = type;
+        e.type = static_cast<uint32_t>(type) & 3u;
         e.textLen = static_cast<uint32_t>(textLen);
         if (type == kValueText)
             e.textOff = static_cast<uint32_t>(text - data_);
@@ -606,6 +696,10 @@ class Parser {
     uint64_t hash_ = kCheckSeed;
     ParseResult result_;
     uint32_t section_ = Table::kNoSection;
+    // The name of the next section line as PrefetchNextSection found it, and its hash; its
+    // look-up takes the hash when the line's name proves to be those bytes.
+    std::string_view nextSection_;
+    uint64_t nextSectionHash_ = 0;
 };
 
 }  // namespace
@@ -614,18 +708,23 @@ void SetCheckAlongsidePauseForTesting(void (*pause)()) {
     KeyedStoreHooks().checkAlongsidePause = pause;
 }
 
-ParseResult ParseStoreText(char* data, size_t n, Table& t, uint64_t* check) {
+ParseResult ParseStoreText(char* data, size_t n, Table& t, uint64_t* check, uint64_t* content,
+                           size_t contentBytes) {
     std::optional<CheckAlongside> alongside;
     if (check && n >= kCheckAlongsideBytes) {
         try {
-            alongside.emplace(data, n);
+            alongside.emplace(data, n, content ? std::max(contentBytes, n) : 0);
         } catch (const std::system_error&) {
             alongside.reset();  // no thread to be had: the parser hashes the text itself
         }
     }
-    if (!alongside) return Parser(data, n, t, check).Run();
+    if (!alongside) {
+        if (content) *content = ContentHash(data, std::max(contentBytes, n));
+        return Parser(data, n, t, check).Run();
+    }
     const ParseResult r = Parser(data, n, t, nullptr, &*alongside).Run();
     *check = alongside->Result();
+    if (content) *content = alongside->ContentResult();
     return r;
 }
 

@@ -99,6 +99,24 @@ inline constexpr uint64_t kCheckSeed = 0xcbf29ce484222325ull;
     return h;
 }
 
+// The hash of a file's bytes that tells a kept read from a file changed since (Store::KeepRead):
+// 64 bits, four words a step in four lanes, so that a file of ten megabytes is hashed in under
+// a millisecond. Made in parts: AddContentBlocks takes whole blocks of kContentBlock bytes,
+// and ContentEnd the bytes after the last whole block.
+struct ContentLanes {
+    uint64_t a = 0x243f6a8885a308d3ull;
+    uint64_t b = 0x13198a2e03707344ull;
+    uint64_t c = 0xa4093822299f31d0ull;
+    uint64_t d = 0x082efa98ec4e6c89ull;
+};
+inline constexpr size_t kContentBlock = 32;
+// n a whole number of blocks.
+void AddContentBlocks(ContentLanes& lanes, const char* p, size_t n);
+// The hash of `total` bytes, whose whole blocks are in lanes and the rest at rest[0, total %
+// kContentBlock).
+uint64_t ContentEnd(const ContentLanes& lanes, const char* rest, size_t total);
+uint64_t ContentHash(const char* p, size_t n);
+
 // A text of at least this many bytes has its check hashed by a second thread while the parser
 // reads it: the hash takes one multiplication after another for each byte, about as long as
 // the rest of the parse, and nothing can shorten that chain. A smaller text is hashed by the
@@ -115,7 +133,10 @@ void SetCheckAlongsidePauseForTesting(void (*pause)());
 // check, also sets *check to CheckHash of every byte of data[0, n) as it was
 // before decoding, from kCheckSeed (for a large text on a second thread, which
 // has hashed a line before the parser decodes it; without a thread to be had,
-// the parser hashes it).
-ParseResult ParseStoreText(char* data, size_t n, Table& t, uint64_t* check = nullptr);
+// the parser hashes it). With content, also sets *content to ContentHash of
+// data[0, contentBytes) (contentBytes at least n) as it was before decoding: on
+// that thread too, else before the parse.
+ParseResult ParseStoreText(char* data, size_t n, Table& t, uint64_t* check = nullptr,
+                           uint64_t* content = nullptr, size_t contentBytes = 0);
 
 }  // namespace keyedstore::detail

@@ -155,8 +155,11 @@ struct Store::Impl {
         return false;
     }
 
-    // Parses the n bytes of buf (which has room for one more).
-    bool LoadBytes(detail::Block buf, size_t n, const std::string& what) {
+    // Parses the n bytes of buf (which has room for one more); with content, sets it to the
+    // ContentHash of those bytes as read.
+    bool LoadBytes(detail::Block buf, size_t n, const std::string& what,
+                   uint64_t* content = nullptr) {
+        const size_t bytes = n;
         readBuf = std::move(buf);
         mode = Mode::Reading;
         // The check line a save writes last: the content before it must
@@ -168,8 +171,8 @@ struct Store::Impl {
         if (hasCheck) n = checkStart;
         // The parser hashes each line before it decodes it, so that the check runs alongside.
         uint64_t hash = kCheckSeed;
-        const detail::ParseResult r =
-            detail::ParseStoreText(readBuf.data(), n, table, hasCheck ? &hash : nullptr);
+        const detail::ParseResult r = detail::ParseStoreText(
+            readBuf.data(), n, table, hasCheck ? &hash : nullptr, content, bytes);
         if (hasCheck) check = hash == checkValue ? CheckState::Matched : CheckState::Mismatched;
         skipped = r.skipped;
         if (!r.header && r.records == 0) {
@@ -274,8 +277,21 @@ struct Store::Impl {
         return ToTable() ? Streamed::InTable : Streamed::Failed;
     }
 
+    // A key the table cannot hold fails the save (as an unknown value type does), so that the
+    // old file stays.
+    bool KeyTooLong(std::string_view key) {
+        if (key.size() < detail::kKeyBytesBound) return false;
+        if (mode != Mode::Writing) return !Fail("No data file is open for writing.");
+        if (!failed) {
+            failed = true;
+            Fail("A key of more than a gigabyte cannot be saved in " + Quoted(target) + ".");
+        }
+        return true;
+    }
+
     bool PutText(std::string_view section, std::string_view key, std::string_view value,
                  uint32_t* sectionId) {
+        if (KeyTooLong(key)) return false;
         if (streaming && !failed) {
             const Streamed done =
                 Stream(section, sectionId, [&](detail::LineStream& s, uint32_t id) {
@@ -300,6 +316,7 @@ struct Store::Impl {
 
     bool PutInt(std::string_view section, std::string_view key, int32_t value,
                 uint32_t* sectionId) {
+        if (KeyTooLong(key)) return false;
         if (streaming && !failed) {
             const Streamed done = Stream(
                 section, sectionId,
@@ -315,6 +332,7 @@ struct Store::Impl {
 
     bool PutSingle(std::string_view section, std::string_view key, float value,
                    uint32_t* sectionId) {
+        if (KeyTooLong(key)) return false;
         if (streaming && !failed) {
             const Streamed done =
                 Stream(section, sectionId, [&](detail::LineStream& s, uint32_t id) {
@@ -344,35 +362,6 @@ bool Store::Open(const std::string& path, int mode) {
     d_->Release();
     return d_->Fail("Unknown mode " + std::to_string(mode) + " for opening " + Quoted(path) + ".");
 }
-
-namespace {
-
-// A 64-bit hash of a file's bytes, four words a step in four lanes, so that a file of ten
-// megabytes is hashed in under a millisecond: what tells a kept read from a file changed since.
-// The lanes are four variables of their own, so that they stay in registers at every level of
-// optimisation.
-uint64_t ContentHash(const char* p, size_t n) {
-    constexpr uint64_t kK = 0x9fb21c651e98df25ull;
-    uint64_t a = 0x243f6a8885a308d3ull, b = 0x13198a2e03707344ull, c = 0xa4093822299f31d0ull,
-             d = 0x082efa98ec4e6c89ull;
-    size_t i = 0;
-    for (; i + 32 <= n; i += 32) {
-        uint64_t w0, w1, w2, w3;
-        std::memcpy(&w0, p + i, 8);
-        std::memcpy(&w1, p + i + 8, 8);
-        std::memcpy(&w2, p + i + 16, 8);
-        std::memcpy(&w3, p + i + 24, 8);
-        a = detail::Mix(a ^ w0, kK);
-        b = detail::Mix(b ^ w1, kK);
-        c = detail::Mix(c ^ w2, kK);
-        d = detail::Mix(d ^ w3, kK);
-    }
-    uint64_t h = detail::HashBytes(p + i, n - i, n);
-    for (const uint64_t l : {a, b, c, d}) h = detail::Mix(h ^ l, kK);
-    return h;
-}
-
-}  // namespace
 
 // Reads the whole regular file at path into buf (with room for two bytes more): n the bytes read,
 // size the file's size when it was opened. False, with the failure noted, for anything else.
@@ -442,8 +431,12 @@ bool Store::OpenRead(const std::string& path) {
         d.check = CheckState::None;
         return d.Fail(error);
     }
-    const uint64_t hash = ContentHash(buf.data(), n);
-    if (wasKept && n == size && n == keptSize && hash == keptHash) {
+    // The hash of the bytes read, made here when a kept read waits for them; else by the parse,
+    // alongside it for a large file.
+    uint64_t hash = 0;
+    const bool hashed = wasKept && n == size && n == keptSize;
+    if (hashed) hash = detail::ContentHash(buf.data(), n);
+    if (hashed && hash == keptHash) {
         // The file holds what the kept read parsed: taken as a fresh read of it.
         d.spareRead = std::move(buf);
         ++d.generation;
@@ -454,7 +447,7 @@ bool Store::OpenRead(const std::string& path) {
     d.skipped = 0;
     d.check = CheckState::None;
     try {
-        if (!d.LoadBytes(std::move(buf), n, Quoted(path))) return false;
+        if (!d.LoadBytes(std::move(buf), n, Quoted(path), hashed ? nullptr : &hash)) return false;
         // A read of fewer bytes than the file held when opened is not the file as it stands.
         if (n == size) {
             d.readPath = path;
@@ -666,11 +659,14 @@ void RecordReader::Refresh() {
     first_ = s.first;
     const detail::EntryList& entries = d_->table.Entries();
     const size_t end = std::min<size_t>(entries.size(), size_t{s.first} + std::min(s.count, 64u));
-    for (size_t i = s.first; i < end; i += 2) __builtin_prefetch(&entries[i]);
+    // (Four entries a cache line, and the line of the last.)
+    for (size_t i = s.first; i < end; i += 4) __builtin_prefetch(&entries[i]);
+    if (end > s.first) __builtin_prefetch(&entries[end - 1]);
     // A reader of many records reads the section after this one next (the file's order): its
     // first entries, which follow, are fetched meanwhile too.
     const size_t next = std::min<size_t>(entries.size(), end + std::min(s.count, 64u));
-    for (size_t i = end; i < next; i += 2) __builtin_prefetch(&entries[i]);
+    for (size_t i = end; i < next; i += 4) __builtin_prefetch(&entries[i]);
+    if (next > end) __builtin_prefetch(&entries[next - 1]);
 }
 
 int32_t RecordReader::KeysInOrder() const {
@@ -720,13 +716,13 @@ bool Store::Impl::Save() {
     std::vector<uint32_t> order;
     bool grouped = true;
     for (size_t i = 1; i < entries.size() && grouped; ++i)
-        grouped = entries[i].section >= entries[i - 1].section;
+        grouped = table.SectionOf(i) >= table.SectionOf(i - 1);
     if (!grouped) {
         std::vector<uint32_t> start(table.SectionCount() + 1, 0);
-        for (size_t i = 0; i < entries.size(); ++i) ++start[entries[i].section + 1];
+        for (size_t i = 0; i < entries.size(); ++i) ++start[table.SectionOf(i) + 1];
         for (size_t s = 1; s < start.size(); ++s) start[s] += start[s - 1];
         order.resize(entries.size());
-        for (uint32_t i = 0; i < entries.size(); ++i) order[start[entries[i].section]++] = i;
+        for (uint32_t i = 0; i < entries.size(); ++i) order[start[table.SectionOf(i)]++] = i;
     }
 
     detail::Block buf(size_t{4} << 20);
@@ -763,9 +759,10 @@ bool Store::Impl::Save() {
     const char* base = arena.data();
     uint32_t current = Table::kNoSection;
     for (size_t n = 0; n < entries.size(); ++n) {
-        const Entry& e = entries[grouped ? n : order[n]];
-        if (e.section != current) {
-            current = e.section;
+        const size_t at = grouped ? n : order[n];
+        const Entry& e = entries[at];
+        if (table.SectionOf(at) != current) {
+            current = table.SectionOf(at);
             const std::string_view name = table.SectionName(current);
             if (!(p = room(detail::EscapedBound(name.size()) + 4))) return failed();
             if (n > 0) *p++ = '\n';

@@ -88,11 +88,17 @@ namespace keyedstore::detail {
     return a.size() == b.size() && SameBytes(a.data(), b.data(), a.size());
 }
 
+// Keys are shorter than this (a gigabyte), so that an entry holds its key's length and its
+// value's type in one word.
+inline constexpr size_t kKeyBytesBound = size_t{1} << 30;
+
+// A key and its value: sixteen bytes, as a large file has a million of them, made as the file is
+// parsed and read again as its records are filled. The section an entry belongs to is kept
+// apart (Table::SectionOf), as its records' readers tell it from where the section's keys lie.
 struct Entry {
-    uint32_t section;
     uint32_t keyOff;
-    uint32_t keyLen;
-    int32_t type;  // kValueText, kValueInteger or kValueSingle
+    uint32_t keyLen : 30;
+    uint32_t type : 2;  // kValueText, kValueInteger or kValueSingle
     union {
         int32_t intValue;
         float singleValue;
@@ -100,6 +106,7 @@ struct Entry {
     };
     uint32_t textLen;
 };
+static_assert(sizeof(Entry) == 16);
 
 // A section: its name (in the pool), where its keys are and what tells them.
 struct Section {
@@ -142,6 +149,11 @@ class BlockList {
         ++size_;
         return *tail_++;
     }
+    // Takes back the item appended last.
+    void DropLast() {
+        --size_;
+        --tail_;
+    }
     void Clear() {
         blocks_.clear();
         size_ = 0;
@@ -161,6 +173,7 @@ class BlockList {
     T* tailEnd_ = nullptr;
 };
 using EntryList = BlockList<Entry, 16>;
+using SectionList = BlockList<uint32_t, 16>;  // the section of each entry
 
 // The keys of a section in their order, which the parser compares the keys of later sections
 // with: a key's bytes in the block parsed, and its hash.
@@ -189,6 +202,7 @@ class Table {
 
     void Clear() {
         entries_.Clear();
+        sectionOf_.Clear();
         sections_.Clear();
         pool_.Clear();
         // The index of section names keeps its size for the next file (a design opened again),
@@ -224,8 +238,40 @@ class Table {
             if (next < sections_.size() && SameText(name, sections_[next].Name()))
                 return Remember(static_cast<uint32_t>(next));
         }
+        return HashedSectionId(name, create, SectionHash(name));
+    }
+
+    // The same for a name whose SectionHash is known.
+    uint32_t SectionId(std::string_view name, bool create, uint64_t h) {
+        if (lastSectionId_ != kNoSection) {
+            if (SameText(name, lastName_)) return lastSectionId_;
+            const size_t next = size_t{lastSectionId_} + 1;
+            if (next < sections_.size() && SameText(name, sections_[next].Name()))
+                return Remember(static_cast<uint32_t>(next));
+        }
+        return HashedSectionId(name, create, h);
+    }
+
+    // The hash of a section name in the index of section names.
+    [[gnu::always_inline]] static uint64_t SectionHash(std::string_view name) {
+        return HashBytes(name.data(), name.size(), 0);
+    }
+
+    // Fetches the slot where the look-up of a section name starts, for a look-up soon after,
+    // and returns the name's SectionHash. (A prefetch never faults, so an empty index is
+    // fetched from harmlessly; the address is made as a number, and unconditionally, since
+    // GCC 12 drops a prefetch made only when the index is not empty.)
+    uint64_t PrefetchSection(std::string_view name) const {
+        const uint64_t h = SectionHash(name);
+        const uintptr_t at = reinterpret_cast<uintptr_t>(sectionSlots_.data()) +
+                             (h & (sectionSlots_.size() - 1)) * sizeof(uint64_t);
+        __builtin_prefetch(reinterpret_cast<const void*>(at));
+        return h;
+    }
+
+  private:
+    uint32_t HashedSectionId(std::string_view name, bool create, uint64_t h) {
         if ((sections_.size() + 1) * 2 > sectionSlots_.size()) GrowSections();
-        const uint64_t h = HashBytes(name.data(), name.size(), 0);
         const size_t mask = sectionSlots_.size() - 1;
         const uint64_t tag = h << 32;
         size_t i = h & mask;
@@ -246,13 +292,14 @@ class Table {
         return Remember(id);
     }
 
+  public:
     // Finds an entry; base is the byte block that holds the entries' keys.
     const Entry* Find(const char* base, std::string_view section, std::string_view key) {
         // Files are mostly read in the order they were written: try the entry
         // after the last one found before hashing.
         if (hint_ < entries_.size()) {
             const Entry& e = entries_[hint_];
-            if (KeyIs(base, e, key) && SameText(section, sections_[e.section].Name())) {
+            if (KeyIs(base, e, key) && SameText(section, sections_[sectionOf_[hint_]].Name())) {
                 ++hint_;
                 return &e;
             }
@@ -315,9 +362,7 @@ class Table {
                 inserted = true;
                 if (k == 0) s.first = static_cast<uint32_t>(entries_.size());
                 ++s.count;
-                Entry& e = entries_.Append(pool_);
-                e.section = section;
-                return e;
+                return AppendEntry(section);
             }
             LeaveShape(s);
         }
@@ -339,9 +384,9 @@ class Table {
     // after the last it found), so that readers of different sections do not disturb each other.
     [[gnu::always_inline]] const Entry* FindIn(const char* base, uint32_t section,
                                                std::string_view key, size_t& cursor) {
-        if (cursor < entries_.size()) {
+        if (cursor < entries_.size() && InSection(cursor, section)) {
             const Entry& e = entries_[cursor];
-            if (e.section == section && KeyIs(base, e, key)) {
+            if (KeyIs(base, e, key)) {
                 ++cursor;
                 return &e;
             }
@@ -393,6 +438,8 @@ class Table {
 
   public:
     const EntryList& Entries() const { return entries_; }
+    // The section of entry i.
+    uint32_t SectionOf(size_t i) const { return sectionOf_[i]; }
     size_t SectionCount() const { return sections_.size(); }
     std::string_view SectionName(uint32_t id) const { return sections_[id].Name(); }
     const Section& SectionAt(uint32_t id) const { return sections_[id]; }
@@ -401,6 +448,26 @@ class Table {
     void ResetHint() { hint_ = 0; }
 
   private:
+    // A new entry of the section, at the end; the two lists stay alike when memory runs out.
+    [[gnu::always_inline]] Entry& AppendEntry(uint32_t section) {
+        Entry& e = entries_.Append(pool_);
+        try {
+            sectionOf_.Append(pool_) = section;
+        } catch (...) {
+            entries_.DropLast();
+            throw;
+        }
+        return e;
+    }
+
+    // Whether entry i is one of the section's: a section whose keys lie together holds the
+    // entries from its first on, and only one taken up again asks the list of entries' sections.
+    [[gnu::always_inline]] bool InSection(size_t i, uint32_t section) const {
+        const Section& s = sections_[section];
+        if (!s.apart) return i - s.first < s.count;
+        return sectionOf_[i] == section;
+    }
+
     uint32_t Remember(uint32_t id) {
         lastSectionId_ = id;
         lastName_ = sections_[id].Name();
@@ -433,9 +500,7 @@ class Table {
         if (s.count == 0) s.first = static_cast<uint32_t>(entries_.size());
         ++s.count;
         slots[i] = static_cast<uint32_t>(entries_.size() + 1);
-        Entry& e = entries_.Append(pool_);
-        e.section = section;
-        return e;
+        return AppendEntry(section);
     }
 
     // Makes section s the parser's section at work; false when it must be filed through its
@@ -659,6 +724,7 @@ class Table {
 
     Pool pool_;  // entry blocks and the sections' key indexes
     EntryList entries_;
+    SectionList sectionOf_;  // the section of each entry
     BlockList<Section, 12> sections_;
     std::vector<uint64_t> sectionSlots_;   // the name's hash << 32 | section id + 1; 0 empty
     uint32_t lastSectionId_ = kNoSection;  // the section last asked for
