@@ -82,7 +82,9 @@ int32_t InstrumentSymbolIndex(int32_t index) {
     return symbol;
 }
 
-void DrawInstrument(Surface& plan, int32_t index) {
+namespace {
+
+void DrawUnit(Surface& plan, int32_t index, PrintedTextsReach* printed) {
     if (!Instruments.InRange(index)) return;
     const int32_t symbol = InstrumentSymbolIndex(index);
     const Instrument& unit = Instruments(index);
@@ -90,7 +92,21 @@ void DrawInstrument(Surface& plan, int32_t index) {
     ResumeNextStep([&] { plan.SetDrawStyle(Surface::vbSolid); });
     ResumeNextStep([&] { plan.SetDrawWidth(1); });
     ResumeNextStep([&] { plan.SetDrawMode(Surface::vbCopyPen); });
-    ResumeNextStep([&] { DrawSymbol(plan, symbol, index, unit.X, unit.Y, 0, 0, 0); });
+    ResumeNextStep([&] {
+        DrawSymbolCall(SymbolCall{plan, symbol, index, unit.X, unit.Y, 0, 0, 0, printed});
+    });
+}
+
+}  // namespace
+
+void DrawInstrument(Surface& plan, int32_t index) {
+    DrawUnit(plan, index, nullptr);
+}
+
+bool DrawInstrumentMeasuringLabels(Surface& plan, int32_t index, PlanReach& labels) {
+    PrintedTextsReach printed{&labels};
+    DrawUnit(plan, index, &printed);
+    return printed.Known();
 }
 
 bool InstrumentPlanReach(Surface& plan, int32_t index, SymbolFigureReaches& figures,

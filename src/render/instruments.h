@@ -19,6 +19,12 @@ enum class LabelReach : int;
 // an index outside Instruments draws nothing.
 void DrawInstrument(Surface& plan, int32_t index);
 
+// Draws instrument `index` as DrawInstrument does, and adds to `labels` where its attribute
+// labels were printed, each as InstrumentPlanReach lays it out: with the unit's reach without
+// its labels, the reach InstrumentPlanReach gives with them laid out. False when a label could
+// not be laid out or the labels were not all drawn: `labels` then holds only some of them.
+bool DrawInstrumentMeasuringLabels(Surface& plan, int32_t index, PlanReach& labels);
+
 // Adds to `reach` where DrawInstrument(plan, index) draws: its symbol's figures, the white
 // band under a hung unit and its attribute labels as `labels` says (see
 // MeasureInstrumentSymbol; laid out at the plan's zoom, the plan's font is left as drawing the

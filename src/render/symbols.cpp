@@ -307,7 +307,13 @@ bool IsTemplatePlacement(const SymbolPlacement& placement) {
 
 int16_t DrawSymbol(Surface& picture, int32_t symbolIndex, int32_t ownerIndex, float x, float y,
                    int32_t placementIndex, int16_t angle, float scale) {
-    SymbolCall call{picture, symbolIndex, ownerIndex, x, y, placementIndex, angle, scale};
+    return DrawSymbolCall(
+        SymbolCall{picture, symbolIndex, ownerIndex, x, y, placementIndex, angle, scale});
+}
+
+int16_t DrawSymbolCall(SymbolCall call) {
+    Surface& picture = call.picture;
+    const int32_t ownerIndex = call.owner;
     const SymbolPlacement* place = CallPlacement(call);
     const Instrument* unit =
         ownerIndex > 0 && Instruments.InRange(ownerIndex) ? &Instruments(ownerIndex) : nullptr;

@@ -6,6 +6,16 @@ class Surface;
 struct PlanReach;
 struct SymbolPlacement;
 
+// Where a drawing of a symbol printed its texts, each laid out as MeasureSymbolTexts lays it
+// out: learnt while they are printed, at no more cost than a few sums.
+struct PrintedTextsReach {
+    PlanReach* reach = nullptr;  // what the texts add to
+    bool laidOut = true;         // false once a text could not be laid out
+    bool ended = false;          // true once the text stage ran to its end
+    // Whether `reach` holds every text the drawing printed.
+    bool Known() const { return laidOut && ended; }
+};
+
 // One call of DrawSymbol after its index and scale are settled.
 struct SymbolCall {
     Surface& picture;
@@ -16,13 +26,18 @@ struct SymbolCall {
     int32_t placement;
     int16_t angle;
     float scale;
+    // When set, the text stage also learns where it printed.
+    PrintedTextsReach* printed = nullptr;
 };
 
 // The placement the call draws for, or nullptr.
 const SymbolPlacement* CallPlacement(const SymbolCall& call);
 bool IsTemplatePlacement(const SymbolPlacement& placement);
 
-// The text stage: the ten text slots, after the primitives. May change call.angle.
+// What DrawSymbol does once its call is made up: the primitives, then the text stage.
+int16_t DrawSymbolCall(SymbolCall call);
+// The text stage: the ten text slots, after the primitives. May change call.angle. With
+// call.printed set, adds where each text was printed to it.
 void DrawSymbolTexts(SymbolCall& call);
 // Adds to `reach` where the call's texts would be printed, each laid out as the text stage
 // lays it out (the picture's font set as for printing it): a disc about its anchor that holds

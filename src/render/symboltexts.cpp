@@ -155,11 +155,23 @@ bool FramedSlot(int k) {
            DisplayPreferences(1).ShowUSITT != 0;
 }
 
-// Prints `text` as LayOutSlot lays it out, and its USITT frame.
+// Adds to `reach` where slot `k` laid out as `laid` prints: its box turns about its anchor, its
+// glyphs may stand out of their cells by a fraction of the line, and a USITT frame reaches 1.84
+// times the larger half size out.
+void AddSlotReach(PlanReach& reach, int k, const SlotLayout& laid) {
+    const double w = std::fabs(laid.w), h = std::fabs(laid.h);
+    const double half = std::hypot(w, h);
+    reach.AddDisc(laid.ax, laid.ay, (FramedSlot(k) ? 2 * half : half) + h, 2);
+}
+
+// Prints `text` as LayOutSlot lays it out, and its USITT frame; `laidOut` is set once the text
+// is laid out, and then its reach is added to what the call learns.
 void PrintSlot(SymbolCall& call, int k, const std::string& text, const SlotFont& font, float ax,
-               float ay) {
+               float ay, bool& laidOut) {
     Surface& pic = call.picture;
     const SlotLayout laid = LayOutSlot(call, text, font, ax, ay);
+    if (call.printed != nullptr) AddSlotReach(*call.printed->reach, k, laid);
+    laidOut = true;
     pic.SetCurrentX(laid.cx);
     pic.SetCurrentY(laid.cy);
     ResumeNextStep([&] {
@@ -250,23 +262,19 @@ void EachTextSlot(SymbolCall& call, bool colour, Use&& use) {
 void DrawSymbolTexts(SymbolCall& call) {
     EachTextSlot(call, true,
                  [&](int k, const std::string& text, const SlotFont& font, float ax, float ay) {
-                     ResumeNextStep([&] { PrintSlot(call, k, text, font, ax, ay); });
+                     bool laidOut = false;
+                     ResumeNextStep([&] { PrintSlot(call, k, text, font, ax, ay, laidOut); });
+                     if (call.printed != nullptr && !laidOut) call.printed->laidOut = false;
                  });
+    if (call.printed != nullptr) call.printed->ended = true;
 }
 
 bool MeasureSymbolTexts(SymbolCall call, PlanReach& reach) {
     bool measured = true;
     EachTextSlot(call, false,
                  [&](int k, const std::string& text, const SlotFont& font, float ax, float ay) {
-                     const bool laidOut = ResumeNextStep([&] {
-                         const SlotLayout laid = LayOutSlot(call, text, font, ax, ay);
-                         // The text's box turns about its anchor; its glyphs may stand out of
-                         // their cells by a fraction of the line, and a USITT frame reaches
-                         // 1.84 times the larger half size out.
-                         const double w = std::fabs(laid.w), h = std::fabs(laid.h);
-                         const double half = std::hypot(w, h);
-                         reach.AddDisc(laid.ax, laid.ay, (FramedSlot(k) ? 2 * half : half) + h, 2);
-                     });
+                     const bool laidOut = ResumeNextStep(
+                         [&] { AddSlotReach(reach, k, LayOutSlot(call, text, font, ax, ay)); });
                      measured = measured && laidOut;
                  });
     return measured;

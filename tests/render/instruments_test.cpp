@@ -10,6 +10,7 @@
 #include "model/library_fixtures.h"
 #include "model/preferences_display.h"
 #include "model/preferences_project.h"
+#include "render/labeltexts.h"
 #include "render/planreach.h"
 #include "render/symbol_testing.h"
 #include "render/symbols.h"
@@ -255,6 +256,80 @@ TEST_F(InstrumentTest, TheFiguresReachLiesInsideEveryReachWithTheLabels) {
             if (c.labelX > 100) {
                 EXPECT_GT(with.right, alone.right + 300) << "the label counts";
             }
+        }
+    }
+}
+
+// The redraw keeps where a unit it drew printed its labels, learnt while printing them, and a
+// pan's strip passes the unit over on that: sound only while it is the reach the labels are
+// laid out to, whatever the labels, their offsets, the unit's angle, the angle of its position
+// and the USITT frames; and the unit is drawn as DrawInstrument draws it.
+TEST_F(InstrumentTest, TheLabelsReachLearntWhileDrawingIsTheReachTheyAreLaidOutTo) {
+    for (const int k : {kLabelUnitNumber, kLabelChannel}) {
+        SymbolTextSlot& slot = SymbolLibrary(1).Texts(k);
+        slot.Flag = 0;
+        slot.FontStyle = "Arial";
+        slot.FontSize = 10;
+    }
+    DisplayPreferences(1).ShowInstNums = -1;
+    DisplayPreferences(1).ShowChannelNums = -1;
+    const struct {
+        const char* what;
+        const char* number;
+        const char* channel;
+        float labelX, labelY;
+        int16_t holder, orientation, positionAngle;
+        bool alignText, usitt;
+    } cases[] = {
+        {"no label text", "", "", 0, 0, 0, 0, 0, false, false},
+        {"a label on the symbol", "7", "", 0, 0, 0, 0, 0, false, false},
+        {"a long label far off", "1234567890", "", 400, -300, 0, 0, 0, false, false},
+        {"turned with the unit", "12", "", -60, 25, 0, 135, 0, false, false},
+        {"turned with its position", "12", "", 60, 40, 1, 20, 250, true, false},
+        {"a framed channel", "3", "101", 30, -30, 0, 45, 0, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Instrument& unit = Instruments(1);
+        unit.Number = c.number;
+        unit.ChannelNumber(1) = c.channel;
+        for (const int k : {kLabelUnitNumber, kLabelChannel}) {
+            unit.Labels(k).X = c.labelX;
+            unit.Labels(k).Y = c.labelY + (k == kLabelChannel ? 30 : 0);
+        }
+        unit.HolderNumber = c.holder;
+        unit.Orientation = c.orientation;
+        LightingPositions(1).Orientation = c.positionAngle;
+        AlignGraphicText = c.alignText ? -1 : 0;
+        DisplayPreferences(1).ShowUSITT = c.usitt ? -1 : 0;
+        SymbolFigureReaches figures;
+        PlanReach laidOut;
+        ASSERT_TRUE(InstrumentPlanReach(pic, 1, figures, laidOut, LabelReach::LaidOut));
+        pic.ClearRecords();
+        DrawInstrument(pic, 1);
+        const std::vector<SurfaceRecord> drawn = pic.Records();
+        PlanReach learnt;
+        ASSERT_TRUE(InstrumentPlanReach(pic, 1, figures, learnt, LabelReach::LeftOut));
+        pic.ClearRecords();
+        ASSERT_TRUE(DrawInstrumentMeasuringLabels(pic, 1, learnt));
+        EXPECT_DOUBLE_EQ(learnt.left, laidOut.left);
+        EXPECT_DOUBLE_EQ(learnt.top, laidOut.top);
+        EXPECT_DOUBLE_EQ(learnt.right, laidOut.right);
+        EXPECT_DOUBLE_EQ(learnt.bottom, laidOut.bottom);
+        EXPECT_EQ(learnt.pixels, laidOut.pixels);
+        // Drawn alike: the same figures and texts at the same places.
+        ASSERT_EQ(pic.Records().size(), drawn.size());
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            const SurfaceRecord& a = pic.Records()[i];
+            EXPECT_EQ(a.op, drawn[i].op) << i;
+            EXPECT_EQ(a.text, drawn[i].text) << i;
+            EXPECT_FLOAT_EQ(a.x1, drawn[i].x1) << i;
+            EXPECT_FLOAT_EQ(a.y1, drawn[i].y1) << i;
+        }
+        if (c.labelX > 100) {
+            PlanReach alone;
+            ASSERT_TRUE(InstrumentPlanReach(pic, 1, figures, alone, LabelReach::LeftOut));
+            EXPECT_GT(learnt.right, alone.right + 300) << "the label counts";
         }
     }
 }

@@ -221,6 +221,12 @@ class UnitReaches final : public Surface::DrawingMemo {
     struct Entry {
         Known known = Known::Nothing;
         PlanReach reach;
+        // Where the unit's beam reaches, once measured (only a unit whose beam shows has one).
+        std::optional<PlanReach> beam;
+        void Learn(Known k, const PlanReach& r) {
+            known = k;
+            reach = r;
+        }
     };
     struct Key {
         int16_t drawing = 0;
@@ -251,6 +257,9 @@ class UnitReaches final : public Surface::DrawingMemo {
         if (index < 0 || static_cast<size_t>(index) >= entries_.size()) return nullptr;
         return &entries_[static_cast<size_t>(index)];
     }
+    // The symbols' figure reaches, worked out once for the whole redraw and the strips after
+    // it: the library stays as it is while what is kept holds.
+    SymbolFigureReaches& Figures() { return figures_; }
     // Called when the drawing ends: whatever draws on the picture after it makes the reaches
     // learnt again.
     void DrawingEnded(const Surface& plan) { drawnCount_ = plan.DrawnCount(); }
@@ -274,6 +283,7 @@ class UnitReaches final : public Surface::DrawingMemo {
     Key key_;
     uint64_t drawnCount_ = 0;
     std::vector<Entry> entries_;
+    SymbolFigureReaches figures_;
 };
 
 // Whether drawing unit `index` would miss the window: first bounded by the longest labels its
@@ -281,10 +291,12 @@ class UnitReaches final : public Surface::DrawingMemo {
 // with its labels laid out (the plan's font left as drawing it leaves it). A unit whose reach
 // cannot be told is drawn. A unit whose figures alone meet the window is drawn without its
 // labels measured: every reach with them holds the figures' (and drawing it sets every font
-// its labels are printed in, as measuring them does). What is learnt goes into `kept` (when
-// given), and what it already holds is not measured again.
+// its labels are printed in, as measuring them does); `unlabelled` is then given that reach,
+// for the drawing to learn the rest. What is learnt goes into `kept` (when given), and what it
+// already holds is not measured again.
 bool InstrumentMisses(Surface& plan, int32_t index, SymbolFigureReaches& figures,
-                      const VisibleWindow& visible, UnitReaches::Entry* kept) {
+                      const VisibleWindow& visible, UnitReaches::Entry* kept,
+                      std::optional<PlanReach>& unlabelled) {
     using Known = UnitReaches::Known;
     if (kept != nullptr && kept->known != Known::Nothing) {
         // The copy pen measuring sets, as the unit's drawing expects it.
@@ -297,7 +309,10 @@ bool InstrumentMisses(Surface& plan, int32_t index, SymbolFigureReaches& figures
         bool known = false;
         ResumeNextStep(
             [&] { known = InstrumentPlanReach(plan, index, figures, reach, LabelReach::LeftOut); });
-        if (known && !visible.Misses(reach)) return false;
+        if (known && !visible.Misses(reach)) {
+            unlabelled = reach;
+            return false;
+        }
     }
     for (const LabelReach labels : {LabelReach::ByStoredLengths, LabelReach::LaidOut}) {
         if (labels == LabelReach::ByStoredLengths && kept != nullptr &&
@@ -307,7 +322,7 @@ bool InstrumentMisses(Surface& plan, int32_t index, SymbolFigureReaches& figures
         bool known = false;
         ResumeNextStep([&] { known = InstrumentPlanReach(plan, index, figures, reach, labels); });
         if (known && kept != nullptr)
-            *kept = {labels == LabelReach::LaidOut ? Known::LaidOut : Known::Bounded, reach};
+            kept->Learn(labels == LabelReach::LaidOut ? Known::LaidOut : Known::Bounded, reach);
         if (known && visible.Misses(reach)) return true;
     }
     return false;
@@ -315,7 +330,7 @@ bool InstrumentMisses(Surface& plan, int32_t index, SymbolFigureReaches& figures
 
 void InstrumentPass(Surface& plan, RedrawErrors& errors, const VisibleWindow& visible,
                     UnitReaches& reaches) {
-    SymbolFigureReaches figures;
+    SymbolFigureReaches& figures = reaches.Figures();
     Walk(errors, Instruments, true, [&](int32_t i, const Instrument& unit) {
         // Blank records (no drawing, no type) belong to no drawing and are skipped here; opening
         // a design repairs them.
@@ -328,9 +343,19 @@ void InstrumentPass(Surface& plan, RedrawErrors& errors, const VisibleWindow& vi
             DrawPictorialInstrument(plan, i);
             return;
         }
-        if (InstrumentMisses(plan, i, figures, visible, reaches.Of(i))) return;
+        UnitReaches::Entry* kept = reaches.Of(i);
+        std::optional<PlanReach> unlabelled;
+        if (InstrumentMisses(plan, i, figures, visible, kept, unlabelled)) return;
         SetColour(plan, InstrumentPlanColour(i));
-        DrawInstrument(plan, i);
+        if (kept == nullptr || !unlabelled) {
+            DrawInstrument(plan, i);
+            return;
+        }
+        // Its labels are laid out to be printed: where they go is kept, with its figures, for
+        // the strips drawn next (a pan's), which then need not lay them out to pass it over.
+        PlanReach reach = *unlabelled;
+        if (DrawInstrumentMeasuringLabels(plan, i, reach) && reach.Finite())
+            kept->Learn(UnitReaches::Known::LaidOut, reach);
     });
 }
 
@@ -454,11 +479,18 @@ void RedrawPlanView(Surface& plan, RedrawErrors& errors) {
             !LayerDisplayed(unit.Layer))
             return;
         // A beam whose focus line and footprint miss the window is passed over; one that
-        // cannot be measured is drawn, and meets its error there.
-        PlanReach reach;
-        if (ResumeNextStep([&] { MeasureInstrumentBeam(plan, i, reach); }) && reach.Finite() &&
-            visible.Misses(reach))
-            return;
+        // cannot be measured is drawn, and meets its error there. Where it reaches is kept for
+        // the strips drawn next.
+        UnitReaches::Entry* kept = reaches.Of(i);
+        if (kept != nullptr && kept->beam) {
+            if (visible.Misses(*kept->beam)) return;
+        } else {
+            PlanReach reach;
+            if (ResumeNextStep([&] { MeasureInstrumentBeam(plan, i, reach); }) && reach.Finite()) {
+                if (kept != nullptr) kept->beam = reach;
+                if (visible.Misses(reach)) return;
+            }
+        }
         ShowInstrumentBeam(plan, i, -1);
     });
     // 13 distros
