@@ -78,15 +78,21 @@ env -u XDG_CONFIG_HOME -u XDG_DATA_HOME HOME="$home" DISPLAY=":$(cat "$tmp/displ
   >"$tmp/program.log" 2>&1 &
 program=$!
 mine="$home/Documents/Darvello10"
+# Each file is put in place whole (copied beside it, then renamed), one after another: the
+# check waits for all it compares.
+copied="Files/Templates/default.ovd Library/default.flb Library/mySystemSymbols.gph"
+all_copied() {
+  for file in $copied; do [ -s "$mine/$file" ] || return 1; done
+}
 tries=0
-until [ -s "$mine/Files/Templates/default.ovd" ] && [ -s "$home/.config/Darvello10/Darvello10.ini" ]; do
+until all_copied && [ -s "$home/.config/Darvello10/Darvello10.ini" ]; do
   tries=$((tries + 1))
   kill -0 "$program" 2>/dev/null || { cat "$tmp/program.log" >&2; fail "the installed program stopped"; }
   [ "$tries" -gt 600 ] && fail "the installed program did not install its starter files"
   sleep 0.1
 done
 # What the first start copied is what share/darvello/ holds.
-for file in Files/Templates/default.ovd Library/default.flb Library/mySystemSymbols.gph; do
+for file in $copied; do
   cmp -s "$share/Starter/$file" "$mine/$file" || fail "$file was not copied from share/darvello/"
 done
 # The frame's caption names the design it was given.
