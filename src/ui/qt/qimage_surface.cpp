@@ -575,11 +575,13 @@ void QPainterSurface::PlotPixels(QPolygon on, QPolygon off, uint32_t colour) {
 
 namespace {
 
-// The same face, size and style: the turn of a text is the painter's, not the font's.
+// The same face, size and style: the turn of a text is the painter's, not the font's. The
+// size and style are compared before the name: the fonts kept mostly differ in size (one set per
+// zoom level), and comparing names costs more.
 bool SameFace(const FontSpec& a, const FontSpec& b) {
-    return a.face == b.face && a.height == b.height && a.cellHeight == b.cellHeight &&
-           a.weight == b.weight && a.italic == b.italic && a.underline == b.underline &&
-           a.strikeOut == b.strikeOut;
+    return a.height == b.height && a.cellHeight == b.cellHeight && a.weight == b.weight &&
+           a.italic == b.italic && a.underline == b.underline && a.strikeOut == b.strikeOut &&
+           a.face == b.face;
 }
 
 // Most sizes kept per font before the list starts again.
@@ -1177,8 +1179,8 @@ void QPainterSurface::PaintText(GdiPoint at, const std::string& text, const Font
     KeptFont& kept = FontOf(font);
     const QFont& qfont = kept.font;
     const QFontMetrics& metrics = kept.metrics;
-    const QString s = QString::fromStdString(text);
-    const int width = MeasureText(font, text).cx;
+    const MeasuredText measured = Measured(kept, text);
+    const int width = measured.size.cx;
     const int ascent = kept.ascent;
     const int descent = kept.descent;
     int dx = 0;
@@ -1213,12 +1215,14 @@ void QPainterSurface::PaintText(GdiPoint at, const std::string& text, const Font
             const std::optional<QRgb> solid =
                 drawMode == vbCopyPen ? std::optional<QRgb>(CombineRop(drawMode, ink, 0))
                                       : std::nullopt;
-            if (kept_->turned.Draw(
+            if (kept_->turned.DrawNamed(
                     *target, where, kept.turned, QPointF(at.x, at.y), angle, QPointF(dx, baseline),
-                    s, [&](QRgb screen) { return CombineRop(drawMode, ink, screen); }, solid))
+                    measured.number, text,
+                    [&](QRgb screen) { return CombineRop(drawMode, ink, screen); }, solid))
                 return;
         }
     }
+    const QString s = QString::fromStdString(text);
     // The pixels the text covers matter only to the pens that combine with the picture, and to
     // a page, which leaves out a text off it; the copy pen on a picture draws straight, without
     // measuring the glyphs' ink.
@@ -1254,22 +1258,28 @@ bool QPainterSurface::PaintPixel(GdiPoint at, uint32_t colour) {
     return true;
 }
 
-GdiSize QPainterSurface::MeasureText(const FontSpec& font, const std::string& text) {
-    KeptFont& kept = FontOf(font);
+const QPainterSurface::MeasuredText& QPainterSurface::Measured(KeptFont& kept,
+                                                               const std::string& text) {
     // Plots measure the same labels again and again (to centre them, then to draw them):
     // the sizes are kept for each font.
-    if (kept.lastSize && kept.lastText == text) return *kept.lastSize;
+    if (kept.last && kept.lastText == text) return *kept.last;
     auto& measured = kept.measured;
-    auto found = measured.find(text);
-    if (found == measured.end()) {
+    const uint64_t hash = std::hash<std::string>{}(text);
+    MeasuredText* found = measured.Find(text, hash);
+    if (found == nullptr) {
         if (measured.size() >= kMeasuredTexts) measured.clear();
-        const GdiSize size{kept.metrics.horizontalAdvance(QString::fromStdString(text)),
-                           kept.height};
-        found = measured.emplace(text, size).first;
+        const MeasuredText made{
+            GdiSize{kept.metrics.horizontalAdvance(QString::fromStdString(text)), kept.height},
+            kept_->nextTextNumber++};
+        found = &measured.Add(text, hash, made);
     }
     kept.lastText = text;
-    kept.lastSize = found->second;
-    return found->second;
+    kept.last = *found;
+    return *kept.last;
+}
+
+GdiSize QPainterSurface::MeasureText(const FontSpec& font, const std::string& text) {
+    return Measured(FontOf(font), text).size;
 }
 
 GdiTextMetrics QPainterSurface::MeasureFont(const FontSpec& font) {
