@@ -507,6 +507,17 @@ bool QPainterSurface::KeepsStroke(std::span<const QPoint> points, KeptStrokes::K
     return KeptStrokes::Keepable(points, kind, pen, KeepingArea(*raster), *raster);
 }
 
+bool QPainterSurface::PaintsLearntStroke(std::span<const QPoint> points, KeptStrokes::Kind kind,
+                                         const QPen& pen) {
+    if (DrawMode() != vbCopyPen || ClipRegion() || !RedrawArea()) return false;
+    const QImage* raster = RasterImage();
+    if (raster == nullptr || raster->isNull()) return false;
+    if (!KeptStrokes::Keepable(points, kind, pen, raster->rect(), *raster)) return false;
+    QImage* target = WritablePixels();
+    if (target == nullptr) return false;
+    return kept_->strokes.DrawLearnt(*target, points, kind, Qt::OddEvenFill, pen, PaintArea());
+}
+
 QRect QPainterSurface::KeepingArea(const QImage& raster) const {
     // A picture that learns shapes at once is drawn ahead of time and nobody sees it: a stroke
     // reaching out of its redraw area is learnt too, setting pixels beside the area.
@@ -739,6 +750,7 @@ void QPainterSurface::PaintWorldLine(float x1, float y1, float x2, float y2, uin
         PaintKeptStroke(ends, KeptStrokes::Kind::Line, pen);
         return;
     }
+    if (PaintsLearntStroke(ends, KeptStrokes::Kind::Line, pen)) return;
     Draw(bounds, false, [&](QPainter& p) {
         Prepare(p, pen, Qt::NoBrush);
         p.drawLine(a, b);
@@ -1071,6 +1083,7 @@ void QPainterSurface::PaintLines(std::span<const GdiPoint> points, bool closed,
         PaintKeptStroke(polygon, kind, qpen);
         return;
     }
+    if (PaintsLearntStroke(polygon, kind, qpen)) return;
     const int w = pen.width;
     const QRect bounds = polygon.boundingRect().adjusted(-w - 1, -w - 1, w + 1, w + 1);
     Draw(bounds, false, [&](QPainter& p) {

@@ -178,6 +178,11 @@ class QPainterSurface : public Surface {
     // picture without a clip, the stroke wholly inside the redraw area); then PaintKeptStroke
     // draws it.
     bool KeepsStroke(std::span<const QPoint> points, KeptStrokes::Kind kind, const QPen& pen);
+    // Draws a wide stroke in the pen from its kept pixels when its shape is learnt and it lies
+    // inside the picture but reaches out of the redraw area (the copy pen on a picture without
+    // a clip): its pixels inside the redraw area, as the painter sets them there.
+    bool PaintsLearntStroke(std::span<const QPoint> points, KeptStrokes::Kind kind,
+                            const QPen& pen);
     // The pixels a kept stroke or ellipse may set.
     QRect KeepingArea(const QImage& raster) const;
     void PaintKeptStroke(std::span<const QPoint> points, KeptStrokes::Kind kind, const QPen& pen,
