@@ -606,8 +606,13 @@ constexpr size_t kFontsKept = 64;
 QPainterSurface::KeptFont& QPainterSurface::FontOf(const FontSpec& spec) {
     Kept& k = *kept_;
     if (k.current != nullptr && SameFace(spec, k.current->spec)) return *k.current->font;
-    for (const auto& kept : k.specs)
-        if (SameFace(spec, kept->spec)) return *(k.current = kept.get())->font;
+    // The specs used last come first: labels switch between a few fonts for every unit, while
+    // the list holds the fonts of every zoom level drawn.
+    for (auto it = k.specs.begin(); it != k.specs.end(); ++it) {
+        if (!SameFace(spec, (*it)->spec)) continue;
+        std::rotate(k.specs.begin(), it, it + 1);
+        return *(k.current = k.specs.front().get())->font;
+    }
     QFont font(QString::fromStdString(spec.face));
     font.setStyleStrategy(QFont::NoAntialias);
     font.setWeight(static_cast<QFont::Weight>(std::clamp(spec.weight, 100, 900)));
@@ -644,8 +649,8 @@ QPainterSurface::KeptFont& QPainterSurface::FontOf(const FontSpec& spec) {
         made.height = made.metrics.height();
         kept = k.fonts.back().get();
     }
-    k.specs.push_back(std::make_unique<KeptSpec>(KeptSpec{spec, kept}));
-    return *(k.current = k.specs.back().get())->font;
+    k.specs.insert(k.specs.begin(), std::make_unique<KeptSpec>(KeptSpec{spec, kept}));
+    return *(k.current = k.specs.front().get())->font;
 }
 
 const QFont& QPainterSurface::ToQFont(const FontSpec& spec) {
