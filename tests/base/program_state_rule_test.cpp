@@ -253,6 +253,10 @@ const std::map<std::string, std::string>& Caches() {
          "render/imageitems.cpp: decoded pictures of image items by file, kind of surface and "
          "time of change; a changed file is read again, so a drawing is the same with or "
          "without it"},
+        {"KeptArcTurns::kept",
+         "render/arcs.cpp: the cosines and sines of the last few sets of chord angles that arcs "
+         "were drawn with, found by their start, end and step; the same angles give the same "
+         "numbers, so a drawing is the same with or without them"},
         {"SteadyClock::clock",
          "cues/playback.cpp: the system's steady clock, which holds no values of its own"},
         // The platform's built-in service objects, behind the ones the windows install: they

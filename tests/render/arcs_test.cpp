@@ -84,6 +84,58 @@ TEST_F(ArcsTest, QuarterArcEndsExactlyAtItsEnd) {
     EXPECT_NEAR(chords[3].y2, -10 * std::sin(9 * kPi / 180), 1e-4);
 }
 
+// An arc whose angles are edited is drawn at its new angles, whatever arcs were drawn before
+// it; drawn again after many other arcs, it is the same chain of chords as the first time.
+TEST_F(ArcsTest, AnEditedArcIsDrawnAtItsNewAngles) {
+    struct Case {
+        float start, end;
+        size_t chords;  // 3-degree steps, the empty first chord and the last
+    };
+    const Case cases[] = {
+        {0, static_cast<float>(kPi / 2), 32},
+        {0, static_cast<float>(kPi / 3), 22},
+        {static_cast<float>(kPi / 6), static_cast<float>(kPi / 3), 12},
+        {static_cast<float>(kPi / 3), static_cast<float>(kPi / 6), 112},
+        {1.0f, 1.0f, 122},
+        {1.5f, 1.5f, 122},
+        {0, static_cast<float>(kPi), 62},
+        {0, 3.14f, 61},
+        {-1.0f, 1.0f, 40},
+        {0.5f, 2.5f, 40},
+        {0, 0.1f, 3},
+    };
+    std::vector<std::vector<Chord>> first;
+    for (int round = 0; round < 2; ++round) {
+        for (size_t i = 0; i < std::size(cases); ++i) {
+            const Case& c = cases[i];
+            SCOPED_TRACE(testing::Message()
+                         << "round " << round << ": " << c.start << " to " << c.end);
+            SetItem(c.start, c.end);
+            surface.ClearRecords();
+            DrawLineArc(surface, 1);
+            const std::vector<Chord> chords = Chords(surface);
+            EXPECT_NEAR(chords.size(), c.chords, 1);
+            ASSERT_FALSE(chords.empty());
+            // The chain runs between the arc's ends (a full circle from its start round to it).
+            const float from = c.start > c.end ? c.end : c.start;
+            const float to = c.start > c.end ? c.start : c.end;
+            EXPECT_NEAR(chords.front().x1, 10 * std::cos(from), 1e-5);
+            EXPECT_NEAR(chords.front().y1, -10 * std::sin(from), 1e-5);
+            EXPECT_NEAR(chords.back().x2, 10 * std::cos(to), 1e-5);
+            EXPECT_NEAR(chords.back().y2, -10 * std::sin(to), 1e-5);
+            if (round == 0) {
+                first.push_back(chords);
+                continue;
+            }
+            ASSERT_EQ(chords.size(), first[i].size());
+            for (size_t k = 0; k < chords.size(); ++k) {
+                EXPECT_EQ(chords[k].x2, first[i][k].x2) << k;
+                EXPECT_EQ(chords[k].y2, first[i][k].y2) << k;
+            }
+        }
+    }
+}
+
 TEST_F(ArcsTest, AnArcThroughAngleZeroIsDrawnFromItsEnd) {
     SetItem(static_cast<float>(3 * kPi / 2), static_cast<float>(kPi / 2));
     DrawLineArc(surface, 1);

@@ -24,10 +24,7 @@ int PowerOfTwoOf(int lo, int hi) {
     return width == static_cast<int>(std::bit_width(static_cast<unsigned>(hi))) ? width : -1;
 }
 
-struct Extent {
-    QRect box;      // the points' bounding box
-    int reach = 0;  // the longest segment's |dx| + |dy|
-};
+using Extent = KeptStrokes::Extent;
 
 Extent ExtentOf(std::span<const QPoint> points, bool closed) {
     Extent e;
@@ -124,28 +121,34 @@ void KeptStrokes::StartKey(int32_t kind, const QRect& box, int work, QPoint orig
 void KeptStrokes::DrawShape(QImage& image, QPainter& painter, const QRect& area, QPoint origin,
                             QRgb colour, bool learnNow,
                             const std::function<void(QPainter&, const QColor&)>& paint) {
-    auto found = recent_.find(key_);
-    if (found == recent_.end()) {
+    const uint64_t hash = KeyHash{}(key_);
+    Shape* found = recent_.Find(key_, hash);
+    if (found == nullptr) {
         // Not met since the list turned over: taken from the shapes of the turn before, or
         // met for the first time.
-        Shapes::node_type before;
-        if (const auto old = older_.find(key_); old != older_.end()) before = older_.extract(old);
+        std::optional<Shape> before;
+        if (Shape* old = older_.Find(key_, hash); old != nullptr && !old->moved) {
+            before = std::move(*old);
+            old->moved = true;
+            ++movedOut_;
+        }
         if (recent_.size() >= kMostKept / 2) {
             std::swap(recent_, older_);
             recent_.clear();
+            movedOut_ = 0;
         }
         if (before) {
-            found = recent_.insert(std::move(before)).position;
+            found = &recent_.Add(key_, hash, std::move(*before));
         } else {
             // Noted, and drawn by the painter (or learnt at once).
-            found = recent_.emplace(key_, Shape{}).first;
+            found = &recent_.Add(key_, hash, Shape{});
             if (!learnNow) {
                 paint(painter, QColor::fromRgba(colour));
                 return;
             }
         }
     }
-    Shape& shape = found->second;
+    Shape& shape = *found;
     if (!shape.learnt) {
         // The painter draws the shape in white where the picture was first made black; the
         // white pixels are the shape's, and the picture gets its own pixels back.
@@ -193,8 +196,8 @@ void KeptStrokes::Fill(QImage& image, const std::vector<Run>& runs, QPoint origi
     }
 }
 
-void KeptStrokes::Draw(QImage& image, QPainter& painter, std::span<const QPoint> points, Kind kind,
-                       Qt::FillRule rule, const QPen& pen, bool learnNow) {
+KeptStrokes::Extent KeptStrokes::StrokeKey(std::span<const QPoint> points, Kind kind,
+                                           Qt::FillRule rule, const QPen& pen) {
     const Extent extent = ExtentOf(points, kind == Kind::Polygon);
     const int w = pen.width();
     const QPoint origin = points[0];
@@ -206,6 +209,41 @@ void KeptStrokes::Draw(QImage& image, QPainter& painter, std::span<const QPoint>
         key_.push_back(p.x() - origin.x());
         key_.push_back(p.y() - origin.y());
     }
+    return extent;
+}
+
+bool KeptStrokes::DrawLearnt(QImage& image, std::span<const QPoint> points, Kind kind,
+                             Qt::FillRule rule, const QPen& pen, const QRect& clip) {
+    StrokeKey(points, kind, rule, pen);
+    const uint64_t hash = KeyHash{}(key_);
+    const Shape* found = recent_.Find(key_, hash);
+    if (found == nullptr) {
+        found = older_.Find(key_, hash);
+        if (found != nullptr && found->moved) found = nullptr;
+    }
+    if (found == nullptr || !found->learnt) return false;
+    const QRect area = clip.intersected(image.rect());
+    const QPoint origin = points[0];
+    const QRgb colour = pen.color().rgba();
+    uchar* bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    for (const Run& run : found->runs) {
+        const int y = origin.y() + run.y;
+        if (y < area.top() || y > area.bottom()) continue;
+        const int first = std::max(origin.x() + run.x, area.left());
+        const int last = std::min(origin.x() + run.x + run.length - 1, area.right());
+        if (first > last) continue;
+        QRgb* row = reinterpret_cast<QRgb*>(bits + y * stride);
+        std::fill(row + first, row + last + 1, colour);
+    }
+    return true;
+}
+
+void KeptStrokes::Draw(QImage& image, QPainter& painter, std::span<const QPoint> points, Kind kind,
+                       Qt::FillRule rule, const QPen& pen, bool learnNow) {
+    const Extent extent = StrokeKey(points, kind, rule, pen);
+    const int w = pen.width();
+    const QPoint origin = points[0];
     const int ink = InkMargin(w);
     DrawShape(image, painter, extent.box.adjusted(-ink, -ink, ink, ink), origin, pen.color().rgba(),
               learnNow, [&](QPainter& p, const QColor& colour) {

@@ -30,6 +30,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "ui/qt/keptmap.h"
+
 class KeptStrokes {
   public:
     enum class Kind : uint8_t {
@@ -51,6 +53,13 @@ class KeptStrokes {
     void Draw(QImage& image, QPainter& painter, std::span<const QPoint> points, Kind kind,
               Qt::FillRule rule, const QPen& pen, bool learnNow = false);
 
+    // Draws a keepable stroke whose shape is already learnt from its kept pixels, setting only
+    // those inside `clip`: the pixels the painter sets with that clip. False, with nothing
+    // drawn, when the shape is not learnt yet. The stroke may reach out of the clip, but not
+    // out of the picture.
+    bool DrawLearnt(QImage& image, std::span<const QPoint> points, Kind kind, Qt::FillRule rule,
+                    const QPen& pen, const QRect& clip);
+
     // The same for a whole ellipse, QPainterPath::addEllipse of the box of radii rx and ry
     // about a centre on a pixel, drawn with QPainter::drawPath: its inside in a solid brush
     // (or none), then its outline in a solid one-pixel pen (or none).
@@ -67,11 +76,19 @@ class KeptStrokes {
     static constexpr size_t kMostKept = 16384;
     // The most pixels about a stroke that are read to learn it.
     static constexpr int kMostLearnt = 128 * 128;
-    size_t Size() const { return recent_.size() + older_.size(); }
+    size_t Size() const { return recent_.size() + older_.size() - movedOut_; }
     // How many shapes were learnt since this list began.
     size_t Learnt() const { return learnt_; }
 
+    // A stroke's points' bounding box, and its longest segment's |dx| + |dy|.
+    struct Extent {
+        QRect box;
+        int reach = 0;
+    };
+
   private:
+    // Starts key_ with the stroke's shape and place; its extent.
+    Extent StrokeKey(std::span<const QPoint> points, Kind kind, Qt::FillRule rule, const QPen& pen);
     // Pixels [x, x + length) of row y, relative to the first point.
     struct Run {
         int32_t y;
@@ -91,11 +108,15 @@ class KeptStrokes {
 
     struct Shape {
         bool learnt = false;  // met once: not yet
+        bool moved = false;   // in the older half: moved to the recent half since
         std::vector<Run> runs;
     };
-    using Shapes = std::unordered_map<std::vector<int32_t>, Shape, KeyHash>;
+    // Found by open addressing: a redraw looks up every symbol's strokes, and the entries lie
+    // far apart in memory.
+    using Shapes = KeptMap<std::vector<int32_t>, Shape>;
     Shapes recent_;             // met since the list last turned over
-    Shapes older_;              // met in the turn before, and not since
+    Shapes older_;              // met in the turn before (those moved since are marked so)
+    size_t movedOut_ = 0;       // the shapes of older_ moved to recent_
     std::vector<int32_t> key_;  // the key being looked up, reused
     std::vector<QRgb> saved_;   // the pixels under a stroke being learnt
     size_t learnt_ = 0;

@@ -507,6 +507,17 @@ bool QPainterSurface::KeepsStroke(std::span<const QPoint> points, KeptStrokes::K
     return KeptStrokes::Keepable(points, kind, pen, KeepingArea(*raster), *raster);
 }
 
+bool QPainterSurface::PaintsLearntStroke(std::span<const QPoint> points, KeptStrokes::Kind kind,
+                                         const QPen& pen) {
+    if (DrawMode() != vbCopyPen || ClipRegion() || !RedrawArea()) return false;
+    const QImage* raster = RasterImage();
+    if (raster == nullptr || raster->isNull()) return false;
+    if (!KeptStrokes::Keepable(points, kind, pen, raster->rect(), *raster)) return false;
+    QImage* target = WritablePixels();
+    if (target == nullptr) return false;
+    return kept_->strokes.DrawLearnt(*target, points, kind, Qt::OddEvenFill, pen, PaintArea());
+}
+
 QRect QPainterSurface::KeepingArea(const QImage& raster) const {
     // A picture that learns shapes at once is drawn ahead of time and nobody sees it: a stroke
     // reaching out of its redraw area is learnt too, setting pixels beside the area.
@@ -575,11 +586,13 @@ void QPainterSurface::PlotPixels(QPolygon on, QPolygon off, uint32_t colour) {
 
 namespace {
 
-// The same face, size and style: the turn of a text is the painter's, not the font's.
+// The same face, size and style: the turn of a text is the painter's, not the font's. The
+// size and style are compared before the name: the fonts kept mostly differ in size (one set per
+// zoom level), and comparing names costs more.
 bool SameFace(const FontSpec& a, const FontSpec& b) {
-    return a.face == b.face && a.height == b.height && a.cellHeight == b.cellHeight &&
-           a.weight == b.weight && a.italic == b.italic && a.underline == b.underline &&
-           a.strikeOut == b.strikeOut;
+    return a.height == b.height && a.cellHeight == b.cellHeight && a.weight == b.weight &&
+           a.italic == b.italic && a.underline == b.underline && a.strikeOut == b.strikeOut &&
+           a.face == b.face;
 }
 
 // Most sizes kept per font before the list starts again.
@@ -593,8 +606,13 @@ constexpr size_t kFontsKept = 64;
 QPainterSurface::KeptFont& QPainterSurface::FontOf(const FontSpec& spec) {
     Kept& k = *kept_;
     if (k.current != nullptr && SameFace(spec, k.current->spec)) return *k.current->font;
-    for (const auto& kept : k.specs)
-        if (SameFace(spec, kept->spec)) return *(k.current = kept.get())->font;
+    // The specs used last come first: labels switch between a few fonts for every unit, while
+    // the list holds the fonts of every zoom level drawn.
+    for (auto it = k.specs.begin(); it != k.specs.end(); ++it) {
+        if (!SameFace(spec, (*it)->spec)) continue;
+        std::rotate(k.specs.begin(), it, it + 1);
+        return *(k.current = k.specs.front().get())->font;
+    }
     QFont font(QString::fromStdString(spec.face));
     font.setStyleStrategy(QFont::NoAntialias);
     font.setWeight(static_cast<QFont::Weight>(std::clamp(spec.weight, 100, 900)));
@@ -631,8 +649,8 @@ QPainterSurface::KeptFont& QPainterSurface::FontOf(const FontSpec& spec) {
         made.height = made.metrics.height();
         kept = k.fonts.back().get();
     }
-    k.specs.push_back(std::make_unique<KeptSpec>(KeptSpec{spec, kept}));
-    return *(k.current = k.specs.back().get())->font;
+    k.specs.insert(k.specs.begin(), std::make_unique<KeptSpec>(KeptSpec{spec, kept}));
+    return *(k.current = k.specs.front().get())->font;
 }
 
 const QFont& QPainterSurface::ToQFont(const FontSpec& spec) {
@@ -737,6 +755,7 @@ void QPainterSurface::PaintWorldLine(float x1, float y1, float x2, float y2, uin
         PaintKeptStroke(ends, KeptStrokes::Kind::Line, pen);
         return;
     }
+    if (PaintsLearntStroke(ends, KeptStrokes::Kind::Line, pen)) return;
     Draw(bounds, false, [&](QPainter& p) {
         Prepare(p, pen, Qt::NoBrush);
         p.drawLine(a, b);
@@ -1069,6 +1088,7 @@ void QPainterSurface::PaintLines(std::span<const GdiPoint> points, bool closed,
         PaintKeptStroke(polygon, kind, qpen);
         return;
     }
+    if (PaintsLearntStroke(polygon, kind, qpen)) return;
     const int w = pen.width;
     const QRect bounds = polygon.boundingRect().adjusted(-w - 1, -w - 1, w + 1, w + 1);
     Draw(bounds, false, [&](QPainter& p) {
@@ -1177,8 +1197,8 @@ void QPainterSurface::PaintText(GdiPoint at, const std::string& text, const Font
     KeptFont& kept = FontOf(font);
     const QFont& qfont = kept.font;
     const QFontMetrics& metrics = kept.metrics;
-    const QString s = QString::fromStdString(text);
-    const int width = MeasureText(font, text).cx;
+    const MeasuredText measured = Measured(kept, text);
+    const int width = measured.size.cx;
     const int ascent = kept.ascent;
     const int descent = kept.descent;
     int dx = 0;
@@ -1213,12 +1233,14 @@ void QPainterSurface::PaintText(GdiPoint at, const std::string& text, const Font
             const std::optional<QRgb> solid =
                 drawMode == vbCopyPen ? std::optional<QRgb>(CombineRop(drawMode, ink, 0))
                                       : std::nullopt;
-            if (kept_->turned.Draw(
+            if (kept_->turned.DrawNamed(
                     *target, where, kept.turned, QPointF(at.x, at.y), angle, QPointF(dx, baseline),
-                    s, [&](QRgb screen) { return CombineRop(drawMode, ink, screen); }, solid))
+                    measured.number, text,
+                    [&](QRgb screen) { return CombineRop(drawMode, ink, screen); }, solid))
                 return;
         }
     }
+    const QString s = QString::fromStdString(text);
     // The pixels the text covers matter only to the pens that combine with the picture, and to
     // a page, which leaves out a text off it; the copy pen on a picture draws straight, without
     // measuring the glyphs' ink.
@@ -1254,22 +1276,28 @@ bool QPainterSurface::PaintPixel(GdiPoint at, uint32_t colour) {
     return true;
 }
 
-GdiSize QPainterSurface::MeasureText(const FontSpec& font, const std::string& text) {
-    KeptFont& kept = FontOf(font);
+const QPainterSurface::MeasuredText& QPainterSurface::Measured(KeptFont& kept,
+                                                               const std::string& text) {
     // Plots measure the same labels again and again (to centre them, then to draw them):
     // the sizes are kept for each font.
-    if (kept.lastSize && kept.lastText == text) return *kept.lastSize;
+    if (kept.last && kept.lastText == text) return *kept.last;
     auto& measured = kept.measured;
-    auto found = measured.find(text);
-    if (found == measured.end()) {
+    const uint64_t hash = std::hash<std::string>{}(text);
+    MeasuredText* found = measured.Find(text, hash);
+    if (found == nullptr) {
         if (measured.size() >= kMeasuredTexts) measured.clear();
-        const GdiSize size{kept.metrics.horizontalAdvance(QString::fromStdString(text)),
-                           kept.height};
-        found = measured.emplace(text, size).first;
+        const MeasuredText made{
+            GdiSize{kept.metrics.horizontalAdvance(QString::fromStdString(text)), kept.height},
+            kept_->nextTextNumber++};
+        found = &measured.Add(text, hash, made);
     }
     kept.lastText = text;
-    kept.lastSize = found->second;
-    return found->second;
+    kept.last = *found;
+    return *kept.last;
+}
+
+GdiSize QPainterSurface::MeasureText(const FontSpec& font, const std::string& text) {
+    return Measured(FontOf(font), text).size;
 }
 
 GdiTextMetrics QPainterSurface::MeasureFont(const FontSpec& font) {

@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "platform/surface/surface.h"
+#include "ui/qt/keptmap.h"
 #include "ui/qt/keptstrokes.h"
 #include "ui/qt/turnedtext.h"
 
@@ -177,6 +178,11 @@ class QPainterSurface : public Surface {
     // picture without a clip, the stroke wholly inside the redraw area); then PaintKeptStroke
     // draws it.
     bool KeepsStroke(std::span<const QPoint> points, KeptStrokes::Kind kind, const QPen& pen);
+    // Draws a wide stroke in the pen from its kept pixels when its shape is learnt and it lies
+    // inside the picture but reaches out of the redraw area (the copy pen on a picture without
+    // a clip): its pixels inside the redraw area, as the painter sets them there.
+    bool PaintsLearntStroke(std::span<const QPoint> points, KeptStrokes::Kind kind,
+                            const QPen& pen);
     // The pixels a kept stroke or ellipse may set.
     QRect KeepingArea(const QImage& raster) const;
     void PaintKeptStroke(std::span<const QPoint> points, KeptStrokes::Kind kind, const QPen& pen,
@@ -199,6 +205,12 @@ class QPainterSurface : public Surface {
         QBrush brush;
     };
     mutable std::optional<MadeBrush> madeBrush_;
+    // A text measured in a font, with its number: each text measured in each font gets a
+    // number of its own, never given again (the turned texts' layouts are found by it).
+    struct MeasuredText {
+        GdiSize size;
+        uint64_t number = 0;
+    };
     // A font in use, with what is kept of it. Labels switch between a few fonts (the unit
     // number's, the colour's, the channel's...) for every instrument, so several are kept.
     // Font specs that come to the same font (a label measured in the picture's font and drawn
@@ -212,13 +224,15 @@ class QPainterSurface : public Surface {
         int ascent = 0;
         int descent = 0;
         int height = 0;
-        std::unordered_map<std::string, GdiSize> measured;  // sizes of texts in it
-        // The text measured last and its size: a label is measured several times in a row
-        // (to centre it, to draw it, to move past it).
+        KeptMap<std::string, MeasuredText> measured;  // texts in it
+        // The text measured last: a label is measured several times in a row (to centre it,
+        // to draw it, to move past it).
         std::string lastText;
-        std::optional<GdiSize> lastSize;
+        std::optional<MeasuredText> last;
     };
     KeptFont& FontOf(const FontSpec& spec);
+    // The size and number of a text in the font, measured the first time it is asked for.
+    const MeasuredText& Measured(KeptFont& font, const std::string& text);
     // The font specs asked for, each with its font.
     struct KeptSpec {
         FontSpec spec;
@@ -231,6 +245,8 @@ class QPainterSurface : public Surface {
         std::vector<std::unique_ptr<KeptSpec>> specs;
         KeptSpec* current = nullptr;
         TurnedTextPainter turned;
+        // The number the next text measured gets.
+        uint64_t nextTextNumber = 1;
         // Installed names of the font names asked for: labels set their font by name one by one.
         std::unordered_map<std::string, std::string> installedNames;
     };

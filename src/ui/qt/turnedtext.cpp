@@ -146,13 +146,9 @@ TurnedTextPainter::Mask TurnedTextPainter::RenderMask(FontGlyphs& glyphs, quint3
     return mask;
 }
 
-std::optional<TurnedTextPainter::LaidText> TurnedTextPainter::LaidOut(FontGlyphs& glyphs,
-                                                                      const QString& text,
-                                                                      int angleTenths,
-                                                                      QPointF start) {
-    TextKey key{text, angleTenths, start.x(), start.y()};
-    if (const auto found = glyphs.texts.find(key); found != glyphs.texts.end())
-        return found->second;
+std::optional<TurnedTextPainter::LaidText> TurnedTextPainter::Lay(FontGlyphs& glyphs,
+                                                                  const QString& text,
+                                                                  QPointF start) {
     for (const QChar c : text)
         if (c.unicode() >= 0x0300 || c.isSurrogate()) return std::nullopt;  // needs shaping
     const QList<quint32> indexes = glyphs.raw.glyphIndexesForString(text);
@@ -161,8 +157,9 @@ std::optional<TurnedTextPainter::LaidText> TurnedTextPainter::LaidOut(FontGlyphs
         if (g == 0) return std::nullopt;  // a character the font lacks: another font has it
     const QList<QPointF> advances =
         glyphs.raw.advancesForGlyphIndexes(indexes, QRawFont::KernedAdvances);
-    if (glyphs.texts.size() >= kTextsKept) {
+    if (glyphs.texts.size() + glyphs.named.size() >= kTextsKept) {
         glyphs.texts.clear();
+        glyphs.named.clear();
         glyphs.laid.clear();
     }
     const LaidText laid{static_cast<uint32_t>(glyphs.laid.size()),
@@ -172,7 +169,18 @@ std::optional<TurnedTextPainter::LaidText> TurnedTextPainter::LaidOut(FontGlyphs
         glyphs.laid.push_back({indexes[i], pen});
         pen += advances[i];
     }
-    glyphs.texts.emplace(std::move(key), laid);
+    return laid;
+}
+
+std::optional<TurnedTextPainter::LaidText> TurnedTextPainter::LaidOut(FontGlyphs& glyphs,
+                                                                      const QString& text,
+                                                                      int angleTenths,
+                                                                      QPointF start) {
+    TextKey key{text, angleTenths, start.x(), start.y()};
+    if (const auto found = glyphs.texts.find(key); found != glyphs.texts.end())
+        return found->second;
+    const std::optional<LaidText> laid = Lay(glyphs, text, start);
+    if (laid) glyphs.texts.emplace(std::move(key), *laid);
     return laid;
 }
 
@@ -182,25 +190,62 @@ size_t TurnedTextPainter::GlyphPictures() const {
     return count;
 }
 
-bool TurnedTextPainter::Draw(QImage& target, const QRegion& where, const QFont& font, QPointF at,
-                             double angle, QPointF start, const QString& text,
-                             const std::function<QRgb(QRgb)>& ink,
-                             const std::optional<QRgb>& solid) {
-    if (font.underline() || font.strikeOut() || font.overline()) return false;
+TurnedTextPainter::FontGlyphs* TurnedTextPainter::GlyphsFor(const QFont& font, qsizetype length) {
+    if (font.underline() || font.strikeOut() || font.overline()) return nullptr;
     FontGlyphs& glyphs = GlyphsOf(font);
-    if (!glyphs.raw.isValid()) return false;
-    const int angleTenths = static_cast<int>(std::lround(angle * 10));
+    if (!glyphs.raw.isValid()) return nullptr;
     // Room for every glyph picture of the text before it is laid out: the pictures a laid text
     // points to are never started again while it is drawn.
-    if (glyphs.masks.size() + static_cast<size_t>(text.size()) > kMasksKept) {
+    if (glyphs.masks.size() + static_cast<size_t>(length) > kMasksKept) {
         glyphs.masks.clear();
         glyphs.pixels.clear();
         glyphs.maskOf.clear();
         glyphs.texts.clear();
+        glyphs.named.clear();
         glyphs.laid.clear();
     }
-    const std::optional<LaidText> laid = LaidOut(glyphs, text, angleTenths, start);
+    return &glyphs;
+}
+
+bool TurnedTextPainter::Draw(QImage& target, const QRegion& where, const QFont& font, QPointF at,
+                             double angle, QPointF start, const QString& text,
+                             const std::function<QRgb(QRgb)>& ink,
+                             const std::optional<QRgb>& solid) {
+    FontGlyphs* glyphs = GlyphsFor(font, text.size());
+    if (glyphs == nullptr) return false;
+    const int angleTenths = static_cast<int>(std::lround(angle * 10));
+    const std::optional<LaidText> laid = LaidOut(*glyphs, text, angleTenths, start);
     if (!laid) return false;
+    Paint(target, where, *glyphs, at, angleTenths, *laid, ink, solid);
+    return true;
+}
+
+bool TurnedTextPainter::DrawNamed(QImage& target, const QRegion& where, const QFont& font,
+                                  QPointF at, double angle, QPointF start, uint64_t textNumber,
+                                  const std::string& text, const std::function<QRgb(QRgb)>& ink,
+                                  const std::optional<QRgb>& solid) {
+    // A UTF-8 text has at least as many bytes as characters: room for its glyphs.
+    FontGlyphs* glyphs = GlyphsFor(font, static_cast<qsizetype>(text.size()));
+    if (glyphs == nullptr) return false;
+    const int angleTenths = static_cast<int>(std::lround(angle * 10));
+    const NamedKey key{textNumber, angleTenths, start.x(), start.y()};
+    const uint64_t hash = HashOf(key);
+    LaidText laid{};
+    if (const LaidText* found = glyphs->named.Find(key, hash)) {
+        laid = *found;
+    } else {
+        const std::optional<LaidText> made = Lay(*glyphs, QString::fromStdString(text), start);
+        if (!made) return false;
+        laid = *made;
+        glyphs->named.Add(key, hash, laid);
+    }
+    Paint(target, where, *glyphs, at, angleTenths, laid, ink, solid);
+    return true;
+}
+
+void TurnedTextPainter::Paint(QImage& target, const QRegion& where, FontGlyphs& glyphs, QPointF at,
+                              int angleTenths, LaidText laid, const std::function<QRgb(QRgb)>& ink,
+                              const std::optional<QRgb>& solid) {
     QTransform place;
     place.translate(at.x(), at.y());
     place.rotate(-angleTenths / 10.0);
@@ -209,8 +254,8 @@ bool TurnedTextPainter::Draw(QImage& target, const QRegion& where, const QFont& 
     QRect covered;
     const QRect bounds = where.boundingRect();
     const QSize square(2 * glyphs.half, 2 * glyphs.half);
-    LaidGlyph* const laidGlyphs = glyphs.laid.data() + laid->first;
-    for (uint32_t i = 0; i < laid->count; ++i) {
+    LaidGlyph* const laidGlyphs = glyphs.laid.data() + laid.first;
+    for (uint32_t i = 0; i < laid.count; ++i) {
         LaidGlyph& g = laidGlyphs[i];
         const QPointF origin = place.map(g.pen);
         // Half a pixel rounds up on either side of 0, so that a text moved by whole pixels
@@ -230,7 +275,7 @@ bool TurnedTextPainter::Draw(QImage& target, const QRegion& where, const QFont& 
         covered |= QRect(topLeft, QSize(mask.width, mask.height));
     }
     const QRect area = covered.intersected(bounds);
-    if (area.isEmpty()) return true;
+    if (area.isEmpty()) return;
     // Gather the glyphs' ink first, so that a pixel two glyphs share is set once.
     layer_.assign(static_cast<size_t>(area.width()) * static_cast<size_t>(area.height()), 0);
     for (const Placed& p : placed_) {
@@ -272,5 +317,4 @@ bool TurnedTextPainter::Draw(QImage& target, const QRegion& where, const QFont& 
             row[x] = solid ? *solid : ink(row[x]);
         }
     }
-    return true;
 }

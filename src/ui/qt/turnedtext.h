@@ -17,8 +17,11 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
+
+#include "ui/qt/keptmap.h"
 
 class TurnedTextPainter {
   public:
@@ -31,6 +34,15 @@ class TurnedTextPainter {
     bool Draw(QImage& target, const QRegion& where, const QFont& font, QPointF at, double angle,
               QPointF start, const QString& text, const std::function<QRgb(QRgb)>& ink,
               const std::optional<QRgb>& solid = std::nullopt);
+
+    // The same for a text that the caller names by a number of its own, given once for each
+    // text in each font and never again for another: the laid text is found by that number
+    // without the text itself being converted or compared. The text is read only the first
+    // time it is laid out in the font, at the angle and start.
+    bool DrawNamed(QImage& target, const QRegion& where, const QFont& font, QPointF at,
+                   double angle, QPointF start, uint64_t textNumber, const std::string& text,
+                   const std::function<QRgb(QRgb)>& ink,
+                   const std::optional<QRgb>& solid = std::nullopt);
 
     // The glyph pictures kept, over every font and angle.
     size_t GlyphPictures() const;
@@ -69,6 +81,20 @@ class TurnedTextPainter {
                    (qHash(k.startX) * 31 + qHash(k.startY));
         }
     };
+    // A text named by the caller's number, laid out at an angle from a start.
+    struct NamedKey {
+        uint64_t textNumber;
+        int angleTenths;
+        double startX, startY;
+        bool operator==(const NamedKey& o) const = default;
+    };
+    static uint64_t HashOf(const NamedKey& k) {
+        uint64_t h = k.textNumber * 0x9E3779B97F4A7C15ull;
+        h ^= static_cast<uint64_t>(static_cast<uint32_t>(k.angleTenths)) + (h << 6) + (h >> 2);
+        h ^= qHash(k.startX) + (h << 6) + (h >> 2);
+        h ^= qHash(k.startY) + (h << 6) + (h >> 2);
+        return h;
+    }
     // A glyph's picture is rendered the first time the glyph lands near the region drawn in:
     // labels wholly or partly outside the view render nothing for what lies outside.
     struct LaidGlyph {
@@ -94,11 +120,22 @@ class TurnedTextPainter {
         std::unordered_map<uint64_t, uint32_t> maskOf;  // by glyph and angle
         std::vector<LaidGlyph> laid;                    // the laid texts' glyphs
         std::unordered_map<TextKey, LaidText, TextKeyHash> texts;
+        KeptMap<NamedKey, LaidText> named;
         std::unique_ptr<Scratch> scratch;  // made with the first glyph
     };
     // The text laid out in the font at the angle; nullopt when it needs the toolkit's layout.
     std::optional<LaidText> LaidOut(FontGlyphs& glyphs, const QString& text, int angleTenths,
                                     QPointF start);
+    // The glyphs of the text laid out from `start` added to the font's list; nullopt when it
+    // needs the toolkit's layout.
+    std::optional<LaidText> Lay(FontGlyphs& glyphs, const QString& text, QPointF start);
+    // The font's glyphs, with room for a text of `length` characters; nullptr when the font
+    // cannot be drawn from kept glyphs.
+    FontGlyphs* GlyphsFor(const QFont& font, qsizetype length);
+    // Sets the pixels of the laid text's glyphs (see Draw).
+    void Paint(QImage& target, const QRegion& where, FontGlyphs& glyphs, QPointF at,
+               int angleTenths, LaidText laid, const std::function<QRgb(QRgb)>& ink,
+               const std::optional<QRgb>& solid);
     FontGlyphs& GlyphsOf(const QFont& font);
     // The index of the glyph's mask at the angle, rendered on first use.
     uint32_t MaskOf(FontGlyphs& glyphs, quint32 glyph, int angleTenths);

@@ -167,6 +167,46 @@ TEST(KeptStrokes, SetsThePaintersPixelsWhereverAShapeIsDrawnAgain) {
 // The list full and filling on: a shape met last, with fewer than half the list met after it,
 // stays kept (drawn again from its kept pixels, nothing new listed), and the list stays within
 // its size.
+// A stroke reaching out of the redraw area (a pan's strip) is drawn from its kept pixels once its
+// shape is learnt: the pixels inside the area are the painter's with that clip, and none outside
+// it changes. A shape not yet learnt is left to the painter, with nothing drawn.
+TEST(KeptStrokes, ALearntStrokeCutToAnAreaSetsThePaintersPixelsInIt) {
+    EnsureApplication();
+    const QImage noise = Noise(160, 140);
+    const QRect areas[] = {QRect(60, 0, 40, 140), QRect(0, 60, 160, 25), QRect(80, 65, 3, 3),
+                           QRect(0, 0, 160, 140)};
+    KeptStrokes strokes;
+    Numbers n(31);
+    for (const Shape& s : Shapes()) {
+        std::vector<QPoint> at;
+        for (const QPoint& q : s.points) at.push_back(q + QPoint(80, 70));
+        const QPen pen = PenOf(s, 0xFF000000u | n.Next());
+        QImage learning = noise;
+        ASSERT_TRUE(KeptStrokes::Keepable(at, s.kind, pen, learning.rect(), learning));
+        {
+            QPainter p(&learning);
+            NoSmoothing(p);
+            EXPECT_FALSE(strokes.DrawLearnt(learning, at, s.kind, Qt::OddEvenFill, pen, areas[0]));
+            EXPECT_EQ(learning, noise) << "nothing drawn before the shape is learnt";
+            strokes.Draw(learning, p, at, s.kind, Qt::OddEvenFill, pen, true);
+        }
+        for (const QRect& area : areas) {
+            SCOPED_TRACE(testing::Message() << "area " << area.x() << "," << area.y() << " "
+                                            << area.width() << "x" << area.height());
+            QImage painted = noise;
+            {
+                QPainter p(&painted);
+                NoSmoothing(p);
+                p.setClipRect(area);
+                PaintStraight(p, s, at, pen);
+            }
+            QImage kept = noise;
+            ASSERT_TRUE(strokes.DrawLearnt(kept, at, s.kind, Qt::OddEvenFill, pen, area));
+            EXPECT_EQ(DifferentColours(kept, painted), 0);
+        }
+    }
+}
+
 TEST(KeptStrokes, KeepsTheShapesMetLastWhenTheListIsFull) {
     EnsureApplication();
     QImage kept = Noise(512, 512);

@@ -609,6 +609,59 @@ TEST(QImageSurfaceFont, EachFontMeasuresAndPrintsAsOnASurfaceNewToIt) {
     }
 }
 
+// A turned label's layout is kept for its text: a label whose text changes, to one of the same
+// width or a look-alike, shows its new text where the old one stood, also after the surface has
+// measured more texts than it keeps and started its list again, and on a picture sharing what
+// this one keeps.
+TEST(QImageSurfaceFont, ATurnedLabelShowsItsNewTextWhenItChanges) {
+    EnsureApplication();
+    const std::string face = QImageSurface(1, 1).FontName();
+    const QImage white = Plain(kW, kH, 0xFFFFFFFF);
+    // Each text starts at the anchor: every text is laid out from the same start.
+    auto print = [&](QImageSurface& s, const std::vector<std::string>& texts) {
+        DeviceContext& dc = s.hDC();
+        const DeviceContext::Handle font =
+            dc.CreateFont(-14, 0, 300, 0, 400, 0, 0, 0, 0, 6, 0, 2, 0, face);
+        const DeviceContext::Handle previous = dc.SelectObject(font);
+        dc.SetTextAlign(DeviceContext::TA_LEFT | DeviceContext::TA_BASELINE);
+        for (const std::string& text : texts) dc.TextOut(80, 110, text);
+        dc.SelectObject(previous);
+        dc.DeleteObject(font);
+    };
+    auto draw = [&](QImageSurface& s, const std::string& text) {
+        s.Cls();
+        print(s, {text});
+        return s.Image().copy();
+    };
+    const std::string texts[] = {"101", "102", "1O1", "101 ", "Warm wash", "Warm Wash", "101"};
+    std::vector<QImage> alone;
+    for (const std::string& text : texts) {
+        auto s = SurfaceOver(white);
+        alone.push_back(draw(*s, text));
+        EXPECT_GT(CountInk(alone.back()), 20) << text;
+    }
+    // Texts of the same width are told apart by their pixels.
+    EXPECT_NE(alone[0], alone[1]);
+    EXPECT_NE(alone[0], alone[2]);
+    EXPECT_NE(alone[4], alone[5]);
+    auto kept = SurfaceOver(white);
+    auto sharing = SurfaceOver(white);
+    kept->ShareKeptWith(*sharing);
+    for (int round = 0; round < 3; ++round) {
+        for (size_t i = 0; i < std::size(texts); ++i) {
+            SCOPED_TRACE(testing::Message() << "round " << round << ": " << texts[i]);
+            EXPECT_EQ(draw(*kept, texts[i]), alone[i]);
+            EXPECT_EQ(draw(*sharing, texts[std::size(texts) - 1 - i]),
+                      alone[std::size(texts) - 1 - i]);
+        }
+        // Enough other texts printed in the label's font, at its place, for the surface to
+        // start its list of measured texts again.
+        std::vector<std::string> others;
+        for (int n = 0; n < 9000; ++n) others.push_back("x" + std::to_string(n));
+        print(*kept, others);
+    }
+}
+
 TEST(QImageSurfaceFont, TextOutPlacesTheAlignmentPointAtTheAnchor) {
     const QImage white = Plain(kW, kH, 0xFFFFFFFF);
     auto s = SurfaceOver(white);
