@@ -1008,9 +1008,8 @@ class DrawingWindow3DTest : public cadwindowtest::CadWindowTest {
             GTEST_FAIL() << view3dtest::VirtualDisplay::Error().toStdString();
         CadWindowTest::SetUp();
     }
-    // The drawing window with a block of 720 x 720 x 120 on its sheet, in its layer's colour,
-    // and View > 3D View chosen.
-    frmCAD* ShowBlockIn3D() {
+    // The drawing window with a block of 720 x 720 x 120 on its sheet, in its layer's colour.
+    frmCAD* ShowBlock() {
         frmCAD* cad = ShowCad();
         if (cad == nullptr) return nullptr;
         Layers(1).Display = -1;
@@ -1021,7 +1020,12 @@ class DrawingWindow3DTest : public cadwindowtest::CadWindowTest {
         l.X2 = 720;
         l.Y2 = 720;
         l.Height = l.Height2 = 120;
-        cad->Item("mnuViewDisplayView", 3)->trigger();
+        return cad;
+    }
+    // The same, and View > 3D View chosen.
+    frmCAD* ShowBlockIn3D() {
+        frmCAD* cad = ShowBlock();
+        if (cad != nullptr) cad->Item("mnuViewDisplayView", 3)->trigger();
         return cad;
     }
 };
@@ -1125,16 +1129,8 @@ TEST_F(DrawingWindow3DTest, ADragShowsTheTurnedSceneOnTheDisplayAndTheFullFrameW
 }
 
 TEST_F(DrawingWindow3DTest, ThePaneShowsTheDrawingAndTheCameraWindowMovesItsCamera) {
-    frmCAD* cad = ShowCad();
+    frmCAD* cad = ShowBlock();
     ASSERT_NE(cad, nullptr);
-    Layers(1).Display = -1;
-    VIEWCOLORBY = 1;
-    BackGrndColor3D = kBack;
-    DrawingSheets(1).MeasX = DrawingSheets(1).MeasY = 480;
-    LineItem& l = NewLine(kShapeRectangle);
-    l.X2 = 720;
-    l.Y2 = 720;
-    l.Height = l.Height2 = 120;
     EXPECT_FALSE(cad->Item("mnuViewCameraProperties")->isEnabled());
     const DrawingSheet sheet = DrawingSheets(1);
     const LineItem line = LineItems(1);
