@@ -66,6 +66,15 @@ class CadPanTest : public UnitPlotWindowTest {
         ExpectFullRedrawEqual(plan, name);
     }
 
+    // The view at a level of View > Zoom, centred again and drawn: its width in world units.
+    // After the arrow key's pan of a quarter view its right edge lies a quarter width further.
+    float ZoomedForAPan(frmCAD* cad, QImageSurface& plan, int menuLevel) {
+        cad->Item("mnuViewZoomLevel", menuLevel)->trigger();
+        CenterViewAndRedraw(0, 40);
+        QApplication::processEvents();
+        return std::fabs(plan.ScaleWidth());
+    }
+
     // The plan as the pan left it, against a full redraw of the same view: both written as
     // test images, and every pixel compared.
     void ExpectFullRedrawEqual(QImageSurface& plan, const std::string& name) {
@@ -208,11 +217,8 @@ TEST_F(CadPanTest, ALabelOrABeamReachingIntoTheStripFromAUnitOutsideItIsDrawn) {
          {Case{10, false, "cad_pan_label_in_400"}, Case{14, false, "cad_pan_label_in_800"},
           Case{10, true, "cad_pan_beam_in_400"}, Case{14, true, "cad_pan_beam_in_800"}}) {
         SCOPED_TRACE(c.name);
-        cad->Item("mnuViewZoomLevel", c.menuLevel)->trigger();
-        CenterViewAndRedraw(0, 40);
-        QApplication::processEvents();
+        const float width = ZoomedForAPan(cad, plan, c.menuLevel);
         // Where the view's right edge will lie after the arrow key's pan of a quarter view.
-        const float width = std::fabs(plan.ScaleWidth());
         const float right = plan.ScaleLeft() + width * 5 / 4;
         const float middle = plan.ScaleTop() + plan.ScaleHeight() / 2;
         Instrument& unit = Instruments(1);
@@ -269,11 +275,8 @@ TEST_F(CadPanTest, ALabelOrAPipeEndReachingIntoTheStripFromAPositionOutsideItIsD
           Case{14, true, "cad_pan_position_label_in_800"},
           Case{10, false, "cad_pan_pipe_end_in_400"}, Case{14, false, "cad_pan_pipe_end_in_800"}}) {
         SCOPED_TRACE(c.name);
-        cad->Item("mnuViewZoomLevel", c.menuLevel)->trigger();
-        CenterViewAndRedraw(0, 40);
-        QApplication::processEvents();
+        const float width = ZoomedForAPan(cad, plan, c.menuLevel);
         // Where the view's right edge will lie after the arrow key's pan of a quarter view.
-        const float width = std::fabs(plan.ScaleWidth());
         const float right = plan.ScaleLeft() + width * 5 / 4;
         LightingPosition& pos = LightingPositions(1);
         const LightingPosition kept = pos;

@@ -61,6 +61,17 @@ void NoSmoothing(QPainter& p) {
     p.setRenderHint(QPainter::TextAntialiasing, false);
 }
 
+// One picture twice: one for the kept strokes to draw on, one for the painter, each with its
+// painter begun, drawing without smoothing.
+struct Pictures {
+    explicit Pictures(const QImage& start) : kept(start), painted(start) {
+        NoSmoothing(onKept);
+        NoSmoothing(onPainted);
+    }
+    QImage kept, painted;
+    QPainter onKept{&kept}, onPainted{&painted};
+};
+
 struct Shape {
     KeptStrokes::Kind kind;
     std::vector<QPoint> points;  // relative to the first, which is (0, 0)
@@ -117,13 +128,10 @@ void PaintStraight(QPainter& p, const Shape& s, const std::vector<QPoint>& at, c
 
 TEST(KeptStrokes, SetsThePaintersPixelsWhereverAShapeIsDrawnAgain) {
     EnsureApplication();
-    QImage kept = Noise(kWide, kHigh);
-    QImage painted = kept;
+    Pictures pictures(Noise(kWide, kHigh));
+    QImage &kept = pictures.kept, &painted = pictures.painted;
+    QPainter &onKept = pictures.onKept, &onPainted = pictures.onPainted;
     KeptStrokes strokes;
-    QPainter onKept(&kept);
-    QPainter onPainted(&painted);
-    NoSmoothing(onKept);
-    NoSmoothing(onPainted);
     const std::vector<Shape> shapes = Shapes();
     size_t keepable = 0;
     Numbers n(4242);
@@ -209,13 +217,10 @@ TEST(KeptStrokes, ALearntStrokeCutToAnAreaSetsThePaintersPixelsInIt) {
 
 TEST(KeptStrokes, KeepsTheShapesMetLastWhenTheListIsFull) {
     EnsureApplication();
-    QImage kept = Noise(512, 512);
-    QImage painted = kept;
+    Pictures pictures(Noise(512, 512));
+    QImage &kept = pictures.kept, &painted = pictures.painted;
+    QPainter &onKept = pictures.onKept, &onPainted = pictures.onPainted;
     KeptStrokes strokes;
-    QPainter onKept(&kept);
-    QPainter onPainted(&painted);
-    NoSmoothing(onKept);
-    NoSmoothing(onPainted);
     Numbers n(99);
     auto draw = [&](const Shape& s, bool learnNow) {
         std::vector<QPoint> at;
@@ -250,13 +255,10 @@ TEST(KeptStrokes, KeepsTheShapesMetLastWhenTheListIsFull) {
 // Whole ellipses, filled and outlined, one pixel wide too, against the painter's path.
 TEST(KeptStrokes, SetsThePaintersPixelsOfEllipsesWhereverTheyAreDrawnAgain) {
     EnsureApplication();
-    QImage kept = Noise(kWide, kHigh);
-    QImage painted = kept;
+    Pictures pictures(Noise(kWide, kHigh));
+    QImage &kept = pictures.kept, &painted = pictures.painted;
+    QPainter &onKept = pictures.onKept, &onPainted = pictures.onPainted;
     KeptStrokes strokes;
-    QPainter onKept(&kept);
-    QPainter onPainted(&painted);
-    NoSmoothing(onKept);
-    NoSmoothing(onPainted);
     struct Ellipse {
         double rx, ry;
         int width;  // 0: no outline
