@@ -15,14 +15,19 @@
 #include <QOpenGLTexture>
 #include <QOpenGLVertexArrayObject>
 #include <QPainter>
+#include <QThread>
 #include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
 #include <functional>
 #include <map>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "platform/scene3d/scene.h"
@@ -347,6 +352,38 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
 
     // The whole target: the widget sets its own; a framebuffer of one's own needs it set.
     void Viewport(int width, int height) { glViewport(0, 0, width, height); }
+
+    // A frame of the scene drawn into the renderer's framebuffers and read back: at `shown` 4
+    // times multisampled and resolved; a reduced one at half its width and height without
+    // multisampling. A null picture when a framebuffer cannot be had.
+    QImage Frame(scene3d::Scene& scene, const QSize& shown) {
+        std::unique_ptr<QOpenGLFramebufferObject>& target = reduced ? reducedFbo_ : fullFbo_;
+        const QSize size =
+            reduced ? QSize((shown.width() + 1) / 2, (shown.height() + 1) / 2) : shown;
+        const auto make = [&size](std::unique_ptr<QOpenGLFramebufferObject>& fbo, int samples,
+                                  bool depth) {
+            if (fbo && fbo->size() == size) return;
+            QOpenGLFramebufferObjectFormat format;
+            if (depth) format.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
+            format.setSamples(samples);
+            fbo = std::make_unique<QOpenGLFramebufferObject>(size, format);
+        };
+        make(target, reduced ? 0 : 4, true);
+        if (!reduced) make(resolvedFbo_, 0, false);
+        QImage image;
+        if (target->isValid() && target->bind()) {
+            Viewport(size.width(), size.height());
+            Draw(scene, size.width(), size.height());
+            GLuint read = target->handle();
+            if (!reduced && resolvedFbo_->isValid()) {
+                Resolve(target->handle(), resolvedFbo_->handle(), size);
+                read = resolvedFbo_->handle();
+            }
+            image = Read(read, size);
+            target->release();
+        }
+        return image;
+    }
 
     // Copies a multisampled frame onto a framebuffer of one sample a pixel of its size.
     void Resolve(GLuint from, GLuint to, const QSize& size) {
@@ -1115,6 +1152,8 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
     };
     std::vector<MatrixWindow> windows_;
     int windowSlots_ = 16384;
+    // The frames drawn off the screen: full (multisampled, then resolved) and reduced.
+    std::unique_ptr<QOpenGLFramebufferObject> fullFbo_, resolvedFbo_, reducedFbo_;
     std::vector<const NodeBuffers*> drawn_;  // this frame's
     uint64_t synced_ = 0;
     uint64_t paintSynced_ = 0;
@@ -1130,6 +1169,115 @@ namespace {
 // (the multisample resolve among them). Made on first use; let go, after every user has dropped
 // what it holds in it, when the context is found lost (and made again by the next frame) and
 // as the application ends.
+// A context made for a surface, current on the thread that made it, with its programs linked.
+struct MadeOpenGL {
+    std::unique_ptr<QOpenGLContext> context;
+    std::unique_ptr<Scene3DPrograms> programs;
+    Scene3DView::Driver driver;
+    bool ok = false;
+};
+
+// The format the views' context asks for.
+QSurfaceFormat Scene3DFormat() {
+    QSurfaceFormat format;
+    format.setVersion(3, 3);
+    format.setProfile(QSurfaceFormat::CoreProfile);
+    format.setDepthBufferSize(24);
+    return format;
+}
+
+// On any thread: a context of OpenGL 3.3, not yet current; `ok` false where it cannot be had.
+// The first context of the program's run loads the driver.
+MadeOpenGL NewScene3DContext() {
+    MadeOpenGL made;
+    made.context = std::make_unique<QOpenGLContext>();
+    made.context->setFormat(Scene3DFormat());
+    made.ok = made.context->create() && made.context->format().version() >= qMakePair(3, 3);
+    return made;
+}
+
+// On the window thread (a surface off the screen may be a hidden window): a surface for the
+// context.
+std::unique_ptr<QOffscreenSurface> Scene3DSurface(const QOpenGLContext& context) {
+    auto surface = std::make_unique<QOffscreenSurface>();
+    surface->setFormat(context.format());
+    surface->create();
+    if (!surface->isValid()) surface.reset();
+    return surface;
+}
+
+// On the context's thread: the context made current on the surface, the programs linked and
+// the driver named; `ok` false where that fails (nothing left current).
+void StartScene3DContext(MadeOpenGL& made, QOffscreenSurface& surface) {
+    made.ok = false;
+    if (!made.context->makeCurrent(&surface)) return;
+    made.programs = std::make_unique<Scene3DPrograms>();
+    if (!made.programs->Link()) {
+        made.programs.reset();
+        made.context->doneCurrent();
+        return;
+    }
+    QOpenGLFunctions* gl = made.context->functions();
+    const auto text = [gl](GLenum what) {
+        const auto* s = reinterpret_cast<const char*>(gl->glGetString(what));
+        return std::string(s ? s : "");
+    };
+    Scene3DView::Driver& d = made.driver;
+    d.vendor = text(GL_VENDOR);
+    d.renderer = text(GL_RENDERER);
+    d.version = text(GL_VERSION);
+    d.hardware = !d.renderer.empty() && d.renderer.find("llvmpipe") == std::string::npos &&
+                 d.renderer.find("softpipe") == std::string::npos &&
+                 d.renderer.find("Software") == std::string::npos;
+    made.ok = true;
+}
+
+// Frames of a small scene of every part a frame draws (solid and see-through faces, lines of two
+// widths, a label), in every style, full and reduced, drawn with the programs in the current
+// context and thrown away: the driver compiles what each state of a frame needs on its first
+// draw with that state (Mesa's software renderer its shader variants, the multisample resolve's
+// among them), and a view's first frame then finds them compiled.
+void WarmUpScene3D(Scene3DPrograms& programs) {
+    scene3d::Scene scene;
+    scene.camera.position = {0, 2, 12};
+    scene3d::Node& body = scene.CreateEntity("Body");
+    const auto square = [](scene3d::Node& node, float size, float z) {
+        scene3d::Face f;
+        for (const auto& [x, y] :
+             {std::pair{-size, -size}, {size, -size}, {size, size}, {-size, size}})
+            f.vertices.push_back({{x, y, z}});
+        node.Add(AttributeKind::Mesh, "Face").faces.push_back(f);
+    };
+    square(body, 2, 0);
+    scene3d::Node& beam = body.AddChild("Beam");
+    beam.material = {0xFFFFFF, 0.5f};
+    square(beam, 1, 1);
+    for (int width : {1, 3}) {
+        scene3d::Attribute& line = body.Add(AttributeKind::Line, "Line");
+        line.points = {{-3, static_cast<float>(width), 0.5f}, {3, 0, 0.5f}};
+        line.width = width;
+    }
+    scene3d::Attribute& label = body.Add(AttributeKind::Label, "Label");
+    label.text = "3D";
+    label.fontSize = 20;
+    scene.Touch();
+    Scene3DRenderer renderer;
+    if (!renderer.Init(programs)) return;
+    for (int style : {kPhotoQuality, kFastPreview, kWireFrame})
+        for (bool reduced : {false, true}) {
+            renderer.style = style;
+            renderer.reduced = reduced;
+            renderer.Frame(scene, QSize(64, 48));
+        }
+}
+
+// The program's one OpenGL context for the 3D views and the pictures printed from the scene, on
+// a surface off the screen, with the renderers' programs: every view draws with it in turn (all
+// on the window thread), so that a view opened after another makes no context of its own,
+// compiles and links no program, and finds what the driver compiled for the frames before it
+// (the multisample resolve among them). Made on first use, or ahead on a thread of its own
+// (PrepareAhead); let go, after every user has dropped what it holds in it, when the context is
+// found lost (and made again by the next frame) and as the application ends.
 class ProgramOpenGL {
   public:
     static ProgramOpenGL& Get() {
@@ -1137,10 +1285,12 @@ class ProgramOpenGL {
         return gl;
     }
 
-    // Makes the context current, made first when there is none; false where OpenGL 3.3 cannot
-    // be had. A context found lost is let go (its users drop what they held, no context current)
-    // and a new one made.
+    // Makes the context current, made first when there is none (or taken from the thread that
+    // prepares it, waiting for it to finish); false where OpenGL 3.3 cannot be had. A context
+    // found lost is let go (its users drop what they held, no context current) and a new one
+    // made.
     bool MakeCurrent() {
+        TakePrepared();
         if (context_) {
             if (context_->makeCurrent(surface_.get())) return true;
             if (context_->isValid()) return false;
@@ -1165,6 +1315,7 @@ class ProgramOpenGL {
 
     // Every user drops what it holds, then the programs and the context go.
     void Release() {
+        TakePrepared();
         if (!context_) return;
         const bool alive = context_->isValid() && context_->makeCurrent(surface_.get());
         if (!alive) context_->doneCurrent();
@@ -1177,48 +1328,93 @@ class ProgramOpenGL {
         surface_.reset();
     }
 
+    // Starts making the context, its programs and the driver's compiled frames (WarmUpScene3D)
+    // on a thread of its own. The window thread makes only the surface, when the thread asks for
+    // it with the context made and the driver loaded (in its event loop, or when it needs the
+    // context before); the context made on the thread is dropped where the platform does not
+    // draw with OpenGL on other threads than the window thread.
+    void PrepareAhead() {
+        if (context_ || failed_ || worker_.joinable()) return;
+        prepared_ = false;
+        surfaceAsked_ = surfaceGiven_ = false;
+        worker_ = std::thread([this, to = QThread::currentThread()] {
+            made_ = NewScene3DContext();
+            QOffscreenSurface* surface = nullptr;
+            if (made_.ok) {
+                std::unique_lock<std::mutex> lock(mutex_);
+                surfaceAsked_ = true;
+                asked_.notify_one();
+                QMetaObject::invokeMethod(
+                    qApp, [] { ProgramOpenGL::Get().GiveSurface(); }, Qt::QueuedConnection);
+                given_.wait(lock, [this] { return surfaceGiven_; });
+                surface = surface_.get();
+            }
+            if (surface)
+                StartScene3DContext(made_, *surface);
+            else
+                made_.ok = false;
+            if (made_.ok) {
+                WarmUpScene3D(*made_.programs);
+                made_.context->doneCurrent();
+                // The window thread draws with them from now on.
+                made_.context->moveToThread(to);
+                made_.programs->program.moveToThread(to);
+                made_.programs->labelProgram.moveToThread(to);
+            } else {
+                made_.programs.reset();
+                made_.context.reset();
+            }
+            std::lock_guard<std::mutex> lock(mutex_);
+            prepared_ = true;
+            asked_.notify_one();
+        });
+    }
+    bool Prepared() const { return context_ || (worker_.joinable() && prepared_ && made_.ok); }
+
   private:
     bool Make() {
-        QSurfaceFormat format;
-        format.setVersion(3, 3);
-        format.setProfile(QSurfaceFormat::CoreProfile);
-        format.setDepthBufferSize(24);
-        auto context = std::make_unique<QOpenGLContext>();
-        context->setFormat(format);
-        auto surface = std::make_unique<QOffscreenSurface>();
-        if (!context->create() || context->format().version() < qMakePair(3, 3)) {
-            failed_ = true;
-            return false;
+        MadeOpenGL made = NewScene3DContext();
+        if (made.ok) surface_ = Scene3DSurface(*made.context);
+        if (surface_) StartScene3DContext(made, *surface_);
+        if (!made.ok) made.programs.reset(), made.context.reset(), surface_.reset();
+        return Take(std::move(made));
+    }
+
+    // On the window thread: the surface the preparing thread asked for, made once; none where
+    // the platform does not draw with OpenGL on other threads (which it tells by making a
+    // context of its own: quick once the thread has loaded the driver).
+    void GiveSurface() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (!surfaceAsked_ || surfaceGiven_) return;
+        if (QOpenGLContext::supportsThreadedOpenGL()) surface_ = Scene3DSurface(*made_.context);
+        surfaceGiven_ = true;
+        given_.notify_one();
+    }
+
+    // The thread's context, once it has finished (given its surface first if it waits for it).
+    void TakePrepared() {
+        if (!worker_.joinable()) return;
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            asked_.wait(lock, [this] { return surfaceAsked_ || prepared_; });
         }
-        surface->setFormat(context->format());
-        surface->create();
-        if (!surface->isValid() || !context->makeCurrent(surface.get())) {
-            failed_ = true;
-            return false;
-        }
-        auto programs = std::make_unique<Scene3DPrograms>();
-        if (!programs->Link()) {
-            programs.reset();
-            context->doneCurrent();
+        GiveSurface();
+        worker_.join();
+        MadeOpenGL made = std::move(made_);
+        made_ = {};
+        if (!made.ok) surface_.reset();
+        Take(std::move(made));
+    }
+
+    bool Take(MadeOpenGL made) {
+        if (!made.ok) {
             failed_ = true;
             return false;
         }
         ++linked_;
-        QOpenGLFunctions* gl = context->functions();
-        const auto text = [gl](GLenum what) {
-            const auto* s = reinterpret_cast<const char*>(gl->glGetString(what));
-            return std::string(s ? s : "");
-        };
-        driver_.vendor = text(GL_VENDOR);
-        driver_.renderer = text(GL_RENDERER);
-        driver_.version = text(GL_VERSION);
-        const std::string r = driver_.renderer;
-        driver_.hardware = !r.empty() && r.find("llvmpipe") == std::string::npos &&
-                           r.find("softpipe") == std::string::npos &&
-                           r.find("Software") == std::string::npos;
-        context_ = std::move(context);
-        surface_ = std::move(surface);
-        programs_ = std::move(programs);
+        driver_ = made.driver;
+        context_ = std::move(made.context);
+        programs_ = std::move(made.programs);
         if (!postRoutine_) {
             // Before the application lets its display go.
             qAddPostRoutine([] { ProgramOpenGL::Get().Release(); });
@@ -1227,14 +1423,22 @@ class ProgramOpenGL {
         return true;
     }
 
-    std::unique_ptr<QOpenGLContext> context_;
     std::unique_ptr<QOffscreenSurface> surface_;
+    std::unique_ptr<QOpenGLContext> context_;
     std::unique_ptr<Scene3DPrograms> programs_;
     std::map<const void*, std::function<void(bool)>> holders_;
     Scene3DView::Driver driver_;
     bool failed_ = false;  // OpenGL 3.3 could not be had: not tried again
     bool postRoutine_ = false;
     int linked_ = 0;
+    // Making the context ahead: the thread, what it made, and whether it has finished; the
+    // surface it asks the window thread for.
+    std::thread worker_;
+    MadeOpenGL made_;
+    std::atomic<bool> prepared_{false};
+    std::mutex mutex_;
+    std::condition_variable asked_, given_;
+    bool surfaceAsked_ = false, surfaceGiven_ = false;
 };
 
 }  // namespace
@@ -1292,9 +1496,6 @@ Scene3DView::~Scene3DView() {
 void Scene3DView::DropOpenGL(bool alive) {
     if (renderer_ && !alive) renderer_->Abandon();
     renderer_.reset();
-    full_.reset();
-    resolved_.reset();
-    reduced_.reset();
 }
 
 void Scene3DView::ReleaseProgramOpenGL() {
@@ -1303,6 +1504,14 @@ void Scene3DView::ReleaseProgramOpenGL() {
 
 int Scene3DView::ProgramsLinked() {
     return ProgramOpenGL::Get().Linked();
+}
+
+void Scene3DView::PrepareProgramOpenGL() {
+    ProgramOpenGL::Get().PrepareAhead();
+}
+
+bool Scene3DView::ProgramOpenGLPrepared() {
+    return ProgramOpenGL::Get().Prepared();
 }
 
 void Scene3DView::SetScene(scene3d::Scene* scene) {
@@ -1382,31 +1591,8 @@ void Scene3DView::DrawWithOpenGL(const QSize& shown) {
     lastReduced_ = moving_;
     renderer_->style = style_;
     renderer_->reduced = lastReduced_;
-    std::unique_ptr<QOpenGLFramebufferObject>& target = lastReduced_ ? reduced_ : full_;
-    const QSize size =
-        lastReduced_ ? QSize((shown.width() + 1) / 2, (shown.height() + 1) / 2) : shown;
-    const auto make = [&size](std::unique_ptr<QOpenGLFramebufferObject>& fbo, int samples,
-                              bool depth) {
-        if (fbo && fbo->size() == size) return;
-        QOpenGLFramebufferObjectFormat format;
-        if (depth) format.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
-        format.setSamples(samples);
-        fbo = std::make_unique<QOpenGLFramebufferObject>(size, format);
-    };
-    make(target, lastReduced_ ? 0 : 4, true);
-    if (!lastReduced_) make(resolved_, 0, false);
-    if (target->isValid() && target->bind()) {
-        renderer_->Viewport(size.width(), size.height());
-        scene3d::Scene empty;
-        renderer_->Draw(scene_ ? *scene_ : empty, size.width(), size.height());
-        GLuint read = target->handle();
-        if (!lastReduced_ && resolved_->isValid()) {
-            renderer_->Resolve(target->handle(), resolved_->handle(), size);
-            read = resolved_->handle();
-        }
-        frame_ = renderer_->Read(read, size);
-        target->release();
-    }
+    scene3d::Scene empty;
+    frame_ = renderer_->Frame(scene_ ? *scene_ : empty, shown);
 }
 
 // The frame as the view shows it, at the view's size in pixels: a reduced frame stretched with

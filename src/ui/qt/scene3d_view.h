@@ -26,7 +26,6 @@
 #include "platform/scene3d/scene.h"
 
 class Scene3DRenderer;
-class QOpenGLFramebufferObject;
 class QPainter;
 class QRectF;
 class QSize;
@@ -100,6 +99,14 @@ class Scene3DView : public QWidget {
     // How many times in the program's run the views' programs were compiled and linked: once for
     // each context the program made.
     static int ProgramsLinked();
+    // Starts making the program's OpenGL context, compiling its programs and drawing a small
+    // scene in every style once, on a thread of its own (where the platform allows OpenGL on
+    // other threads), and returns at once: the first view opened then finds them ready instead
+    // of making them while the user waits. Called once the program has gone idle after its
+    // start; a view that draws before the thread has finished waits for it.
+    static void PrepareProgramOpenGL();
+    // Whether the thread has finished with a context made (for those who time the first view).
+    static bool ProgramOpenGLPrepared();
 
   Q_SIGNALS:
     // A click (a press and release without a drag) on a node: the top-level node under the
@@ -145,8 +152,6 @@ class Scene3DView : public QWidget {
     int nodesPerBatch_ = 0;  // 0: the driver's limit
     QTimer* refine_ = nullptr;
     bool hasOpenGL_ = false;  // the last frame was drawn with OpenGL
-    // The frames drawn off the screen: full (multisampled, then resolved) and reduced.
-    std::unique_ptr<QOpenGLFramebufferObject> full_, resolved_, reduced_;
     // The last frame drawn, read back: the full frame at the view's size in pixels, a reduced
     // one at half its width and height.
     QImage frame_;

@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QThread>
 #include <QToolButton>
 #include <QWheelEvent>
 #include <QWindow>
@@ -1133,6 +1134,59 @@ TEST_F(Scene3DViewTest, ViewsDrawTheirScenesAgainAfterTheContextIsLost) {
     views[0].reset();
     views[1].reset();
     EXPECT_EQ(DifferentPixels(AloneInItsWindow(scene, kPhotoQuality, QSize(360, 280)), alone), 0);
+}
+
+// The program's context prepared ahead on a thread of its own: the views draw with it, making
+// and linking nothing more, whether it finished before they opened or they opened while it was
+// being made; let go while it is being made, the next view makes its own.
+TEST_F(Scene3DViewTest, TheContextPreparedAheadIsTheOneTheViewsDrawWith) {
+    scene3d::Scene& scene = View3D().scene;
+    SharedContextScene(scene);
+    const QSize size(320, 240);
+    const int styles[] = {kWireFrame, kFastPreview, kPhotoQuality};
+    QImage alone[3];
+    for (int i = 0; i < 3; ++i) alone[i] = AloneInItsWindow(scene, styles[i], size);
+    const auto drawsAsBefore = [&](const char* when) {
+        for (int i = 0; i < 3; ++i) {
+            Scene3DView view;
+            view.SetRenderStyle(styles[i]);
+            view.SetScene(&scene);
+            view.resize(size);
+            view.show();
+            QApplication::processEvents();
+            EXPECT_EQ(DifferentPixels(view.grabFramebuffer(), alone[i]), 0)
+                << when << ", style " << styles[i];
+            EXPECT_TRUE(view.HasOpenGL()) << when;
+            EXPECT_FALSE(view.DriverInfo().renderer.empty()) << when;
+        }
+    };
+
+    Scene3DView::ReleaseProgramOpenGL();
+    int linked = Scene3DView::ProgramsLinked();
+    Scene3DView::PrepareProgramOpenGL();
+    QElapsedTimer waited;
+    waited.start();
+    while (!Scene3DView::ProgramOpenGLPrepared() && waited.elapsed() < 60000) {
+        QApplication::processEvents();
+        QThread::msleep(2);
+    }
+    ASSERT_TRUE(Scene3DView::ProgramOpenGLPrepared());
+    drawsAsBefore("prepared before the views opened");
+    EXPECT_EQ(Scene3DView::ProgramsLinked(), linked + 1) << "linked on the thread alone";
+
+    Scene3DView::ReleaseProgramOpenGL();
+    linked = Scene3DView::ProgramsLinked();
+    Scene3DView::PrepareProgramOpenGL();
+    drawsAsBefore("opened while it was being prepared");
+    EXPECT_EQ(Scene3DView::ProgramsLinked(), linked + 1);
+
+    Scene3DView::ReleaseProgramOpenGL();
+    linked = Scene3DView::ProgramsLinked();
+    Scene3DView::PrepareProgramOpenGL();
+    Scene3DView::ReleaseProgramOpenGL();
+    EXPECT_FALSE(Scene3DView::ProgramOpenGLPrepared());
+    drawsAsBefore("let go while it was being prepared");
+    EXPECT_EQ(Scene3DView::ProgramsLinked(), linked + 2) << "the one let go and the views' own";
 }
 
 // A click on a body reports its node; a click on the background reports none; a drag moves the
