@@ -215,6 +215,11 @@ struct Scene3DPrograms {
     }
 };
 
+// The frames a renderer draws off the screen: full (multisampled, then resolved) and reduced.
+struct Scene3DFramebuffers {
+    std::unique_ptr<QOpenGLFramebufferObject> full, resolved, reduced;
+};
+
 // The three shared vertex buffers of a renderer, and a node's part in each.
 enum SharedKind { kSolid, kClear, kLines, kSharedKinds };
 
@@ -325,6 +330,11 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
     // The context was lost with the objects in it: nothing is to be deleted.
     void Abandon() { ok = false; }
 
+    // The framebuffers, handed from a renderer that goes to the next (a view closed and another
+    // opened at its size finds them made).
+    Scene3DFramebuffers TakeFramebuffers() { return std::move(fbos_); }
+    void UseFramebuffers(Scene3DFramebuffers fbos) { fbos_ = std::move(fbos); }
+
     bool Init(Scene3DPrograms& programs) {
         ok = initializeOpenGLFunctions() && programs.linked;
         if (!ok) return false;
@@ -357,7 +367,7 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
     // times multisampled and resolved; a reduced one at half its width and height without
     // multisampling. A null picture when a framebuffer cannot be had.
     QImage Frame(scene3d::Scene& scene, const QSize& shown) {
-        std::unique_ptr<QOpenGLFramebufferObject>& target = reduced ? reducedFbo_ : fullFbo_;
+        std::unique_ptr<QOpenGLFramebufferObject>& target = reduced ? fbos_.reduced : fbos_.full;
         const QSize size =
             reduced ? QSize((shown.width() + 1) / 2, (shown.height() + 1) / 2) : shown;
         const auto make = [&size](std::unique_ptr<QOpenGLFramebufferObject>& fbo, int samples,
@@ -369,15 +379,15 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
             fbo = std::make_unique<QOpenGLFramebufferObject>(size, format);
         };
         make(target, reduced ? 0 : 4, true);
-        if (!reduced) make(resolvedFbo_, 0, false);
+        if (!reduced) make(fbos_.resolved, 0, false);
         QImage image;
         if (target->isValid() && target->bind()) {
             Viewport(size.width(), size.height());
             Draw(scene, size.width(), size.height());
             GLuint read = target->handle();
-            if (!reduced && resolvedFbo_->isValid()) {
-                Resolve(target->handle(), resolvedFbo_->handle(), size);
-                read = resolvedFbo_->handle();
+            if (!reduced && fbos_.resolved->isValid()) {
+                Resolve(target->handle(), fbos_.resolved->handle(), size);
+                read = fbos_.resolved->handle();
             }
             image = Read(read, size);
             target->release();
@@ -1152,8 +1162,7 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
     };
     std::vector<MatrixWindow> windows_;
     int windowSlots_ = 16384;
-    // The frames drawn off the screen: full (multisampled, then resolved) and reduced.
-    std::unique_ptr<QOpenGLFramebufferObject> fullFbo_, resolvedFbo_, reducedFbo_;
+    Scene3DFramebuffers fbos_;
     std::vector<const NodeBuffers*> drawn_;  // this frame's
     uint64_t synced_ = 0;
     uint64_t paintSynced_ = 0;
@@ -1313,6 +1322,12 @@ class ProgramOpenGL {
     }
     void Unhold(const void* user) { holders_.erase(user); }
 
+    // The framebuffers of the view closed last, kept for the next view (one set at most, let go
+    // with the context): a view of that size draws its first frame without making them, which
+    // takes Mesa's software renderer a good part of a frame (their memory written once).
+    void KeepFramebuffers(Scene3DFramebuffers fbos) { spare_ = std::move(fbos); }
+    Scene3DFramebuffers SpareFramebuffers() { return std::move(spare_); }
+
     // Every user drops what it holds, then the programs and the context go.
     void Release() {
         TakePrepared();
@@ -1322,6 +1337,7 @@ class ProgramOpenGL {
         std::map<const void*, std::function<void(bool)>> holders;
         holders.swap(holders_);
         for (auto& holder : holders) holder.second(alive);
+        spare_ = {};
         programs_.reset();
         if (alive) context_->doneCurrent();
         context_.reset();
@@ -1427,6 +1443,7 @@ class ProgramOpenGL {
     std::unique_ptr<QOpenGLContext> context_;
     std::unique_ptr<Scene3DPrograms> programs_;
     std::map<const void*, std::function<void(bool)>> holders_;
+    Scene3DFramebuffers spare_;
     Scene3DView::Driver driver_;
     bool failed_ = false;  // OpenGL 3.3 could not be had: not tried again
     bool postRoutine_ = false;
@@ -1483,14 +1500,17 @@ Scene3DView::Scene3DView(QWidget* parent) : QWidget(parent) {
 
 Scene3DView::~Scene3DView() {
     if (!renderer_) return;
+    // Still held while the context is made current: a context found lost then drops the
+    // renderer with the others'.
     ProgramOpenGL& gl = ProgramOpenGL::Get();
-    gl.Unhold(this);
     if (gl.MakeCurrent()) {
+        if (renderer_) gl.KeepFramebuffers(renderer_->TakeFramebuffers());
         DropOpenGL(true);
         gl.DoneCurrent();
     } else {
         DropOpenGL(false);
     }
+    gl.Unhold(this);
 }
 
 void Scene3DView::DropOpenGL(bool alive) {
@@ -1552,6 +1572,7 @@ bool Scene3DView::StartOpenGL() {
     renderer_ = std::make_unique<Scene3DRenderer>();
     renderer_->windowSlotsLimit = nodesPerBatch_;
     renderer_->Init(gl.Programs());
+    renderer_->UseFramebuffers(gl.SpareFramebuffers());
     gl.Hold(this, [this](bool alive) { DropOpenGL(alive); });
     driver_ = gl.Driver();
     return renderer_->ok;
