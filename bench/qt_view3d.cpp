@@ -16,8 +16,8 @@
 // views opened one after another in one process (BM_3DViewOpened..., BM_3DViewFirstFrame...)
 // make no context and compile nothing but for the first of them, and each takes over the
 // framebuffers of the view closed before it (of the same size): their figures are those of a
-// view opened after another was closed. What the user opening the first view of the run waits for is
-// BM_3DViewFirstOfTheRunOfTheUnitPlot, each run a process of its own: the scene built and the
+// view opened after another was closed. What the user opening the first view of the run waits for
+// is BM_3DViewFirstOfTheRunOfTheUnitPlot, each run a process of its own: the scene built and the
 // view opened up to its first frame, with the context made by that frame (second argument 0),
 // or prepared ahead and finished before the plot is loaded and the view opened (1).
 // The figures need a real
