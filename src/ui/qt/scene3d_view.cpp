@@ -326,7 +326,6 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
         }
     }
 
-    // Sets up the renderer in the current context, drawing with its programs.
     // The context was lost with the objects in it: nothing is to be deleted.
     void Abandon() { ok = false; }
 
@@ -335,6 +334,7 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
     Scene3DFramebuffers TakeFramebuffers() { return std::move(fbos_); }
     void UseFramebuffers(Scene3DFramebuffers fbos) { fbos_ = std::move(fbos); }
 
+    // Sets up the renderer in the current context, drawing with its programs.
     bool Init(Scene3DPrograms& programs) {
         ok = initializeOpenGLFunctions() && programs.linked;
         if (!ok) return false;
@@ -1171,14 +1171,7 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
 
 namespace {
 
-// The program's one OpenGL context for the 3D views and the pictures printed from the scene, on
-// a surface off the screen, with the renderers' programs: every view draws with it in turn (all
-// on the window thread), so that a view opened after another makes no context of its own,
-// compiles and links no program, and finds what the driver compiled for the frames before it
-// (the multisample resolve among them). Made on first use; let go, after every user has dropped
-// what it holds in it, when the context is found lost (and made again by the next frame) and
-// as the application ends.
-// A context made for a surface, current on the thread that made it, with its programs linked.
+// A context for the 3D views, its programs once linked, and what its driver says.
 struct MadeOpenGL {
     std::unique_ptr<QOpenGLContext> context;
     std::unique_ptr<Scene3DPrograms> programs;
@@ -1351,6 +1344,7 @@ class ProgramOpenGL {
     // draw with OpenGL on other threads than the window thread.
     void PrepareAhead() {
         if (context_ || failed_ || worker_.joinable()) return;
+        ReleaseAtTheEnd();
         prepared_ = false;
         surfaceAsked_ = surfaceGiven_ = false;
         worker_ = std::thread([this, to = QThread::currentThread()] {
@@ -1431,12 +1425,16 @@ class ProgramOpenGL {
         driver_ = made.driver;
         context_ = std::move(made.context);
         programs_ = std::move(made.programs);
-        if (!postRoutine_) {
-            // Before the application lets its display go.
-            qAddPostRoutine([] { ProgramOpenGL::Get().Release(); });
-            postRoutine_ = true;
-        }
+        ReleaseAtTheEnd();
         return true;
+    }
+
+    // The context (and the thread preparing it) let go before the application lets its display
+    // go.
+    void ReleaseAtTheEnd() {
+        if (postRoutine_) return;
+        qAddPostRoutine([] { ProgramOpenGL::Get().Release(); });
+        postRoutine_ = true;
     }
 
     std::unique_ptr<QOffscreenSurface> surface_;

@@ -13,8 +13,9 @@
 // (and the pictures printed from the scene) draws with in turn, and read back as a picture the
 // view paints like any other widget, so that the window it lies in is not composed through
 // OpenGL. The context and its programs are made when the first frame of the program's run is
-// drawn and kept until the application ends: a view opened later makes no context, compiles no
-// program, and finds what the driver compiled for the frames before it.
+// drawn (or ahead, on a thread: PrepareProgramOpenGL) and kept until the application ends: a
+// view opened later makes no context, compiles no program, finds what the driver compiled for
+// the frames before it, and takes over the framebuffers of the view closed last.
 #include <QImage>
 #include <QPoint>
 #include <QWidget>
@@ -105,7 +106,8 @@ class Scene3DView : public QWidget {
     // of making them while the user waits. Called once the program has gone idle after its
     // start; a view that draws before the thread has finished waits for it.
     static void PrepareProgramOpenGL();
-    // Whether the thread has finished with a context made (for those who time the first view).
+    // Whether the program's context is ready: made, or made by that thread, which has finished
+    // (for those who time the first view).
     static bool ProgramOpenGLPrepared();
 
   Q_SIGNALS:
