@@ -10,7 +10,17 @@
 // the picture painted and taken by the display. The frames of a drag are drawn at half the width
 // and height without multisampling, outlines as lines with each side of a triangle once, and
 // stretched as they are painted; the full frame that follows when the drag rests or ends is the
-// warm frame's. The figures need a real
+// warm frame's.
+// Every view draws with the program's one OpenGL context, made by the first frame of the run
+// (or ahead, on a thread, once the program has gone idle after its start) and kept: so the
+// views opened one after another in one process (BM_3DViewOpened..., BM_3DViewFirstFrame...)
+// make no context and compile nothing but for the first of them, and each takes over the
+// framebuffers of the view closed before it (of the same size): their figures are those of a
+// view opened after another was closed. What the user opening the first view of the run waits for
+// is BM_3DViewFirstOfTheRunOfTheUnitPlot, each run a process of its own: the scene built and the
+// view opened up to its first frame, with the context made by that frame (second argument 0),
+// or prepared ahead and finished before the plot is loaded and the view opened (1).
+// The figures need a real
 // OpenGL context: run under a virtual display, as the 3D view tests do, e.g.
 //   xvfb-run -a -s "-screen 0 1920x1080x24" env QT_QPA_PLATFORM=xcb build/bench_qt
 //     --benchmark_filter=3DView
@@ -22,9 +32,13 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QThread>
+#include <QWidget>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 
+#include "benchchild.h"
 #include "largedesign.h"
 #include "model/currentstate.h"
 #include "shell/programstate.h"
@@ -155,6 +169,64 @@ void BM_3DViewFirstFrameOfTheUnitPlot(benchmark::State& state) {
     NewViews(state, false);
 }
 BENCHMARK(BM_3DViewFirstFrameOfTheUnitPlot)->Apply(EveryStyle);
+
+// In a process of its own (benchchild.h), argument "<style><prepared>": a window of the program
+// shown first (the drawing window is up when the 3D view is opened), the program's context
+// prepared ahead on its thread and finished when <prepared> is 1, then the unit plot's scene
+// built and the first view of the run opened up to its first frame; milliseconds of the wall
+// clock.
+double FirstViewOfTheRun(const std::string& argument) {
+    if (argument.size() < 2) return -1;
+    const int style = argument[0] - '0';
+    {
+        QWidget window;
+        window.resize(kWidth, kHeight);
+        window.show();
+        for (int i = 0; i < 50; ++i) QApplication::processEvents(QEventLoop::AllEvents, 10);
+        QGuiApplication::sync();
+    }
+    if (argument[1] == '1') {
+        Scene3DView::PrepareProgramOpenGL();
+        for (int i = 0; i < 6000 && !Scene3DView::ProgramOpenGLPrepared(); ++i) {
+            QApplication::processEvents();
+            QThread::msleep(5);
+        }
+        if (!Scene3DView::ProgramOpenGLPrepared()) return -1;
+    }
+    largedesign::GenerateUnitPlot();
+    CurrentDrawing = 1;
+    const auto from = std::chrono::steady_clock::now();
+    BuildScene3D();
+    Scene3DView view;
+    view.SetRenderStyle(style);
+    view.SetScene(&View3D().scene);
+    view.resize(kWidth, kHeight);
+    view.show();
+    AwaitFrame(view, 0);
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from).count();
+    return view.HasOpenGL() ? ms : -1;
+}
+const benchchild::Registered kFirstViewOfTheRun("first-3d-view", FirstViewOfTheRun);
+
+// The first view of a run, each iteration a process of its own: (style, prepared ahead).
+void BM_3DViewFirstOfTheRunOfTheUnitPlot(benchmark::State& state) {
+    for (auto _ : state) {
+        const double ms = benchchild::InChild(
+            "first-3d-view", std::to_string(state.range(0)) + std::to_string(state.range(1)));
+        if (ms < 0) {
+            state.SkipWithError(
+                "the child process drew no frame: run under Xvfb with QT_QPA_PLATFORM=xcb");
+            break;
+        }
+        state.SetIterationTime(ms / 1000);
+    }
+}
+BENCHMARK(BM_3DViewFirstOfTheRunOfTheUnitPlot)
+    ->ArgsProduct({{kPhotoQuality, kFastPreview, kWireFrame}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
 
 // A drag with the left button turning the camera a few pixels at a time, back and forth, each
 // step followed by its frame.

@@ -1,5 +1,6 @@
 // Darvello: the program's entry point.
 #include <QApplication>
+#include <QTimer>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "ui/online/frmCloudServices.h"
 #include "ui/qt/keyring_qt.h"
 #include "ui/qt/print_qt.h"
+#include "ui/qt/scene3d_view.h"
 #include "ui/qt/shell_qt.h"
 #include "ui/qt/svgdrawing_qt.h"
 #include "ui/qt/ui_qt.h"
@@ -40,6 +42,10 @@ int main(int argc, char** argv) {
         if (frmMain* frame = StartUpMainFrame()) RegisterCloudWindow(*frame);
     };
     Main(CommandLineText(std::vector<std::string>(argv + 1, argv + argc)), hooks);
+    // A while after the start, with its windows up, the 3D views' OpenGL context is made and its
+    // programs compiled on a thread of their own: the first 3D view opened finds them ready.
+    constexpr int kPrepare3DAfterMs = 2000;
+    QTimer::singleShot(kPrepare3DAfterMs, [] { Scene3DView::PrepareProgramOpenGL(); });
     const int result = app.exec();
 
     delete StartUpMainFrame();

@@ -1,5 +1,6 @@
 #include "ui/qt/scene3d_view.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
@@ -14,13 +15,19 @@
 #include <QOpenGLTexture>
 #include <QOpenGLVertexArrayObject>
 #include <QPainter>
+#include <QThread>
 #include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <functional>
 #include <map>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "platform/scene3d/scene.h"
@@ -171,6 +178,48 @@ void main() {
 
 }  // namespace
 
+// The renderers' programs, compiled and linked once in the program's context for the 3D views
+// (ProgramOpenGL) and shared by every renderer drawing with it: Mesa's software renderer compiles
+// the variants of a program for each state on the program's first draw with that state, and a
+// program of a view of its own would compile them again for every new view.
+struct Scene3DPrograms {
+    QOpenGLShaderProgram program, labelProgram;
+    bool linked = false;
+    int viewProjection = -1, lightDirection = -1, lit = -1, firstSlot = -1;
+    int labelViewProjection = -1, anchor = -1, right = -1, up = -1, size = -1, text = -1;
+
+    // In the current context.
+    bool Link() {
+        linked =
+            program.addShaderFromSourceCode(QOpenGLShader::Vertex, kVertexShader) &&
+            program.addShaderFromSourceCode(QOpenGLShader::Fragment, kFragmentShader) &&
+            program.link() &&
+            labelProgram.addShaderFromSourceCode(QOpenGLShader::Vertex, kLabelVertexShader) &&
+            labelProgram.addShaderFromSourceCode(QOpenGLShader::Fragment, kLabelFragmentShader) &&
+            labelProgram.link();
+        if (!linked) return false;
+        viewProjection = program.uniformLocation("viewProjection");
+        lightDirection = program.uniformLocation("lightDirection");
+        lit = program.uniformLocation("lit");
+        firstSlot = program.uniformLocation("firstSlot");
+        program.bind();
+        program.setUniformValue("models", 1);  // the matrices on texture unit 1
+        program.release();
+        labelViewProjection = labelProgram.uniformLocation("viewProjection");
+        anchor = labelProgram.uniformLocation("anchor");
+        right = labelProgram.uniformLocation("right");
+        up = labelProgram.uniformLocation("up");
+        size = labelProgram.uniformLocation("size");
+        text = labelProgram.uniformLocation("text");
+        return true;
+    }
+};
+
+// The frames a renderer draws off the screen: full (multisampled, then resolved) and reduced.
+struct Scene3DFramebuffers {
+    std::unique_ptr<QOpenGLFramebufferObject> full, resolved, reduced;
+};
+
 // The three shared vertex buffers of a renderer, and a node's part in each.
 enum SharedKind { kSolid, kClear, kLines, kSharedKinds };
 
@@ -277,29 +326,19 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
         }
     }
 
-    bool Init() {
-        ok = initializeOpenGLFunctions();
+    // The context was lost with the objects in it: nothing is to be deleted.
+    void Abandon() { ok = false; }
+
+    // The framebuffers, handed from a renderer that goes to the next (a view closed and another
+    // opened at its size finds them made).
+    Scene3DFramebuffers TakeFramebuffers() { return std::move(fbos_); }
+    void UseFramebuffers(Scene3DFramebuffers fbos) { fbos_ = std::move(fbos); }
+
+    // Sets up the renderer in the current context, drawing with its programs.
+    bool Init(Scene3DPrograms& programs) {
+        ok = initializeOpenGLFunctions() && programs.linked;
         if (!ok) return false;
-        ok = program_.addShaderFromSourceCode(QOpenGLShader::Vertex, kVertexShader) &&
-             program_.addShaderFromSourceCode(QOpenGLShader::Fragment, kFragmentShader) &&
-             program_.link() &&
-             labelProgram_.addShaderFromSourceCode(QOpenGLShader::Vertex, kLabelVertexShader) &&
-             labelProgram_.addShaderFromSourceCode(QOpenGLShader::Fragment, kLabelFragmentShader) &&
-             labelProgram_.link();
-        if (!ok) return false;
-        viewProjection_ = program_.uniformLocation("viewProjection");
-        lightDirection_ = program_.uniformLocation("lightDirection");
-        lit_ = program_.uniformLocation("lit");
-        program_.bind();
-        program_.setUniformValue("models", 1);  // the matrices on texture unit 1
-        program_.release();
-        labelViewProjection_ = labelProgram_.uniformLocation("viewProjection");
-        anchor_ = labelProgram_.uniformLocation("anchor");
-        right_ = labelProgram_.uniformLocation("right");
-        up_ = labelProgram_.uniformLocation("up");
-        size_ = labelProgram_.uniformLocation("size");
-        text_ = labelProgram_.uniformLocation("text");
-        firstSlot_ = program_.uniformLocation("firstSlot");
+        p_ = &programs;
         // A texture buffer holds as many texels as the driver says (65,536 at the least), four
         // a matrix: a scene of more nodes has its matrices in several, drawn in turn.
         GLint texels = 65536;
@@ -323,6 +362,38 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
 
     // The whole target: the widget sets its own; a framebuffer of one's own needs it set.
     void Viewport(int width, int height) { glViewport(0, 0, width, height); }
+
+    // A frame of the scene drawn into the renderer's framebuffers and read back: at `shown` 4
+    // times multisampled and resolved; a reduced one at half its width and height without
+    // multisampling. A null picture when a framebuffer cannot be had.
+    QImage Frame(scene3d::Scene& scene, const QSize& shown) {
+        std::unique_ptr<QOpenGLFramebufferObject>& target = reduced ? fbos_.reduced : fbos_.full;
+        const QSize size =
+            reduced ? QSize((shown.width() + 1) / 2, (shown.height() + 1) / 2) : shown;
+        const auto make = [&size](std::unique_ptr<QOpenGLFramebufferObject>& fbo, int samples,
+                                  bool depth) {
+            if (fbo && fbo->size() == size) return;
+            QOpenGLFramebufferObjectFormat format;
+            if (depth) format.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
+            format.setSamples(samples);
+            fbo = std::make_unique<QOpenGLFramebufferObject>(size, format);
+        };
+        make(target, reduced ? 0 : 4, true);
+        if (!reduced) make(fbos_.resolved, 0, false);
+        QImage image;
+        if (target->isValid() && target->bind()) {
+            Viewport(size.width(), size.height());
+            Draw(scene, size.width(), size.height());
+            GLuint read = target->handle();
+            if (!reduced && fbos_.resolved->isValid()) {
+                Resolve(target->handle(), fbos_.resolved->handle(), size);
+                read = fbos_.resolved->handle();
+            }
+            image = Read(read, size);
+            target->release();
+        }
+        return image;
+    }
 
     // Copies a multisampled frame onto a framebuffer of one sample a pixel of its size.
     void Resolve(GLuint from, GLuint to, const QSize& size) {
@@ -379,13 +450,13 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
         glDisable(GL_CULL_FACE);
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(1, 1);  // lines on a face stay in front of it
-        program_.bind();
-        program_.setUniformValue(viewProjection_, QMatrix4x4(vp.m).transposed());
+        p_->program.bind();
+        p_->program.setUniformValue(p_->viewProjection, QMatrix4x4(vp.m).transposed());
         Vec3 light{cam.position.x - target.x, cam.position.y - target.y + 40,
                    cam.position.z - target.z};
         const float l = std::sqrt(light.x * light.x + light.y * light.y + light.z * light.z);
-        program_.setUniformValue(lightDirection_, l > 0 ? light.x / l : 0, l > 0 ? light.y / l : 1,
-                                 l > 0 ? light.z / l : 0);
+        p_->program.setUniformValue(p_->lightDirection, l > 0 ? light.x / l : 0,
+                                    l > 0 ? light.y / l : 1, l > 0 ? light.z / l : 0);
         // The drawn nodes' vertices of one kind as few runs as they lie in the shared buffer.
         std::vector<GLint> firsts;
         std::vector<GLsizei> counts;
@@ -428,7 +499,7 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
             glActiveTexture(GL_TEXTURE1);
             glBindTexture(GL_TEXTURE_BUFFER, windows_[static_cast<size_t>(w)].texture);
             glActiveTexture(GL_TEXTURE0);
-            glUniform1i(firstSlot_, w * windowSlots_);
+            glUniform1i(p_->firstSlot, w * windowSlots_);
         };
         // A see-through part that lets no light through (the beam of a unit switched off) is
         // passed over in every style: blended it would leave every pixel as it was, and as an
@@ -471,7 +542,7 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
         };
         // Wire frame: every face as its outline; the fast preview: flat colours.
         const bool wire = style == kWireFrame;
-        program_.setUniformValue(lit_, style == kPhotoQuality);
+        p_->program.setUniformValue(p_->lit, style == kPhotoQuality);
         if (wire && reduced) {
             outlines(kSolid);
         } else {
@@ -481,7 +552,7 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
         // The solid faces handed on to be filled (by the software renderer's threads) while the
         // lines and see-through parts are set up.
         glFlush();
-        program_.setUniformValue(lit_, false);
+        p_->program.setUniformValue(p_->lit, false);
         // Lines one after another in the nodes' order: a run of lines of one width at once.
         float lineWidth = 0;
         for (const NodeBuffers* b : drawn_)
@@ -508,7 +579,7 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
         } else {
             glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
         }
-        program_.setUniformValue(lit_, blended);
+        p_->program.setUniformValue(p_->lit, blended);
         if (!blended && reduced)
             outlines(kClear);
         else
@@ -518,7 +589,7 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_TRUE);
-        program_.release();
+        p_->program.release();
         DrawLabels(vp, view);
         glDisable(GL_BLEND);
     }
@@ -528,11 +599,11 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
         // Labels face the camera: the view's right and up directions in the scene.
         const Vec3 right{view.m[0], view.m[4], view.m[8]};
         const Vec3 up{view.m[1], view.m[5], view.m[9]};
-        labelProgram_.bind();
-        labelProgram_.setUniformValue(labelViewProjection_, QMatrix4x4(vp.m).transposed());
-        labelProgram_.setUniformValue(right_, right.x, right.y, right.z);
-        labelProgram_.setUniformValue(up_, up.x, up.y, up.z);
-        labelProgram_.setUniformValue(text_, 0);
+        p_->labelProgram.bind();
+        p_->labelProgram.setUniformValue(p_->labelViewProjection, QMatrix4x4(vp.m).transposed());
+        p_->labelProgram.setUniformValue(p_->right, right.x, right.y, right.z);
+        p_->labelProgram.setUniformValue(p_->up, up.x, up.y, up.z);
+        p_->labelProgram.setUniformValue(p_->text, 0);
         labelVao_.bind();
         for (const NodeBuffers* b : drawn_) {
             if (b->labels.empty()) continue;
@@ -540,15 +611,15 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
             std::copy_n(&matrices_[static_cast<size_t>(b->slot) * 16], 16, model.m);
             for (const auto& label : b->labels) {
                 const Vec3 a = model.Apply(label.at);
-                labelProgram_.setUniformValue(anchor_, a.x, a.y, a.z);
-                labelProgram_.setUniformValue(size_, label.width, label.height);
+                p_->labelProgram.setUniformValue(p_->anchor, a.x, a.y, a.z);
+                p_->labelProgram.setUniformValue(p_->size, label.width, label.height);
                 label.texture->bind(0);
                 glDrawArrays(GL_TRIANGLES, 0, 6);
                 ++drawCalls;
             }
         }
         labelVao_.release();
-        labelProgram_.release();
+        p_->labelProgram.release();
     }
 
     // The visible nodes on the card in the scene's order, and their matrices: a node's matrix is
@@ -1075,9 +1146,7 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
         scene3d::Transform transform;
     };
 
-    QOpenGLShaderProgram program_, labelProgram_;
-    int viewProjection_ = -1, lightDirection_ = -1, lit_ = -1;
-    int labelViewProjection_ = -1, anchor_ = -1, right_ = -1, up_ = -1, size_ = -1, text_ = -1;
+    Scene3DPrograms* p_ = nullptr;
     QOpenGLVertexArrayObject labelVao_;
     QOpenGLBuffer labelQuad_{QOpenGLBuffer::VertexBuffer};
     std::map<uint64_t, std::unique_ptr<NodeBuffers>> buffers_;
@@ -1093,26 +1162,306 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
     };
     std::vector<MatrixWindow> windows_;
     int windowSlots_ = 16384;
-    int firstSlot_ = -1;
+    Scene3DFramebuffers fbos_;
     std::vector<const NodeBuffers*> drawn_;  // this frame's
     uint64_t synced_ = 0;
     uint64_t paintSynced_ = 0;
     float maxLineWidth_ = 1;
 };
 
-QImage RenderScene3DImage(scene3d::Scene& scene, const QSize& size, int style) {
-    if (size.width() < 1 || size.height() < 1) return {};
+namespace {
+
+// A context for the 3D views, its programs once linked, and what its driver says.
+struct MadeOpenGL {
+    std::unique_ptr<QOpenGLContext> context;
+    std::unique_ptr<Scene3DPrograms> programs;
+    Scene3DView::Driver driver;
+    bool ok = false;
+};
+
+// The format the views' context asks for.
+QSurfaceFormat Scene3DFormat() {
     QSurfaceFormat format;
     format.setVersion(3, 3);
     format.setProfile(QSurfaceFormat::CoreProfile);
     format.setDepthBufferSize(24);
-    QOpenGLContext context;
-    context.setFormat(format);
-    if (!context.create() || context.format().version() < qMakePair(3, 3)) return {};
-    QOffscreenSurface surface;
-    surface.setFormat(context.format());
-    surface.create();
-    if (!surface.isValid() || !context.makeCurrent(&surface)) return {};
+    return format;
+}
+
+// On any thread: a context of OpenGL 3.3, not yet current; `ok` false where it cannot be had.
+// The first context of the program's run loads the driver.
+MadeOpenGL NewScene3DContext() {
+    MadeOpenGL made;
+    made.context = std::make_unique<QOpenGLContext>();
+    made.context->setFormat(Scene3DFormat());
+    made.ok = made.context->create() && made.context->format().version() >= qMakePair(3, 3);
+    return made;
+}
+
+// On the window thread (a surface off the screen may be a hidden window): a surface for the
+// context.
+std::unique_ptr<QOffscreenSurface> Scene3DSurface(const QOpenGLContext& context) {
+    auto surface = std::make_unique<QOffscreenSurface>();
+    surface->setFormat(context.format());
+    surface->create();
+    if (!surface->isValid()) surface.reset();
+    return surface;
+}
+
+// On the context's thread: the context made current on the surface, the programs linked and
+// the driver named; `ok` false where that fails (nothing left current).
+void StartScene3DContext(MadeOpenGL& made, QOffscreenSurface& surface) {
+    made.ok = false;
+    if (!made.context->makeCurrent(&surface)) return;
+    made.programs = std::make_unique<Scene3DPrograms>();
+    if (!made.programs->Link()) {
+        made.programs.reset();
+        made.context->doneCurrent();
+        return;
+    }
+    QOpenGLFunctions* gl = made.context->functions();
+    const auto text = [gl](GLenum what) {
+        const auto* s = reinterpret_cast<const char*>(gl->glGetString(what));
+        return std::string(s ? s : "");
+    };
+    Scene3DView::Driver& d = made.driver;
+    d.vendor = text(GL_VENDOR);
+    d.renderer = text(GL_RENDERER);
+    d.version = text(GL_VERSION);
+    d.hardware = !d.renderer.empty() && d.renderer.find("llvmpipe") == std::string::npos &&
+                 d.renderer.find("softpipe") == std::string::npos &&
+                 d.renderer.find("Software") == std::string::npos;
+    made.ok = true;
+}
+
+// Frames of a small scene of every part a frame draws (solid and see-through faces, lines of two
+// widths, a label), in every style, full and reduced, drawn with the programs in the current
+// context and thrown away: the driver compiles what each state of a frame needs on its first
+// draw with that state (Mesa's software renderer its shader variants, the multisample resolve's
+// among them), and a view's first frame then finds them compiled.
+void WarmUpScene3D(Scene3DPrograms& programs) {
+    scene3d::Scene scene;
+    scene.camera.position = {0, 2, 12};
+    scene3d::Node& body = scene.CreateEntity("Body");
+    const auto square = [](scene3d::Node& node, float size, float z) {
+        scene3d::Face f;
+        for (const auto& [x, y] :
+             {std::pair{-size, -size}, {size, -size}, {size, size}, {-size, size}})
+            f.vertices.push_back({{x, y, z}});
+        node.Add(AttributeKind::Mesh, "Face").faces.push_back(f);
+    };
+    square(body, 2, 0);
+    scene3d::Node& beam = body.AddChild("Beam");
+    beam.material = {0xFFFFFF, 0.5f};
+    square(beam, 1, 1);
+    for (int width : {1, 3}) {
+        scene3d::Attribute& line = body.Add(AttributeKind::Line, "Line");
+        line.points = {{-3, static_cast<float>(width), 0.5f}, {3, 0, 0.5f}};
+        line.width = width;
+    }
+    scene3d::Attribute& label = body.Add(AttributeKind::Label, "Label");
+    label.text = "3D";
+    label.fontSize = 20;
+    scene.Touch();
+    Scene3DRenderer renderer;
+    if (!renderer.Init(programs)) return;
+    for (int style : {kPhotoQuality, kFastPreview, kWireFrame})
+        for (bool reduced : {false, true}) {
+            renderer.style = style;
+            renderer.reduced = reduced;
+            renderer.Frame(scene, QSize(64, 48));
+        }
+}
+
+// The program's one OpenGL context for the 3D views and the pictures printed from the scene, on
+// a surface off the screen, with the renderers' programs: every view draws with it in turn (all
+// on the window thread), so that a view opened after another makes no context of its own,
+// compiles and links no program, and finds what the driver compiled for the frames before it
+// (the multisample resolve among them). Made on first use, or ahead on a thread of its own
+// (PrepareAhead); let go, after every user has dropped what it holds in it, when the context is
+// found lost (and made again by the next frame) and as the application ends.
+class ProgramOpenGL {
+  public:
+    static ProgramOpenGL& Get() {
+        static ProgramOpenGL gl;
+        return gl;
+    }
+
+    // Makes the context current, made first when there is none (or taken from the thread that
+    // prepares it, waiting for it to finish); false where OpenGL 3.3 cannot be had. A context
+    // found lost is let go (its users drop what they held, no context current) and a new one
+    // made.
+    bool MakeCurrent() {
+        TakePrepared();
+        if (context_) {
+            if (context_->makeCurrent(surface_.get())) return true;
+            if (context_->isValid()) return false;
+            Release();
+        }
+        return !failed_ && Make();
+    }
+    void DoneCurrent() {
+        if (context_) context_->doneCurrent();
+    }
+
+    Scene3DPrograms& Programs() { return *programs_; }
+    const Scene3DView::Driver& Driver() const { return driver_; }
+    int Linked() const { return linked_; }
+
+    // A user's objects in the context, let go by `drop` when the context goes: with the context
+    // current when it is still there (`alive`), with none when it was lost.
+    void Hold(const void* user, std::function<void(bool alive)> drop) {
+        holders_[user] = std::move(drop);
+    }
+    void Unhold(const void* user) { holders_.erase(user); }
+
+    // The framebuffers of the view closed last, kept for the next view (one set at most, let go
+    // with the context): a view of that size draws its first frame without making them, which
+    // takes Mesa's software renderer a good part of a frame (their memory written once).
+    void KeepFramebuffers(Scene3DFramebuffers fbos) { spare_ = std::move(fbos); }
+    Scene3DFramebuffers SpareFramebuffers() { return std::move(spare_); }
+
+    // Every user drops what it holds, then the programs and the context go.
+    void Release() {
+        TakePrepared();
+        if (!context_) return;
+        const bool alive = context_->isValid() && context_->makeCurrent(surface_.get());
+        if (!alive) context_->doneCurrent();
+        std::map<const void*, std::function<void(bool)>> holders;
+        holders.swap(holders_);
+        for (auto& holder : holders) holder.second(alive);
+        spare_ = {};
+        programs_.reset();
+        if (alive) context_->doneCurrent();
+        context_.reset();
+        surface_.reset();
+    }
+
+    // Starts making the context, its programs and the driver's compiled frames (WarmUpScene3D)
+    // on a thread of its own. The window thread makes only the surface, when the thread asks for
+    // it with the context made and the driver loaded (in its event loop, or when it needs the
+    // context before); the context made on the thread is dropped where the platform does not
+    // draw with OpenGL on other threads than the window thread.
+    void PrepareAhead() {
+        if (context_ || failed_ || worker_.joinable()) return;
+        ReleaseAtTheEnd();
+        prepared_ = false;
+        surfaceAsked_ = surfaceGiven_ = false;
+        worker_ = std::thread([this, to = QThread::currentThread()] {
+            made_ = NewScene3DContext();
+            QOffscreenSurface* surface = nullptr;
+            if (made_.ok) {
+                std::unique_lock<std::mutex> lock(mutex_);
+                surfaceAsked_ = true;
+                asked_.notify_one();
+                QMetaObject::invokeMethod(
+                    qApp, [] { ProgramOpenGL::Get().GiveSurface(); }, Qt::QueuedConnection);
+                given_.wait(lock, [this] { return surfaceGiven_; });
+                surface = surface_.get();
+            }
+            if (surface)
+                StartScene3DContext(made_, *surface);
+            else
+                made_.ok = false;
+            if (made_.ok) {
+                WarmUpScene3D(*made_.programs);
+                made_.context->doneCurrent();
+                // The window thread draws with them from now on.
+                made_.context->moveToThread(to);
+                made_.programs->program.moveToThread(to);
+                made_.programs->labelProgram.moveToThread(to);
+            } else {
+                made_.programs.reset();
+                made_.context.reset();
+            }
+            std::lock_guard<std::mutex> lock(mutex_);
+            prepared_ = true;
+            asked_.notify_one();
+        });
+    }
+    bool Prepared() const { return context_ || (worker_.joinable() && prepared_ && made_.ok); }
+
+  private:
+    bool Make() {
+        MadeOpenGL made = NewScene3DContext();
+        if (made.ok) surface_ = Scene3DSurface(*made.context);
+        if (surface_) StartScene3DContext(made, *surface_);
+        if (!made.ok) made.programs.reset(), made.context.reset(), surface_.reset();
+        return Take(std::move(made));
+    }
+
+    // On the window thread: the surface the preparing thread asked for, made once; none where
+    // the platform does not draw with OpenGL on other threads (which it tells by making a
+    // context of its own: quick once the thread has loaded the driver).
+    void GiveSurface() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (!surfaceAsked_ || surfaceGiven_) return;
+        if (QOpenGLContext::supportsThreadedOpenGL()) surface_ = Scene3DSurface(*made_.context);
+        surfaceGiven_ = true;
+        given_.notify_one();
+    }
+
+    // The thread's context, once it has finished (given its surface first if it waits for it).
+    void TakePrepared() {
+        if (!worker_.joinable()) return;
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            asked_.wait(lock, [this] { return surfaceAsked_ || prepared_; });
+        }
+        GiveSurface();
+        worker_.join();
+        MadeOpenGL made = std::move(made_);
+        made_ = {};
+        if (!made.ok) surface_.reset();
+        Take(std::move(made));
+    }
+
+    bool Take(MadeOpenGL made) {
+        if (!made.ok) {
+            failed_ = true;
+            return false;
+        }
+        ++linked_;
+        driver_ = made.driver;
+        context_ = std::move(made.context);
+        programs_ = std::move(made.programs);
+        ReleaseAtTheEnd();
+        return true;
+    }
+
+    // The context (and the thread preparing it) let go before the application lets its display
+    // go.
+    void ReleaseAtTheEnd() {
+        if (postRoutine_) return;
+        qAddPostRoutine([] { ProgramOpenGL::Get().Release(); });
+        postRoutine_ = true;
+    }
+
+    std::unique_ptr<QOffscreenSurface> surface_;
+    std::unique_ptr<QOpenGLContext> context_;
+    std::unique_ptr<Scene3DPrograms> programs_;
+    std::map<const void*, std::function<void(bool)>> holders_;
+    Scene3DFramebuffers spare_;
+    Scene3DView::Driver driver_;
+    bool failed_ = false;  // OpenGL 3.3 could not be had: not tried again
+    bool postRoutine_ = false;
+    int linked_ = 0;
+    // Making the context ahead: the thread, what it made, and whether it has finished; the
+    // surface it asks the window thread for.
+    std::thread worker_;
+    MadeOpenGL made_;
+    std::atomic<bool> prepared_{false};
+    std::mutex mutex_;
+    std::condition_variable asked_, given_;
+    bool surfaceAsked_ = false, surfaceGiven_ = false;
+};
+
+}  // namespace
+
+QImage RenderScene3DImage(scene3d::Scene& scene, const QSize& size, int style) {
+    if (size.width() < 1 || size.height() < 1) return {};
+    ProgramOpenGL& gl = ProgramOpenGL::Get();
+    if (!gl.MakeCurrent()) return {};
     QImage image;
     {
         QOpenGLFramebufferObjectFormat target;
@@ -1120,7 +1469,7 @@ QImage RenderScene3DImage(scene3d::Scene& scene, const QSize& size, int style) {
         target.setSamples(4);
         QOpenGLFramebufferObject frame(size, target);
         Scene3DRenderer renderer;
-        if (frame.isValid() && frame.bind() && renderer.Init()) {
+        if (frame.isValid() && frame.bind() && renderer.Init(gl.Programs())) {
             renderer.style = std::clamp(style, kWireFrame, kPhotoQuality);
             renderer.Viewport(size.width(), size.height());
             renderer.Draw(scene, size.width(), size.height());
@@ -1129,7 +1478,7 @@ QImage RenderScene3DImage(scene3d::Scene& scene, const QSize& size, int style) {
         }
         // The renderer's buffers go while their context is current.
     }
-    context.doneCurrent();
+    gl.DoneCurrent();
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
@@ -1148,13 +1497,39 @@ Scene3DView::Scene3DView(QWidget* parent) : QWidget(parent) {
 }
 
 Scene3DView::~Scene3DView() {
-    if (context_ && context_->makeCurrent(surface_.get())) {
-        renderer_.reset();
-        full_.reset();
-        resolved_.reset();
-        reduced_.reset();
-        context_->doneCurrent();
+    if (!renderer_) return;
+    // Still held while the context is made current: a context found lost then drops the
+    // renderer with the others'.
+    ProgramOpenGL& gl = ProgramOpenGL::Get();
+    if (gl.MakeCurrent()) {
+        if (renderer_) gl.KeepFramebuffers(renderer_->TakeFramebuffers());
+        DropOpenGL(true);
+        gl.DoneCurrent();
+    } else {
+        DropOpenGL(false);
     }
+    gl.Unhold(this);
+}
+
+void Scene3DView::DropOpenGL(bool alive) {
+    if (renderer_ && !alive) renderer_->Abandon();
+    renderer_.reset();
+}
+
+void Scene3DView::ReleaseProgramOpenGL() {
+    ProgramOpenGL::Get().Release();
+}
+
+int Scene3DView::ProgramsLinked() {
+    return ProgramOpenGL::Get().Linked();
+}
+
+void Scene3DView::PrepareProgramOpenGL() {
+    ProgramOpenGL::Get().PrepareAhead();
+}
+
+bool Scene3DView::ProgramOpenGLPrepared() {
+    return ProgramOpenGL::Get().Prepared();
 }
 
 void Scene3DView::SetScene(scene3d::Scene* scene) {
@@ -1184,48 +1559,28 @@ int Scene3DView::Repaints() const {
 }
 
 bool Scene3DView::HasOpenGL() const {
-    return renderer_ && renderer_->ok;
+    return hasOpenGL_;
 }
 
+// With the program's context current: the view's renderer, made when the view first draws and
+// again after the context was let go.
 bool Scene3DView::StartOpenGL() {
-    if (started_) return renderer_ != nullptr;
-    started_ = true;
-    QSurfaceFormat format;
-    format.setVersion(3, 3);
-    format.setProfile(QSurfaceFormat::CoreProfile);
-    format.setDepthBufferSize(24);
-    auto context = std::make_unique<QOpenGLContext>();
-    context->setFormat(format);
-    if (!context->create()) return false;
-    auto surface = std::make_unique<QOffscreenSurface>();
-    surface->setFormat(context->format());
-    surface->create();
-    if (!surface->isValid() || !context->makeCurrent(surface.get())) return false;
-    context_ = std::move(context);
-    surface_ = std::move(surface);
+    if (renderer_) return renderer_->ok;
+    ProgramOpenGL& gl = ProgramOpenGL::Get();
     renderer_ = std::make_unique<Scene3DRenderer>();
     renderer_->windowSlotsLimit = nodesPerBatch_;
-    renderer_->Init();
-    QOpenGLFunctions* gl = context_->functions();
-    const auto text = [gl](GLenum what) {
-        const auto* s = reinterpret_cast<const char*>(gl->glGetString(what));
-        return std::string(s ? s : "");
-    };
-    driver_.vendor = text(GL_VENDOR);
-    driver_.renderer = text(GL_RENDERER);
-    driver_.version = text(GL_VERSION);
-    const std::string r = driver_.renderer;
-    driver_.hardware = !r.empty() && r.find("llvmpipe") == std::string::npos &&
-                       r.find("softpipe") == std::string::npos &&
-                       r.find("Software") == std::string::npos;
-    return true;
+    renderer_->Init(gl.Programs());
+    renderer_->UseFramebuffers(gl.SpareFramebuffers());
+    gl.Hold(this, [this](bool alive) { DropOpenGL(alive); });
+    driver_ = gl.Driver();
+    return renderer_->ok;
 }
 
-// A frame is drawn into a framebuffer of the view's own context, off the screen, and read back
-// as the picture the view paints: the full frame 4 times multisampled and resolved before it is
-// read; while a drag moves the camera, a frame of half the width and height without
-// multisampling, a sixteenth of the samples to fill, stretched as it is painted. The full frame
-// follows when the drag ends or rests.
+// A frame is drawn into a framebuffer of the view's own in the program's context, off the
+// screen, and read back as the picture the view paints: the full frame 4 times multisampled and
+// resolved before it is read; while a drag moves the camera, a frame of half the width and height
+// without multisampling, a sixteenth of the samples to fill, stretched as it is painted. The full
+// frame follows when the drag ends or rests.
 void Scene3DView::DrawFrame() {
     ++framesDrawn_;
     const qreal ratio = devicePixelRatioF();
@@ -1233,37 +1588,12 @@ void Scene3DView::DrawFrame() {
                       std::max(1, static_cast<int>(height() * ratio)));
     frame_ = QImage();
     lastReduced_ = false;
-    if (StartOpenGL() && renderer_->ok && context_->makeCurrent(surface_.get())) {
-        lastReduced_ = moving_;
-        renderer_->style = style_;
-        renderer_->reduced = lastReduced_;
-        std::unique_ptr<QOpenGLFramebufferObject>& target = lastReduced_ ? reduced_ : full_;
-        const QSize size =
-            lastReduced_ ? QSize((shown.width() + 1) / 2, (shown.height() + 1) / 2) : shown;
-        const auto make = [&size](std::unique_ptr<QOpenGLFramebufferObject>& fbo, int samples,
-                                  bool depth) {
-            if (fbo && fbo->size() == size) return;
-            QOpenGLFramebufferObjectFormat format;
-            if (depth) format.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
-            format.setSamples(samples);
-            fbo = std::make_unique<QOpenGLFramebufferObject>(size, format);
-        };
-        make(target, lastReduced_ ? 0 : 4, true);
-        if (!lastReduced_) make(resolved_, 0, false);
-        if (target->isValid() && target->bind()) {
-            renderer_->Viewport(size.width(), size.height());
-            scene3d::Scene empty;
-            renderer_->Draw(scene_ ? *scene_ : empty, size.width(), size.height());
-            GLuint read = target->handle();
-            if (!lastReduced_ && resolved_->isValid()) {
-                renderer_->Resolve(target->handle(), resolved_->handle(), size);
-                read = resolved_->handle();
-            }
-            frame_ = renderer_->Read(read, size);
-            target->release();
-        }
-        context_->doneCurrent();
+    ProgramOpenGL& gl = ProgramOpenGL::Get();
+    if (gl.MakeCurrent()) {
+        if (StartOpenGL()) DrawWithOpenGL(shown);
+        gl.DoneCurrent();
     }
+    hasOpenGL_ = !frame_.isNull();
     if (frame_.isNull()) {
         // Without OpenGL the view shows its background colour only.
         const uint32_t back = scene_ ? scene_->BackColor : 0;
@@ -1272,6 +1602,16 @@ void Scene3DView::DrawFrame() {
                            static_cast<int>((back >> 16) & 0xFF)));
         lastReduced_ = false;
     }
+}
+
+// The frame drawn into the view's framebuffers in the program's context, made current, and read
+// back into `frame_`.
+void Scene3DView::DrawWithOpenGL(const QSize& shown) {
+    lastReduced_ = moving_;
+    renderer_->style = style_;
+    renderer_->reduced = lastReduced_;
+    scene3d::Scene empty;
+    frame_ = renderer_->Frame(scene_ ? *scene_ : empty, shown);
 }
 
 // The frame as the view shows it, at the view's size in pixels: a reduced frame stretched with

@@ -8,9 +8,14 @@
 // camera move only redraws. Frames are multisampled; while a drag moves the camera they are
 // drawn at half the width and height without multisampling, their outlines (the wire frame's
 // faces, the fast preview's beams) as lines with each side of a triangle once, and the full
-// frame follows when the drag ends or rests for a moment. The frames are drawn with a context of
-// the view's own into framebuffers off the screen and read back as a picture the view paints
-// like any other widget, so that the window it lies in is not composed through OpenGL.
+// frame follows when the drag ends or rests for a moment. The frames are drawn into framebuffers
+// of the view's own off the screen, with the one OpenGL context of the program that every view
+// (and the pictures printed from the scene) draws with in turn, and read back as a picture the
+// view paints like any other widget, so that the window it lies in is not composed through
+// OpenGL. The context and its programs are made when the first frame of the program's run is
+// drawn (or ahead, on a thread: PrepareProgramOpenGL) and kept until the application ends: a
+// view opened later makes no context, compiles no program, finds what the driver compiled for
+// the frames before it, and takes over the framebuffers of the view closed last.
 #include <QImage>
 #include <QPoint>
 #include <QWidget>
@@ -22,9 +27,6 @@
 #include "platform/scene3d/scene.h"
 
 class Scene3DRenderer;
-class QOffscreenSurface;
-class QOpenGLContext;
-class QOpenGLFramebufferObject;
 class QPainter;
 class QRectF;
 class QSize;
@@ -91,6 +93,23 @@ class Scene3DView : public QWidget {
     // The top-level node under a point of the view, empty when the point shows none.
     std::string NodeAt(const QPoint& point) const;
 
+    // Lets the program's OpenGL context go, as when the driver loses it: every view drops what it
+    // holds on the graphics card, and the next frame drawn makes a new context and uploads its
+    // scene again.
+    static void ReleaseProgramOpenGL();
+    // How many times in the program's run the views' programs were compiled and linked: once for
+    // each context the program made.
+    static int ProgramsLinked();
+    // Starts making the program's OpenGL context, compiling its programs and drawing a small
+    // scene in every style once, on a thread of its own (where the platform allows OpenGL on
+    // other threads), and returns at once: the first view opened then finds them ready instead
+    // of making them while the user waits. Called once the program has gone idle after its
+    // start; a view that draws before the thread has finished waits for it.
+    static void PrepareProgramOpenGL();
+    // Whether the program's context is ready: made, or made by that thread, which has finished
+    // (for those who time the first view).
+    static bool ProgramOpenGLPrepared();
+
   Q_SIGNALS:
     // A click (a press and release without a drag) on a node: the top-level node under the
     // pointer.
@@ -107,11 +126,15 @@ class Scene3DView : public QWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
-    // The view's OpenGL context, on a surface off the screen, and its renderer, made when the
-    // first frame is drawn; false where OpenGL cannot be had.
+    // The view's renderer in the program's OpenGL context (current), made when the view first
+    // draws; false where OpenGL cannot be had.
     bool StartOpenGL();
+    // What the view holds in the program's context let go: with the context current where it is
+    // still there (`alive`), deleting nothing where it was lost.
+    void DropOpenGL(bool alive);
     // Draws a frame into `frame_`.
     void DrawFrame();
+    void DrawWithOpenGL(const QSize& shown);
     void PaintFrame(QPainter& painter, const QRectF& onto) const;
     // After a move by the mouse: the camera is brought back within sight of the scene's bodies
     // and above its floor (the limits are worked out again when the node list changes).
@@ -130,11 +153,7 @@ class Scene3DView : public QWidget {
     bool lastReduced_ = false;
     int nodesPerBatch_ = 0;  // 0: the driver's limit
     QTimer* refine_ = nullptr;
-    bool started_ = false;
-    std::unique_ptr<QOpenGLContext> context_;
-    std::unique_ptr<QOffscreenSurface> surface_;
-    // The frames drawn off the screen: full (multisampled, then resolved) and reduced.
-    std::unique_ptr<QOpenGLFramebufferObject> full_, resolved_, reduced_;
+    bool hasOpenGL_ = false;  // the last frame was drawn with OpenGL
     // The last frame drawn, read back: the full frame at the view's size in pixels, a reduced
     // one at half its width and height.
     QImage frame_;

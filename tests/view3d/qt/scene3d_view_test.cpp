@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QThread>
 #include <QToolButton>
 #include <QWheelEvent>
 #include <QWindow>
@@ -957,6 +958,235 @@ TEST_F(Scene3DViewTest, ManyNodesAreDrawnInAFewCallsAsAFreshViewDrawsThem) {
     ASSERT_EQ(scene.Count(), 32u);
     EXPECT_EQ(batched.DrawCalls(), 5 * 3) << "32 nodes in 5 batches of 7, each of three kinds";
     SaveTestImage(inBatches, "view3d_shared_buffers_in_batches");
+}
+
+// A scene of every kind the renderer draws in its own way: units of grey bodies with see-through
+// faces before them, lines of two widths, and a label.
+void SharedContextScene(scene3d::Scene& scene) {
+    scene.RemoveAll();
+    scene.BackColor = kBack;
+    scene.camera.AttachedNode.clear();
+    scene.camera.pan = {};
+    scene.camera.position = {3, 4, 30};
+    const auto square = [](scene3d::Node& node, float z, float size) {
+        scene3d::Attribute& a = node.Add(scene3d::AttributeKind::Mesh, "Face");
+        scene3d::Face f;
+        for (const auto& [x, y] :
+             {std::pair{-size, -size}, {size, -size}, {size, size}, {-size, size}})
+            f.vertices.push_back({{x, y, z}});
+        a.faces.push_back(f);
+    };
+    for (int i = 0; i < 12; ++i) {
+        scene3d::Node& n = scene.CreateEntity("U" + std::to_string(i));
+        n.transform.X = static_cast<float>(i % 4) * 3.0f - 4.5f;
+        n.transform.Y = static_cast<float>(i / 4) * 3.0f - 3;
+        n.material.Color = 0x00D000 + static_cast<uint32_t>(i) * 4;
+        square(n, 0, 1.2f);
+        scene3d::Node& beam = n.AddChild("Beam");
+        beam.material = {0xFF2020 + (static_cast<uint32_t>(i) << 12), 0.5f};
+        square(beam, 0.6f, 0.7f);
+        scene3d::Attribute& line = n.Add(scene3d::AttributeKind::Line, "Line");
+        line.points = {{-1.2f, -1.2f, 0.3f}, {1.2f, 1.2f, 0.3f}, {1.2f, -1.2f, 0.3f}};
+        line.color = 0xFFFFFF;
+        line.width = 1 + i % 2 * 2;
+    }
+    scene3d::Node& title = scene.CreateEntity("Title");
+    scene3d::Attribute& label = title.Add(scene3d::AttributeKind::Label, "Label");
+    label.text = "Stage left";
+    label.fontSize = 40;
+    label.at = {-4, 6, 0};
+    label.material.Color = 0x00FFFF;
+    scene.Touch();
+}
+
+// What a view of its own draws of the scene in that style at that size, the view closed after.
+QImage AloneInItsWindow(scene3d::Scene& scene, int style, const QSize& size) {
+    Scene3DView alone;
+    alone.SetRenderStyle(style);
+    alone.SetScene(&scene);
+    alone.resize(size);
+    alone.show();
+    QApplication::processEvents();
+    return alone.grabFramebuffer();
+}
+
+// Every view draws with the program's one OpenGL context, whose programs are compiled and linked
+// once: views open at once in different styles and sizes, drawn in turn, resized, closed and
+// opened again, each draw the picture a view alone draws; so does a print of the scene.
+TEST_F(Scene3DViewTest, ViewsOpenTogetherOrOneAfterAnotherDrawAsAViewAlone) {
+    scene3d::Scene& scene = View3D().scene;
+    SharedContextScene(scene);
+    const QImage printed = RenderScene3DImage(scene, QSize(320, 240), kPhotoQuality);
+    ASSERT_FALSE(printed.isNull());
+    const int linked = Scene3DView::ProgramsLinked();
+    ASSERT_GE(linked, 1);
+    const QSize sizes[] = {{320, 240}, {400, 260}, {300, 300}};
+    const int styles[] = {kWireFrame, kFastPreview, kPhotoQuality};
+    QImage alone[3];
+    for (int i = 0; i < 3; ++i) {
+        alone[i] = AloneInItsWindow(scene, styles[i], sizes[i]);
+        EXPECT_GT(GreenPixels(alone[i]), 500) << styles[i];
+        EXPECT_GT(
+            DifferentColours(alone[i], AloneInItsWindow(scene, styles[(i + 1) % 3], sizes[i])), 500)
+            << "the styles draw differently: " << styles[i];
+    }
+    SaveTestImage(alone[0], "view3d_shared_context_wire_frame");
+    SaveTestImage(alone[2], "view3d_shared_context_photo_quality");
+
+    std::unique_ptr<Scene3DView> views[3];
+    for (int i = 0; i < 3; ++i) {
+        views[i] = std::make_unique<Scene3DView>();
+        views[i]->SetRenderStyle(styles[i]);
+        views[i]->SetScene(&scene);
+        views[i]->resize(sizes[i]);
+        views[i]->show();
+    }
+    QApplication::processEvents();
+    // In turn, each after the others, twice over, and the other way round.
+    for (int i : {0, 1, 2, 0, 1, 2, 2, 1, 0})
+        EXPECT_EQ(DifferentPixels(views[i]->grabFramebuffer(), alone[i]), 0)
+            << "view " << i << " beside the others";
+    // A drag's reduced frames in one view leave the others' full frames as they were.
+    const QPointF a(150, 120), b(170, 125);
+    QMouseEvent press(QEvent::MouseButtonPress, a, views[1]->mapToGlobal(a), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(views[1].get(), &press);
+    QMouseEvent move(QEvent::MouseMove, b, views[1]->mapToGlobal(b), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(views[1].get(), &move);
+    views[1]->grabFramebuffer();
+    ASSERT_TRUE(views[1]->LastFrameReduced());
+    const scene3d::Camera moved = scene.camera;
+    for (int i : {0, 2}) {
+        const QImage shown = views[i]->grabFramebuffer();
+        EXPECT_FALSE(views[i]->LastFrameReduced());
+        EXPECT_EQ(DifferentPixels(shown, AloneInItsWindow(scene, styles[i], sizes[i])), 0)
+            << "view " << i << " while view 1 drags";
+    }
+    QMouseEvent release(QEvent::MouseButtonRelease, b, views[1]->mapToGlobal(b), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(views[1].get(), &release);
+    scene.camera.position = {3, 4, 30};
+    scene.camera.pan = {};
+    EXPECT_NE(moved.position.x, scene.camera.position.x);
+    // A view resized draws at its new size what a view of that size alone draws.
+    views[0]->resize(sizes[2]);
+    QApplication::processEvents();
+    EXPECT_EQ(
+        DifferentPixels(views[0]->grabFramebuffer(), AloneInItsWindow(scene, styles[0], sizes[2])),
+        0);
+    views[0]->resize(sizes[0]);
+    // Closed one by one: the views left, and a view opened after, draw as before.
+    views[2].reset();
+    EXPECT_EQ(DifferentPixels(views[1]->grabFramebuffer(), alone[1]), 0) << "one closed";
+    views[1].reset();
+    EXPECT_EQ(DifferentPixels(views[0]->grabFramebuffer(), alone[0]), 0) << "two closed";
+    views[0].reset();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(DifferentPixels(AloneInItsWindow(scene, styles[i], sizes[i]), alone[i]), 0)
+            << "opened after the others closed: " << styles[i];
+    EXPECT_EQ(DifferentPixels(RenderScene3DImage(scene, QSize(320, 240), kPhotoQuality), printed),
+              0);
+    EXPECT_EQ(Scene3DView::ProgramsLinked(), linked) << "the programs compiled and linked once";
+}
+
+// The program's context let go, as when the driver loses it, with views open: each view uploads
+// its scene again into the new context, whose programs are linked afresh, and draws the picture
+// it drew before; so does a view opened after.
+TEST_F(Scene3DViewTest, ViewsDrawTheirScenesAgainAfterTheContextIsLost) {
+    scene3d::Scene& scene = View3D().scene;
+    SharedContextScene(scene);
+    const int styles[] = {kPhotoQuality, kWireFrame};
+    std::unique_ptr<Scene3DView> views[2];
+    QImage before[2];
+    for (int i = 0; i < 2; ++i) {
+        views[i] = std::make_unique<Scene3DView>();
+        views[i]->SetRenderStyle(styles[i]);
+        views[i]->SetScene(&scene);
+        views[i]->resize(360, 280);
+        views[i]->show();
+    }
+    QApplication::processEvents();
+    for (int i = 0; i < 2; ++i) {
+        before[i] = views[i]->grabFramebuffer();
+        ASSERT_TRUE(views[i]->HasOpenGL());
+        EXPECT_GT(GreenPixels(before[i]), 500);
+        EXPECT_EQ(views[i]->Uploads(), static_cast<int>(scene.Count()));
+    }
+    const int linked = Scene3DView::ProgramsLinked();
+    const QImage alone = AloneInItsWindow(scene, kPhotoQuality, QSize(360, 280));
+    for (int round = 1; round <= 2; ++round) {
+        Scene3DView::ReleaseProgramOpenGL();
+        EXPECT_EQ(Scene3DView::ProgramsLinked(), linked + round - 1) << "made on the next frame";
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(DifferentPixels(views[i]->grabFramebuffer(), before[i]), 0)
+                << "view " << i << " after the context went, time " << round;
+            EXPECT_TRUE(views[i]->HasOpenGL());
+            EXPECT_EQ(views[i]->Uploads(), static_cast<int>(scene.Count()))
+                << "uploaded once into the new context";
+        }
+        EXPECT_EQ(Scene3DView::ProgramsLinked(), linked + round);
+        EXPECT_EQ(DifferentPixels(AloneInItsWindow(scene, kPhotoQuality, QSize(360, 280)), alone),
+                  0);
+    }
+    // Closed while no context is made: the next view makes one.
+    Scene3DView::ReleaseProgramOpenGL();
+    views[0].reset();
+    views[1].reset();
+    EXPECT_EQ(DifferentPixels(AloneInItsWindow(scene, kPhotoQuality, QSize(360, 280)), alone), 0);
+}
+
+// The program's context prepared ahead on a thread of its own: the views draw with it, making
+// and linking nothing more, whether it finished before they opened or they opened while it was
+// being made; let go while it is being made, the next view makes its own.
+TEST_F(Scene3DViewTest, TheContextPreparedAheadIsTheOneTheViewsDrawWith) {
+    scene3d::Scene& scene = View3D().scene;
+    SharedContextScene(scene);
+    const QSize size(320, 240);
+    const int styles[] = {kWireFrame, kFastPreview, kPhotoQuality};
+    QImage alone[3];
+    for (int i = 0; i < 3; ++i) alone[i] = AloneInItsWindow(scene, styles[i], size);
+    const auto drawsAsBefore = [&](const char* when) {
+        for (int i = 0; i < 3; ++i) {
+            Scene3DView view;
+            view.SetRenderStyle(styles[i]);
+            view.SetScene(&scene);
+            view.resize(size);
+            view.show();
+            QApplication::processEvents();
+            EXPECT_EQ(DifferentPixels(view.grabFramebuffer(), alone[i]), 0)
+                << when << ", style " << styles[i];
+            EXPECT_TRUE(view.HasOpenGL()) << when;
+            EXPECT_FALSE(view.DriverInfo().renderer.empty()) << when;
+        }
+    };
+
+    Scene3DView::ReleaseProgramOpenGL();
+    int linked = Scene3DView::ProgramsLinked();
+    Scene3DView::PrepareProgramOpenGL();
+    QElapsedTimer waited;
+    waited.start();
+    while (!Scene3DView::ProgramOpenGLPrepared() && waited.elapsed() < 60000) {
+        QApplication::processEvents();
+        QThread::msleep(2);
+    }
+    ASSERT_TRUE(Scene3DView::ProgramOpenGLPrepared());
+    drawsAsBefore("prepared before the views opened");
+    EXPECT_EQ(Scene3DView::ProgramsLinked(), linked + 1) << "linked on the thread alone";
+
+    Scene3DView::ReleaseProgramOpenGL();
+    linked = Scene3DView::ProgramsLinked();
+    Scene3DView::PrepareProgramOpenGL();
+    drawsAsBefore("opened while it was being prepared");
+    EXPECT_EQ(Scene3DView::ProgramsLinked(), linked + 1);
+
+    Scene3DView::ReleaseProgramOpenGL();
+    linked = Scene3DView::ProgramsLinked();
+    Scene3DView::PrepareProgramOpenGL();
+    Scene3DView::ReleaseProgramOpenGL();
+    EXPECT_FALSE(Scene3DView::ProgramOpenGLPrepared());
+    drawsAsBefore("let go while it was being prepared");
+    EXPECT_EQ(Scene3DView::ProgramsLinked(), linked + 2) << "the one let go and the views' own";
 }
 
 // A click on a body reports its node; a click on the background reports none; a drag moves the
