@@ -557,6 +557,22 @@ float Surface::TextHeight(const std::string& text) {
     return ppu == 0 ? 0.0f : static_cast<float>(total / ppu);
 }
 
+Surface::TextExtent Surface::TextSize(const std::string& text) {
+    const FontSpec font = ActiveFont();
+    int32_t widest = 0;
+    int64_t total = 0;
+    const TextLines lines(text);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const GdiSize size = MeasureText(font, lines[i]);
+        widest = std::max(widest, size.cx);
+        total += size.cy;
+    }
+    const double ppuX = PixelsPerUnitX();
+    const double ppuY = PixelsPerUnitY();
+    return TextExtent{ppuX == 0 ? 0.0f : static_cast<float>(widest / ppuX),
+                      ppuY == 0 ? 0.0f : static_cast<float>(total / ppuY)};
+}
+
 std::shared_ptr<SurfaceImage> Surface::LoadPicture(const std::string& path) {
     std::error_code error;
     const std::filesystem::path file(path);
