@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "base/resumenext.h"
@@ -57,8 +58,14 @@ void Filter(int16_t& t, int16_t T) {
     t = vb::CInt(static_cast<double>(product) / 100.0);
 }
 
+// The maker's letter and the gel's number as Format(number, "0#") writes it: at least two
+// digits. A number not below 0 is written here (every colour label of a plan writes one).
 std::string GelCode(const GelColor& gel) {
-    return vb::Left(gel.Manuf, 1) + vb::Format(static_cast<int32_t>(gel.ColorNumber), "0#");
+    const int32_t number = gel.ColorNumber;
+    std::string code = vb::Left(gel.Manuf, 1);
+    if (number < 0) return code + vb::Format(number, "0#");
+    if (number < 10) code += '0';
+    return code + std::to_string(number);
 }
 
 bool NoGel(const std::string& g) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/vbformat.h"
 #include "model/currentstate.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
@@ -432,6 +433,18 @@ TEST_F(LabelTextTest, IlluminanceLabelForCandelaThrowAndGel) {
         EXPECT_EQ(Label(kLabelColour), c.expected)
             << c.candela << " cd at " << c.throwFeet << " ft through " << c.transmission << " %";
     }
+}
+
+// A gel's code is its maker's initial and its number as Format(number, "0#") writes it, for
+// numbers of one, two and more digits, 0, the largest and the negative ones.
+TEST_F(LabelTextTest, AGelCodeWritesItsNumberAsTheTwoDigitFormat) {
+    Unit().GelNumber(1) = "R02";
+    for (const int16_t number : {0, 1, 9, 10, 42, 99, 100, 201, 4512, 32767, -1, -7, -10, -32768}) {
+        SCOPED_TRACE(number);
+        Gels(1).ColorNumber = number;
+        EXPECT_EQ(Label(kLabelColour), "R" + vb::Format(int32_t{number}, "0#"));
+    }
+    EXPECT_EQ(vb::Format(int32_t{7}, "0#"), "07");
 }
 
 TEST_F(LabelTextTest, OutsideTheTablesGivesNothing) {
