@@ -50,7 +50,9 @@ std::vector<std::string> SplitLines(const std::string& text) {
 class TextLines {
   public:
     explicit TextLines(const std::string& text) : text_(text) {
-        if (text.find_first_of("\r\n") != std::string::npos) split_ = SplitLines(text);
+        // One pass over the characters (a search for either of two looks up each in the pair).
+        if (std::any_of(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }))
+            split_ = SplitLines(text);
     }
     size_t size() const { return split_.empty() ? 1 : split_.size(); }
     const std::string& operator[](size_t i) const { return split_.empty() ? text_ : split_[i]; }
