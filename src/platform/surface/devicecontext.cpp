@@ -1,6 +1,7 @@
 #include "platform/surface/devicecontext.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 DeviceContext::DeviceContext(int32_t initialBkMode) : bkMode_(initialBkMode) {}
@@ -57,7 +58,9 @@ DeviceContext::Handle DeviceContext::CreateFont(
     int32_t /*outputPrecision*/, int32_t /*clipPrecision*/, int32_t /*quality*/,
     int32_t /*pitchAndFamily*/, const std::string& face) {
     FontSpec font;
-    const FontSpec owner = DefaultFont();
+    // The owner's font fills in what the call leaves out (labels give both).
+    std::optional<FontSpec> owner;
+    if (height == 0 || face.empty()) owner = DefaultFont();
     if (height < 0) {
         font.height = -static_cast<double>(height);
         font.cellHeight = false;
@@ -65,10 +68,10 @@ DeviceContext::Handle DeviceContext::CreateFont(
         font.height = height;
         font.cellHeight = true;
     } else {
-        font.height = owner.height;
-        font.cellHeight = owner.cellHeight;
+        font.height = owner->height;
+        font.cellHeight = owner->cellHeight;
     }
-    font.face = face.empty() ? owner.face : face;
+    font.face = face.empty() ? owner->face : face;
     font.weight = weight <= 0 ? FW_NORMAL : std::min(weight, 1000);
     font.italic = italic != 0;
     font.underline = underline != 0;

@@ -592,7 +592,7 @@ namespace {
 // The same face, size and style: the turn of a text is the painter's, not the font's. The
 // size and style are compared before the name: the fonts kept mostly differ in size (one set per
 // zoom level), and comparing names costs more.
-bool SameFace(const FontSpec& a, const FontSpec& b) {
+inline bool SameFace(const FontSpec& a, const FontSpec& b) {
     return a.height == b.height && a.cellHeight == b.cellHeight && a.weight == b.weight &&
            a.italic == b.italic && a.underline == b.underline && a.strikeOut == b.strikeOut &&
            a.face == b.face;
