@@ -165,12 +165,20 @@ std::string PerCell(const FixedArray<std::string, 1, kInstrumentCircuits>& value
     return label;
 }
 
+// CStr of an angle of at least 1: a whole number below a million is its digits (most field
+// angles), written here.
+std::string AngleText(float angle) {
+    if (angle < 1e6f && std::floor(angle) == angle)
+        return std::to_string(static_cast<int32_t>(angle));
+    return vb::CStr(angle);
+}
+
 std::string FieldAngleLabel(const FixtureType* type) {
     if (!type) return {};
     if (vb::UCase(type->TypeMod) == "ZOOM") return "ZOOM";
-    if (type->AngleFMax >= 1) return vb::CStr(type->AngleFMax);
-    if (type->AngleFMid >= 1) return vb::CStr(type->AngleFMid);
-    if (type->AngleFMin >= 1) return vb::CStr(type->AngleFMin);
+    if (type->AngleFMax >= 1) return AngleText(type->AngleFMax);
+    if (type->AngleFMid >= 1) return AngleText(type->AngleFMid);
+    if (type->AngleFMin >= 1) return AngleText(type->AngleFMin);
     return {};
 }
 

@@ -245,7 +245,8 @@ void EachTextSlot(SymbolCall& call, bool colour, Use&& use) {
             text = GetInstrumentLabelText(call.owner, static_cast<int16_t>(k), call.symbol);
             if (colour && DispInstAttWithLayerColor == 0 && !erasing)
                 pic.SetForeColor(LabelColour(k));
-            if (vb::Trim(text).empty()) continue;
+            // The label's text comes trimmed.
+            if (text.empty()) continue;
             // An instrument's labels keep their size and offsets whatever the scale.
             font = FontOf(lib, lib.FontSize, false);
             const AttributeLabel& offset = Instruments(call.owner).Labels(k);
