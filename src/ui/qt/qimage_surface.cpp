@@ -676,8 +676,10 @@ void QPainterSurface::PaintCls() {
     painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
-QRectF QPainterSurface::SegmentReach() const {
-    return QRectF(DeviceRect()).adjusted(-kLineMargin, -kLineMargin, kLineMargin, kLineMargin);
+QPainterSurface::LineReach QPainterSurface::SegmentReach() const {
+    const QRectF reach =
+        QRectF(DeviceRect()).adjusted(-kLineMargin, -kLineMargin, kLineMargin, kLineMargin);
+    return LineReach{reach.left(), reach.top(), reach.right(), reach.bottom()};
 }
 
 bool QPainterSurface::SegmentEnds(float x1, float y1, float x2, float y2, QPoint& a,
@@ -686,18 +688,18 @@ bool QPainterSurface::SegmentEnds(float x1, float y1, float x2, float y2, QPoint
                       SegmentReach(), a, b);
 }
 
-bool QPainterSurface::CutSegment(double ax, double ay, double bx, double by, const QRectF& reach,
+bool QPainterSurface::CutSegment(double ax, double ay, double bx, double by, const LineReach& reach,
                                  QPoint& a, QPoint& b) {
     auto within = [&](double x, double y) {
-        return x >= reach.left() && x <= reach.right() && y >= reach.top() && y <= reach.bottom();
+        return x >= reach.left && x <= reach.right && y >= reach.top && y <= reach.bottom;
     };
     if (within(ax, ay) && within(bx, by)) {
         // What the cut leaves of a segment wholly inside: the start, and the start plus the
         // difference.
         bx = ax + (bx - ax);
         by = ay + (by - ay);
-    } else if (!ClipSegmentToRect(ax, ay, bx, by, reach.left(), reach.top(), reach.right(),
-                                  reach.bottom())) {
+    } else if (!ClipSegmentToRect(ax, ay, bx, by, reach.left, reach.top, reach.right,
+                                  reach.bottom)) {
         return false;
     }
     a = QPoint(RoundPixel(ax), RoundPixel(ay));
@@ -715,7 +717,7 @@ void QPainterSurface::PaintWorldChain(std::span<const ChainPoint> points, uint32
         return;
     }
     // Each point is mapped to the picture once, for the segments it ends and starts.
-    const QRectF reach = SegmentReach();
+    const LineReach reach = SegmentReach();
     if (SetsPixelsStraight(vbSolid)) {
         std::optional<PixelSetter> set;
         const QRect area = PaintArea();

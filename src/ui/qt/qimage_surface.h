@@ -148,11 +148,15 @@ class QPainterSurface : public Surface {
     // The device pixels of a world segment as a line is drawn (cut to the reach about the
     // client area); false when nothing of it is drawn.
     bool SegmentEnds(float x1, float y1, float x2, float y2, QPoint& a, QPoint& b) const;
+    // Where lines are cut: the client area and kLineMargin pixels about it, its edges worked
+    // out once for the many segments of a figure.
+    struct LineReach {
+        double left, top, right, bottom;
+    };
+    LineReach SegmentReach() const;
     // The same for a segment between device points: `reach` is SegmentReach().
-    static bool CutSegment(double ax, double ay, double bx, double by, const QRectF& reach,
+    static bool CutSegment(double ax, double ay, double bx, double by, const LineReach& reach,
                            QPoint& a, QPoint& b);
-    // Where lines are cut: the client area and kLineMargin pixels about it.
-    QRectF SegmentReach() const;
     // Whether the drawn pixels of one-pixel figures in the pen style are set straight into the
     // picture: the copy pen on a picture without a clip, and no gaps to fill in the background
     // colour (with a redraw area, only the pixels inside it are set).
