@@ -20,9 +20,9 @@ constexpr size_t kRecentFonts = 8;
 constexpr int kInkMargin = 3;
 // The side of the largest scratch picture kept with its font.
 constexpr int kLargestScratch = 1024;
-// The bytes of whole texts' pictures kept for each font, and how far from the picture's origin
+// The bytes of whole texts' pictures kept over every font, and how far from the picture's origin
 // a text may be placed to be drawn from one (its pixels are then whole numbers).
-constexpr size_t kWholePixelsKept = size_t{32} << 20;
+constexpr size_t kWholePixelsKept = size_t{64} << 20;
 constexpr double kWholeReach = 1 << 24;
 
 // The bounds of the pixels in `part` of `image` whose alpha is at least half.
@@ -59,6 +59,7 @@ TurnedTextPainter::FontGlyphs& TurnedTextPainter::GlyphsOf(const QFont& font) {
         if (fonts_.size() >= kFontsKept) {
             fonts_.clear();
             recent_.clear();
+            wholeBytes_ = 0;
         }
         found = fonts_.emplace(key, FontGlyphs{}).first;
         found->second.raw = QRawFont::fromFont(font);
@@ -182,7 +183,15 @@ TurnedTextPainter::LaidText* TurnedTextPainter::LaidOut(FontGlyphs& glyphs, cons
     return &glyphs.texts.emplace(std::move(key), *laid).first->second;
 }
 
+bool TurnedTextPainter::RoomForWhole(const FontGlyphs& glyphs, size_t bytes) {
+    if (wholeBytes_ + bytes <= kWholePixelsKept) return true;
+    for (auto& [key, other] : fonts_)
+        if (&other != &glyphs && !other.wholePixels.empty()) ForgetLaidTexts(other);
+    return wholeBytes_ + bytes <= kWholePixelsKept;
+}
+
 void TurnedTextPainter::ForgetLaidTexts(FontGlyphs& glyphs) {
+    wholeBytes_ -= glyphs.wholePixels.size();
     glyphs.texts.clear();
     glyphs.named.clear();
     glyphs.laid.clear();
@@ -298,9 +307,8 @@ void TurnedTextPainter::Paint(QImage& target, const QRegion& where, FontGlyphs& 
     // The whole text's ink is gathered once every glyph is rendered and kept; else only the
     // part in the region, each time.
     const bool keep = onPixel && everyGlyph &&
-                      glyphs.wholePixels.size() + static_cast<size_t>(covered.width()) *
-                                                      static_cast<size_t>(covered.height()) <=
-                          kWholePixelsKept;
+                      RoomForWhole(glyphs, static_cast<size_t>(covered.width()) *
+                                               static_cast<size_t>(covered.height()));
     const QRect area = keep ? covered : covered.intersected(near);
     if (area.isEmpty()) {
         if (keep && placed_.empty()) {
@@ -331,6 +339,7 @@ void TurnedTextPainter::Paint(QImage& target, const QRegion& where, FontGlyphs& 
         whole.height = area.height();
         whole.offset = area.topLeft();
         glyphs.wholePixels.insert(glyphs.wholePixels.end(), layer.begin(), layer.end());
+        wholeBytes_ += layer.size();
         laid.whole = static_cast<int32_t>(glyphs.wholes.size());
         glyphs.wholes.push_back(whole);
         gathered = glyphs.wholePixels.data() + whole.at;

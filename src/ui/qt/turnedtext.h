@@ -150,7 +150,11 @@ class TurnedTextPainter {
                        int width, QPoint topLeft, const std::function<QRgb(QRgb)>& pen,
                        const std::optional<QRgb>& solid);
     // Drops the laid texts of the font and their whole pictures.
-    static void ForgetLaidTexts(FontGlyphs& glyphs);
+    void ForgetLaidTexts(FontGlyphs& glyphs);
+    // Whether a whole picture of `bytes` may be kept for a text of `glyphs`: the pictures of
+    // every font are kept to kWholePixelsKept bytes, those of the other fonts (other zoom
+    // levels) dropped first.
+    bool RoomForWhole(const FontGlyphs& glyphs, size_t bytes);
     FontGlyphs& GlyphsOf(const QFont& font);
     // The index of the glyph's mask at the angle, rendered on first use.
     uint32_t MaskOf(FontGlyphs& glyphs, quint32 glyph, int angleTenths);
@@ -165,6 +169,7 @@ class TurnedTextPainter {
         FontGlyphs* glyphs;
     };
     std::vector<Recent> recent_;
+    size_t wholeBytes_ = 0;  // the whole pictures' pixels over every font
     // Where each glyph's picture of the text being drawn goes (kept to be reused).
     struct Placed {
         uint32_t mask;

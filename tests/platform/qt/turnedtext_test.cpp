@@ -524,3 +524,41 @@ TEST(TurnedText, AWholeTextKeptOnceLandsAsItsGlyphsWhereverItIsDrawnAgain) {
                       [](QRgb) { return kInk; });
     }
 }
+
+// The whole pictures of every font are kept to a bound: a zoom level's large labels that reach it
+// make the other fonts' laid texts start again. A text of such a font, and the large labels
+// themselves, drawn again land as a painter that never kept them draws them.
+TEST(TurnedText, WholePicturesOfOtherFontsStartAgainWhenTheyFillTheirRoom) {
+    EnsureApplication();
+    const QFont small = LabelFont(12);
+    const QFont large = LabelFont(90);
+    QImage wide(4600, 420, QImage::Format_RGB32);
+    const QRegion all(wide.rect());
+    auto draw = [&](TurnedTextPainter& painter, const QFont& font, uint64_t number,
+                    const std::string& text, QPointF at) {
+        wide.fill(kWhite);
+        EXPECT_TRUE(painter.DrawNamed(wide, all, font, at, 3, {0, 0}, number, text,
+                                      [](QRgb) { return kInk; }));
+        return wide.copy();
+    };
+    auto fresh = [&](const QFont& font, const std::string& text, QPointF at) {
+        TurnedTextPainter painter;
+        return draw(painter, font, 1, text, at);
+    };
+    TurnedTextPainter kept;
+    const std::string label = "R80 L201 575";
+    const QImage first = draw(kept, small, 1, label, {300, 200});
+    EXPECT_GT(CountInk(first), 40);
+    // Over seventy large labels of about a million pixels each.
+    std::string longest;
+    for (int i = 0; i < 72; ++i) {
+        longest = "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW " + std::to_string(i);
+        draw(kept, large, static_cast<uint64_t>(100 + i), longest, {20, 330});
+    }
+    // Another text of the small font first: it takes the place the first one's picture had.
+    const std::string other = "Wash 4 fill";
+    EXPECT_EQ(draw(kept, small, 2, other, {41, 333}), fresh(small, other, {41, 333}));
+    EXPECT_EQ(draw(kept, small, 1, label, {41, 333}), fresh(small, label, {41, 333}));
+    EXPECT_EQ(draw(kept, large, 171, longest, {60, 340}), fresh(large, longest, {60, 340}));
+    EXPECT_EQ(draw(kept, small, 1, label, {300, 200}), first);
+}
