@@ -1257,10 +1257,13 @@ void QPainterSurface::PaintText(GdiPoint at, const std::string& text, const Font
             const std::optional<QRgb> solid =
                 drawMode == vbCopyPen ? std::optional<QRgb>(CombineRop(drawMode, ink, 0))
                                       : std::nullopt;
+            // A picture drawn ahead of time keeps a text's whole picture the first time, as it
+            // learns wide strokes.
             if (kept_->turned.DrawNamed(
                     *target, where, kept.turned, QPointF(at.x, at.y), angle, QPointF(dx, baseline),
                     measured.number, text,
-                    [&](QRgb screen) { return CombineRop(drawMode, ink, screen); }, solid))
+                    [&](QRgb screen) { return CombineRop(drawMode, ink, screen); }, solid,
+                    learnsStrokesAtOnce_))
                 return;
         }
     }

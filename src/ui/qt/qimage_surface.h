@@ -61,8 +61,9 @@ class QPainterSurface : public Surface {
     // of time leaves them ready for the shown one. Sizes and shapes met at one zoom are kept
     // beside those of the others.
     void ShareKeptWith(QPainterSurface& other) { other.kept_ = kept_; }
-    // Whether this surface learns a wide stroke's shape the first time it meets it (a picture
-    // drawn ahead of time meets most shapes once); else the second time, as a shown picture does.
+    // Whether this surface learns a wide stroke's shape, and keeps a turned text's whole picture,
+    // the first time it meets it (a picture drawn ahead of time meets most shapes once); else the
+    // second time, as a shown picture does.
     void SetLearnsStrokesAtOnce(bool atOnce) { learnsStrokesAtOnce_ = atOnce; }
     // How many turned glyph pictures, and wide stroke shapes, are kept (shared ones included).
     size_t GlyphPicturesKept() const { return kept_->turned.GlyphPictures(); }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -229,14 +230,14 @@ bool TurnedTextPainter::Draw(QImage& target, const QRegion& where, const QFont& 
     const int angleTenths = static_cast<int>(std::lround(angle * 10));
     LaidText* laid = LaidOut(*glyphs, text, angleTenths, start);
     if (laid == nullptr) return false;
-    Paint(target, where, *glyphs, at, angleTenths, *laid, ink, solid);
+    Paint(target, where, *glyphs, at, angleTenths, *laid, ink, solid, false);
     return true;
 }
 
 bool TurnedTextPainter::DrawNamed(QImage& target, const QRegion& where, const QFont& font,
                                   QPointF at, double angle, QPointF start, uint64_t textNumber,
                                   const std::string& text, const std::function<QRgb(QRgb)>& ink,
-                                  const std::optional<QRgb>& solid) {
+                                  const std::optional<QRgb>& solid, bool keepAtOnce) {
     // A UTF-8 text has at least as many bytes as characters: room for its glyphs.
     FontGlyphs* glyphs = GlyphsFor(font, static_cast<qsizetype>(text.size()));
     if (glyphs == nullptr) return false;
@@ -249,13 +250,13 @@ bool TurnedTextPainter::DrawNamed(QImage& target, const QRegion& where, const QF
         if (!made) return false;
         laid = &glyphs->named.Add(key, hash, *made);
     }
-    Paint(target, where, *glyphs, at, angleTenths, *laid, ink, solid);
+    Paint(target, where, *glyphs, at, angleTenths, *laid, ink, solid, keepAtOnce);
     return true;
 }
 
 void TurnedTextPainter::Paint(QImage& target, const QRegion& where, FontGlyphs& glyphs, QPointF at,
                               int angleTenths, LaidText& laid, const std::function<QRgb(QRgb)>& ink,
-                              const std::optional<QRgb>& solid) {
+                              const std::optional<QRgb>& solid, bool keepAtOnce) {
     const QRect bounds = where.boundingRect();
     // A text on a whole pixel: its glyphs' pixels lie where they lay the first time, moved.
     const bool onPixel = at.x() == std::floor(at.x()) && at.y() == std::floor(at.y()) &&
@@ -306,7 +307,8 @@ void TurnedTextPainter::Paint(QImage& target, const QRegion& where, FontGlyphs& 
     }
     // The whole text's ink is gathered once every glyph is rendered and kept; else only the
     // part in the region, each time.
-    const bool keep = onPixel && everyGlyph &&
+    const bool drawnBefore = std::exchange(laid.drawn, true);
+    const bool keep = onPixel && everyGlyph && (drawnBefore || keepAtOnce) &&
                       RoomForWhole(glyphs, static_cast<size_t>(covered.width()) *
                                                static_cast<size_t>(covered.height()));
     const QRect area = keep ? covered : covered.intersected(near);

@@ -39,10 +39,13 @@ class TurnedTextPainter {
     // text in each font and never again for another: the laid text is found by that number
     // without the text itself being converted or compared. The text is read only the first
     // time it is laid out in the font, at the angle and start.
+    // A text drawn on a whole pixel keeps a picture of its whole ink the second time it is
+    // drawn (or the first, with `keepAtOnce`: a picture drawn ahead of time meets most texts
+    // once), and is then drawn from it.
     bool DrawNamed(QImage& target, const QRegion& where, const QFont& font, QPointF at,
                    double angle, QPointF start, uint64_t textNumber, const std::string& text,
                    const std::function<QRgb(QRgb)>& ink,
-                   const std::optional<QRgb>& solid = std::nullopt);
+                   const std::optional<QRgb>& solid = std::nullopt, bool keepAtOnce = false);
 
     // The glyph pictures kept, over every font and angle.
     size_t GlyphPictures() const;
@@ -110,6 +113,7 @@ class TurnedTextPainter {
         uint32_t first = 0;
         uint32_t count = 0;
         int32_t whole = -1;
+        bool drawn = false;  // drawn before (a picture is kept from the second drawing on)
     };
     // What is kept of a font. Masks and laid glyphs are kept in lists, found by their index:
     // a zoom step meets thousands of new ones at once, and one allocation each cost more than
@@ -140,10 +144,11 @@ class TurnedTextPainter {
     // cannot be drawn from kept glyphs.
     FontGlyphs* GlyphsFor(const QFont& font, qsizetype length);
     // Sets the pixels of the laid text's glyphs (see Draw), from its whole picture when it has
-    // one and `at` is a whole pixel; makes that picture once every glyph is rendered.
+    // one and `at` is a whole pixel; makes that picture once every glyph is rendered, when the
+    // text was drawn before or `keepAtOnce` says so.
     void Paint(QImage& target, const QRegion& where, FontGlyphs& glyphs, QPointF at,
                int angleTenths, LaidText& laid, const std::function<QRgb(QRgb)>& ink,
-               const std::optional<QRgb>& solid);
+               const std::optional<QRgb>& solid, bool keepAtOnce);
     // Sets the pixels of `ink` (a picture of `width` bytes a row whose top left lies on
     // `topLeft`) that lie within `area`, a part of `where`.
     static void SetInk(QImage& target, const QRegion& where, const QRect& area, const uchar* ink,

@@ -525,8 +525,9 @@ TEST(TurnedText, AWholeTextKeptOnceLandsAsItsGlyphsWhereverItIsDrawnAgain) {
     }
 }
 
-// The whole pictures of every font are kept to a bound: a zoom level's large labels that reach it
-// make the other fonts' laid texts start again. A text of such a font, and the large labels
+// The whole pictures of every font are kept to a bound (here each kept the first time it is
+// drawn): a zoom level's large labels that reach it make the other fonts' laid texts start
+// again. A text of such a font, and the large labels
 // themselves, drawn again land as a painter that never kept them draws them.
 TEST(TurnedText, WholePicturesOfOtherFontsStartAgainWhenTheyFillTheirRoom) {
     EnsureApplication();
@@ -537,8 +538,9 @@ TEST(TurnedText, WholePicturesOfOtherFontsStartAgainWhenTheyFillTheirRoom) {
     auto draw = [&](TurnedTextPainter& painter, const QFont& font, uint64_t number,
                     const std::string& text, QPointF at) {
         wide.fill(kWhite);
-        EXPECT_TRUE(painter.DrawNamed(wide, all, font, at, 3, {0, 0}, number, text,
-                                      [](QRgb) { return kInk; }));
+        EXPECT_TRUE(painter.DrawNamed(
+            wide, all, font, at, 3, {0, 0}, number, text, [](QRgb) { return kInk; }, std::nullopt,
+            true));
         return wide.copy();
     };
     auto fresh = [&](const QFont& font, const std::string& text, QPointF at) {
