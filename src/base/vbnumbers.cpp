@@ -247,11 +247,8 @@ int32_t CLng(std::string_view text) {
     return CLng(CDbl(text));
 }
 
-float CSng(double value) {
-    if (std::isnan(value)) throw VbError::Overflow();
-    const float f = static_cast<float>(value);
-    if (std::isinf(f)) throw VbError::Overflow();
-    return f;
+void RaiseOverflow() {
+    throw VbError::Overflow();
 }
 
 float CSng(std::string_view text) {

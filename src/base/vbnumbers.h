@@ -4,6 +4,7 @@
 // and the number-to-text forms CStr, Str and Hex.
 //
 // None of these use the C locale: the decimal point is always ".".
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -35,8 +36,15 @@ int32_t CLng(double value);
 int16_t CInt(std::string_view text);
 int32_t CLng(std::string_view text);
 
-// Rounds to the nearest Single; beyond the Single range raises error 6.
-float CSng(double value);
+// Raises error 6 "Overflow".
+[[noreturn]] void RaiseOverflow();
+// Rounds to the nearest Single; beyond the Single range raises error 6. Inline: drawing turns
+// and places every point through it.
+inline float CSng(double value) {
+    const float f = static_cast<float>(value);
+    if (std::isnan(value) || std::isinf(f)) RaiseOverflow();
+    return f;
+}
 float CSng(std::string_view text);
 
 // Int: the largest whole number not above the value; Fix: the value with its

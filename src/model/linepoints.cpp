@@ -115,16 +115,18 @@ VbArray<PolylinePoint> GetSymbolPolyPointsAsIs(std::string_view lineId) {
     }
     const std::vector<int32_t>* points = IndexedPoints(lineId);
     if (points == nullptr) return list;
+    // Room for every point of the line at once, cut to those in use after.
+    list.ReDimPreserve(static_cast<int32_t>(points->size()));
     int32_t k = 0;
     for (const int32_t i : *points) {
         const PolylinePoint& p = std::as_const(SymbolPolylinePoints)(i);
         if (!SymbolPolyPointInUse(p)) continue;
         ++k;
-        const int32_t n = list.Grow();
-        list(n) = p;
-        list(n).Sequence = k;
-        list(n).SourceIndex = i;
+        list(k) = p;
+        list(k).Sequence = k;
+        list(k).SourceIndex = i;
     }
+    list.ReDimPreserve(k);
     return list;
 }
 

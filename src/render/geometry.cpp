@@ -1,5 +1,6 @@
 #include "render/geometry.h"
 
+#include <array>
 #include <cmath>
 
 #include "base/resumenext.h"
@@ -31,6 +32,30 @@ void Turn(double a, float cx, float cy, float& x, float& y) {
     TurnBy(std::sin(a), std::cos(a), cx, cy, x, y);
 }
 
+// The sine and cosine of a turn by whole degrees, as Turn works them out. Labels, symbols and
+// frames turn by the same few angles point after point: those of up to three turns either way
+// are worked out once.
+struct WholeDegreeTurn {
+    double sine;
+    double cosine;
+};
+constexpr int kTabledDegrees = 1080;
+
+WholeDegreeTurn TurnOfDegrees(int16_t angle) {
+    static const std::array<WholeDegreeTurn, 2 * kTabledDegrees + 1> kTurns = [] {
+        std::array<WholeDegreeTurn, 2 * kTabledDegrees + 1> turns{};
+        for (int degrees = -kTabledDegrees; degrees <= kTabledDegrees; ++degrees) {
+            const double a = static_cast<int16_t>(degrees) * kDegreesToRadians;
+            turns[static_cast<size_t>(degrees + kTabledDegrees)] = {std::sin(a), std::cos(a)};
+        }
+        return turns;
+    }();
+    if (angle >= -kTabledDegrees && angle <= kTabledDegrees)
+        return kTurns[static_cast<size_t>(angle + kTabledDegrees)];
+    const double a = angle * kDegreesToRadians;
+    return {std::sin(a), std::cos(a)};
+}
+
 }  // namespace
 
 void ClampSmall(float& value) {
@@ -55,7 +80,8 @@ float VectorAngle(float dy, float dx) {
 }
 
 int16_t RotatePoint(int16_t angle, float cx, float cy, float& x, float& y) {
-    Turn(angle * kDegreesToRadians, cx, cy, x, y);
+    const WholeDegreeTurn turn = TurnOfDegrees(angle);
+    TurnBy(turn.sine, turn.cosine, cx, cy, x, y);
     return 0;
 }
 
@@ -71,15 +97,16 @@ int16_t RotatePointBySingleAngle(float angle, float cx, float cy, float& x, floa
 void RotateGlobalPoint(int16_t angle, float cx, float cy) {
     float x = RotateInX;
     float y = RotateInY;
-    Turn(angle * kDegreesToRadians, cx, cy, x, y);
+    const WholeDegreeTurn turn = TurnOfDegrees(angle);
+    TurnBy(turn.sine, turn.cosine, cx, cy, x, y);
     RotateOutX = x;
     RotateOutY = y;
 }
 
 PointTurn::PointTurn(int16_t angle) {
-    const double a = angle * kDegreesToRadians;
-    sine_ = std::sin(a);
-    cosine_ = std::cos(a);
+    const WholeDegreeTurn turn = TurnOfDegrees(angle);
+    sine_ = turn.sine;
+    cosine_ = turn.cosine;
 }
 
 void PointTurn::Apply(float cx, float cy, float& x, float& y) const {

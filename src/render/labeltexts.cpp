@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "base/resumenext.h"
@@ -57,8 +58,14 @@ void Filter(int16_t& t, int16_t T) {
     t = vb::CInt(static_cast<double>(product) / 100.0);
 }
 
+// The maker's letter and the gel's number as Format(number, "0#") writes it: at least two
+// digits. A number not below 0 is written here (every colour label of a plan writes one).
 std::string GelCode(const GelColor& gel) {
-    return vb::Left(gel.Manuf, 1) + vb::Format(static_cast<int32_t>(gel.ColorNumber), "0#");
+    const int32_t number = gel.ColorNumber;
+    std::string code = vb::Left(gel.Manuf, 1);
+    if (number < 0) return code + vb::Format(number, "0#");
+    if (number < 10) code += '0';
+    return code + std::to_string(number);
 }
 
 bool NoGel(const std::string& g) {
@@ -158,12 +165,20 @@ std::string PerCell(const FixedArray<std::string, 1, kInstrumentCircuits>& value
     return label;
 }
 
+// CStr of an angle of at least 1: a whole number below a million is its digits (most field
+// angles), written here.
+std::string AngleText(float angle) {
+    if (angle < 1e6f && std::floor(angle) == angle)
+        return std::to_string(static_cast<int32_t>(angle));
+    return vb::CStr(angle);
+}
+
 std::string FieldAngleLabel(const FixtureType* type) {
     if (!type) return {};
     if (vb::UCase(type->TypeMod) == "ZOOM") return "ZOOM";
-    if (type->AngleFMax >= 1) return vb::CStr(type->AngleFMax);
-    if (type->AngleFMid >= 1) return vb::CStr(type->AngleFMid);
-    if (type->AngleFMin >= 1) return vb::CStr(type->AngleFMin);
+    if (type->AngleFMax >= 1) return AngleText(type->AngleFMax);
+    if (type->AngleFMid >= 1) return AngleText(type->AngleFMid);
+    if (type->AngleFMin >= 1) return AngleText(type->AngleFMin);
     return {};
 }
 

@@ -133,8 +133,9 @@ SlotLayout LayOutSlot(SymbolCall& call, const std::string& text, const SlotFont&
     pic.SetFontUnderline(font.underline);
     pic.SetFontStrikethru(false);
     laid.size = size;
-    laid.w = pic.TextWidth(text) / 2;
-    laid.h = pic.TextHeight(text) / 2;
+    const Surface::TextExtent extent = pic.TextSize(text);
+    laid.w = extent.width / 2;
+    laid.h = extent.height / 2;
     if (call.owner > 0 && AlignGraphicText != 0 && Instruments.InRange(call.owner)) {
         const int16_t holder = Instruments(call.owner).HolderNumber;
         if (LightingPositions.InRange(holder)) {
@@ -244,7 +245,8 @@ void EachTextSlot(SymbolCall& call, bool colour, Use&& use) {
             text = GetInstrumentLabelText(call.owner, static_cast<int16_t>(k), call.symbol);
             if (colour && DispInstAttWithLayerColor == 0 && !erasing)
                 pic.SetForeColor(LabelColour(k));
-            if (vb::Trim(text).empty()) continue;
+            // The label's text comes trimmed.
+            if (text.empty()) continue;
             // An instrument's labels keep their size and offsets whatever the scale.
             font = FontOf(lib, lib.FontSize, false);
             const AttributeLabel& offset = Instruments(call.owner).Labels(k);

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "base/vbformat.h"
+#include "base/vbnumbers.h"
 #include "model/currentstate.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
@@ -432,6 +434,30 @@ TEST_F(LabelTextTest, IlluminanceLabelForCandelaThrowAndGel) {
         EXPECT_EQ(Label(kLabelColour), c.expected)
             << c.candela << " cd at " << c.throwFeet << " ft through " << c.transmission << " %";
     }
+}
+
+// A gel's code is its maker's initial and its number as Format(number, "0#") writes it, for
+// numbers of one, two and more digits, 0, the largest and the negative ones.
+TEST_F(LabelTextTest, AGelCodeWritesItsNumberAsTheTwoDigitFormat) {
+    Unit().GelNumber(1) = "R02";
+    for (const int16_t number : {0, 1, 9, 10, 42, 99, 100, 201, 4512, 32767, -1, -7, -10, -32768}) {
+        SCOPED_TRACE(number);
+        Gels(1).ColorNumber = number;
+        EXPECT_EQ(Label(kLabelColour), "R" + vb::Format(int32_t{number}, "0#"));
+    }
+    EXPECT_EQ(vb::Format(int32_t{7}, "0#"), "07");
+}
+
+// A field angle is written as CStr writes it: whole angles of one to seven digits, parts of a
+// degree, and angles of a million and more.
+TEST_F(LabelTextTest, AFieldAngleIsWrittenAsCStrWritesIt) {
+    for (const float angle : {1.0f, 9.0f, 19.0f, 26.0f, 100.0f, 4096.0f, 999999.0f, 1e6f,
+                              1234567.0f, 3e9f, 1.5f, 12.345678f, 59.99f, 1.0000001f}) {
+        SCOPED_TRACE(angle);
+        FixtureTypes(1).AngleFMax = angle;
+        EXPECT_EQ(Label(kLabelFieldAngle), vb::CStr(angle));
+    }
+    EXPECT_EQ(vb::CStr(26.0f), "26");
 }
 
 TEST_F(LabelTextTest, OutsideTheTablesGivesNothing) {

@@ -1,20 +1,46 @@
 #include "platform/surface/devicecontext.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 DeviceContext::DeviceContext(int32_t initialBkMode) : bkMode_(initialBkMode) {}
 
 DeviceContext::~DeviceContext() = default;
 
+namespace {
+
+template <class List>
+auto FindObject(List& objects, DeviceContext::Handle handle) {
+    const auto it = std::lower_bound(
+        objects.begin(), objects.end(), handle,
+        [](const auto& entry, DeviceContext::Handle h) { return entry.first < h; });
+    return it != objects.end() && it->first == handle ? it : objects.end();
+}
+
+}  // namespace
+
 DeviceContext::Handle DeviceContext::Add(Object object) {
     const Handle handle = nextHandle_++;
-    objects_.emplace(handle, std::move(object));
+    if (objects_.empty() || objects_.back().first < handle) {
+        objects_.emplace_back(handle, std::move(object));
+    } else {
+        // Handles counted round past the largest number: kept in order all the same.
+        const auto at =
+            std::lower_bound(objects_.begin(), objects_.end(), handle,
+                             [](const auto& entry, Handle h) { return entry.first < h; });
+        objects_.emplace(at, handle, std::move(object));
+    }
     return handle;
 }
 
 const DeviceContext::Object* DeviceContext::Find(Handle handle) const {
-    const auto it = objects_.find(handle);
+    const auto it = FindObject(objects_, handle);
+    return it == objects_.end() ? nullptr : &it->second;
+}
+
+DeviceContext::Object* DeviceContext::Find(Handle handle) {
+    const auto it = FindObject(objects_, handle);
     return it == objects_.end() ? nullptr : &it->second;
 }
 
@@ -32,7 +58,9 @@ DeviceContext::Handle DeviceContext::CreateFont(
     int32_t /*outputPrecision*/, int32_t /*clipPrecision*/, int32_t /*quality*/,
     int32_t /*pitchAndFamily*/, const std::string& face) {
     FontSpec font;
-    const FontSpec owner = DefaultFont();
+    // The owner's font fills in what the call leaves out (labels give both).
+    std::optional<FontSpec> owner;
+    if (height == 0 || face.empty()) owner = DefaultFont();
     if (height < 0) {
         font.height = -static_cast<double>(height);
         font.cellHeight = false;
@@ -40,10 +68,10 @@ DeviceContext::Handle DeviceContext::CreateFont(
         font.height = height;
         font.cellHeight = true;
     } else {
-        font.height = owner.height;
-        font.cellHeight = owner.cellHeight;
+        font.height = owner->height;
+        font.cellHeight = owner->cellHeight;
     }
-    font.face = face.empty() ? owner.face : face;
+    font.face = face.empty() ? owner->face : face;
     font.weight = weight <= 0 ? FW_NORMAL : std::min(weight, 1000);
     font.italic = italic != 0;
     font.underline = underline != 0;
@@ -87,12 +115,12 @@ DeviceContext::Handle DeviceContext::CreateRectRgn(int32_t left, int32_t top, in
 
 int32_t DeviceContext::SetRectRgn(Handle region, int32_t left, int32_t top, int32_t right,
                                   int32_t bottom) {
-    auto it = objects_.find(region);
-    if (it == objects_.end() || !std::holds_alternative<RegionSpec>(it->second)) return 0;
+    Object* found = Find(region);
+    if (found == nullptr || !std::holds_alternative<RegionSpec>(*found)) return 0;
     RegionSpec spec;
     spec.rect = GdiRect{std::min(left, right), std::min(top, bottom), std::max(left, right),
                         std::max(top, bottom)};
-    it->second = std::move(spec);
+    *found = std::move(spec);
     return 1;
 }
 
@@ -121,7 +149,10 @@ DeviceContext::Handle DeviceContext::SelectObject(Handle object) {
 int32_t DeviceContext::DeleteObject(Handle object) {
     if (object == kStockPen || object == kStockBrush || object == kStockFont) return 1;
     if (object == pen_ || object == brush_ || object == font_) return 0;
-    return objects_.erase(object) > 0 ? 1 : 0;
+    const auto it = FindObject(objects_, object);
+    if (it == objects_.end()) return 0;
+    objects_.erase(it);
+    return 1;
 }
 
 int32_t DeviceContext::SelectClipRgn(Handle region) {

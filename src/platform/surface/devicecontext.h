@@ -12,7 +12,7 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <unordered_map>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -251,9 +251,13 @@ class DeviceContext {
     using Object = std::variant<FontSpec, PenSpec, BrushSpec, RegionSpec>;
     Handle Add(Object object);
     const Object* Find(Handle handle) const;
+    Object* Find(Handle handle);
     static int32_t RegionKind(const RegionSpec& region);
 
-    std::unordered_map<Handle, Object> objects_;
+    // The objects made and not yet deleted, in the order of their handles (handles only grow):
+    // a text drawn in a font of its own makes and deletes one for every label, and a list
+    // takes them without an allocation each.
+    std::vector<std::pair<Handle, Object>> objects_;
     Handle nextHandle_ = 16;
     Handle pen_ = kStockPen;
     Handle brush_ = kStockBrush;

@@ -50,7 +50,9 @@ std::vector<std::string> SplitLines(const std::string& text) {
 class TextLines {
   public:
     explicit TextLines(const std::string& text) : text_(text) {
-        if (text.find_first_of("\r\n") != std::string::npos) split_ = SplitLines(text);
+        // One pass over the characters (a search for either of two looks up each in the pair).
+        if (std::any_of(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }))
+            split_ = SplitLines(text);
     }
     size_t size() const { return split_.empty() ? 1 : split_.size(); }
     const std::string& operator[](size_t i) const { return split_.empty() ? text_ : split_[i]; }
@@ -555,6 +557,22 @@ float Surface::TextHeight(const std::string& text) {
     for (size_t i = 0; i < lines.size(); ++i) total += MeasureText(font, lines[i]).cy;
     const double ppu = PixelsPerUnitY();
     return ppu == 0 ? 0.0f : static_cast<float>(total / ppu);
+}
+
+Surface::TextExtent Surface::TextSize(const std::string& text) {
+    const FontSpec font = ActiveFont();
+    int32_t widest = 0;
+    int64_t total = 0;
+    const TextLines lines(text);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const GdiSize size = MeasureText(font, lines[i]);
+        widest = std::max(widest, size.cx);
+        total += size.cy;
+    }
+    const double ppuX = PixelsPerUnitX();
+    const double ppuY = PixelsPerUnitY();
+    return TextExtent{ppuX == 0 ? 0.0f : static_cast<float>(widest / ppuX),
+                      ppuY == 0 ? 0.0f : static_cast<float>(total / ppuY)};
 }
 
 std::shared_ptr<SurfaceImage> Surface::LoadPicture(const std::string& path) {

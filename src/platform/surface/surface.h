@@ -330,6 +330,12 @@ class Surface : protected DeviceContext {
     // either way. TextHeight of "" is the height of one line.
     float TextWidth(const std::string& text);
     float TextHeight(const std::string& text);
+    // Both at once, each line measured once (labels are centred by both).
+    struct TextExtent {
+        float width = 0;
+        float height = 0;
+    };
+    TextExtent TextSize(const std::string& text);
     // Loads a picture file: error 53 "File not found" when it does not exist, 481 "Invalid
     // picture" when it cannot be read as a picture.
     std::shared_ptr<SurfaceImage> LoadPicture(const std::string& path);

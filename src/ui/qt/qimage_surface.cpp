@@ -23,7 +23,7 @@ namespace {
 // away points (a deep zoom) never reach the rasteriser.
 constexpr double kLineMargin = 4096;
 
-int RoundPixel(double v) {
+[[gnu::always_inline]] inline int RoundPixel(double v) {
     constexpr double kLimit = 1 << 30;
     const double t = v + 0.5;
     if (t > -kLimit && t < kLimit) {
@@ -104,7 +104,10 @@ class PixelSetter {
           area_(device.intersected(image.rect())),
           colour_(colour) {}
     void Set(QPoint at) const {
-        if (area_.contains(at)) reinterpret_cast<QRgb*>(bits_ + at.y() * stride_)[at.x()] = colour_;
+        // The area's bounds compared here: a one-pixel figure asks for every pixel it reaches.
+        if (at.x() >= area_.left() && at.x() <= area_.right() && at.y() >= area_.top() &&
+            at.y() <= area_.bottom())
+            reinterpret_cast<QRgb*>(bits_ + at.y() * stride_)[at.x()] = colour_;
     }
     // Pixels first to last of row y.
     void SetRow(int y, int first, int last) const {
@@ -589,7 +592,7 @@ namespace {
 // The same face, size and style: the turn of a text is the painter's, not the font's. The
 // size and style are compared before the name: the fonts kept mostly differ in size (one set per
 // zoom level), and comparing names costs more.
-bool SameFace(const FontSpec& a, const FontSpec& b) {
+inline bool SameFace(const FontSpec& a, const FontSpec& b) {
     return a.height == b.height && a.cellHeight == b.cellHeight && a.weight == b.weight &&
            a.italic == b.italic && a.underline == b.underline && a.strikeOut == b.strikeOut &&
            a.face == b.face;
@@ -673,24 +676,30 @@ void QPainterSurface::PaintCls() {
     painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
-bool QPainterSurface::SegmentEnds(float x1, float y1, float x2, float y2, QPoint& a,
-                                  QPoint& b) const {
-    double ax = WorldToPixelX(x1);
-    double ay = WorldToPixelY(y1);
-    double bx = WorldToPixelX(x2);
-    double by = WorldToPixelY(y2);
+QPainterSurface::LineReach QPainterSurface::SegmentReach() const {
     const QRectF reach =
         QRectF(DeviceRect()).adjusted(-kLineMargin, -kLineMargin, kLineMargin, kLineMargin);
+    return LineReach{reach.left(), reach.top(), reach.right(), reach.bottom()};
+}
+
+bool QPainterSurface::SegmentEnds(float x1, float y1, float x2, float y2, QPoint& a,
+                                  QPoint& b) const {
+    return CutSegment(WorldToPixelX(x1), WorldToPixelY(y1), WorldToPixelX(x2), WorldToPixelY(y2),
+                      SegmentReach(), a, b);
+}
+
+bool QPainterSurface::CutSegment(double ax, double ay, double bx, double by, const LineReach& reach,
+                                 QPoint& a, QPoint& b) {
     auto within = [&](double x, double y) {
-        return x >= reach.left() && x <= reach.right() && y >= reach.top() && y <= reach.bottom();
+        return x >= reach.left && x <= reach.right && y >= reach.top && y <= reach.bottom;
     };
     if (within(ax, ay) && within(bx, by)) {
         // What the cut leaves of a segment wholly inside: the start, and the start plus the
         // difference.
         bx = ax + (bx - ax);
         by = ay + (by - ay);
-    } else if (!ClipSegmentToRect(ax, ay, bx, by, reach.left(), reach.top(), reach.right(),
-                                  reach.bottom())) {
+    } else if (!ClipSegmentToRect(ax, ay, bx, by, reach.left, reach.top, reach.right,
+                                  reach.bottom)) {
         return false;
     }
     a = QPoint(RoundPixel(ax), RoundPixel(ay));
@@ -707,11 +716,25 @@ void QPainterSurface::PaintWorldChain(std::span<const ChainPoint> points, uint32
         Surface::PaintWorldChain(points, colour);
         return;
     }
+    // Each point is mapped to the picture once, for the segments it ends and starts.
+    const LineReach reach = SegmentReach();
     if (SetsPixelsStraight(vbSolid)) {
         std::optional<PixelSetter> set;
+        const QRect area = PaintArea();
+        double px = points.empty() ? 0 : WorldToPixelX(points[0].x);
+        double py = points.empty() ? 0 : WorldToPixelY(points[0].y);
         for (size_t i = 1; i < points.size(); ++i) {
+            const double qx = WorldToPixelX(points[i].x);
+            const double qy = WorldToPixelY(points[i].y);
             QPoint a, b;
-            if (!SegmentEnds(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y, a, b))
+            const bool drawn = CutSegment(px, py, qx, qy, reach, a, b);
+            px = qx;
+            py = qy;
+            if (!drawn) continue;
+            // A segment's pixels lie in the box of its ends: one whose box misses the paint
+            // area sets none.
+            if (std::max(a.x(), b.x()) < area.left() || std::min(a.x(), b.x()) > area.right() ||
+                std::max(a.y(), b.y()) < area.top() || std::min(a.y(), b.y()) > area.bottom())
                 continue;
             if (!set) {
                 QImage* target = WritablePixels();
@@ -726,7 +749,8 @@ void QPainterSurface::PaintWorldChain(std::span<const ChainPoint> points, uint32
     QPolygon off;
     for (size_t i = 1; i < points.size(); ++i) {
         QPoint a, b;
-        if (SegmentEnds(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y, a, b))
+        if (CutSegment(WorldToPixelX(points[i - 1].x), WorldToPixelY(points[i - 1].y),
+                       WorldToPixelX(points[i].x), WorldToPixelY(points[i].y), reach, a, b))
             SegmentPixels(a, b, vbSolid, on, off);
     }
     PlotPixels(std::move(on), std::move(off), colour);
@@ -1233,10 +1257,13 @@ void QPainterSurface::PaintText(GdiPoint at, const std::string& text, const Font
             const std::optional<QRgb> solid =
                 drawMode == vbCopyPen ? std::optional<QRgb>(CombineRop(drawMode, ink, 0))
                                       : std::nullopt;
+            // A picture drawn ahead of time keeps a text's whole picture the first time, as it
+            // learns wide strokes.
             if (kept_->turned.DrawNamed(
                     *target, where, kept.turned, QPointF(at.x, at.y), angle, QPointF(dx, baseline),
                     measured.number, text,
-                    [&](QRgb screen) { return CombineRop(drawMode, ink, screen); }, solid))
+                    [&](QRgb screen) { return CombineRop(drawMode, ink, screen); }, solid,
+                    learnsStrokesAtOnce_))
                 return;
         }
     }

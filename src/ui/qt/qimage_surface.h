@@ -61,8 +61,9 @@ class QPainterSurface : public Surface {
     // of time leaves them ready for the shown one. Sizes and shapes met at one zoom are kept
     // beside those of the others.
     void ShareKeptWith(QPainterSurface& other) { other.kept_ = kept_; }
-    // Whether this surface learns a wide stroke's shape the first time it meets it (a picture
-    // drawn ahead of time meets most shapes once); else the second time, as a shown picture does.
+    // Whether this surface learns a wide stroke's shape, and keeps a turned text's whole picture,
+    // the first time it meets it (a picture drawn ahead of time meets most shapes once); else the
+    // second time, as a shown picture does.
     void SetLearnsStrokesAtOnce(bool atOnce) { learnsStrokesAtOnce_ = atOnce; }
     // How many turned glyph pictures, and wide stroke shapes, are kept (shared ones included).
     size_t GlyphPicturesKept() const { return kept_->turned.GlyphPictures(); }
@@ -148,6 +149,15 @@ class QPainterSurface : public Surface {
     // The device pixels of a world segment as a line is drawn (cut to the reach about the
     // client area); false when nothing of it is drawn.
     bool SegmentEnds(float x1, float y1, float x2, float y2, QPoint& a, QPoint& b) const;
+    // Where lines are cut: the client area and kLineMargin pixels about it, its edges worked
+    // out once for the many segments of a figure.
+    struct LineReach {
+        double left, top, right, bottom;
+    };
+    LineReach SegmentReach() const;
+    // The same for a segment between device points: `reach` is SegmentReach().
+    static bool CutSegment(double ax, double ay, double bx, double by, const LineReach& reach,
+                           QPoint& a, QPoint& b);
     // Whether the drawn pixels of one-pixel figures in the pen style are set straight into the
     // picture: the copy pen on a picture without a clip, and no gaps to fill in the background
     // colour (with a redraw area, only the pixels inside it are set).

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -20,6 +21,10 @@ constexpr size_t kRecentFonts = 8;
 constexpr int kInkMargin = 3;
 // The side of the largest scratch picture kept with its font.
 constexpr int kLargestScratch = 1024;
+// The bytes of whole texts' pictures kept over every font, and how far from the picture's origin
+// a text may be placed to be drawn from one (its pixels are then whole numbers).
+constexpr size_t kWholePixelsKept = size_t{64} << 20;
+constexpr double kWholeReach = 1 << 24;
 
 // The bounds of the pixels in `part` of `image` whose alpha is at least half.
 QRect InkIn(const QImage& image, const QRect& part) {
@@ -55,6 +60,7 @@ TurnedTextPainter::FontGlyphs& TurnedTextPainter::GlyphsOf(const QFont& font) {
         if (fonts_.size() >= kFontsKept) {
             fonts_.clear();
             recent_.clear();
+            wholeBytes_ = 0;
         }
         found = fonts_.emplace(key, FontGlyphs{}).first;
         found->second.raw = QRawFont::fromFont(font);
@@ -157,13 +163,9 @@ std::optional<TurnedTextPainter::LaidText> TurnedTextPainter::Lay(FontGlyphs& gl
         if (g == 0) return std::nullopt;  // a character the font lacks: another font has it
     const QList<QPointF> advances =
         glyphs.raw.advancesForGlyphIndexes(indexes, QRawFont::KernedAdvances);
-    if (glyphs.texts.size() + glyphs.named.size() >= kTextsKept) {
-        glyphs.texts.clear();
-        glyphs.named.clear();
-        glyphs.laid.clear();
-    }
+    if (glyphs.texts.size() + glyphs.named.size() >= kTextsKept) ForgetLaidTexts(glyphs);
     const LaidText laid{static_cast<uint32_t>(glyphs.laid.size()),
-                        static_cast<uint32_t>(indexes.size())};
+                        static_cast<uint32_t>(indexes.size()), -1};
     QPointF pen = start;
     for (qsizetype i = 0; i < indexes.size(); ++i) {
         glyphs.laid.push_back({indexes[i], pen});
@@ -172,16 +174,30 @@ std::optional<TurnedTextPainter::LaidText> TurnedTextPainter::Lay(FontGlyphs& gl
     return laid;
 }
 
-std::optional<TurnedTextPainter::LaidText> TurnedTextPainter::LaidOut(FontGlyphs& glyphs,
-                                                                      const QString& text,
-                                                                      int angleTenths,
-                                                                      QPointF start) {
+TurnedTextPainter::LaidText* TurnedTextPainter::LaidOut(FontGlyphs& glyphs, const QString& text,
+                                                        int angleTenths, QPointF start) {
     TextKey key{text, angleTenths, start.x(), start.y()};
     if (const auto found = glyphs.texts.find(key); found != glyphs.texts.end())
-        return found->second;
+        return &found->second;
     const std::optional<LaidText> laid = Lay(glyphs, text, start);
-    if (laid) glyphs.texts.emplace(std::move(key), *laid);
-    return laid;
+    if (!laid) return nullptr;
+    return &glyphs.texts.emplace(std::move(key), *laid).first->second;
+}
+
+bool TurnedTextPainter::RoomForWhole(const FontGlyphs& glyphs, size_t bytes) {
+    if (wholeBytes_ + bytes <= kWholePixelsKept) return true;
+    for (auto& [key, other] : fonts_)
+        if (&other != &glyphs && !other.wholePixels.empty()) ForgetLaidTexts(other);
+    return wholeBytes_ + bytes <= kWholePixelsKept;
+}
+
+void TurnedTextPainter::ForgetLaidTexts(FontGlyphs& glyphs) {
+    wholeBytes_ -= glyphs.wholePixels.size();
+    glyphs.texts.clear();
+    glyphs.named.clear();
+    glyphs.laid.clear();
+    glyphs.wholes.clear();
+    glyphs.wholePixels.clear();
 }
 
 size_t TurnedTextPainter::GlyphPictures() const {
@@ -200,9 +216,7 @@ TurnedTextPainter::FontGlyphs* TurnedTextPainter::GlyphsFor(const QFont& font, q
         glyphs.masks.clear();
         glyphs.pixels.clear();
         glyphs.maskOf.clear();
-        glyphs.texts.clear();
-        glyphs.named.clear();
-        glyphs.laid.clear();
+        ForgetLaidTexts(glyphs);
     }
     return &glyphs;
 }
@@ -214,45 +228,60 @@ bool TurnedTextPainter::Draw(QImage& target, const QRegion& where, const QFont& 
     FontGlyphs* glyphs = GlyphsFor(font, text.size());
     if (glyphs == nullptr) return false;
     const int angleTenths = static_cast<int>(std::lround(angle * 10));
-    const std::optional<LaidText> laid = LaidOut(*glyphs, text, angleTenths, start);
-    if (!laid) return false;
-    Paint(target, where, *glyphs, at, angleTenths, *laid, ink, solid);
+    LaidText* laid = LaidOut(*glyphs, text, angleTenths, start);
+    if (laid == nullptr) return false;
+    Paint(target, where, *glyphs, at, angleTenths, *laid, ink, solid, false);
     return true;
 }
 
 bool TurnedTextPainter::DrawNamed(QImage& target, const QRegion& where, const QFont& font,
                                   QPointF at, double angle, QPointF start, uint64_t textNumber,
                                   const std::string& text, const std::function<QRgb(QRgb)>& ink,
-                                  const std::optional<QRgb>& solid) {
+                                  const std::optional<QRgb>& solid, bool keepAtOnce) {
     // A UTF-8 text has at least as many bytes as characters: room for its glyphs.
     FontGlyphs* glyphs = GlyphsFor(font, static_cast<qsizetype>(text.size()));
     if (glyphs == nullptr) return false;
     const int angleTenths = static_cast<int>(std::lround(angle * 10));
     const NamedKey key{textNumber, angleTenths, start.x(), start.y()};
     const uint64_t hash = HashOf(key);
-    LaidText laid{};
-    if (const LaidText* found = glyphs->named.Find(key, hash)) {
-        laid = *found;
-    } else {
+    LaidText* laid = glyphs->named.Find(key, hash);
+    if (laid == nullptr) {
         const std::optional<LaidText> made = Lay(*glyphs, QString::fromStdString(text), start);
         if (!made) return false;
-        laid = *made;
-        glyphs->named.Add(key, hash, laid);
+        laid = &glyphs->named.Add(key, hash, *made);
     }
-    Paint(target, where, *glyphs, at, angleTenths, laid, ink, solid);
+    Paint(target, where, *glyphs, at, angleTenths, *laid, ink, solid, keepAtOnce);
     return true;
 }
 
 void TurnedTextPainter::Paint(QImage& target, const QRegion& where, FontGlyphs& glyphs, QPointF at,
-                              int angleTenths, LaidText laid, const std::function<QRgb(QRgb)>& ink,
-                              const std::optional<QRgb>& solid) {
+                              int angleTenths, LaidText& laid, const std::function<QRgb(QRgb)>& ink,
+                              const std::optional<QRgb>& solid, bool keepAtOnce) {
+    const QRect bounds = where.boundingRect();
+    // A text on a whole pixel: its glyphs' pixels lie where they lay the first time, moved.
+    const bool onPixel = at.x() == std::floor(at.x()) && at.y() == std::floor(at.y()) &&
+                         std::fabs(at.x()) < kWholeReach && std::fabs(at.y()) < kWholeReach;
+    const QPoint pixel =
+        onPixel ? QPoint(static_cast<int>(at.x()), static_cast<int>(at.y())) : QPoint();
+    if (onPixel && laid.whole >= 0) {
+        const Mask& whole = glyphs.wholes[static_cast<size_t>(laid.whole)];
+        const QPoint topLeft = pixel + whole.offset;
+        const QRect area = QRect(topLeft, QSize(whole.width, whole.height)).intersected(bounds);
+        if (!area.isEmpty())
+            SetInk(target, where, area, glyphs.wholePixels.data() + whole.at, whole.width, topLeft,
+                   ink, solid);
+        return;
+    }
+    // Placed about the origin on a whole pixel, each glyph lands on the pixels it would land
+    // on there, moved.
     QTransform place;
-    place.translate(at.x(), at.y());
+    if (!onPixel) place.translate(at.x(), at.y());
     place.rotate(-angleTenths / 10.0);
+    const QRect near = onPixel ? bounds.translated(-pixel) : bounds;
     // Where each glyph's picture goes.
     placed_.clear();
     QRect covered;
-    const QRect bounds = where.boundingRect();
+    bool everyGlyph = true;
     const QSize square(2 * glyphs.half, 2 * glyphs.half);
     LaidGlyph* const laidGlyphs = glyphs.laid.data() + laid.first;
     for (uint32_t i = 0; i < laid.count; ++i) {
@@ -264,8 +293,10 @@ void TurnedTextPainter::Paint(QImage& target, const QRegion& where, FontGlyphs& 
                              static_cast<int>(std::floor(origin.y() + 0.5)));
         if (g.mask < 0) {
             // A glyph whose scratch square misses the region has no pixel in it.
-            if (!QRect(rounded - QPoint(glyphs.half, glyphs.half), square).intersects(bounds))
+            if (!QRect(rounded - QPoint(glyphs.half, glyphs.half), square).intersects(near)) {
+                everyGlyph = false;
                 continue;
+            }
             g.mask = static_cast<int32_t>(MaskOf(glyphs, g.glyph, angleTenths));
         }
         const Mask& mask = glyphs.masks[static_cast<size_t>(g.mask)];
@@ -274,27 +305,65 @@ void TurnedTextPainter::Paint(QImage& target, const QRegion& where, FontGlyphs& 
         placed_.push_back({static_cast<uint32_t>(g.mask), topLeft});
         covered |= QRect(topLeft, QSize(mask.width, mask.height));
     }
-    const QRect area = covered.intersected(bounds);
-    if (area.isEmpty()) return;
+    // The whole text's ink is gathered once every glyph is rendered and kept; else only the
+    // part in the region, each time.
+    const bool drawnBefore = std::exchange(laid.drawn, true);
+    const bool keep = onPixel && everyGlyph && (drawnBefore || keepAtOnce) &&
+                      RoomForWhole(glyphs, static_cast<size_t>(covered.width()) *
+                                               static_cast<size_t>(covered.height()));
+    const QRect area = keep ? covered : covered.intersected(near);
+    if (area.isEmpty()) {
+        if (keep && placed_.empty()) {
+            laid.whole = static_cast<int32_t>(glyphs.wholes.size());
+            glyphs.wholes.push_back(Mask{});
+        }
+        return;
+    }
     // Gather the glyphs' ink first, so that a pixel two glyphs share is set once.
-    layer_.assign(static_cast<size_t>(area.width()) * static_cast<size_t>(area.height()), 0);
+    std::vector<uchar>& layer = layer_;
+    layer.assign(static_cast<size_t>(area.width()) * static_cast<size_t>(area.height()), 0);
     for (const Placed& p : placed_) {
         const Mask& mask = glyphs.masks[p.mask];
         const uchar* pixels = glyphs.pixels.data() + mask.at;
         const QRect part = QRect(p.topLeft, QSize(mask.width, mask.height)).intersected(area);
         for (int y = part.top(); y <= part.bottom(); ++y) {
             const uchar* from = pixels + static_cast<size_t>(y - p.topLeft.y()) * mask.width;
-            uchar* to = &layer_[static_cast<size_t>(y - area.top()) * area.width()];
+            uchar* to = &layer[static_cast<size_t>(y - area.top()) * area.width()];
             for (int x = part.left(); x <= part.right(); ++x)
                 to[x - area.left()] |= from[x - p.topLeft.x()];
         }
     }
+    const uchar* gathered = layer.data();
+    if (keep) {
+        Mask whole;
+        whole.at = static_cast<uint32_t>(glyphs.wholePixels.size());
+        whole.width = area.width();
+        whole.height = area.height();
+        whole.offset = area.topLeft();
+        glyphs.wholePixels.insert(glyphs.wholePixels.end(), layer.begin(), layer.end());
+        wholeBytes_ += layer.size();
+        laid.whole = static_cast<int32_t>(glyphs.wholes.size());
+        glyphs.wholes.push_back(whole);
+        gathered = glyphs.wholePixels.data() + whole.at;
+    }
+    const QPoint shift = onPixel ? pixel : QPoint();
+    const QRect inRegion = area.translated(shift).intersected(bounds);
+    if (!inRegion.isEmpty())
+        SetInk(target, where, inRegion, gathered, area.width(), area.topLeft() + shift, ink, solid);
+}
+
+void TurnedTextPainter::SetInk(QImage& target, const QRegion& where, const QRect& area,
+                               const uchar* ink, int width, QPoint topLeft,
+                               const std::function<QRgb(QRgb)>& pen,
+                               const std::optional<QRgb>& solid) {
     const bool whole = where.rectCount() == 1;
     uchar* bits = target.bits();
     const qsizetype stride = target.bytesPerLine();
-    const int width = area.width();
+    const int count = area.width();
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        const uchar* from = &layer_[static_cast<size_t>(y - area.top()) * width];
+        const uchar* from = ink +
+                            static_cast<size_t>(y - topLeft.y()) * static_cast<size_t>(width) +
+                            (area.left() - topLeft.x());
         auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
         if (whole && solid) {
             // One colour in one rectangle: each pixel of a run of eight takes the ink or keeps
@@ -302,19 +371,19 @@ void TurnedTextPainter::Paint(QImage& target, const QRegion& where, FontGlyphs& 
             const QRgb colour = *solid;
             QRgb* to = row + area.left();
             int i = 0;
-            for (; i + 8 <= width; i += 8) {
+            for (; i + 8 <= count; i += 8) {
                 uint64_t eight = 0;
                 std::memcpy(&eight, from + i, sizeof eight);
                 if (eight == 0) continue;
                 for (int k = i; k < i + 8; ++k) to[k] = from[k] != 0 ? colour : to[k];
             }
-            for (; i < width; ++i) to[i] = from[i] != 0 ? colour : to[i];
+            for (; i < count; ++i) to[i] = from[i] != 0 ? colour : to[i];
             continue;
         }
         for (int x = area.left(); x <= area.right(); ++x) {
             if (from[x - area.left()] == 0) continue;
             if (!whole && !where.contains(QPoint(x, y))) continue;
-            row[x] = solid ? *solid : ink(row[x]);
+            row[x] = solid ? *solid : pen(row[x]);
         }
     }
 }

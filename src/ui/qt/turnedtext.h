@@ -39,10 +39,13 @@ class TurnedTextPainter {
     // text in each font and never again for another: the laid text is found by that number
     // without the text itself being converted or compared. The text is read only the first
     // time it is laid out in the font, at the angle and start.
+    // A text drawn on a whole pixel keeps a picture of its whole ink the second time it is
+    // drawn (or the first, with `keepAtOnce`: a picture drawn ahead of time meets most texts
+    // once), and is then drawn from it.
     bool DrawNamed(QImage& target, const QRegion& where, const QFont& font, QPointF at,
                    double angle, QPointF start, uint64_t textNumber, const std::string& text,
                    const std::function<QRgb(QRgb)>& ink,
-                   const std::optional<QRgb>& solid = std::nullopt);
+                   const std::optional<QRgb>& solid = std::nullopt, bool keepAtOnce = false);
 
     // The glyph pictures kept, over every font and angle.
     size_t GlyphPictures() const;
@@ -102,10 +105,15 @@ class TurnedTextPainter {
         QPointF pen;
         int32_t mask = -1;  // in the font's masks; -1 until rendered
     };
-    // A laid text's glyphs in its font's list of laid glyphs.
+    // A laid text's glyphs in its font's list of laid glyphs, and once every glyph of it is
+    // rendered, the picture of its whole ink (in the font's list of whole texts; -1 until then):
+    // a text drawn on a whole pixel lands on the same pixels wherever it is drawn, so that a
+    // laid text drawn again copies one picture instead of placing and gathering its glyphs.
     struct LaidText {
-        uint32_t first;
-        uint32_t count;
+        uint32_t first = 0;
+        uint32_t count = 0;
+        int32_t whole = -1;
+        bool drawn = false;  // drawn before (a picture is kept from the second drawing on)
     };
     // What is kept of a font. Masks and laid glyphs are kept in lists, found by their index:
     // a zoom step meets thousands of new ones at once, and one allocation each cost more than
@@ -119,23 +127,39 @@ class TurnedTextPainter {
         std::vector<uchar> pixels;                      // the masks' pixels
         std::unordered_map<uint64_t, uint32_t> maskOf;  // by glyph and angle
         std::vector<LaidGlyph> laid;                    // the laid texts' glyphs
+        // The laid texts' whole pictures, their offsets from the text's place, and their
+        // pixels; started again with the laid texts.
+        std::vector<Mask> wholes;
+        std::vector<uchar> wholePixels;
         std::unordered_map<TextKey, LaidText, TextKeyHash> texts;
         KeptMap<NamedKey, LaidText> named;
         std::unique_ptr<Scratch> scratch;  // made with the first glyph
     };
-    // The text laid out in the font at the angle; nullopt when it needs the toolkit's layout.
-    std::optional<LaidText> LaidOut(FontGlyphs& glyphs, const QString& text, int angleTenths,
-                                    QPointF start);
+    // The text laid out in the font at the angle; nullptr when it needs the toolkit's layout.
+    LaidText* LaidOut(FontGlyphs& glyphs, const QString& text, int angleTenths, QPointF start);
     // The glyphs of the text laid out from `start` added to the font's list; nullopt when it
     // needs the toolkit's layout.
     std::optional<LaidText> Lay(FontGlyphs& glyphs, const QString& text, QPointF start);
     // The font's glyphs, with room for a text of `length` characters; nullptr when the font
     // cannot be drawn from kept glyphs.
     FontGlyphs* GlyphsFor(const QFont& font, qsizetype length);
-    // Sets the pixels of the laid text's glyphs (see Draw).
+    // Sets the pixels of the laid text's glyphs (see Draw), from its whole picture when it has
+    // one and `at` is a whole pixel; makes that picture once every glyph is rendered, when the
+    // text was drawn before or `keepAtOnce` says so.
     void Paint(QImage& target, const QRegion& where, FontGlyphs& glyphs, QPointF at,
-               int angleTenths, LaidText laid, const std::function<QRgb(QRgb)>& ink,
-               const std::optional<QRgb>& solid);
+               int angleTenths, LaidText& laid, const std::function<QRgb(QRgb)>& ink,
+               const std::optional<QRgb>& solid, bool keepAtOnce);
+    // Sets the pixels of `ink` (a picture of `width` bytes a row whose top left lies on
+    // `topLeft`) that lie within `area`, a part of `where`.
+    static void SetInk(QImage& target, const QRegion& where, const QRect& area, const uchar* ink,
+                       int width, QPoint topLeft, const std::function<QRgb(QRgb)>& pen,
+                       const std::optional<QRgb>& solid);
+    // Drops the laid texts of the font and their whole pictures.
+    void ForgetLaidTexts(FontGlyphs& glyphs);
+    // Whether a whole picture of `bytes` may be kept for a text of `glyphs`: the pictures of
+    // every font are kept to kWholePixelsKept bytes, those of the other fonts (other zoom
+    // levels) dropped first.
+    bool RoomForWhole(const FontGlyphs& glyphs, size_t bytes);
     FontGlyphs& GlyphsOf(const QFont& font);
     // The index of the glyph's mask at the angle, rendered on first use.
     uint32_t MaskOf(FontGlyphs& glyphs, quint32 glyph, int angleTenths);
@@ -150,6 +174,7 @@ class TurnedTextPainter {
         FontGlyphs* glyphs;
     };
     std::vector<Recent> recent_;
+    size_t wholeBytes_ = 0;  // the whole pictures' pixels over every font
     // Where each glyph's picture of the text being drawn goes (kept to be reused).
     struct Placed {
         uint32_t mask;

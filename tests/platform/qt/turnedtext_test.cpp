@@ -10,6 +10,9 @@
 #include <QPainter>
 #include <QRawFont>
 #include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "testing/qt_application.h"
@@ -439,4 +442,125 @@ TEST(TurnedText, EachGlyphOfATextIsTheToolkitsOwnPixelsAtItsPlace) {
             }
         }
     }
+}
+
+// A text drawn again on a whole pixel is copied from the picture of its whole ink kept the first
+// time all its glyphs were rendered: drawn first across the region's edge (not all rendered),
+// then wholly inside, at other whole pixels, inside a region of several parts, on a pixel and a
+// half, and after the font's pictures started again, each time every glyph lands as the
+// toolkit renders it alone at its pen's place, and two texts drawn in turn at one place each
+// show their own glyphs.
+TEST(TurnedText, AWholeTextKeptOnceLandsAsItsGlyphsWhereverItIsDrawnAgain) {
+    EnsureApplication();
+    const QFont font = LabelFont(13);
+    const QRawFont raw = QRawFont::fromFont(font);
+    const double angle = 37;
+    const QString texts[] = {"R80 L201 575", "Wash 4"};
+    // The toolkit's rendering of each glyph alone, within `where`.
+    auto toolkit = [&](QPointF at, const QString& text, const QRegion& where) {
+        QTransform place;
+        place.translate(at.x(), at.y());
+        place.rotate(-angle);
+        QImage theirs = Blank();
+        QImage layer = TransparentLike(theirs);
+        const QList<quint32> glyphs = raw.glyphIndexesForString(text);
+        const QList<QPointF> advances =
+            raw.advancesForGlyphIndexes(glyphs, QRawFont::KernedAdvances);
+        QPointF pen(0, 0);
+        for (qsizetype i = 0; i < glyphs.size(); ++i) {
+            const QPointF origin = place.map(pen);
+            pen += advances[i];
+            AddToolkitGlyph(theirs, layer, raw, glyphs[i],
+                            QPoint(static_cast<int>(std::floor(origin.x() + 0.5)),
+                                   static_cast<int>(std::floor(origin.y() + 0.5))),
+                            angle);
+        }
+        for (int y = 0; y < theirs.height(); ++y)
+            for (int x = 0; x < theirs.width(); ++x)
+                if (!where.contains(QPoint(x, y))) theirs.setPixel(x, y, kWhite);
+        return theirs;
+    };
+    TurnedTextPainter kept;
+    const std::string names[] = {texts[0].toStdString(), texts[1].toStdString()};
+    auto drawKept = [&](int which, QPointF at, const QRegion& where, bool solid) {
+        QImage ours = Blank();
+        EXPECT_TRUE(kept.DrawNamed(
+            ours, where, font, at, angle, {0, 0}, static_cast<uint64_t>(which + 1), names[which],
+            [](QRgb) { return kInk; }, solid ? std::optional<QRgb>(kInk) : std::nullopt));
+        return ours;
+    };
+    const QRegion all(0, 0, 400, 300);
+    const QRegion parts = QRegion(0, 0, 400, 120) + QRegion(0, 150, 210, 150);
+    struct Case {
+        const char* why;
+        int text;
+        QPointF at;
+        QRegion where;
+        bool solid = false;
+    };
+    const Case cases[] = {
+        {"across the region's edge", 0, {330, 200}, QRegion(0, 0, 360, 300)},
+        {"wholly inside", 0, {150, 200}, all},
+        {"kept, at another pixel", 0, {40, 260}, all},
+        {"kept, the other text at the same place", 1, {40, 260}, all},
+        {"kept, the first text again", 0, {40, 260}, all},
+        {"kept, in a region of several parts", 0, {120, 190}, parts},
+        {"kept, partly off the picture", 0, {350, 40}, all},
+        {"on a pixel and a half", 0, {150.5, 200.5}, all},
+        {"in a solid ink", 1, {200, 150}, all, true},
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "round " << round << ": " << c.why);
+            const QImage expected = toolkit(c.at, texts[c.text], c.where);
+            EXPECT_GT(CountInk(expected), 20);
+            EXPECT_EQ(drawKept(c.text, c.at, c.where, c.solid), expected);
+        }
+        // Over twenty thousand glyph pictures at other angles: the font's pictures, its laid
+        // texts and their whole pictures start again.
+        QImage scratch = Blank();
+        for (int tenths = 1; tenths <= 2100; ++tenths)
+            kept.Draw(scratch, all, font, {200, 150}, 90 + tenths / 10.0, {0, 0}, "0123456789",
+                      [](QRgb) { return kInk; });
+    }
+}
+
+// The whole pictures of every font are kept to a bound (here each kept the first time it is
+// drawn): a zoom level's large labels that reach it make the other fonts' laid texts start
+// again. A text of such a font, and the large labels
+// themselves, drawn again land as a painter that never kept them draws them.
+TEST(TurnedText, WholePicturesOfOtherFontsStartAgainWhenTheyFillTheirRoom) {
+    EnsureApplication();
+    const QFont small = LabelFont(12);
+    const QFont large = LabelFont(90);
+    QImage wide(4600, 420, QImage::Format_RGB32);
+    const QRegion all(wide.rect());
+    auto draw = [&](TurnedTextPainter& painter, const QFont& font, uint64_t number,
+                    const std::string& text, QPointF at) {
+        wide.fill(kWhite);
+        EXPECT_TRUE(painter.DrawNamed(
+            wide, all, font, at, 3, {0, 0}, number, text, [](QRgb) { return kInk; }, std::nullopt,
+            true));
+        return wide.copy();
+    };
+    auto fresh = [&](const QFont& font, const std::string& text, QPointF at) {
+        TurnedTextPainter painter;
+        return draw(painter, font, 1, text, at);
+    };
+    TurnedTextPainter kept;
+    const std::string label = "R80 L201 575";
+    const QImage first = draw(kept, small, 1, label, {300, 200});
+    EXPECT_GT(CountInk(first), 40);
+    // Over seventy large labels of about a million pixels each.
+    std::string longest;
+    for (int i = 0; i < 72; ++i) {
+        longest = "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW " + std::to_string(i);
+        draw(kept, large, static_cast<uint64_t>(100 + i), longest, {20, 330});
+    }
+    // Another text of the small font first: it takes the place the first one's picture had.
+    const std::string other = "Wash 4 fill";
+    EXPECT_EQ(draw(kept, small, 2, other, {41, 333}), fresh(small, other, {41, 333}));
+    EXPECT_EQ(draw(kept, small, 1, label, {41, 333}), fresh(small, label, {41, 333}));
+    EXPECT_EQ(draw(kept, large, 171, longest, {60, 340}), fresh(large, longest, {60, 340}));
+    EXPECT_EQ(draw(kept, small, 1, label, {300, 200}), first);
 }
