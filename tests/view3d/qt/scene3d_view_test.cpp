@@ -53,6 +53,24 @@ const auto* const kDisplay = ::testing::AddGlobalTestEnvironment(new view3dtest:
 constexpr uint32_t kBack = 0x302820;   // red 0x20, green 0x28, blue 0x30
 constexpr uint32_t kGreen = 0x00FF00;  // red in the low byte
 
+// An empty scene of the back colour, its camera free and unpanned at `eye`.
+void EmptyScene(scene3d::Scene& scene, const scene3d::Vec3& eye) {
+    scene.RemoveAll();
+    scene.BackColor = kBack;
+    scene.camera.AttachedNode.clear();
+    scene.camera.pan = {};
+    scene.camera.position = eye;
+}
+
+// A square face of the node across the x and y axes, `size` from its middle, at depth z.
+void AddSquare(scene3d::Node& node, float z, float size) {
+    scene3d::Attribute& a = node.Add(scene3d::AttributeKind::Mesh, "Face");
+    scene3d::Face f;
+    for (const auto& [x, y] : {std::pair{-size, -size}, {size, -size}, {size, size}, {-size, size}})
+        f.vertices.push_back({{x, y, z}});
+    a.faces.push_back(f);
+}
+
 // Pixels of a strong green: the bodies' colour, lit or not.
 int GreenPixels(const QImage& image) {
     int n = 0;
@@ -612,11 +630,7 @@ TEST_F(Scene3DViewTest, AReducedFrameShowsTheSceneOfTheFullFrameInEveryStyle) {
     // Units in two rows: each a green box with a beam shining down, lit (yellow) in every
     // other unit and switched off (magenta, letting no light through) in the rest.
     const auto makeUnits = [&] {
-        scene.RemoveAll();
-        scene.BackColor = kBack;
-        scene.camera.AttachedNode.clear();
-        scene.camera.pan = {};
-        scene.camera.position = {0, 4, 16};
+        EmptyScene(scene, {0, 4, 16});
         for (int i = 0; i < 12; ++i) {
             scene3d::Node& unit = scene.CreateEntity("U" + std::to_string(i));
             unit.transform.X = static_cast<float>(i % 6) * 2.2f - 5.5f;
@@ -737,25 +751,13 @@ TEST_F(Scene3DViewTest, AReducedFrameShowsTheSceneOfTheFullFrameInEveryStyle) {
 // part that turns from see-through to solid is uploaded again.
 TEST_F(Scene3DViewTest, ARepaintedNodeIsRecolouredWithoutUploadingIt) {
     scene3d::Scene& scene = View3D().scene;
-    scene.RemoveAll();
-    scene.BackColor = kBack;
-    scene.camera.AttachedNode.clear();
-    scene.camera.pan = {};
-    scene.camera.position = {0, 0, 12};
-    const auto square = [](scene3d::Node& node, float z, float size) {
-        scene3d::Attribute& a = node.Add(scene3d::AttributeKind::Mesh, "Face");
-        scene3d::Face f;
-        for (const auto& [x, y] :
-             {std::pair{-size, -size}, {size, -size}, {size, size}, {-size, size}})
-            f.vertices.push_back({{x, y, z}});
-        a.faces.push_back(f);
-    };
+    EmptyScene(scene, {0, 0, 12});
     scene3d::Node& unit = scene.CreateEntity("FX1");
     unit.material.Color = 0x404040;
-    square(unit, -1, 3);  // a solid body behind
+    AddSquare(unit, -1, 3);  // a solid body behind
     scene3d::Node& beam = unit.AddChild("Beam1");
     beam.material = {0x0000FF, 0.3f};  // a see-through red beam in front
-    square(beam, 0, 2);
+    AddSquare(beam, 0, 2);
     scene.Touch();
     const QImage first = Render();
     const int uploads = view->Uploads(), repaints = view->Repaints();
@@ -796,11 +798,7 @@ TEST_F(Scene3DViewTest, ARepaintedNodeIsRecolouredWithoutUploadingIt) {
 // the light off and on again recolours the beam in place.
 TEST_F(Scene3DViewTest, ABeamSwitchedOffShowsInNoStyle) {
     scene3d::Scene& scene = View3D().scene;
-    scene.RemoveAll();
-    scene.BackColor = kBack;
-    scene.camera.AttachedNode.clear();
-    scene.camera.pan = {};
-    scene.camera.position = {2, 3, 12};
+    EmptyScene(scene, {2, 3, 12});
     scene3d::Node& unit = scene.CreateEntity("FX1");
     unit.material.Color = 0x404040;
     scene3d::Attribute& body = unit.Add(scene3d::AttributeKind::Mesh, "Body");
@@ -861,19 +859,7 @@ TEST_F(Scene3DViewTest, ABeamSwitchedOffShowsInNoStyle) {
 // more calls, a batch of nodes after another in the scene's order.
 TEST_F(Scene3DViewTest, ManyNodesAreDrawnInAFewCallsAsAFreshViewDrawsThem) {
     scene3d::Scene& scene = View3D().scene;
-    scene.RemoveAll();
-    scene.BackColor = kBack;
-    scene.camera.AttachedNode.clear();
-    scene.camera.pan = {};
-    scene.camera.position = {0, 0, 40};
-    const auto square = [](scene3d::Node& node, float z, float size) {
-        scene3d::Attribute& a = node.Add(scene3d::AttributeKind::Mesh, "Face");
-        scene3d::Face f;
-        for (const auto& [x, y] :
-             {std::pair{-size, -size}, {size, -size}, {size, size}, {-size, size}})
-            f.vertices.push_back({{x, y, z}});
-        a.faces.push_back(f);
-    };
+    EmptyScene(scene, {0, 0, 40});
     // A grid of units: each a grey body, a see-through coloured face before it (overlapping its
     // neighbour's) and a diagonal line.
     const auto unit = [&](int i) -> scene3d::Node& {
@@ -881,10 +867,10 @@ TEST_F(Scene3DViewTest, ManyNodesAreDrawnInAFewCallsAsAFreshViewDrawsThem) {
         n.transform.X = static_cast<float>(i % 10) * 2.4f - 11;
         n.transform.Y = static_cast<float>(i / 10) * 2.4f - 7;
         n.material.Color = 0x606060 + static_cast<uint32_t>(i);
-        square(n, 0, 0.8f);
+        AddSquare(n, 0, 0.8f);
         scene3d::Node& beam = n.AddChild("Beam");
         beam.material = {0x0000FF + (static_cast<uint32_t>(i) << 8), 0.4f};
-        square(beam, 0.5f, 1.5f);
+        AddSquare(beam, 0.5f, 1.5f);
         scene3d::Attribute& line = n.Add(scene3d::AttributeKind::Line, "Line");
         line.points = {{-1, -1, 0.2f}, {1, 1, 0.2f}, {1, -1, 0.2f}};
         line.color = 0xFFFFFF;
@@ -963,28 +949,16 @@ TEST_F(Scene3DViewTest, ManyNodesAreDrawnInAFewCallsAsAFreshViewDrawsThem) {
 // A scene of every kind the renderer draws in its own way: units of grey bodies with see-through
 // faces before them, lines of two widths, and a label.
 void SharedContextScene(scene3d::Scene& scene) {
-    scene.RemoveAll();
-    scene.BackColor = kBack;
-    scene.camera.AttachedNode.clear();
-    scene.camera.pan = {};
-    scene.camera.position = {3, 4, 30};
-    const auto square = [](scene3d::Node& node, float z, float size) {
-        scene3d::Attribute& a = node.Add(scene3d::AttributeKind::Mesh, "Face");
-        scene3d::Face f;
-        for (const auto& [x, y] :
-             {std::pair{-size, -size}, {size, -size}, {size, size}, {-size, size}})
-            f.vertices.push_back({{x, y, z}});
-        a.faces.push_back(f);
-    };
+    EmptyScene(scene, {3, 4, 30});
     for (int i = 0; i < 12; ++i) {
         scene3d::Node& n = scene.CreateEntity("U" + std::to_string(i));
         n.transform.X = static_cast<float>(i % 4) * 3.0f - 4.5f;
         n.transform.Y = static_cast<float>(i / 4) * 3.0f - 3;
         n.material.Color = 0x00D000 + static_cast<uint32_t>(i) * 4;
-        square(n, 0, 1.2f);
+        AddSquare(n, 0, 1.2f);
         scene3d::Node& beam = n.AddChild("Beam");
         beam.material = {0xFF2020 + (static_cast<uint32_t>(i) << 12), 0.5f};
-        square(beam, 0.6f, 0.7f);
+        AddSquare(beam, 0.6f, 0.7f);
         scene3d::Attribute& line = n.Add(scene3d::AttributeKind::Line, "Line");
         line.points = {{-1.2f, -1.2f, 0.3f}, {1.2f, 1.2f, 0.3f}, {1.2f, -1.2f, 0.3f}};
         line.color = 0xFFFFFF;
