@@ -540,25 +540,6 @@ void Surface::Print(const std::string& text, bool newLine) {
     }
 }
 
-float Surface::TextWidth(const std::string& text) {
-    const FontSpec font = ActiveFont();
-    int32_t widest = 0;
-    const TextLines lines(text);
-    for (size_t i = 0; i < lines.size(); ++i)
-        widest = std::max(widest, MeasureText(font, lines[i]).cx);
-    const double ppu = PixelsPerUnitX();
-    return ppu == 0 ? 0.0f : static_cast<float>(widest / ppu);
-}
-
-float Surface::TextHeight(const std::string& text) {
-    const FontSpec font = ActiveFont();
-    int64_t total = 0;
-    const TextLines lines(text);
-    for (size_t i = 0; i < lines.size(); ++i) total += MeasureText(font, lines[i]).cy;
-    const double ppu = PixelsPerUnitY();
-    return ppu == 0 ? 0.0f : static_cast<float>(total / ppu);
-}
-
 Surface::TextExtent Surface::TextSize(const std::string& text) {
     const FontSpec font = ActiveFont();
     int32_t widest = 0;
@@ -573,6 +554,14 @@ Surface::TextExtent Surface::TextSize(const std::string& text) {
     const double ppuY = PixelsPerUnitY();
     return TextExtent{ppuX == 0 ? 0.0f : static_cast<float>(widest / ppuX),
                       ppuY == 0 ? 0.0f : static_cast<float>(total / ppuY)};
+}
+
+float Surface::TextWidth(const std::string& text) {
+    return TextSize(text).width;
+}
+
+float Surface::TextHeight(const std::string& text) {
+    return TextSize(text).height;
 }
 
 std::shared_ptr<SurfaceImage> Surface::LoadPicture(const std::string& path) {
