@@ -11,11 +11,9 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QOpenGLContext>
 #include <QPointer>
 #include <QScrollBar>
 #include <QStatusBar>
-#include <QSurfaceFormat>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTimer>
@@ -1087,12 +1085,7 @@ void frmCAD::mnuViewDisplayView_Click(int index) {
 void frmCAD::Make3DView() {
     if (Linx3DView || Linx3D->findChild<QLabel*>("Linx3DMissing")) return;
     // The view draws with OpenGL 3.3; a display without it gets a note in the pane instead.
-    QOpenGLContext probe;
-    QSurfaceFormat format;
-    format.setVersion(3, 3);
-    format.setProfile(QSurfaceFormat::CoreProfile);
-    probe.setFormat(format);
-    if (!probe.create() || probe.format().version() < qMakePair(3, 3)) {
+    if (!Scene3DView::OpenGLAvailable()) {
         auto* note = new QLabel(
             QStringLiteral("The 3D view needs OpenGL 3.3, which this display does not offer."),
             Linx3D);

@@ -1532,6 +1532,13 @@ bool Scene3DView::ProgramOpenGLPrepared() {
     return ProgramOpenGL::Get().Prepared();
 }
 
+bool Scene3DView::OpenGLAvailable() {
+    ProgramOpenGL& gl = ProgramOpenGL::Get();
+    if (!gl.MakeCurrent()) return false;
+    gl.DoneCurrent();
+    return true;
+}
+
 void Scene3DView::SetScene(scene3d::Scene* scene) {
     scene_ = scene;
     update();

@@ -109,6 +109,9 @@ class Scene3DView : public QWidget {
     // Whether the program's context is ready: made, or made by that thread, which has finished
     // (for those who time the first view).
     static bool ProgramOpenGLPrepared();
+    // Whether the views can draw: the program's context made (or taken from the thread preparing
+    // it) with OpenGL 3.3 and its programs linked.
+    static bool OpenGLAvailable();
 
   Q_SIGNALS:
     // A click (a press and release without a drag) on a node: the top-level node under the
