@@ -274,6 +274,7 @@ int16_t ImportDrawingFile(const std::string& path, const ImportKindChoice& impor
         KeyedStoreValues().DataRecord.Key = "Error";
         KeyedStoreValues().DataRecord.ValueType = kValueText;
         ResumeNextStep([] { CheckDrawingFonts(); });
+        damage.NoteFileState();
     }
     if (const std::string outside = MergeOutsideTheDrawing(run, importKinds, sourceDrawing);
         !outside.empty()) {

@@ -76,6 +76,10 @@ class FileDamageRead {
     // for a table) is noted as damage; any other failing step is skipped without a word.
     static void NoteRefusedCount(const VbError& error, std::string_view section,
                                  std::string_view key, void* context);
+    // Notes the lines the open file's read left out and a check of its content that failed,
+    // first among the notes: at the end of the read, as a large file's check is made while its
+    // records are read, and would otherwise be waited for before the first.
+    void NoteFileState();
     // Shows the notes, if any, in one message naming the file, ending with `rest` ("The rest
     // of the design was read."), and clears them.
     void Show(const std::string& path, const std::string& rest);

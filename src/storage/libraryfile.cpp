@@ -392,11 +392,13 @@ int16_t OpenLibraryFile(int16_t mode, int16_t mergeFlag, const std::string& path
             return -1;
         }
         std::vector<std::string> damage;
-        if (std::string note = SkippedLinesNote(); !note.empty()) damage.push_back(note + ".");
         const std::string version = LibraryFileVersion();
         FilePass().LibraryCountDamage = &damage;
         const int16_t result = LibraryFileIO(kLibraryRead, mergeFlag, version);
         FilePass().LibraryCountDamage = nullptr;
+        // Taken after the records, as a large file's check is made while they are read.
+        if (std::string note = SkippedLinesNote(); !note.empty())
+            damage.insert(damage.begin(), note + ".");
         CloseDataFile();
         if (!damage.empty()) {
             std::string text = "The equipment library " + path + " is damaged:";

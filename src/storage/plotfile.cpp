@@ -203,7 +203,11 @@ FileDamageRead::FileDamageRead() {
     FilePass().Damage.clear();
     // Every item writes at least one key: the budget for the length of the read.
     FilePass().ItemBudget = DataFileRecordCount();
-    if (std::string note = SkippedLinesNote(); !note.empty()) NoteFileDamage(std::move(note));
+}
+
+void FileDamageRead::NoteFileState() {
+    if (std::string note = SkippedLinesNote(); !note.empty())
+        FilePass().Damage.insert(FilePass().Damage.begin(), std::move(note));
 }
 
 FileDamageRead::~FileDamageRead() {
@@ -436,6 +440,7 @@ int16_t PlotFileIO(const std::string& path, int16_t direction, int16_t option) {
     if (!reading && FilePass().StageOutOfMemory) endWritten = -1;
     if (reading) {
         RunStage([] { CheckDrawingFonts(); });
+        damage->NoteFileState();
         damage->Show(path, "The rest of the design was read.");
     }
     if (!reading && endWritten == -1) {

@@ -552,11 +552,13 @@ int16_t OpenSymbolFile(int16_t mode, int16_t flag, const std::string& path) {
     StoreGuard store;
     if (!OpenWholeSymbolFile(path, mode)) return -1;
     store.Opened();
-    const std::string damage = SkippedLinesNote();
+    std::string damage;
     int16_t result = kSymbolFileFailed;
     if (!OpenStep(path, [&] {
             result = symbolFileIO(kFileRead, flag != 0 ? kSymbolsReadMerge : kSymbolsReadReplace,
                                   SymbolLibrary);
+            // Taken after the records, as a large file's check is made while they are read.
+            damage = SkippedLinesNote();
         }))
         return -1;
     if (result == kSymbolFileFailed) return -1;  // the user stopped the read
@@ -575,9 +577,9 @@ int16_t ReadSymbolFileToArray(int16_t mode, int16_t flag, const std::string& pat
     StoreGuard store;
     if (!OpenWholeSymbolFile(path, mode)) return -1;
     store.Opened();
-    const std::string damage = SkippedLinesNote();
     const int16_t result =
         symbolFileIO(kFileRead, flag != 0 ? kSymbolsReadMerge : kSymbolsReadReplace, symbols);
+    const std::string damage = SkippedLinesNote();
     store.Close();
     if (result == kSymbolFileFailed) return -1;
     ShowSkippedLines(path, damage);

@@ -998,7 +998,7 @@ TEST_F(KeyedStoreTest, TheCheckCoversEveryKindOfLineAsWritten) {
 std::string LargeEscapedText(int& blocks) {
     std::string body = "DARVELLO-KEYED-STORE 1\n";
     blocks = 0;
-    while (body.size() <= keyedstore::detail::kCheckAlongsideBytes + 4096) {
+    while (body.size() <= keyedstore::detail::kLargeTextBytes + 4096) {
         const std::string n = std::to_string(blocks++);
         body += "[Sec\\x41" + n +
                 "]\n"
@@ -1051,25 +1051,24 @@ void CountedPause() {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
 }
 
-// The check's thread held back before each of its steps, so that the parser reaches every
-// escaped line first: the parser waits until a line is in the check before it decodes it, so
-// the check of a large file still matches the bytes as saved and every escape reads as in a
-// small file, however far behind the thread is.
-TEST_F(KeyedStoreTest, TheParserDecodesALineOfALargeFileOnlyOnceTheCheckHasIt) {
+// The check's thread held back before each of its steps, so that it hashes every escaped line
+// long after the parser decoded it in place: the check of a large file still matches the bytes
+// as saved, and every escape reads as in a small file, however far behind the thread is.
+TEST_F(KeyedStoreTest, TheCheckOfALargeFileMatchesItsBytesAsSavedThoughTheParserDecodedThemFirst) {
     int blocks = 0;
     const std::string body = LargeEscapedText(blocks);
     const std::string path = PathOf("large.dks");
     WriteBytes(path, body + CheckLineOf(body));
     struct Pause {
-        Pause() { keyedstore::detail::SetCheckAlongsidePauseForTesting(&CountedPause); }
-        ~Pause() { keyedstore::detail::SetCheckAlongsidePauseForTesting(nullptr); }
+        Pause() { keyedstore::detail::SetCheckThreadPauseForTesting(&CountedPause); }
+        ~Pause() { keyedstore::detail::SetCheckThreadPauseForTesting(nullptr); }
     } pause;
     g_checkPauses = 0;
     keyedstore::Store store;
     ASSERT_TRUE(store.OpenRead(path)) << store.LastError();
+    EXPECT_EQ(store.Check(), keyedstore::CheckState::Matched);
     // One pause for each quarter megabyte: the check was made on its thread.
     EXPECT_GE(g_checkPauses.load(), static_cast<int>(body.size() >> 18));
-    EXPECT_EQ(store.Check(), keyedstore::CheckState::Matched);
     EXPECT_EQ(store.SkippedLines(), static_cast<size_t>(blocks));
     for (int block = 0; block < blocks; ++block) {
         const std::string section = "SecA" + std::to_string(block);
@@ -1085,20 +1084,19 @@ void CountingPause() {
     ++g_checkSteps;
 }
 
-// A large file's bytes are hashed on the check's thread, before the parser decodes a line in
-// place, for the kept read too: the next read takes a kept read while the file holds the same
-// bytes (no parse, so the check's thread starts no step), and parses the file again when one
-// byte changed at its start, in its middle or in its check line, or when it lost its last byte
-// (a file without its check line is parsed without that thread: its check line, cut short, is
-// then left out as damaged).
+// A large file's bytes as read are hashed on the check's thread after the parse, for the kept
+// read too: the next read takes a kept read while the file holds the same bytes (no parse, so
+// the check's thread starts no step), and parses the file again when one byte changed at its
+// start, in its middle or in its check line, or when it lost its last byte (its check line, cut
+// short, is then left out as damaged, and the file has no check).
 TEST_F(KeyedStoreTest, AKeptReadOfALargeFileIsTakenOnlyWhileTheFileHoldsTheSameBytes) {
     int blocks = 0;
     const std::string body = LargeEscapedText(blocks);
     const std::string saved = body + CheckLineOf(body);
     const std::string path = PathOf("large.dks");
     struct Pause {
-        Pause() { keyedstore::detail::SetCheckAlongsidePauseForTesting(&CountingPause); }
-        ~Pause() { keyedstore::detail::SetCheckAlongsidePauseForTesting(nullptr); }
+        Pause() { keyedstore::detail::SetCheckThreadPauseForTesting(&CountingPause); }
+        ~Pause() { keyedstore::detail::SetCheckThreadPauseForTesting(nullptr); }
     } pause;
     struct Case {
         const char* what;
@@ -1127,16 +1125,18 @@ TEST_F(KeyedStoreTest, AKeptReadOfALargeFileIsTakenOnlyWhileTheFileHoldsTheSameB
         WriteBytes(path, changed);
         g_checkSteps = 0;
         ASSERT_TRUE(store.OpenRead(path)) << store.LastError();
+        // Asked first, as it waits for the thread that hashes the file after a parse.
+        const keyedstore::CheckState check = store.Check();
         if (c.cut)
             EXPECT_EQ(store.SkippedLines(), static_cast<size_t>(blocks) + 1);  // the check line
         else
             EXPECT_EQ(g_checkSteps.load() == 0, c.taken);
         if (c.taken) {
-            EXPECT_EQ(store.Check(), keyedstore::CheckState::Matched);
+            EXPECT_EQ(check, keyedstore::CheckState::Matched);
         } else if (!c.cut) {
-            EXPECT_EQ(store.Check(), keyedstore::CheckState::Mismatched);
+            EXPECT_EQ(check, keyedstore::CheckState::Mismatched);
         } else {
-            EXPECT_EQ(store.Check(), keyedstore::CheckState::None);  // a check line cut short
+            EXPECT_EQ(check, keyedstore::CheckState::None);  // a check line cut short
         }
         std::string text;
         ASSERT_TRUE(store.GetText("SecA" + std::to_string(blocks - 1), "Escaped", text));
@@ -1157,6 +1157,155 @@ void ExpectReaderFollowsTheStoresNextFile(keyedstore::Store& store, Reader& a,
     EXPECT_FALSE(a.GetInt("Two", number));
     store.Discard();
     EXPECT_FALSE(a.GetInt("One", number));
+}
+
+// A store text with what a parser in two parts must put together as one parser would: sections
+// taken up again further on (after other sections, and in a row), keys written twice, sections
+// of a few shapes of keys, a section too large to be scanned, escaped names and texts, CRLF and
+// damaged lines, a damaged section line and a last line cut short. Each section line starts a
+// line, so that each is a place the second part may start from.
+std::string TextOfEveryKindOfSection() {
+    std::string t = "DARVELLO-KEYED-STORE 1\n";
+    t += "[Plain]\nText=t:one\nNumber=i:7\nSingle=s:2.5\n";
+    t += "[S\\x41me]\nK\\x3Dey=t:a\\x42c\\\\d\\te\nCrlf=s:1.5\r\nUtf8=t:Gr\xC3\xBCn\n";
+    for (int n = 1; n <= 24; ++n) {
+        t += "[Item " + std::to_string(n) + "]\nX=s:" + std::to_string(n) +
+             ".25\nY=i:" + std::to_string(-n) + "\nName=t:Item\\t" + std::to_string(n) + "\n";
+        if (n % 5 == 0) t += "Extra=i:" + std::to_string(n) + "\n";  // another shape
+    }
+    t += "[Big]\n";
+    for (int k = 0; k < 300; ++k) t += "Key" + std::to_string(k) + "=i:" + std::to_string(k) + "\n";
+    t += "[Again]\nA1=i:1\nA2=i:2\n[Between]\nB=t:b\n[Again]\nA3=i:3\nA1=i:-1\n";
+    t += "[Twice]\nT1=i:1\n[Twice]\nT2=i:2\nT1=i:-1\n";
+    t += "[Broken\nLost=i:1\nno equals sign here\n";
+    t += "[After Broken]\nFound=t:yes\n\n";
+    for (int n = 25; n <= 40; ++n)
+        t += "[Item " + std::to_string(n) + "]\nX=s:" + std::to_string(n) +
+             ".25\nY=i:" + std::to_string(-n) + "\nName=t:Item" + std::to_string(n) + "\n";
+    // Sections of the first half taken up again in the second.
+    t += "[Plain]\nNumber=i:8\nMore=t:more\n";
+    t += "[Item 3]\nY=i:333\nZ=s:3.5\n";
+    t += "[Big]\nKey7=i:-7\nKey300=i:300\n";
+    t += "[S\\x41me]\nK\\x3Dey=t:again\\n\n";
+    t += "[Last]\nCut=t:cut sh";
+    return t;
+}
+
+// A table's contents: its sections in their order (with their counts of keys and whether these
+// lie together), then each entry in its order (section, key,
+// value type and value: a text's bytes, a number's bits), and what looking each entry up again
+// by its section and key finds, by name and by section id from an unrelated place, and a key
+// missing from each section.
+std::vector<std::string> TableContents(keyedstore::detail::Table& t, const char* base) {
+    using keyedstore::detail::Entry;
+    std::vector<std::string> out;
+    for (uint32_t id = 0; id < t.SectionCount(); ++id) {
+        const keyedstore::detail::Section& s = t.SectionAt(id);
+        out.push_back("section " + std::string(s.Name()) + " keys " + std::to_string(s.count) +
+                      (s.apart ? " apart" : " together"));
+    }
+    const auto describe = [&](const Entry* e) {
+        if (e == nullptr) return std::string("none");
+        std::string d = std::string(base + e->keyOff, e->keyLen) + " " + std::to_string(e->type);
+        if (e->type == kValueText)
+            d += " " + std::string(base + e->textOff, e->textLen);
+        else
+            d += " " + std::to_string(e->intValue);  // the bits of either number
+        return d;
+    };
+    for (size_t i = 0; i < t.Size(); ++i)
+        out.push_back(std::string(t.SectionName(t.SectionOf(i))) + ": " +
+                      describe(&t.Entries()[i]));
+    for (size_t i = 0; i < t.Size(); ++i) {
+        const Entry& e = t.Entries()[i];
+        const std::string_view key(base + e.keyOff, e.keyLen);
+        const uint32_t id = t.SectionOf(i);
+        size_t cursor = 0;
+        out.push_back("find " + describe(t.Find(base, t.SectionName(id), key)) + " / " +
+                      describe(t.FindIn(base, id, key, cursor)));
+    }
+    for (uint32_t id = 0; id < t.SectionCount(); ++id) {
+        size_t cursor = 0;
+        out.push_back("missing " + describe(t.FindIn(base, id, "No such key", cursor)));
+    }
+    return out;
+}
+
+// Wherever the second part starts (every section line, and a place with no section line after
+// it), the text parsed in two parts gives the table, the counts of records and damaged lines,
+// and the hashes of the bytes as read that one parser gives.
+TEST(StoreTextInTwoPartsTest, GivesWhatOneParserGivesWhereverTheSecondPartStarts) {
+    namespace kd = keyedstore::detail;
+    const std::string text = TextOfEveryKindOfSection();
+    // A check line after the text, which the content hash covers and the check does not.
+    const std::string saved = text + "#check 0123456789abcdef\n";
+    std::vector<char> one(saved.begin(), saved.end());
+    one.push_back('\0');
+    uint64_t oneCheck = 0, oneContent = 0;
+    kd::Table oneTable;
+    const kd::ParseResult oneResult =
+        kd::ParseStoreText(one.data(), text.size(), oneTable, &oneCheck, &oneContent, saved.size());
+    ASSERT_EQ(oneCheck, kd::CheckHash(kd::kCheckSeed, text.data(), text.size()));
+    ASSERT_EQ(oneContent, kd::ContentHash(saved.data(), saved.size()));
+    ASSERT_GT(oneResult.skipped, 0u);
+    const std::vector<std::string> expected = TableContents(oneTable, one.data());
+
+    std::vector<size_t> starts;
+    for (size_t at = text.find("\n["); at != std::string::npos; at = text.find("\n[", at + 1))
+        starts.push_back(at + 1);
+    starts.push_back(text.rfind('[') + 1);  // no section line after it: one part
+    kd::Table table, second;
+    for (const size_t near : starts) {
+        SCOPED_TRACE("second part from byte " + std::to_string(near));
+        std::vector<char> two(saved.begin(), saved.end());
+        two.push_back('\0');
+        kd::LaterHashes later;
+        const kd::ParseResult r = kd::ParseLargeStoreText(two.data(), text.size(), table, second,
+                                                          true, saved.size(), near, later);
+        later.Wait();
+        EXPECT_EQ(later.check, oneCheck);
+        EXPECT_EQ(later.content, oneContent);
+        EXPECT_EQ(r.header, oneResult.header);
+        EXPECT_EQ(r.records, oneResult.records);
+        EXPECT_EQ(r.skipped, oneResult.skipped);
+        EXPECT_EQ(TableContents(table, two.data()), expected);
+        EXPECT_EQ(second.Size(), 0u);
+        table.Clear();
+    }
+}
+
+// A part of a large file whose parse runs out of memory, on either thread: the read fails with
+// its message and nothing of the file is held, and the next read of the file is whole.
+std::atomic<int> g_failingPart{0};
+void FailPart(int part) {
+    if (part == g_failingPart.load()) throw std::bad_alloc();
+}
+
+TEST_F(KeyedStoreTest, AReadOfALargeFileThatRunsOutOfMemoryInEitherPartFailsWhole) {
+    int blocks = 0;
+    const std::string body = LargeEscapedText(blocks);
+    const std::string path = PathOf("large.dks");
+    WriteBytes(path, body + CheckLineOf(body));
+    struct Hook {
+        Hook() { keyedstore::detail::SetPartParseForTesting(&FailPart); }
+        ~Hook() { keyedstore::detail::SetPartParseForTesting(nullptr); }
+    } hook;
+    keyedstore::Store store;
+    for (const int part : {1, 2}) {
+        SCOPED_TRACE("part " + std::to_string(part));
+        g_failingPart = part;
+        EXPECT_FALSE(store.OpenRead(path));
+        EXPECT_EQ(store.LastError(), "Not enough memory to read \"" + path + "\".");
+        EXPECT_FALSE(store.IsOpen());
+        EXPECT_EQ(store.Size(), 0u);
+        g_failingPart = 0;
+        ASSERT_TRUE(store.OpenRead(path)) << store.LastError();
+        EXPECT_EQ(store.Check(), keyedstore::CheckState::Matched);
+        EXPECT_EQ(store.SkippedLines(), static_cast<size_t>(blocks));
+        std::string text;
+        ASSERT_TRUE(store.GetText("SecA" + std::to_string(blocks - 1), "Escaped", text));
+        EXPECT_EQ(text, "aBc\\d\te" + std::to_string(blocks - 1));
+    }
 }
 
 // Asks a reader of each of the sections A, B and C for every key, in file order and reversed,

@@ -500,8 +500,8 @@ TEST_F(DesignCommandsTest, ALargeDesignOpensWholeOrLeavesTheLargeDesignInHandAsI
     const std::string other = folder_.File("other.ovd");
     SaveEscapedDesign(big, "Big", kUnits);
     SaveEscapedDesign(other, "Other", kUnits + 7);
-    ASSERT_GE(fs::file_size(big), keyedstore::detail::kCheckAlongsideBytes);
-    ASSERT_GE(fs::file_size(other), keyedstore::detail::kCheckAlongsideBytes);
+    ASSERT_GE(fs::file_size(big), keyedstore::detail::kLargeTextBytes);
+    ASSERT_GE(fs::file_size(other), keyedstore::detail::kLargeTextBytes);
     ResetDesign();
     FileDirectory = folder_.File("Files");
     {
@@ -558,6 +558,41 @@ TEST_F(DesignCommandsTest, ALargeDesignOpensWholeOrLeavesTheLargeDesignInHandAsI
     EXPECT_TRUE(NotesAsSaved("Other", kUnits + 7));
     EXPECT_EQ(CurrentFileName, other);
     EXPECT_EQ(DesignModified, 0);
+}
+
+// File > Open of a large design changed since its save, a note in its second half edited and a
+// damaged line put in its first: the design opens with the edit read, and one message says
+// both that its content does not match its check and how many lines were left out.
+TEST_F(DesignCommandsTest, ALargeDesignChangedSinceItsSaveOpensAndSaysSo) {
+    constexpr int32_t kUnits = 2500;
+    const std::string big = folder_.File("big.ovd");
+    SaveEscapedDesign(big, "Big", kUnits);
+    std::string bytes = ReadBytes(big);
+    ASSERT_GE(bytes.size(), keyedstore::detail::kLargeTextBytes);
+    const std::string saved = "front\\tof Big\\\\2400\\nsecond line";
+    const size_t note = bytes.find("=t:" + saved);
+    ASSERT_NE(note, std::string::npos);
+    ASSERT_GT(note, bytes.size() / 2);
+    bytes.replace(note + 3, saved.size(), "edited since");
+    bytes.insert(bytes.find("\n[", bytes.find("[HEADER]")) + 1, "a damaged line\n");
+    WriteBytes(big, bytes);
+    ResetDesign();
+    FileDirectory = folder_.File("Files");
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbOK);
+    ASSERT_TRUE(LoadDesignFile(big, DesignNaming::FromFile)) << ui.PromptLog();
+    ASSERT_EQ(ui.Prompts().size(), 1U) << ui.PromptLog();
+    EXPECT_EQ(ui.Prompts()[0].title, "Damaged File");
+    EXPECT_EQ(ui.Prompts()[0].text,
+              "The design file " + big + " is damaged:" + NewLineText +
+                  "- its content does not match the check its save wrote, so a part of it was "
+                  "changed or damaged since; 1 damaged line was left out" +
+                  NewLineText + "The rest of the design was read.");
+    ASSERT_EQ(Instruments.UBound(), kUnits);
+    int edited = 0;
+    for (int32_t i = 1; i <= kUnits; ++i) edited += Instruments(i).Note == "edited since";
+    EXPECT_EQ(edited, 1);
+    EXPECT_EQ(CurrentFileName, big);
 }
 
 TEST_F(DesignCommandsTest, AFailedSaveChangesNeitherNameNorFlagNorMarks) {

@@ -8,10 +8,13 @@
 #include <cmath>
 #include <condition_variable>
 #include <cstring>
+#include <exception>
+#include <memory>
 #include <mutex>
-#include <optional>
+#include <string>
 #include <system_error>
 #include <thread>
+#include <vector>
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -362,107 +365,75 @@ uint64_t ContentHash(const char* p, size_t n) {
 
 namespace {
 
-// The check of a large text, hashed on a thread of its own from the first byte on while the
-// parser reads the text: it tells how far it has come, so that the parser decodes a line in
-// place (the only change it makes to the bytes) only once the line is in the hash.
-class CheckAlongside {
+// The bytes of a text that its parser changed, as they were before (the lines it decoded in place
+// and the line break it put past the end), so that the text as read can be hashed once it is
+// parsed: their places in the text, in order, and their bytes one after another.
+class Originals {
   public:
-    // Starts the thread; throws std::system_error when none can be had. With contentBytes
-    // (at least n), the thread also makes the ContentHash of data[0, contentBytes).
-    CheckAlongside(const char* data, size_t n, size_t contentBytes)
-        : data_(data),
-          n_(n),
-          contentBytes_(contentBytes),
-          restFrom_(n - n % kContentBlock),
-          // The bytes from the last whole block of the check on, copied before the parser
-          // starts: it puts a line break in place of the byte after the check at once.
-          rest_(contentBytes > 0 ? std::string(data + restFrom_, contentBytes - restFrom_)
-                                 : std::string()),
-          pause_(KeyedStoreHooks().checkAlongsidePause),
-          thread_([this] { Run(); }) {}
-    ~CheckAlongside() {
-        if (thread_.joinable()) thread_.join();
+    // Keeps the n bytes at `off` in the text, before they change.
+    void Keep(size_t off, const char* bytes, size_t n) {
+        spans_.push_back({off, n});
+        bytes_.append(bytes, n);
     }
-    CheckAlongside(const CheckAlongside&) = delete;
-    CheckAlongside& operator=(const CheckAlongside&) = delete;
 
-    // Returns once every byte before `to` is in the hash.
-    void WaitFor(const char* to) {
-        const size_t need = std::min(static_cast<size_t>(to - data_), n_);
-        if (done_.load(std::memory_order_acquire) >= need) return;
-        std::unique_lock<std::mutex> lock(mutex_);
-        hashed_.wait(lock, [&] { return done_.load(std::memory_order_acquire) >= need; });
+    // Puts the original bytes back into a copy of the text's bytes [at, at + n) at `copy`, for
+    // the spans from `next` on (those before lie before `at`); moves `next` and `from` (the
+    // place of its bytes) past the spans that end in the copy.
+    void Restore(size_t at, size_t n, char* copy, size_t& next, size_t& from) const {
+        for (; next < spans_.size(); ++next) {
+            const auto [off, len] = spans_[next];
+            if (off >= at + n) return;
+            const size_t lo = std::max(off, at), hi = std::min(off + len, at + n);
+            std::memcpy(copy + (lo - at), bytes_.data() + from + (lo - off), hi - lo);
+            if (off + len > at + n) return;  // it goes on in the next bytes
+            from += len;
+        }
     }
-    // The hash of every byte, once the thread has ended.
-    uint64_t Result() {
-        thread_.join();
-        return hash_;
+    // Whether a span from `next` on begins before at + n.
+    bool Within(size_t at, size_t n, size_t next) const {
+        return next < spans_.size() && spans_[next].first < at + n;
     }
-    // The ContentHash, after Result.
-    uint64_t ContentResult() const { return content_; }
 
   private:
-    // A step of the thread: the bytes before the parser may wait for it.
-    static constexpr size_t kStep = size_t{256} << 10;
-
-    void Run() {
-        uint64_t h = kCheckSeed;
-        ContentLanes lanes;
-        for (size_t at = 0; at < n_;) {
-            if (pause_) pause_();
-            const size_t step = std::min(kStep, n_ - at);
-            h = CheckHash(h, data_ + at, step);
-            if (contentBytes_ > 0) {
-                // Whole blocks of the step (a step is whole blocks but for the last); the rest
-                // ends the hash before the parser may change a byte of the last step.
-                AddContentBlocks(lanes, data_ + at, std::min(at + step, restFrom_) - at);
-                if (at + step == n_) {
-                    const size_t whole = rest_.size() - rest_.size() % kContentBlock;
-                    AddContentBlocks(lanes, rest_.data(), whole);
-                    content_ = ContentEnd(lanes, rest_.data() + whole, contentBytes_);
-                }
-            }
-            at += step;
-            {
-                const std::lock_guard<std::mutex> lock(mutex_);
-                done_.store(at, std::memory_order_release);
-            }
-            hashed_.notify_all();
-        }
-        hash_ = h;
-    }
-
-    const char* const data_;
-    const size_t n_;
-    const size_t contentBytes_;
-    const size_t restFrom_;
-    const std::string rest_;
-    void (*const pause_)();        // the tests' pause, taken before the thread starts
-    std::atomic<size_t> done_{0};  // the bytes hashed so far, set under mutex_
-    std::mutex mutex_;
-    std::condition_variable hashed_;  // done_ has grown
-    uint64_t hash_ = kCheckSeed;      // written by the thread before it ends
-    uint64_t content_ = 0;            // so is this
-    std::thread thread_;              // last: it starts once the rest is made
+    std::vector<std::pair<size_t, size_t>> spans_;
+    std::string bytes_;
 };
 
 class Parser {
   public:
-    // With check, the parser hashes the text itself; with alongside, it leaves every line that
-    // it decodes in place alone until the other thread has hashed it.
-    Parser(char* data, size_t n, Table& t, uint64_t* check, CheckAlongside* alongside = nullptr)
+    // Parses data[0, n) (`from` 0), or the part data[from, n) when the text is read in parts:
+    // each part but the last ends in a line break, and each but the first starts with a
+    // section line. With check, the parser hashes the text itself; with originals, it keeps
+    // every byte it changes there as it was.
+    Parser(char* data, size_t n, Table& t, uint64_t* check, Originals* originals = nullptr,
+           size_t from = 0, bool last = true)
         : data_(data),
+          from_(data + from),
           end_(data + n),
+          last_(last),
           table_(t),
           check_(check),
-          alongside_(alongside),
+          originals_(originals),
           hashedTo_(data) {}
 
     ParseResult Run() {
-        char* p = data_;
+        char* p = from_;
+        if (p == data_) FirstLine(p);
+        // A line break past the end stops every scan below; a part before the last ends in one.
+        const char past = *end_;
+        if (last_) *end_ = '\n';
+        while (p < end_) p = FastLine(p);
+        if (last_ && originals_) originals_->Keep(static_cast<size_t>(end_ - data_), &past, 1);
+        table_.EndParse(data_);
+        HashTo(end_);
+        if (check_) *check_ = hash_;
+        return result_;
+    }
+
+  private:
+    // The first line names the format; anything else there is read as a line of its own.
+    void FirstLine(char*& p) {
         if (end_ - p >= 3 && std::memcmp(p, "\xEF\xBB\xBF", 3) == 0) p += 3;  // an editor's BOM
-        // The first line names the format; anything else there is read as a
-        // line of its own.
         {
             char* nl = LineEnd(p);
             std::string_view first(p, static_cast<size_t>(nl - p));
@@ -476,16 +447,8 @@ class Parser {
                 HashTo(p);
             }
         }
-        // A line break past the end stops every scan below.
-        *end_ = '\n';
-        while (p < end_) p = FastLine(p);
-        table_.EndParse(data_);
-        HashTo(end_);
-        if (check_) *check_ = hash_;
-        return result_;
     }
 
-  private:
     // Carries the check on to `to` (at most the end): every line is hashed before it is
     // decoded in place, right after it was scanned, while its bytes are at hand.
     void HashTo(const char* to) {
@@ -599,7 +562,8 @@ class Parser {
         const std::string_view text(line, len);
         if (len == 0) return next;
         // Only an escape changes the bytes as they are decoded.
-        if (alongside_ && std::memchr(line, '\\', len) != nullptr) alongside_->WaitFor(next);
+        if (originals_ && std::memchr(line, '\\', len) != nullptr)
+            originals_->Keep(static_cast<size_t>(line - data_), line, len);
         if (nl == end_) {
             // Every line the store writes ends in a line break: a last line
             // without one was cut short, and its value may be too.
@@ -688,10 +652,12 @@ class Parser {
     }
 
     char* const data_;
+    char* const from_;
     char* const end_;
+    const bool last_;
     Table& table_;
     uint64_t* const check_;
-    CheckAlongside* const alongside_;
+    Originals* const originals_;
     const char* hashedTo_;
     uint64_t hash_ = kCheckSeed;
     ParseResult result_;
@@ -704,27 +670,210 @@ class Parser {
 
 }  // namespace
 
-void SetCheckAlongsidePauseForTesting(void (*pause)()) {
-    KeyedStoreHooks().checkAlongsidePause = pause;
+// What a large text's read shares between the window thread, which parses the first part, and
+// the thread that parses the rest (into a table of its own) and then hashes the text as read.
+struct LaterHashes::Work {
+    // A step of the hash; the bytes of a step that the parsers changed are hashed from a copy.
+    static constexpr size_t kStep = size_t{256} << 10;
+
+    Work(char* text, size_t bytes, size_t at, bool hashCheck, size_t hashedBytes, Table& table)
+        : data(text),
+          n(bytes),
+          split(at),
+          check(hashCheck),
+          contentBytes(hashedBytes),
+          second(table),
+          copy(new char[kStep]),
+          pause(KeyedStoreHooks().checkThreadPause),
+          partParse(KeyedStoreHooks().partParse) {}
+
+    void Run() {
+        if (split < n) {
+            try {
+                if (partParse) partParse(2);
+                secondResult = Parser(data, n, second, nullptr, &secondOriginals, split).Run();
+            } catch (...) {
+                error = std::current_exception();
+            }
+        }
+        {
+            std::unique_lock<std::mutex> lock(mutex);
+            secondDone = true;
+            changed.notify_all();
+            changed.wait(lock, [this] { return firstDone != 0; });
+            if (firstDone < 0 || error) return;
+        }
+        Hash();
+    }
+
+    // The first part is parsed (ok) or failed: the thread may hash the text, or ends.
+    void FirstDone(bool ok) {
+        const std::lock_guard<std::mutex> lock(mutex);
+        firstDone = ok ? 1 : -1;
+        changed.notify_all();
+    }
+    void AwaitSecond() {
+        std::unique_lock<std::mutex> lock(mutex);
+        changed.wait(lock, [this] { return secondDone; });
+    }
+
+    // The ContentHash of data[0, contentBytes) as read, which a kept read waits for, and then
+    // the check of data[0, n), which takes some thirty times as long.
+    void Hash() {
+        if (contentBytes > 0) {
+            ContentLanes lanes;
+            EachStep(contentBytes, [&](size_t at, const char* p, size_t len) {
+                const size_t whole = len - len % kContentBlock;
+                AddContentBlocks(lanes, p, whole);
+                if (at + len == contentBytes)
+                    contentHash = ContentEnd(lanes, p + whole, contentBytes);
+            });
+        }
+        {
+            const std::lock_guard<std::mutex> lock(mutex);
+            contentDone = true;
+            changed.notify_all();
+        }
+        if (!check) return;
+        uint64_t h = kCheckSeed;
+        EachStep(n, [&h](size_t, const char* p, size_t len) { h = CheckHash(h, p, len); });
+        checkHash = h;
+    }
+    void AwaitContent() {
+        std::unique_lock<std::mutex> lock(mutex);
+        changed.wait(lock, [this] { return contentDone; });
+    }
+
+    // Calls f(at, bytes, length) for the bytes of data[0, total) as read, a step at a time.
+    template <class F>
+    void EachStep(size_t total, F f) {
+        size_t nextFirst = 0, fromFirst = 0, nextSecond = 0, fromSecond = 0;
+        for (size_t at = 0; at < total; at += kStep) {
+            if (pause) pause();
+            const size_t len = std::min(kStep, total - at);
+            const char* p = data + at;
+            if (firstOriginals.Within(at, len, nextFirst) ||
+                secondOriginals.Within(at, len, nextSecond)) {
+                std::memcpy(copy.get(), p, len);
+                firstOriginals.Restore(at, len, copy.get(), nextFirst, fromFirst);
+                secondOriginals.Restore(at, len, copy.get(), nextSecond, fromSecond);
+                p = copy.get();
+            }
+            f(at, p, len);
+        }
+    }
+
+    char* const data;
+    const size_t n;
+    const size_t split;  // where the second part starts; n: the text is one part
+    const bool check;
+    const size_t contentBytes;
+    Table& second;
+    Originals firstOriginals, secondOriginals;
+    ParseResult secondResult;
+    std::exception_ptr error;  // of the second part's parse
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool secondDone = false;
+    int firstDone = 0;         // 1 parsed, -1 failed
+    bool contentDone = false;  // contentHash is made
+    const std::unique_ptr<char[]> copy;
+    void (*const pause)();
+    void (*const partParse)(int);
+    uint64_t checkHash = kCheckSeed;
+    uint64_t contentHash = 0;
+    std::thread thread;  // last: it starts once the rest is made
+};
+
+LaterHashes::LaterHashes() = default;
+LaterHashes::~LaterHashes() {
+    Wait();
+}
+
+void LaterHashes::WaitForContent() {
+    if (!work_) return;
+    work_->AwaitContent();
+    content = work_->contentHash;
+}
+
+void LaterHashes::Wait() {
+    if (!work_) return;
+    if (work_->thread.joinable()) work_->thread.join();
+    check = work_->checkHash;
+    content = work_->contentHash;
+    work_.reset();
+}
+
+void SetCheckThreadPauseForTesting(void (*pause)()) {
+    KeyedStoreHooks().checkThreadPause = pause;
+}
+
+void SetPartParseForTesting(void (*hook)(int part)) {
+    KeyedStoreHooks().partParse = hook;
 }
 
 ParseResult ParseStoreText(char* data, size_t n, Table& t, uint64_t* check, uint64_t* content,
                            size_t contentBytes) {
-    std::optional<CheckAlongside> alongside;
-    if (check && n >= kCheckAlongsideBytes) {
+    if (content) *content = ContentHash(data, std::max(contentBytes, n));
+    return Parser(data, n, t, check).Run();
+}
+
+size_t SecondPartStart(const char* data, size_t n, size_t near) {
+    // A line starts at `at` when the byte before it is a line break.
+    for (size_t at = std::max<size_t>(near, 1); at < n;) {
+        const auto* nl = static_cast<const char*>(std::memchr(data + at - 1, '\n', n - at + 1));
+        if (nl == nullptr) break;
+        at = static_cast<size_t>(nl - data) + 1;
+        if (at < n && data[at] == '[') return at;
+        ++at;
+    }
+    return n;
+}
+
+ParseResult ParseLargeStoreText(char* data, size_t n, Table& t, Table& second, bool check,
+                                size_t contentBytes, size_t near, LaterHashes& later) {
+    later.Wait();
+    const size_t split = SecondPartStart(data, n, near);
+    auto work = std::make_unique<LaterHashes::Work>(data, n, split, check, contentBytes, second);
+    try {
+        work->thread = std::thread([w = work.get()] { w->Run(); });
+    } catch (const std::system_error&) {
+        // No thread to be had: the text is parsed and hashed here.
+        uint64_t hash = kCheckSeed;
+        const ParseResult r =
+            ParseStoreText(data, n, t, check ? &hash : nullptr,
+                           contentBytes > 0 ? &later.content : nullptr, contentBytes);
+        later.check = hash;
+        return r;
+    }
+    ParseResult r;
+    try {
+        if (work->partParse) work->partParse(1);
+        r = Parser(data, split, t, nullptr, &work->firstOriginals, 0, split == n).Run();
+    } catch (...) {
+        work->FirstDone(false);
+        work->thread.join();
+        throw;
+    }
+    work->FirstDone(true);
+    work->AwaitSecond();
+    later.work_ = std::move(work);
+    LaterHashes::Work& w = *later.work_;
+    if (w.error) {
+        const std::exception_ptr error = w.error;
+        later.Wait();
+        std::rethrow_exception(error);
+    }
+    if (split < n) {
         try {
-            alongside.emplace(data, n, content ? std::max(contentBytes, n) : 0);
-        } catch (const std::system_error&) {
-            alongside.reset();  // no thread to be had: the parser hashes the text itself
+            t.AppendParsed(second, data);
+        } catch (...) {
+            later.Wait();
+            throw;
         }
+        r.skipped += w.secondResult.skipped;
+        r.records += w.secondResult.records;
     }
-    if (!alongside) {
-        if (content) *content = ContentHash(data, std::max(contentBytes, n));
-        return Parser(data, n, t, check).Run();
-    }
-    const ParseResult r = Parser(data, n, t, nullptr, &*alongside).Run();
-    *check = alongside->Result();
-    if (content) *content = alongside->ContentResult();
     return r;
 }
 

@@ -3,6 +3,7 @@
 // formatting, and the parser that turns the bytes of a file into a Table.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -55,7 +56,7 @@ inline constexpr uint64_t kCheckSeed = 0xcbf29ce484222325ull;
 // instructions (an exclusive or straight from memory into the low byte, and the multiply)
 // instead of three, which leaves more of the processor's window to the parser around it.
 // A build with ThreadSanitizer takes the plain loop: the sanitizer sees no read an assembler
-// statement makes, and the check is read on a second thread while the parser decodes the text.
+// statement makes, and the check of a large text is made on a second thread.
 #if defined(__SANITIZE_THREAD__)
 #define DARVELLO_THREAD_SANITIZER 1
 #elif defined(__has_feature)
@@ -117,26 +118,71 @@ void AddContentBlocks(ContentLanes& lanes, const char* p, size_t n);
 uint64_t ContentEnd(const ContentLanes& lanes, const char* rest, size_t total);
 uint64_t ContentHash(const char* p, size_t n);
 
-// A text of at least this many bytes has its check hashed by a second thread while the parser
-// reads it: the hash takes one multiplication after another for each byte, about as long as
-// the rest of the parse, and nothing can shorten that chain. A smaller text is hashed by the
-// parser itself, line by line, which costs less than starting a thread.
-inline constexpr size_t kCheckAlongsideBytes = size_t{1} << 20;
+// A text of at least this many bytes is parsed in two parts at once, and its check hashed on a
+// second thread after the parse, while its records are read: the hash takes one multiplication
+// after another for each byte, about as long as the parse, and nothing can shorten that chain.
+// A smaller text is hashed by the parser itself, line by line, which costs less than starting
+// a thread.
+inline constexpr size_t kLargeTextBytes = size_t{1} << 20;
 
-// What the tests install to hold back that thread: called on it before each step of its hash,
-// so that the parser runs ahead of it (nullptr, as at start: nothing).
-void SetCheckAlongsidePauseForTesting(void (*pause)());
+// What the tests install to hold back that thread: called on it before each step of its hash
+// (nullptr, as at start: nothing).
+void SetCheckThreadPauseForTesting(void (*pause)());
+// What the tests install to fail the parse of a part of a large text: called, on the thread that
+// parses it, before part 1 (the first) or part 2 is parsed; it may throw std::bad_alloc.
+void SetPartParseForTesting(void (*hook)(int part));
 
 // Reads store text into t, decoding it in place in data[0, n); entries of t
 // point into data, which must stay alive with t. data[n] must be writable
 // (the parser puts a line break there). Never throws on bad input. With
 // check, also sets *check to CheckHash of every byte of data[0, n) as it was
-// before decoding, from kCheckSeed (for a large text on a second thread, which
-// has hashed a line before the parser decodes it; without a thread to be had,
-// the parser hashes it). With content, also sets *content to ContentHash of
-// data[0, contentBytes) (contentBytes at least n) as it was before decoding: on
-// that thread too, else before the parse.
+// before decoding, from kCheckSeed. With content, also sets *content to
+// ContentHash of data[0, contentBytes) (contentBytes at least n) as it was
+// before decoding.
 ParseResult ParseStoreText(char* data, size_t n, Table& t, uint64_t* check = nullptr,
                            uint64_t* content = nullptr, size_t contentBytes = 0);
+
+// The hashes of a text that ParseLargeStoreText parsed, made on a thread of its own from the
+// bytes as they were read: `check` the CheckHash of data[0, n) when asked for, `content` the
+// ContentHash of data[0, contentBytes) when asked for, set once Wait returns. The text must
+// stay alive, and unchanged, until then.
+class LaterHashes {
+  public:
+    LaterHashes();
+    ~LaterHashes();  // waits for the thread
+    LaterHashes(const LaterHashes&) = delete;
+    LaterHashes& operator=(const LaterHashes&) = delete;
+
+    // Whether the thread may still be at work.
+    bool Pending() const { return work_ != nullptr; }
+    // Waits for `content`, which the thread makes first.
+    void WaitForContent();
+    // Waits for the thread to end.
+    void Wait();
+
+    uint64_t check = kCheckSeed;
+    uint64_t content = 0;
+
+    struct Work;
+
+  private:
+    friend ParseResult ParseLargeStoreText(char*, size_t, Table&, Table&, bool, size_t, size_t,
+                                           LaterHashes&);
+    std::unique_ptr<Work> work_;
+};
+
+// Where the second part of a text is parsed from: the first section line at or after `near`
+// (and after the first byte); n when there is none.
+size_t SecondPartStart(const char* data, size_t n, size_t near);
+
+// ParseStoreText for a large text: the part from the first section line at or after `near` on
+// is parsed at the same time on a thread of its own into `second` (any table, left cleared),
+// and then taken into t as if one parser had read the whole text. That thread then hashes the
+// text as read into `later` (the check when `check`, the content hash when contentBytes > 0)
+// while the caller goes on. Where no thread can be had, the text is parsed and hashed here, and
+// `later` holds the hashes at once. Throws std::bad_alloc when memory runs out, with no thread
+// left running.
+ParseResult ParseLargeStoreText(char* data, size_t n, Table& t, Table& second, bool check,
+                                size_t contentBytes, size_t near, LaterHashes& later);
 
 }  // namespace keyedstore::detail

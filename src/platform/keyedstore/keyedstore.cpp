@@ -107,6 +107,7 @@ struct Store::Impl {
 
     Mode mode = Mode::Closed;
     Table table;
+    Table second;             // the later part of a large file as it is parsed
     detail::Block readBuf;    // the file as read, decoded in place
     detail::Block spareRead;  // the memory of the file read before, for the next
     detail::ByteArena arena;  // keys and texts of a file being written
@@ -127,10 +128,32 @@ struct Store::Impl {
     uint64_t readHash = 0;
     size_t readSize = 0;
     bool kept = false;
+    // The hashes of a large file read, made on a thread after its parse (detail::LaterHashes)
+    // while its records are read; Settle takes them into `check` (against checkValue) and
+    // readHash. Last, so that the thread ends before the bytes it reads go.
+    detail::LaterHashes later;
+    uint64_t checkValue = 0;
+    bool checkLater = false;
+    bool contentLater = false;
+
+    void SettleContent() {
+        if (!contentLater) return;
+        later.WaitForContent();
+        readHash = later.content;
+        contentLater = false;
+    }
+    void Settle() {
+        SettleContent();
+        if (later.Pending()) later.Wait();
+        if (checkLater)
+            check = later.check == checkValue ? CheckState::Matched : CheckState::Mismatched;
+        checkLater = false;
+    }
 
     const char* Base() const { return mode == Mode::Reading ? readBuf.data() : arena.data(); }
 
     void Release() {
+        Settle();
         ++generation;
         kept = false;
         readPath.clear();
@@ -155,25 +178,30 @@ struct Store::Impl {
         return false;
     }
 
-    // Parses the n bytes of buf (which has room for one more); with content, sets it to the
-    // ContentHash of those bytes as read.
-    bool LoadBytes(detail::Block buf, size_t n, const std::string& what,
-                   uint64_t* content = nullptr) {
+    // Parses the n bytes of buf (which has room for one more); with hashContent, sets readHash
+    // to the ContentHash of those bytes as read (for a large file once Settle has run).
+    bool LoadBytes(detail::Block buf, size_t n, const std::string& what, bool hashContent = false) {
         const size_t bytes = n;
         readBuf = std::move(buf);
         mode = Mode::Reading;
         // The check line a save writes last: the content before it must
         // still give the value it holds.
         size_t checkStart = 0;
-        uint64_t checkValue = 0;
         check = CheckState::None;
         const bool hasCheck = FindCheckLine(readBuf.data(), n, checkStart, checkValue);
         if (hasCheck) n = checkStart;
-        // The parser hashes each line before it decodes it, so that the check runs alongside.
-        uint64_t hash = kCheckSeed;
-        const detail::ParseResult r = detail::ParseStoreText(
-            readBuf.data(), n, table, hasCheck ? &hash : nullptr, content, bytes);
-        if (hasCheck) check = hash == checkValue ? CheckState::Matched : CheckState::Mismatched;
+        detail::ParseResult r;
+        if (n >= detail::kLargeTextBytes) {
+            r = detail::ParseLargeStoreText(readBuf.data(), n, table, second, hasCheck,
+                                            hashContent ? bytes : 0, n / 2, later);
+            checkLater = hasCheck;
+            contentLater = hashContent;
+        } else {
+            uint64_t hash = kCheckSeed;
+            r = detail::ParseStoreText(readBuf.data(), n, table, hasCheck ? &hash : nullptr,
+                                       hashContent ? &readHash : nullptr, bytes);
+            if (hasCheck) check = hash == checkValue ? CheckState::Matched : CheckState::Mismatched;
+        }
         skipped = r.skipped;
         if (!r.header && r.records == 0) {
             Release();
@@ -415,6 +443,8 @@ bool Store::ReadWholeFile(const std::string& path, detail::Block& buf, size_t& n
 
 bool Store::OpenRead(const std::string& path) {
     Impl& d = *d_;
+    // The kept read's hash, which the next read is compared with (its check may still be made).
+    d.SettleContent();
     const bool wasKept = d.kept && d.mode == Impl::Mode::Reading && d.readPath == path;
     const uint64_t keptHash = d.readHash;
     const size_t keptSize = d.readSize;
@@ -431,8 +461,8 @@ bool Store::OpenRead(const std::string& path) {
         d.check = CheckState::None;
         return d.Fail(error);
     }
-    // The hash of the bytes read, made here when a kept read waits for them; else by the parse,
-    // alongside it for a large file.
+    // The hash of the bytes read, made here when a kept read waits for them; else by the parse
+    // (for a large file on a thread of its own after the parse).
     uint64_t hash = 0;
     const bool hashed = wasKept && n == size && n == keptSize;
     if (hashed) hash = detail::ContentHash(buf.data(), n);
@@ -447,11 +477,11 @@ bool Store::OpenRead(const std::string& path) {
     d.skipped = 0;
     d.check = CheckState::None;
     try {
-        if (!d.LoadBytes(std::move(buf), n, Quoted(path), hashed ? nullptr : &hash)) return false;
+        if (!d.LoadBytes(std::move(buf), n, Quoted(path), !hashed)) return false;
         // A read of fewer bytes than the file held when opened is not the file as it stands.
         if (n == size) {
             d.readPath = path;
-            d.readHash = hash;
+            if (hashed) d.readHash = hash;
             d.readSize = n;
         }
         return true;
@@ -852,6 +882,7 @@ size_t Store::SkippedLines() const {
 }
 
 CheckState Store::Check() const {
+    d_->Settle();
     return d_->check;
 }
 

@@ -89,7 +89,8 @@ inline KeyedStoreState& KeyedStoreValues() {
 // table (SetTableSavesForTesting). A reset of the program's state leaves it.
 struct KeyedStoreWiring {
     bool tableSaves = false;
-    void (*checkAlongsidePause)() = nullptr;  // SetCheckAlongsidePauseForTesting
+    void (*checkThreadPause)() = nullptr;   // SetCheckThreadPauseForTesting
+    void (*partParse)(int part) = nullptr;  // SetPartParseForTesting
     bool operator==(const KeyedStoreWiring&) const = default;
 };
 namespace area_state {

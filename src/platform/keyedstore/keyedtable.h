@@ -149,6 +149,20 @@ class BlockList {
         ++size_;
         return *tail_++;
     }
+    // Appends every item of `from`, each as f makes it.
+    template <class F>
+    void AppendAll(const BlockList& from, Pool& pool, F f) {
+        for (size_t i = 0; i < from.size();) {
+            if (tail_ == tailEnd_) AddBlock(pool);
+            const size_t n = std::min({static_cast<size_t>(tailEnd_ - tail_),
+                                       kBlock - (i & (kBlock - 1)), from.size() - i});
+            const T* item = &from[i];
+            for (size_t k = 0; k < n; ++k) tail_[k] = f(item[k]);
+            tail_ += n;
+            size_ += n;
+            i += n;
+        }
+    }
     // Takes back the item appended last.
     void DropLast() {
         --size_;
@@ -380,6 +394,130 @@ class Table {
         parseSection_ = kNoSection;
     }
 
+    // Takes the entries of `later`, a table parsed from the text that follows this table's in
+    // the same byte block, as if one parser had gone on through that text: its sections new
+    // here are added in their order with their entries, and the keys of a section this table
+    // holds already are filed in it (a key on two lines: the later wins). `later` is left
+    // cleared. After std::bad_alloc both tables are only fit to be cleared.
+    void AppendParsed(Table& later, const char* base) {
+        EndParse(base);
+        if (!TakeNewSections(later)) TakeEntryByEntry(later, base);
+        later.Clear();
+        insertSection_ = kNoSection;
+        lastSectionId_ = kNoSection;
+        lastName_ = {};
+    }
+
+  private:
+    // AppendParsed when none of later's sections is here: its sections, entries and indexes are
+    // taken as they are, their numbers moved on. False, with nothing changed, when one is here.
+    bool TakeNewSections(const Table& later) {
+        const size_t count = later.sections_.size();
+        // The hash of each section's name, as its slot in the index of names keeps it (the low
+        // half, which places a slot and tags it).
+        std::vector<uint32_t> hashOf(count);
+        for (const uint64_t slot : later.sectionSlots_)
+            if (slot != 0)
+                hashOf[static_cast<uint32_t>(slot) - 1] = static_cast<uint32_t>(slot >> 32);
+        while ((sections_.size() + count + 1) * 2 > sectionSlots_.size()) GrowSections();
+        const size_t mask = sectionSlots_.size() - 1;
+        for (size_t j = 0; j < count; ++j) {
+            for (size_t i = hashOf[j] & mask;; i = (i + 1) & mask) {
+                const uint64_t slot = sectionSlots_[i];
+                if (slot == 0) break;
+                if ((slot >> 32) == hashOf[j] &&
+                    SameText(later.sections_[j].Name(),
+                             sections_[static_cast<uint32_t>(slot) - 1].Name()))
+                    return false;
+            }
+        }
+        const auto sectionFrom = static_cast<uint32_t>(sections_.size());
+        const auto entryFrom = static_cast<uint32_t>(entries_.size());
+        for (size_t j = 0; j < count; ++j) {
+            const Section& was = later.sections_[j];
+            char* name = static_cast<char*>(pool_.Take(was.nameLen));
+            if (was.nameLen > 0) std::memcpy(name, was.name, was.nameLen);
+            uint32_t* slots = nullptr;
+            if (was.slots != nullptr) {
+                slots = static_cast<uint32_t*>(pool_.Take(sizeof(uint32_t) * was.capacity));
+                for (uint32_t k = 0; k < was.capacity; ++k)
+                    slots[k] = was.slots[k] == 0 ? 0 : was.slots[k] + entryFrom;
+            }
+            Section& s = sections_.Append(pool_);
+            s = was;
+            s.name = name;
+            s.slots = slots;
+            s.first = was.first + entryFrom;
+            s.shape = was.shape == 0 ? 0 : was.shape + shapesGiven_;
+            size_t i = hashOf[j] & mask;
+            while (sectionSlots_[i] != 0) i = (i + 1) & mask;
+            sectionSlots_[i] = (uint64_t{hashOf[j]} << 32) | (sectionFrom + j + 1);
+        }
+        entries_.AppendAll(later.entries_, pool_, [](const Entry& e) { return e; });
+        sectionOf_.AppendAll(later.sectionOf_, pool_,
+                             [sectionFrom](uint32_t id) { return id + sectionFrom; });
+        shapesGiven_ += later.shapesGiven_;
+        return true;
+    }
+
+    // AppendParsed entry by entry, for sections of later's that are here already.
+    void TakeEntryByEntry(const Table& later, const char* base) {
+        const size_t count = later.sections_.size();
+        // The section here of each of later's, and whether it is new (its entries are then
+        // appended as they are, with its filter, shape and index).
+        std::vector<uint32_t> idOf(count);
+        std::vector<bool> fresh(count);
+        for (size_t j = 0; j < count; ++j) {
+            const std::string_view name = later.sections_[j].Name();
+            const size_t before = sections_.size();
+            idOf[j] = HashedSectionId(name, true, SectionHash(name));
+            fresh[j] = sections_.size() != before;
+        }
+        // The place here of each of later's entries of a new section.
+        std::vector<uint32_t> at(later.entries_.size());
+        for (size_t i = 0; i < later.entries_.size(); ++i) {
+            const Entry& from = later.entries_[i];
+            const uint32_t j = later.sectionOf_[i];
+            const uint32_t id = idOf[j];
+            if (fresh[j]) {
+                const Section& was = later.sections_[j];
+                Section& s = sections_[id];
+                if (s.count == 0) {
+                    s.first = static_cast<uint32_t>(entries_.size());
+                    std::memcpy(s.filter, was.filter, sizeof s.filter);
+                    s.apart = was.apart;
+                    s.shape = was.shape == 0 ? 0 : was.shape + shapesGiven_;
+                }
+                at[i] = static_cast<uint32_t>(entries_.size());
+                AppendEntry(id) = from;
+                ++s.count;
+                continue;
+            }
+            bool inserted = false;
+            Entry& e = FindOrAdd(base, id, {base + from.keyOff, from.keyLen}, inserted);
+            if (inserted) {
+                e.keyOff = from.keyOff;
+                e.keyLen = from.keyLen;
+            }
+            e.type = from.type;
+            e.textOff = from.textOff;  // the value's four bytes, whichever its type
+            e.textLen = from.textLen;
+        }
+        // The indexes of the new sections that had one, with the entries' places here.
+        for (size_t j = 0; j < count; ++j) {
+            const Section& was = later.sections_[j];
+            if (!fresh[j] || was.slots == nullptr) continue;
+            Section& s = sections_[idOf[j]];
+            auto* slots = static_cast<uint32_t*>(pool_.Take(sizeof(uint32_t) * was.capacity));
+            for (uint32_t k = 0; k < was.capacity; ++k)
+                slots[k] = was.slots[k] == 0 ? 0 : at[was.slots[k] - 1] + 1;
+            s.slots = slots;
+            s.capacity = was.capacity;
+        }
+        shapesGiven_ += later.shapesGiven_;
+    }
+
+  public:
     // Finds an entry of a section known by its id; cursor is the caller's own hint (the entry
     // after the last it found), so that readers of different sections do not disturb each other.
     [[gnu::always_inline]] const Entry* FindIn(const char* base, uint32_t section,
