@@ -1275,7 +1275,8 @@ TEST(StoreTextInTwoPartsTest, GivesWhatOneParserGivesWhereverTheSecondPartStarts
 }
 
 // A part of a large file whose parse runs out of memory, on either thread: the read fails with
-// its message and nothing of the file is held, and the next read of the file is whole.
+// its message and nothing of the file is held, and the next read, of the same file or of
+// another, holds that file whole and nothing else.
 std::atomic<int> g_failingPart{0};
 void FailPart(int part) {
     if (part == g_failingPart.load()) throw std::bad_alloc();
@@ -1284,27 +1285,41 @@ void FailPart(int part) {
 TEST_F(KeyedStoreTest, AReadOfALargeFileThatRunsOutOfMemoryInEitherPartFailsWhole) {
     int blocks = 0;
     const std::string body = LargeEscapedText(blocks);
-    const std::string path = PathOf("large.dks");
+    // The same text with other section names.
+    std::string other = body;
+    for (size_t at = other.find("[Sec\\x41"); at != std::string::npos;
+         at = other.find("[Sec\\x41", at + 1))
+        other[at + 7] = '2';
+    const std::string path = PathOf("large.dks"), otherPath = PathOf("other.dks");
     WriteBytes(path, body + CheckLineOf(body));
+    WriteBytes(otherPath, other + CheckLineOf(other));
+    keyedstore::Store fresh;
+    ASSERT_TRUE(fresh.OpenRead(path));
+    const size_t records = fresh.Size();
     struct Hook {
         Hook() { keyedstore::detail::SetPartParseForTesting(&FailPart); }
         ~Hook() { keyedstore::detail::SetPartParseForTesting(nullptr); }
     } hook;
     keyedstore::Store store;
     for (const int part : {1, 2}) {
-        SCOPED_TRACE("part " + std::to_string(part));
-        g_failingPart = part;
-        EXPECT_FALSE(store.OpenRead(path));
-        EXPECT_EQ(store.LastError(), "Not enough memory to read \"" + path + "\".");
-        EXPECT_FALSE(store.IsOpen());
-        EXPECT_EQ(store.Size(), 0u);
-        g_failingPart = 0;
-        ASSERT_TRUE(store.OpenRead(path)) << store.LastError();
-        EXPECT_EQ(store.Check(), keyedstore::CheckState::Matched);
-        EXPECT_EQ(store.SkippedLines(), static_cast<size_t>(blocks));
-        std::string text;
-        ASSERT_TRUE(store.GetText("SecA" + std::to_string(blocks - 1), "Escaped", text));
-        EXPECT_EQ(text, "aBc\\d\te" + std::to_string(blocks - 1));
+        for (const bool again : {true, false}) {
+            SCOPED_TRACE("part " + std::to_string(part) + (again ? ", read again" : ", other file"));
+            g_failingPart = part;
+            EXPECT_FALSE(store.OpenRead(path));
+            EXPECT_EQ(store.LastError(), "Not enough memory to read \"" + path + "\".");
+            EXPECT_FALSE(store.IsOpen());
+            EXPECT_EQ(store.Size(), 0u);
+            g_failingPart = 0;
+            ASSERT_TRUE(store.OpenRead(again ? path : otherPath)) << store.LastError();
+            EXPECT_EQ(store.Check(), keyedstore::CheckState::Matched);
+            EXPECT_EQ(store.SkippedLines(), static_cast<size_t>(blocks));
+            EXPECT_EQ(store.Size(), records);
+            const std::string last = std::to_string(blocks - 1);
+            std::string text;
+            EXPECT_EQ(store.GetText("SecA" + last, "Escaped", text), again);
+            ASSERT_TRUE(store.GetText((again ? "SecA" : "SecB") + last, "Escaped", text));
+            EXPECT_EQ(text, "aBc\\d\te" + last);
+        }
     }
 }
 

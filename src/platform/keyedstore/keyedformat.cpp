@@ -833,6 +833,8 @@ size_t SecondPartStart(const char* data, size_t n, size_t near) {
 ParseResult ParseLargeStoreText(char* data, size_t n, Table& t, Table& second, bool check,
                                 size_t contentBytes, size_t near, LaterHashes& later) {
     later.Wait();
+    // What a read that failed left there.
+    if (second.Size() != 0 || second.SectionCount() != 0) second.Clear();
     const size_t split = SecondPartStart(data, n, near);
     auto work = std::make_unique<LaterHashes::Work>(data, n, split, check, contentBytes, second);
     try {
