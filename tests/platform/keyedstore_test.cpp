@@ -1303,7 +1303,8 @@ TEST_F(KeyedStoreTest, AReadOfALargeFileThatRunsOutOfMemoryInEitherPartFailsWhol
     keyedstore::Store store;
     for (const int part : {1, 2}) {
         for (const bool again : {true, false}) {
-            SCOPED_TRACE("part " + std::to_string(part) + (again ? ", read again" : ", other file"));
+            SCOPED_TRACE("part " + std::to_string(part) +
+                         (again ? ", read again" : ", other file"));
             g_failingPart = part;
             EXPECT_FALSE(store.OpenRead(path));
             EXPECT_EQ(store.LastError(), "Not enough memory to read \"" + path + "\".");
