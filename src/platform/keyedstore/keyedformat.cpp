@@ -718,7 +718,7 @@ struct LaterHashes::Work {
     }
 
     // The ContentHash of data[0, contentBytes) as read, which a kept read waits for, and then
-    // the check of data[0, n), which takes some thirty times as long.
+    // the check of data[0, n), which takes many times as long.
     void Hash() {
         if (contentBytes > 0) {
             ContentLanes lanes;
