@@ -1234,11 +1234,19 @@ void StartScene3DContext(MadeOpenGL& made, QOffscreenSurface& surface) {
     made.ok = true;
 }
 
+// Sizes of frame whose widths and heights are each a power of two or not, in every pairing: Mesa's
+// software renderer compiles the multisample resolve (which reads the frame as a texture) once
+// for each pairing, as a texture's size is a power of two or not, so that a frame of any size
+// finds its resolve among them. The first is the size the warm-up draws every style at.
+constexpr std::array<std::array<int, 2>, 4> kWarmUpSizes = {
+    {{64, 48}, {48, 64}, {64, 64}, {48, 48}}};
+
 // Frames of a small scene of every part a frame draws (solid and see-through faces, lines of two
 // widths, a label), in every style, full and reduced, drawn with the programs in the current
-// context and thrown away: the driver compiles what each state of a frame needs on its first
-// draw with that state (Mesa's software renderer its shader variants, the multisample resolve's
-// among them), and a view's first frame then finds them compiled.
+// context and thrown away, and full frames at every pairing of kWarmUpSizes: the driver compiles
+// what each state of a frame needs on its first draw with that state (Mesa's software renderer
+// its shader variants, the multisample resolve's among them), and a view's first frame then finds
+// them compiled.
 void WarmUpScene3D(Scene3DPrograms& programs) {
     scene3d::Scene scene;
     scene.camera.position = {0, 2, 12};
@@ -1265,12 +1273,16 @@ void WarmUpScene3D(Scene3DPrograms& programs) {
     scene.Touch();
     Scene3DRenderer renderer;
     if (!renderer.Init(programs)) return;
+    const QSize first(kWarmUpSizes[0][0], kWarmUpSizes[0][1]);
     for (int style : {kPhotoQuality, kFastPreview, kWireFrame})
         for (bool reduced : {false, true}) {
             renderer.style = style;
             renderer.reduced = reduced;
-            renderer.Frame(scene, QSize(64, 48));
+            renderer.Frame(scene, first);
         }
+    renderer.style = kPhotoQuality;
+    renderer.reduced = false;
+    for (const auto& [width, height] : kWarmUpSizes) renderer.Frame(scene, QSize(width, height));
 }
 
 // The program's one OpenGL context for the 3D views and the pictures printed from the scene, on
