@@ -178,6 +178,17 @@ struct Scene3DPrograms {
     bool linked = false;
     int viewProjection = -1, lightDirection = -1, lit = -1, firstSlot = -1;
     int labelViewProjection = -1, anchor = -1, right = -1, up = -1, size = -1, text = -1;
+    // The kinds of work frames drawn with the programs asked of the driver (FrameWork), and how
+    // many times a frame asked for one none had before.
+    uint32_t asked = 0;
+    int firstAsked = 0;
+
+    void Ask(int work) {
+        const uint32_t bit = 1u << work;
+        if (asked & bit) return;
+        asked |= bit;
+        ++firstAsked;
+    }
 
     // In the current context.
     bool Link() {
@@ -205,6 +216,22 @@ struct Scene3DPrograms {
         return true;
     }
 };
+
+// The kinds of work a frame asks of the driver, which Mesa's software renderer compiles for on
+// their first use: a style's draw, full or reduced (the states it draws with), and the resolve
+// of a multisampled frame, by whether its width and its height are each a power of two (as the
+// resolve reads the frame as a texture, whose shader differs for sizes of a power of two).
+namespace {
+
+int DrawWork(int style, bool reduced) {
+    return style * 2 + (reduced ? 1 : 0);
+}
+int ResolveWork(const QSize& size) {
+    const auto pow2 = [](int n) { return n > 0 && (n & (n - 1)) == 0; };
+    return 8 + (pow2(size.width()) ? 2 : 0) + (pow2(size.height()) ? 1 : 0);
+}
+
+}  // namespace
 
 // The frames a renderer draws off the screen: full (multisampled, then resolved) and reduced.
 struct Scene3DFramebuffers {
@@ -393,6 +420,7 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
             GLuint read = target->handle();
             if (!reduced && fbos_.resolved->isValid()) {
                 Resolve(target->handle(), fbos_.resolved->handle(), size);
+                if (p_) p_->Ask(ResolveWork(size));
                 read = fbos_.resolved->handle();
             }
             image = Read(read, size);
@@ -443,6 +471,7 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
         drawCalls = 0;
         outlineSides = 0;
         if (!ok) return;
+        p_->Ask(DrawWork(style, reduced));
         Sync(scene);
         SyncColours(scene);
         UpdateMatrices(scene);
@@ -1413,6 +1442,10 @@ class ProgramOpenGL {
     Scene3DPrograms& Programs() { return *programs_; }
     const Scene3DView::Driver& Driver() const { return driver_; }
     int Linked() const { return linked_; }
+    int FirstAsked() {
+        TakePrepared();
+        return programs_ ? programs_->firstAsked : 0;
+    }
 
     // A user's objects in the context, let go by `drop` when the context goes: with the context
     // current when it is still there (`alive`), with none when it was lost.
@@ -1579,7 +1612,8 @@ QImage RenderScene3DImage(scene3d::Scene& scene, const QSize& size, int style) {
             renderer.style = std::clamp(style, kWireFrame, kPhotoQuality);
             renderer.Viewport(size.width(), size.height());
             renderer.Draw(scene, size.width(), size.height());
-            image = frame.toImage();
+            image = frame.toImage();  // resolved first
+            gl.Programs().Ask(ResolveWork(size));
             frame.release();
         }
         // The renderer's buffers go while their context is current.
@@ -1628,6 +1662,10 @@ void Scene3DView::ReleaseProgramOpenGL() {
 
 int Scene3DView::ProgramsLinked() {
     return ProgramOpenGL::Get().Linked();
+}
+
+int Scene3DView::FrameWorkFirstAsked() {
+    return ProgramOpenGL::Get().FirstAsked();
 }
 
 void Scene3DView::PrepareProgramOpenGL() {
