@@ -218,17 +218,28 @@ struct Scene3DPrograms {
 };
 
 // The kinds of work a frame asks of the driver, which Mesa's software renderer compiles for on
-// their first use: a style's draw, full or reduced (the states it draws with), and the resolve
-// of a multisampled frame, by whether its width and its height are each a power of two (as the
-// resolve reads the frame as a texture, whose shader differs for sizes of a power of two).
+// their first use: a style's draw, full or reduced (the states it draws with); the resolve of a
+// multisampled frame; a label's picture made (its smaller copies worked out) and drawn, into a
+// multisampled frame or not. What reads a picture as a texture (the resolve reads the frame so)
+// is told apart by whether the picture's width and its height are each a power of two, as the
+// shader that reads it differs for those.
 namespace {
 
+int SizePairing(const QSize& size) {
+    const auto pow2 = [](int n) { return n > 0 && (n & (n - 1)) == 0; };
+    return (pow2(size.width()) ? 2 : 0) + (pow2(size.height()) ? 1 : 0);
+}
 int DrawWork(int style, bool reduced) {
     return style * 2 + (reduced ? 1 : 0);
 }
 int ResolveWork(const QSize& size) {
-    const auto pow2 = [](int n) { return n > 0 && (n & (n - 1)) == 0; };
-    return 8 + (pow2(size.width()) ? 2 : 0) + (pow2(size.height()) ? 1 : 0);
+    return 8 + SizePairing(size);
+}
+int LabelMadeWork(const QSize& picture) {
+    return 12 + SizePairing(picture);
+}
+int LabelDrawnWork(const QSize& picture, bool multisampled) {
+    return 16 + (multisampled ? 4 : 0) + SizePairing(picture);
 }
 
 }  // namespace
@@ -650,6 +661,8 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
                 p_->labelProgram.setUniformValue(p_->size, label.width, label.height);
                 label.texture->bind(0);
                 glDrawArrays(GL_TRIANGLES, 0, 6);
+                p_->Ask(LabelDrawnWork(QSize(label.texture->width(), label.texture->height()),
+                                       !reduced));
                 ++drawCalls;
             }
         }
@@ -1130,18 +1143,38 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
                               static_cast<int>((c >> 16) & 0xFF)));
         painter.drawText(2, 2 + metrics.ascent(), QString::fromStdString(a.text));
         painter.end();
+        AddLabelPicture(image, frame.Apply(a.at), a.fontSize, out);
+    }
+
+    // A label of that picture at a place in the node's frame, its text of that size in points.
+    void AddLabelPicture(const QImage& image, const Vec3& at, float fontSize, NodeBuffers& out) {
         NodeBuffers::Label label;
         label.texture =
             std::make_unique<QOpenGLTexture>(image);  // row 0, the top of the text, at v = 0
         label.texture->setMinificationFilter(QOpenGLTexture::Linear);
-        label.at = frame.Apply(a.at);
+        p_->Ask(LabelMadeWork(image.size()));
+        label.at = at;
         // A label of 10 points stands half a foot high.
-        label.height = std::max(a.fontSize, 6.0f) / 20.0f;
+        label.height = std::max(fontSize, 6.0f) / 20.0f;
         label.width =
             label.height * static_cast<float>(image.width()) / static_cast<float>(image.height());
         out.labels.push_back(std::move(label));
     }
 
+  public:
+    // Labels of blank pictures of those sizes added to a node already on the card (the warm-up
+    // makes and draws pictures of every pairing of sizes so).
+    void AddBlankLabels(uint64_t node, const std::vector<QSize>& sizes) {
+        const auto it = buffers_.find(node);
+        if (it == buffers_.end()) return;
+        for (const QSize& size : sizes) {
+            QImage blank(size, QImage::Format_RGBA8888);
+            blank.fill(Qt::white);
+            AddLabelPicture(blank, {}, 10, *it->second);
+        }
+    }
+
+  private:
     // A node's geometry written into the sink, after the shared buffers' vertices in use, with a
     // matrix slot of its own.
     void Build(const Node& node, NodeBuffers& b, VertexSink& sink) {
@@ -1357,16 +1390,17 @@ void StartScene3DContext(MadeOpenGL& made, QOffscreenSurface& surface) {
     made.ok = true;
 }
 
-// Sizes of frame whose widths and heights are each a power of two or not, in every pairing: Mesa's
-// software renderer compiles the multisample resolve (which reads the frame as a texture) once
-// for each pairing, as a texture's size is a power of two or not, so that a frame of any size
-// finds its resolve among them. The first is the size the warm-up draws every style at.
+// Sizes whose widths and heights are each a power of two or not, in every pairing: Mesa's software
+// renderer compiles what reads a picture as a texture (the multisample resolve, which reads the
+// frame so, and a label's) once for each pairing, so that a frame and a label of any size find
+// theirs among them. The first is the size the warm-up draws every style at.
 constexpr std::array<std::array<int, 2>, 4> kWarmUpSizes = {
     {{64, 48}, {48, 64}, {64, 64}, {48, 48}}};
 
 // Frames of a small scene of every part a frame draws (solid and see-through faces, lines of two
 // widths, a label), in every style, full and reduced, drawn with the programs in the current
-// context and thrown away, and full frames at every pairing of kWarmUpSizes: the driver compiles
+// context and thrown away, then with labels of every pairing of kWarmUpSizes, full at each of
+// those sizes and reduced: the driver compiles
 // what each state of a frame needs on its first draw with that state (Mesa's software renderer
 // its shader variants, the multisample resolve's among them), and a view's first frame then finds
 // them compiled.
@@ -1403,9 +1437,14 @@ void WarmUpScene3D(Scene3DPrograms& programs) {
             renderer.reduced = reduced;
             renderer.Frame(scene, first);
         }
+    std::vector<QSize> sizes;
+    for (const auto& [width, height] : kWarmUpSizes) sizes.emplace_back(width, height);
+    renderer.AddBlankLabels(body.id, sizes);
     renderer.style = kPhotoQuality;
     renderer.reduced = false;
-    for (const auto& [width, height] : kWarmUpSizes) renderer.Frame(scene, QSize(width, height));
+    for (const QSize& size : sizes) renderer.Frame(scene, size);
+    renderer.reduced = true;
+    renderer.Frame(scene, first);
 }
 
 // The program's one OpenGL context for the 3D views and the pictures printed from the scene, on

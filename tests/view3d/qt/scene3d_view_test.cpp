@@ -1164,10 +1164,10 @@ TEST_F(Scene3DViewTest, TheContextPreparedAheadIsTheOneTheViewsDrawWith) {
 }
 
 // The program's context prepared ahead has asked the driver for every kind of work a frame asks
-// (which Mesa's software renderer compiles on its first use): views then opened in every style,
-// at sizes whose widths and heights are each a power of two or not, full and while a drag moves
-// the camera, and a print, ask for none it had not; a context made by a view's first frame asks
-// for its kinds then.
+// (which Mesa's software renderer compiles on its first use): views of a scene with a label then
+// opened in every style, at sizes whose widths and heights are each a power of two or not, full
+// and while a drag moves the camera, and a print, ask for none it had not; a context made by a
+// view's first frame asks for its kinds then.
 TEST_F(Scene3DViewTest, AfterThePreparationNoFrameAsksTheDriverForNewWork) {
     scene3d::Scene& scene = View3D().scene;
     SharedContextScene(scene);
@@ -1182,7 +1182,9 @@ TEST_F(Scene3DViewTest, AfterThePreparationNoFrameAsksTheDriverForNewWork) {
     }
     ASSERT_TRUE(Scene3DView::ProgramOpenGLPrepared());
     const int prepared = Scene3DView::FrameWorkFirstAsked();
-    EXPECT_GE(prepared, 3 * 2 + 4) << "every style full and reduced, and four resolves";
+    EXPECT_GE(prepared, 3 * 2 + 4 + 4 + 4 * 2)
+        << "every style full and reduced, four resolves, labels of four pairings made and drawn "
+           "full and reduced";
     const QSize sizes[] = {{320, 240}, {256, 256}, {256, 200}, {300, 128}};
     for (const QSize& size : sizes)
         for (int style : {kWireFrame, kFastPreview, kPhotoQuality}) {
@@ -1215,9 +1217,10 @@ TEST_F(Scene3DViewTest, AfterThePreparationNoFrameAsksTheDriverForNewWork) {
 
     Scene3DView::ReleaseProgramOpenGL();
     EXPECT_GT(GreenPixels(AloneInItsWindow(scene, kPhotoQuality, QSize(320, 240))), 100);
-    EXPECT_EQ(Scene3DView::FrameWorkFirstAsked(), 2) << "its draw and its resolve";
+    EXPECT_EQ(Scene3DView::FrameWorkFirstAsked(), 4)
+        << "its draw, its resolve, and its label's picture made and drawn";
     EXPECT_GT(GreenPixels(AloneInItsWindow(scene, kPhotoQuality, QSize(256, 256))), 100);
-    EXPECT_EQ(Scene3DView::FrameWorkFirstAsked(), 3) << "the resolve of another size";
+    EXPECT_EQ(Scene3DView::FrameWorkFirstAsked(), 5) << "the resolve of another size";
 }
 
 // A click on a body reports its node; a click on the background reports none; a drag moves the
