@@ -42,13 +42,6 @@ namespace {
 
 constexpr float kPi = 3.14159265f;
 
-// Position, normal, colour (red, green, blue, opacity).
-struct GpuVertex {
-    float p[3];
-    float n[3];
-    float c[4];
-};
-
 void Colour(uint32_t value, float opacity, float out[4]) {
     out[0] = static_cast<float>(value & 0xFF) / 255.0f;
     out[1] = static_cast<float>((value >> 8) & 0xFF) / 255.0f;
@@ -56,11 +49,9 @@ void Colour(uint32_t value, float opacity, float out[4]) {
     out[3] = opacity;
 }
 
-GpuVertex Make(const Vec3& p, const Vec3& n, uint32_t colour, float opacity) {
-    GpuVertex v{{p.x, p.y, p.z}, {n.x, n.y, n.z}, {}};
-    Colour(colour, opacity, v.c);
-    return v;
-}
+// The triangles of a sphere (rings from pole to pole, segments around) and of a cone (segments
+// around).
+constexpr int kSphereRings = 12, kSphereSegments = 24, kConeSegments = 32;
 
 // Newell's normal of a polygon.
 Vec3 FaceNormal(const std::vector<Vec3>& pts) {
@@ -187,6 +178,17 @@ struct Scene3DPrograms {
     bool linked = false;
     int viewProjection = -1, lightDirection = -1, lit = -1, firstSlot = -1;
     int labelViewProjection = -1, anchor = -1, right = -1, up = -1, size = -1, text = -1;
+    // The kinds of work frames drawn with the programs asked of the driver (FrameWork), and how
+    // many times a frame asked for one none had before.
+    uint32_t asked = 0;
+    int firstAsked = 0;
+
+    void Ask(int work) {
+        const uint32_t bit = 1u << work;
+        if (asked & bit) return;
+        asked |= bit;
+        ++firstAsked;
+    }
 
     // In the current context.
     bool Link() {
@@ -214,6 +216,33 @@ struct Scene3DPrograms {
         return true;
     }
 };
+
+// The kinds of work a frame asks of the driver, which Mesa's software renderer compiles for on
+// their first use: a style's draw, full or reduced (the states it draws with); the resolve of a
+// multisampled frame; a label's picture made (its smaller copies worked out) and drawn, into a
+// multisampled frame or not. What reads a picture as a texture (the resolve reads the frame so)
+// is told apart by whether the picture's width and its height are each a power of two, as the
+// shader that reads it differs for those.
+namespace {
+
+int SizePairing(const QSize& size) {
+    const auto pow2 = [](int n) { return n > 0 && (n & (n - 1)) == 0; };
+    return (pow2(size.width()) ? 2 : 0) + (pow2(size.height()) ? 1 : 0);
+}
+int DrawWork(int style, bool reduced) {
+    return style * 2 + (reduced ? 1 : 0);
+}
+int ResolveWork(const QSize& size) {
+    return 8 + SizePairing(size);
+}
+int LabelMadeWork(const QSize& picture) {
+    return 12 + SizePairing(picture);
+}
+int LabelDrawnWork(const QSize& picture, bool multisampled) {
+    return 16 + (multisampled ? 4 : 0) + SizePairing(picture);
+}
+
+}  // namespace
 
 // The frames a renderer draws off the screen: full (multisampled, then resolved) and reduced.
 struct Scene3DFramebuffers {
@@ -288,10 +317,25 @@ struct SharedBuffer {
     int unused = 0;    // vertices below `used` of nodes drawn no more
 };
 
-// New nodes' vertices, gathered to be written into the shared buffers at once.
-struct Staging {
-    std::vector<PlaceVertex> places[kSharedKinds];
-    std::vector<float> colours[kSharedKinds];
+// Where new nodes' vertices are written as they are built: each kind's places and colours from
+// the shared buffer's first unused vertex on (its memory mapped, or a copy sent after), room for
+// as many as were counted before, and the matrix slot of the node being built. A fresh process
+// touches the memory of the vertices once, in the buffers themselves.
+struct VertexSink {
+    PlaceVertex* places[kSharedKinds] = {nullptr, nullptr, nullptr};
+    float* colours[kSharedKinds] = {nullptr, nullptr, nullptr};
+    int room[kSharedKinds] = {0, 0, 0};
+    int written[kSharedKinds] = {0, 0, 0};
+    int nodeFirst[kSharedKinds] = {0, 0, 0};  // the node's first, of those written
+    float slot = 0;
+
+    void Put(SharedKind kind, const Vec3& p, const Vec3& n, const float colour[4]) {
+        int& at = written[kind];
+        if (at >= room[kind]) return;  // never, with the vertices counted as they are built
+        places[kind][at] = {{p.x, p.y, p.z}, {n.x, n.y, n.z}, slot};
+        std::copy_n(colour, 4, colours[kind] + static_cast<size_t>(at) * 4);
+        ++at;
+    }
 };
 
 // Draws a scene with one draw call per kind of primitive and state (solid triangles, lines of one
@@ -387,6 +431,7 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
             GLuint read = target->handle();
             if (!reduced && fbos_.resolved->isValid()) {
                 Resolve(target->handle(), fbos_.resolved->handle(), size);
+                if (p_) p_->Ask(ResolveWork(size));
                 read = fbos_.resolved->handle();
             }
             image = Read(read, size);
@@ -437,6 +482,7 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
         drawCalls = 0;
         outlineSides = 0;
         if (!ok) return;
+        p_->Ask(DrawWork(style, reduced));
         Sync(scene);
         SyncColours(scene);
         UpdateMatrices(scene);
@@ -615,6 +661,8 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
                 p_->labelProgram.setUniformValue(p_->size, label.width, label.height);
                 label.texture->bind(0);
                 glDrawArrays(GL_TRIANGLES, 0, 6);
+                p_->Ask(LabelDrawnWork(QSize(label.texture->width(), label.texture->height()),
+                                       !reduced));
                 ++drawCalls;
             }
         }
@@ -675,29 +723,28 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
         glBindBuffer(GL_TEXTURE_BUFFER, 0);
     }
 
-    // Builds the nodes not yet on the card, writes them into the shared buffers at once, and
-    // drops those no longer in the scene.
+    // Builds the nodes not yet on the card into the shared buffers at once, and drops those no
+    // longer in the scene.
     void Sync(scene3d::Scene& scene) {
         if (scene.Revision() == synced_) return;
         synced_ = scene.Revision();
         std::map<uint64_t, std::unique_ptr<NodeBuffers>> kept;
-        Staging staged;
-        std::vector<NodeBuffers*> fresh;
+        std::vector<Fresh> fresh;
         for (const auto& node : scene.Nodes()) {
             auto it = buffers_.find(node->id);
             if (it != buffers_.end() && it->second) {
                 kept[node->id] = std::move(it->second);
                 continue;
             }
-            auto b = Build(*node, staged);
-            fresh.push_back(b.get());
+            auto b = std::make_unique<NodeBuffers>();
+            fresh.push_back({node.get(), b.get()});
             kept[node->id] = std::move(b);
             ++uploads;
         }
         for (auto& gone : buffers_)
             if (gone.second) Drop(*gone.second);
         buffers_ = std::move(kept);
-        Place(staged, fresh);
+        Upload(fresh);
     }
 
     // Recolours the nodes whose paint stamp changed since their colours were written; a node
@@ -705,22 +752,21 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
     void SyncColours(scene3d::Scene& scene) {
         if (scene.PaintRevision() == paintSynced_) return;
         paintSynced_ = scene.PaintRevision();
-        Staging staged;
-        std::vector<NodeBuffers*> fresh;
+        std::vector<Fresh> fresh;
         for (const auto& node : scene.Nodes()) {
             auto it = buffers_.find(node->id);
             if (it == buffers_.end() || it->second->painted == node->paint) continue;
             if (Recolour(*node, *it->second)) {
                 ++repaints;
+                it->second->painted = node->paint;
             } else {
                 Drop(*it->second);
-                it->second = Build(*node, staged);
-                fresh.push_back(it->second.get());
+                it->second = std::make_unique<NodeBuffers>();
+                fresh.push_back({node.get(), it->second.get()});
                 ++uploads;
             }
-            it->second->painted = node->paint;
         }
-        Place(staged, fresh);
+        Upload(fresh);
     }
 
     bool Recolour(const Node& node, NodeBuffers& b) {
@@ -773,38 +819,101 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
         return static_cast<int>(slots_.size()) - 1;
     }
 
-    // Writes the new nodes' vertices after the others', packing a buffer first when more than a
-    // third of it is vertices of nodes drawn no more.
-    void Place(Staging& staged, const std::vector<NodeBuffers*>& fresh) {
+    // A node to be built, and its buffers.
+    struct Fresh {
+        const Node* node;
+        NodeBuffers* buffers;
+    };
+
+    // Builds the new nodes straight into the shared buffers, after the others' vertices: their
+    // vertices counted first, a buffer packed when more than a third of it is vertices of nodes
+    // drawn no more and made large enough once, then the room for them mapped and written.
+    void Upload(const std::vector<Fresh>& fresh) {
+        if (fresh.empty()) return;
+        int incoming[kSharedKinds] = {0, 0, 0};
+        for (const Fresh& f : fresh) CountVertices(*f.node, f.node->material, incoming);
+        VertexSink sink;
+        // Where the driver maps no buffer, the vertices are gathered and sent after.
+        std::vector<PlaceVertex> placeCopy[kSharedKinds];
+        std::vector<float> colourCopy[kSharedKinds];
         for (int k = 0; k < kSharedKinds; ++k) {
             SharedBuffer& s = shared_[k];
-            const int incoming = static_cast<int>(staged.places[k].size());
-            if (incoming > 0) s.edgesMade = false;
+            if (incoming[k] > 0) s.edgesMade = false;
             if (s.unused > 0 && s.unused * 2 > s.used - s.unused) {
                 Pack(static_cast<SharedKind>(k));
                 s.edgesMade = false;
             }
-            if (s.used + incoming > s.capacity) {
+            if (s.used + incoming[k] > s.capacity) {
                 std::vector<std::array<int, 3>> keep;
                 if (s.used > 0) keep.push_back({0, 0, s.used});
-                Reallocate(s, std::max({s.used + incoming, s.capacity * 2, 1024}), keep);
+                Reallocate(s, std::max({s.used + incoming[k], s.capacity * 2, 1024}), keep);
             }
-            if (incoming > 0) {
+            if (incoming[k] == 0) continue;
+            sink.room[k] = incoming[k];
+            sink.places[k] = static_cast<PlaceVertex*>(
+                MapRoom(s.places, s.used, incoming[k], sizeof(PlaceVertex)));
+            sink.colours[k] =
+                static_cast<float*>(MapRoom(s.colours, s.used, incoming[k], 4 * sizeof(float)));
+            if (!sink.places[k] || !sink.colours[k]) {
+                if (sink.places[k]) Unmap(s.places);
+                if (sink.colours[k]) Unmap(s.colours);
+                placeCopy[k].resize(static_cast<size_t>(incoming[k]));
+                colourCopy[k].resize(static_cast<size_t>(incoming[k]) * 4);
+                sink.places[k] = placeCopy[k].data();
+                sink.colours[k] = colourCopy[k].data();
+            }
+        }
+        for (const Fresh& f : fresh) Build(*f.node, *f.buffers, sink);
+        bool kept = true;
+        for (int k = 0; k < kSharedKinds; ++k) {
+            SharedBuffer& s = shared_[k];
+            const int written = sink.written[k];
+            if (incoming[k] == 0) continue;
+            if (!placeCopy[k].empty()) {
                 glBindBuffer(GL_ARRAY_BUFFER, s.places);
-                glBufferSubData(GL_ARRAY_BUFFER,
-                                static_cast<GLintptr>(s.used) * sizeof(PlaceVertex),
-                                static_cast<GLsizeiptr>(incoming) * sizeof(PlaceVertex),
-                                staged.places[k].data());
+                glBufferSubData(
+                    GL_ARRAY_BUFFER, static_cast<GLintptr>(s.used) * sizeof(PlaceVertex),
+                    static_cast<GLsizeiptr>(written) * sizeof(PlaceVertex), placeCopy[k].data());
                 glBindBuffer(GL_ARRAY_BUFFER, s.colours);
                 glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(s.used) * 4 * sizeof(float),
-                                static_cast<GLsizeiptr>(incoming) * 4 * sizeof(float),
-                                staged.colours[k].data());
+                                static_cast<GLsizeiptr>(written) * 4 * sizeof(float),
+                                colourCopy[k].data());
                 glBindBuffer(GL_ARRAY_BUFFER, 0);
+            } else {
+                kept = Unmap(s.places) && kept;
+                kept = Unmap(s.colours) && kept;
             }
-            for (NodeBuffers* b : fresh) b->first[k] += s.used;
-            s.used += incoming;
+            s.used += written;
         }
-        for (NodeBuffers* b : fresh) b->placed = true;
+        for (const Fresh& f : fresh) f.buffers->placed = true;
+        // A buffer's memory lost while it was mapped (as when the display changes): the new nodes
+        // are built again by the next frame.
+        if (!kept) {
+            for (const Fresh& f : fresh) Drop(*f.buffers);
+            for (auto it = buffers_.begin(); it != buffers_.end();)
+                it = it->second->slot < 0 ? buffers_.erase(it) : std::next(it);
+            synced_ = ~uint64_t{0};
+        }
+    }
+
+    // The room for `count` vertices of `stride` bytes from vertex `first` of a buffer, mapped to be
+    // written (nothing drawn reads it); null where the driver does not map it.
+    void* MapRoom(GLuint buffer, int first, int count, size_t stride) {
+        glBindBuffer(GL_ARRAY_BUFFER, buffer);
+        void* room = glMapBufferRange(
+            GL_ARRAY_BUFFER, static_cast<GLintptr>(first) * static_cast<GLintptr>(stride),
+            static_cast<GLsizeiptr>(count) * static_cast<GLsizeiptr>(stride),
+            GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_UNSYNCHRONIZED_BIT);
+        glBindBuffer(GL_ARRAY_BUFFER, 0);
+        return room;
+    }
+
+    // False when the buffer's contents were lost while it was mapped.
+    bool Unmap(GLuint buffer) {
+        glBindBuffer(GL_ARRAY_BUFFER, buffer);
+        const bool kept = glUnmapBuffer(GL_ARRAY_BUFFER) == GL_TRUE;
+        glBindBuffer(GL_ARRAY_BUFFER, 0);
+        return kept;
     }
 
     // Moves the vertices of the nodes still drawn together, in the order they lay.
@@ -871,54 +980,94 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
         glBindBuffer(GL_ARRAY_BUFFER, 0);
     }
 
-    // Appends a node's geometry (and its children's, turned into the node's frame).
+    // How many vertices an attribute adds to its triangles (or to the lines) as Collect builds
+    // it.
+    static int VerticesOf(const Attribute& a) {
+        switch (a.kind) {
+            case AttributeKind::Mesh: {
+                size_t n = 0;
+                for (const scene3d::Face& f : a.faces)
+                    if (f.vertices.size() >= 3) n += (f.vertices.size() - 2) * 3;
+                return static_cast<int>(n);
+            }
+            case AttributeKind::Sphere:
+                return kSphereRings * kSphereSegments * 6;
+            case AttributeKind::Line:
+                return a.points.size() < 2 ? 0 : static_cast<int>(a.points.size());
+            case AttributeKind::Label:
+                return 0;
+            case AttributeKind::Cone:
+                return kConeSegments * 6;
+        }
+        return 0;
+    }
+
+    // Adds the vertices of each kind that Collect writes for a node (and its children) to
+    // `counts`.
+    static void CountVertices(const Node& node, const scene3d::Material& parent,
+                              int counts[kSharedKinds]) {
+        for (const Attribute& a : node.attributes) {
+            const SharedKind kind =
+                a.kind == AttributeKind::Line
+                    ? kLines
+                    : (parent.Opacity * a.material.Opacity < 1 ? kClear : kSolid);
+            counts[kind] += VerticesOf(a);
+        }
+        for (const auto& child : node.children)
+            if (child->Visible) CountVertices(*child, child->material, counts);
+    }
+
+    // Writes a node's geometry (and its children's, turned into the node's frame) into the sink.
     void Collect(const Node& node, const Matrix& frame, const scene3d::Material& parent,
-                 std::vector<GpuVertex>& solid, std::vector<GpuVertex>& clear,
-                 std::vector<GpuVertex>& lines, NodeBuffers& out, std::vector<int>& path) {
+                 VertexSink& sink, NodeBuffers& out, std::vector<int>& path) {
         for (const Attribute& a : node.attributes) {
             // Meshes and spheres take their node's colour; a part may be see-through.
             scene3d::Material mat = a.ownMaterial ? a.material : parent;
             mat.Opacity = parent.Opacity * a.material.Opacity;
-            std::vector<GpuVertex>& tris = mat.Opacity < 1 ? clear : solid;
-            const size_t before = tris.size();
+            const SharedKind tris = mat.Opacity < 1 ? kClear : kSolid;
+            const int before = sink.written[tris];
+            float colour[4];
+            Colour(mat.Color, mat.Opacity, colour);
             switch (a.kind) {
-                case AttributeKind::Mesh:
+                case AttributeKind::Mesh: {
+                    std::vector<Vec3> pts;
                     for (const scene3d::Face& f : a.faces) {
                         if (f.vertices.size() < 3) continue;
-                        std::vector<Vec3> pts;
+                        pts.clear();
                         for (const auto& v : f.vertices) pts.push_back(frame.Apply(v.p));
                         const Vec3 n = FaceNormal(pts);
                         for (size_t i = 1; i + 1 < pts.size(); ++i)
                             for (const Vec3& p : {pts[0], pts[i], pts[i + 1]})
-                                tris.push_back(Make(p, n, mat.Color, mat.Opacity));
+                                sink.Put(tris, p, n, colour);
                     }
                     break;
+                }
                 case AttributeKind::Sphere: {
-                    const int rings = 12, segments = 24;
                     const auto at = [&](int i, int j) {
-                        const float t = kPi * static_cast<float>(i) / rings;
-                        const float u = 2 * kPi * static_cast<float>(j) / segments;
+                        const float t = kPi * static_cast<float>(i) / kSphereRings;
+                        const float u = 2 * kPi * static_cast<float>(j) / kSphereSegments;
                         return Vec3{std::sin(t) * std::cos(u), std::cos(t),
                                     std::sin(t) * std::sin(u)};
                     };
-                    for (int i = 0; i < rings; ++i)
-                        for (int j = 0; j < segments; ++j) {
+                    for (int i = 0; i < kSphereRings; ++i)
+                        for (int j = 0; j < kSphereSegments; ++j) {
                             const Vec3 q[4] = {at(i, j), at(i + 1, j), at(i + 1, j + 1),
                                                at(i, j + 1)};
                             for (int k : {0, 1, 2, 0, 2, 3}) {
                                 const Vec3 p = frame.Apply({a.at.x + q[k].x * a.radius,
                                                             a.at.y + q[k].y * a.radius,
                                                             a.at.z + q[k].z * a.radius});
-                                tris.push_back(Make(p, q[k], mat.Color, mat.Opacity));
+                                sink.Put(tris, p, q[k], colour);
                             }
                         }
                     break;
                 }
                 case AttributeKind::Line: {
                     if (a.points.size() < 2) break;
-                    const int first = static_cast<int>(lines.size());
-                    for (const Vec3& p : a.points)
-                        lines.push_back(Make(frame.Apply(p), {}, a.color, 1));
+                    const int first = sink.written[kLines] - sink.nodeFirst[kLines];
+                    float lineColour[4];
+                    Colour(a.color, 1, lineColour);
+                    for (const Vec3& p : a.points) sink.Put(kLines, frame.Apply(p), {}, lineColour);
                     out.lineRuns.push_back(
                         {first, static_cast<int>(a.points.size()), static_cast<float>(a.width)});
                     break;
@@ -927,15 +1076,15 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
                     AddLabel(a, frame, out);
                     break;
                 case AttributeKind::Cone:
-                    AddCone(a, frame, mat, tris);
+                    AddCone(a, frame, colour, tris, sink);
                     break;
             }
-            if (tris.size() > before) {
+            if (sink.written[tris] > before) {
                 NodeBuffers::PaintRun run;
                 run.path = path;
-                run.clear = &tris == &clear;
-                run.first = static_cast<int>(before);
-                run.count = static_cast<int>(tris.size() - before);
+                run.clear = tris == kClear;
+                run.first = before - sink.nodeFirst[tris];
+                run.count = sink.written[tris] - before;
                 run.own = a.ownMaterial;
                 run.ownColour = a.material.Color;
                 run.partOpacity = a.material.Opacity;
@@ -948,16 +1097,15 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
             const Node& child = *node.children[i];
             if (!child.Visible) continue;
             path.push_back(static_cast<int>(i));
-            Collect(child, frame * scene3d::NodeMatrix(child), child.material, solid, clear, lines,
-                    out, path);
+            Collect(child, frame * scene3d::NodeMatrix(child), child.material, sink, out, path);
             path.pop_back();
         }
     }
 
     // A cone along the part's z: its tip ring at +height/2, its open end at -height/2.
-    void AddCone(const Attribute& a, const Matrix& frame, const scene3d::Material& mat,
-                 std::vector<GpuVertex>& tris) {
-        constexpr int kSegments = 32;
+    void AddCone(const Attribute& a, const Matrix& frame, const float colour[4], SharedKind tris,
+                 VertexSink& sink) {
+        constexpr int kSegments = kConeSegments;
         const float h = a.height / 2;
         const auto ring = [&](float r, float z, int j) {
             const float u = 2 * kPi * static_cast<float>(j) / kSegments;
@@ -973,14 +1121,9 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
             const Vec3 r = frame.Apply(ring(1, 0, j));
             out[j] = {r.x - o.x, r.y - o.y, r.z - o.z};
         }
-        GpuVertex v = Make({}, {}, mat.Color, mat.Opacity);
         for (int j = 0; j < kSegments; ++j) {
             const Vec3* q[4] = {&top[j], &bottom[j], &bottom[j + 1], &top[j + 1]};
-            v.n[0] = out[j].x, v.n[1] = out[j].y, v.n[2] = out[j].z;
-            for (int k : {0, 1, 2, 0, 2, 3}) {
-                v.p[0] = q[k]->x, v.p[1] = q[k]->y, v.p[2] = q[k]->z;
-                tris.push_back(v);
-            }
+            for (int k : {0, 1, 2, 0, 2, 3}) sink.Put(tris, *q[k], out[j], colour);
         }
     }
 
@@ -1000,38 +1143,51 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
                               static_cast<int>((c >> 16) & 0xFF)));
         painter.drawText(2, 2 + metrics.ascent(), QString::fromStdString(a.text));
         painter.end();
+        AddLabelPicture(image, frame.Apply(a.at), a.fontSize, out);
+    }
+
+    // A label of that picture at a place in the node's frame, its text of that size in points.
+    void AddLabelPicture(const QImage& image, const Vec3& at, float fontSize, NodeBuffers& out) {
         NodeBuffers::Label label;
         label.texture =
             std::make_unique<QOpenGLTexture>(image);  // row 0, the top of the text, at v = 0
         label.texture->setMinificationFilter(QOpenGLTexture::Linear);
-        label.at = frame.Apply(a.at);
+        p_->Ask(LabelMadeWork(image.size()));
+        label.at = at;
         // A label of 10 points stands half a foot high.
-        label.height = std::max(a.fontSize, 6.0f) / 20.0f;
+        label.height = std::max(fontSize, 6.0f) / 20.0f;
         label.width =
             label.height * static_cast<float>(image.width()) / static_cast<float>(image.height());
         out.labels.push_back(std::move(label));
     }
 
-    // A node's geometry gathered for the shared buffers, with a matrix slot of its own.
-    std::unique_ptr<NodeBuffers> Build(const Node& node, Staging& staged) {
-        auto b = std::make_unique<NodeBuffers>();
-        std::vector<GpuVertex> vertices[kSharedKinds];
-        std::vector<int> path;
-        Collect(node, Matrix{}, node.material, vertices[kSolid], vertices[kClear], vertices[kLines],
-                *b, path);
-        b->painted = node.paint;
-        b->slot = NewSlot();
-        const auto slot = static_cast<float>(b->slot);
-        for (int k = 0; k < kSharedKinds; ++k) {
-            b->first[k] = static_cast<int>(staged.places[k].size());
-            b->count[k] = static_cast<int>(vertices[k].size());
-            for (const GpuVertex& v : vertices[k]) {
-                staged.places[k].push_back(
-                    {{v.p[0], v.p[1], v.p[2]}, {v.n[0], v.n[1], v.n[2]}, slot});
-                staged.colours[k].insert(staged.colours[k].end(), v.c, v.c + 4);
-            }
+  public:
+    // Labels of blank pictures of those sizes added to a node already on the card (the warm-up
+    // makes and draws pictures of every pairing of sizes so).
+    void AddBlankLabels(uint64_t node, const std::vector<QSize>& sizes) {
+        const auto it = buffers_.find(node);
+        if (it == buffers_.end()) return;
+        for (const QSize& size : sizes) {
+            QImage blank(size, QImage::Format_RGBA8888);
+            blank.fill(Qt::white);
+            AddLabelPicture(blank, {}, 10, *it->second);
         }
-        return b;
+    }
+
+  private:
+    // A node's geometry written into the sink, after the shared buffers' vertices in use, with a
+    // matrix slot of its own.
+    void Build(const Node& node, NodeBuffers& b, VertexSink& sink) {
+        b.painted = node.paint;
+        b.slot = NewSlot();
+        sink.slot = static_cast<float>(b.slot);
+        std::copy_n(sink.written, kSharedKinds, sink.nodeFirst);
+        std::vector<int> path;
+        Collect(node, Matrix{}, node.material, sink, b, path);
+        for (int k = 0; k < kSharedKinds; ++k) {
+            b.first[k] = shared_[k].used + sink.nodeFirst[k];
+            b.count[k] = sink.written[k] - sink.nodeFirst[k];
+        }
     }
 
     // The sides of the triangles [first, first + count) of `vertices` as pairs of their indexes,
@@ -1234,11 +1390,20 @@ void StartScene3DContext(MadeOpenGL& made, QOffscreenSurface& surface) {
     made.ok = true;
 }
 
+// Sizes whose widths and heights are each a power of two or not, in every pairing: Mesa's software
+// renderer compiles what reads a picture as a texture (the multisample resolve, which reads the
+// frame so, and a label's) once for each pairing, so that a frame and a label of any size find
+// theirs among them. The first is the size the warm-up draws every style at.
+constexpr std::array<std::array<int, 2>, 4> kWarmUpSizes = {
+    {{64, 48}, {48, 64}, {64, 64}, {48, 48}}};
+
 // Frames of a small scene of every part a frame draws (solid and see-through faces, lines of two
 // widths, a label), in every style, full and reduced, drawn with the programs in the current
-// context and thrown away: the driver compiles what each state of a frame needs on its first
-// draw with that state (Mesa's software renderer its shader variants, the multisample resolve's
-// among them), and a view's first frame then finds them compiled.
+// context and thrown away, then with labels of every pairing of kWarmUpSizes, full at each of
+// those sizes and reduced: the driver compiles
+// what each state of a frame needs on its first draw with that state (Mesa's software renderer
+// its shader variants, the multisample resolve's among them), and a view's first frame then finds
+// them compiled.
 void WarmUpScene3D(Scene3DPrograms& programs) {
     scene3d::Scene scene;
     scene.camera.position = {0, 2, 12};
@@ -1265,12 +1430,21 @@ void WarmUpScene3D(Scene3DPrograms& programs) {
     scene.Touch();
     Scene3DRenderer renderer;
     if (!renderer.Init(programs)) return;
+    const QSize first(kWarmUpSizes[0][0], kWarmUpSizes[0][1]);
     for (int style : {kPhotoQuality, kFastPreview, kWireFrame})
         for (bool reduced : {false, true}) {
             renderer.style = style;
             renderer.reduced = reduced;
-            renderer.Frame(scene, QSize(64, 48));
+            renderer.Frame(scene, first);
         }
+    std::vector<QSize> sizes;
+    for (const auto& [width, height] : kWarmUpSizes) sizes.emplace_back(width, height);
+    renderer.AddBlankLabels(body.id, sizes);
+    renderer.style = kPhotoQuality;
+    renderer.reduced = false;
+    for (const QSize& size : sizes) renderer.Frame(scene, size);
+    renderer.reduced = true;
+    renderer.Frame(scene, first);
 }
 
 // The program's one OpenGL context for the 3D views and the pictures printed from the scene, on
@@ -1307,6 +1481,10 @@ class ProgramOpenGL {
     Scene3DPrograms& Programs() { return *programs_; }
     const Scene3DView::Driver& Driver() const { return driver_; }
     int Linked() const { return linked_; }
+    int FirstAsked() {
+        TakePrepared();
+        return programs_ ? programs_->firstAsked : 0;
+    }
 
     // A user's objects in the context, let go by `drop` when the context goes: with the context
     // current when it is still there (`alive`), with none when it was lost.
@@ -1473,7 +1651,8 @@ QImage RenderScene3DImage(scene3d::Scene& scene, const QSize& size, int style) {
             renderer.style = std::clamp(style, kWireFrame, kPhotoQuality);
             renderer.Viewport(size.width(), size.height());
             renderer.Draw(scene, size.width(), size.height());
-            image = frame.toImage();
+            image = frame.toImage();  // resolved first
+            gl.Programs().Ask(ResolveWork(size));
             frame.release();
         }
         // The renderer's buffers go while their context is current.
@@ -1522,6 +1701,10 @@ void Scene3DView::ReleaseProgramOpenGL() {
 
 int Scene3DView::ProgramsLinked() {
     return ProgramOpenGL::Get().Linked();
+}
+
+int Scene3DView::FrameWorkFirstAsked() {
+    return ProgramOpenGL::Get().FirstAsked();
 }
 
 void Scene3DView::PrepareProgramOpenGL() {

@@ -100,6 +100,12 @@ class Scene3DView : public QWidget {
     // How many times in the program's run the views' programs were compiled and linked: once for
     // each context the program made.
     static int ProgramsLinked();
+    // How many times a frame drawn in the program's context (a view's, a print's, or one the
+    // preparation draws) asked the driver for a kind of work no frame before it had: a style's
+    // draw, full or reduced, or the multisample resolve of a frame whose width and height are
+    // each a power of two or not. Mesa's software renderer compiles each kind on its first use,
+    // so a view drawing after the preparation adds none. 0 while there is no context.
+    static int FrameWorkFirstAsked();
     // Starts making the program's OpenGL context, compiling its programs and drawing a small
     // scene in every style once, on a thread of its own (where the platform allows OpenGL on
     // other threads), and returns at once: the first view opened then finds them ready instead

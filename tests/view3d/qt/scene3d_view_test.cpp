@@ -1163,6 +1163,66 @@ TEST_F(Scene3DViewTest, TheContextPreparedAheadIsTheOneTheViewsDrawWith) {
     EXPECT_EQ(Scene3DView::ProgramsLinked(), linked + 2) << "the one let go and the views' own";
 }
 
+// The program's context prepared ahead has asked the driver for every kind of work a frame asks
+// (which Mesa's software renderer compiles on its first use): views of a scene with a label then
+// opened in every style, at sizes whose widths and heights are each a power of two or not, full
+// and while a drag moves the camera, and a print, ask for none it had not; a context made by a
+// view's first frame asks for its kinds then.
+TEST_F(Scene3DViewTest, AfterThePreparationNoFrameAsksTheDriverForNewWork) {
+    scene3d::Scene& scene = View3D().scene;
+    SharedContextScene(scene);
+    Scene3DView::ReleaseProgramOpenGL();
+    EXPECT_EQ(Scene3DView::FrameWorkFirstAsked(), 0) << "no context";
+    Scene3DView::PrepareProgramOpenGL();
+    QElapsedTimer waited;
+    waited.start();
+    while (!Scene3DView::ProgramOpenGLPrepared() && waited.elapsed() < 60000) {
+        QApplication::processEvents();
+        QThread::msleep(2);
+    }
+    ASSERT_TRUE(Scene3DView::ProgramOpenGLPrepared());
+    const int prepared = Scene3DView::FrameWorkFirstAsked();
+    EXPECT_GE(prepared, 3 * 2 + 4 + 4 + 4 * 2)
+        << "every style full and reduced, four resolves, labels of four pairings made and drawn "
+           "full and reduced";
+    const QSize sizes[] = {{320, 240}, {256, 256}, {256, 200}, {300, 128}};
+    for (const QSize& size : sizes)
+        for (int style : {kWireFrame, kFastPreview, kPhotoQuality}) {
+            Scene3DView view;
+            view.SetRenderStyle(style);
+            view.SetScene(&scene);
+            view.resize(size);
+            view.show();
+            QApplication::processEvents();
+            EXPECT_GT(GreenPixels(view.grabFramebuffer()), 100) << style;
+            const QPointF a(100, 100), b(120, 104);
+            QMouseEvent press(QEvent::MouseButtonPress, a, view.mapToGlobal(a), Qt::LeftButton,
+                              Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&view, &press);
+            QMouseEvent move(QEvent::MouseMove, b, view.mapToGlobal(b), Qt::NoButton,
+                             Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&view, &move);
+            view.grabFramebuffer();
+            EXPECT_TRUE(view.LastFrameReduced());
+            QMouseEvent release(QEvent::MouseButtonRelease, b, view.mapToGlobal(b), Qt::LeftButton,
+                                Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(&view, &release);
+            EXPECT_EQ(Scene3DView::FrameWorkFirstAsked(), prepared)
+                << "style " << style << " at " << size.width() << " x " << size.height();
+        }
+    scene.camera.position = {3, 4, 30};
+    scene.camera.pan = {};
+    EXPECT_FALSE(RenderScene3DImage(scene, QSize(640, 480), kPhotoQuality).isNull());
+    EXPECT_EQ(Scene3DView::FrameWorkFirstAsked(), prepared) << "a print";
+
+    Scene3DView::ReleaseProgramOpenGL();
+    EXPECT_GT(GreenPixels(AloneInItsWindow(scene, kPhotoQuality, QSize(320, 240))), 100);
+    EXPECT_EQ(Scene3DView::FrameWorkFirstAsked(), 4)
+        << "its draw, its resolve, and its label's picture made and drawn";
+    EXPECT_GT(GreenPixels(AloneInItsWindow(scene, kPhotoQuality, QSize(256, 256))), 100);
+    EXPECT_EQ(Scene3DView::FrameWorkFirstAsked(), 5) << "the resolve of another size";
+}
+
 // A click on a body reports its node; a click on the background reports none; a drag moves the
 // camera between the two code events and picks nothing.
 TEST_F(Scene3DViewTest, AClickReportsTheNodeUnderThePointerAndADragPicksNothing) {
