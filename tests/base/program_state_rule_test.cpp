@@ -303,6 +303,11 @@ const std::map<std::string, std::string>& Caches() {
         {"AtomicFileWriter::Begin::rng",
          "base/atomicfile.cpp: names temporary files only; O_EXCL keeps two names apart "
          "whatever it gives"},
+        // Timing that only moves work between threads.
+        {"keyedstore::detail::firstPartShare",
+         "platform/keyedstore/keyedformat.cpp: where the next large file read is split between "
+         "the two threads that parse it, learnt from the parse times of the reads before; a file "
+         "gives the same table wherever it is split"},
         // Counters whose values only need to differ.
         {"scene3d::Scene::NextStamp::next",
          "the stamps of the 3D scenes' nodes and revisions: each value only needs to be new"},

@@ -1274,6 +1274,41 @@ TEST(StoreTextInTwoPartsTest, GivesWhatOneParserGivesWhereverTheSecondPartStarts
     }
 }
 
+// The split of the next large text moves a quarter of the way towards the place where both
+// parts would have ended at once, given each part's time a byte and the second's later start,
+// and stays within a quarter of either end; times that tell nothing leave it where it was.
+TEST(StoreTextInTwoPartsTest, TheNextSplitMovesTowardsWhereBothPartsEndAtOnce) {
+    namespace kd = keyedstore::detail;
+    struct Case {
+        const char* what;
+        double was;
+        size_t n, split;
+        double firstMs, secondMs, lagMs;
+        double next;
+    };
+    const Case cases[] = {
+        {"balanced already", 0.5, 1000, 500, 10, 10, 0, 0.5},
+        // Second bytes take twice as long: both end at once at two thirds.
+        {"slower second part", 0.5, 1000, 500, 10, 20, 0, 0.5 + (2.0 / 3 - 0.5) / 4},
+        {"slower first part", 0.5, 1000, 500, 20, 10, 0, 0.5 + (1.0 / 3 - 0.5) / 4},
+        // 10 ms of lag on 20 ms of parsing at 0.02 ms a byte either side: s = (10 + 20) / 40.
+        {"second part begun late", 0.5, 1000, 500, 10, 10, 10, 0.5 + (0.75 - 0.5) / 4},
+        {"from another share", 0.6, 1000, 600, 12, 8, 0, (3 * 0.6 + 0.5) / 4},
+        // The best place lies past three quarters: three quarters is taken.
+        {"held to three quarters", 0.5, 1000, 500, 1, 100, 0, 0.5 + (0.75 - 0.5) / 4},
+        {"held to a quarter", 0.25, 1000, 250, 100, 1, 0, 0.25},
+        {"no second part", 0.5, 1000, 1000, 10, 10, 0, 0.5},
+        {"no first part", 0.5, 1000, 0, 10, 10, 0, 0.5},
+        {"no time measured", 0.5, 1000, 500, 0, 10, 0, 0.5},
+        {"time not a number", 0.5, 1000, 500, std::nan(""), 10, 0, 0.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_NEAR(kd::NextFirstPartShare(c.was, c.n, c.split, c.firstMs, c.secondMs, c.lagMs),
+                    c.next, 1e-9);
+    }
+}
+
 // A part of a large file whose parse runs out of memory, on either thread: the read fails with
 // its message and nothing of the file is held, and the next read, of the same file or of
 // another, holds that file whole and nothing else.

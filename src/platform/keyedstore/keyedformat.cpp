@@ -5,6 +5,7 @@
 #include <atomic>
 #include <bit>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <cstring>
@@ -670,6 +671,50 @@ class Parser {
 
 }  // namespace
 
+namespace {
+
+using PartClock = std::chrono::steady_clock;
+
+// The share of a large text's bytes that its first part takes, in 65536ths.
+constexpr uint32_t kWholeShare = 65536;
+std::atomic<uint32_t> firstPartShare{kWholeShare / 2};
+
+double Milliseconds(PartClock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+// Takes what the parse of a text of n bytes split at `split` showed into the share the next
+// is split by.
+void LearnSplit(size_t n, size_t split, PartClock::time_point firstStart,
+                PartClock::time_point firstEnd, PartClock::time_point secondStart,
+                PartClock::time_point secondEnd) {
+    const double was = firstPartShare.load(std::memory_order_relaxed) / double{kWholeShare};
+    const double next = NextFirstPartShare(was, n, split, Milliseconds(firstEnd - firstStart),
+                                           Milliseconds(secondEnd - secondStart),
+                                           Milliseconds(secondStart - firstStart));
+    firstPartShare.store(static_cast<uint32_t>(next * kWholeShare), std::memory_order_relaxed);
+}
+
+}  // namespace
+
+double NextFirstPartShare(double was, size_t n, size_t split, double firstMs, double secondMs,
+                          double lagMs) {
+    if (split == 0 || split >= n || !(firstMs > 0) || !(secondMs > 0)) return was;
+    // Each part's time a byte; the best split s is where first * s = lag + second * (n - s).
+    const auto bytes = static_cast<double>(n);
+    const double first = firstMs / static_cast<double>(split);
+    const double second = secondMs / static_cast<double>(n - split);
+    const double best =
+        std::clamp((std::max(lagMs, 0.0) + second * bytes) / ((first + second) * bytes),
+                   kLeastFirstPartShare, 1 - kLeastFirstPartShare);
+    return std::clamp((3 * was + best) / 4, kLeastFirstPartShare, 1 - kLeastFirstPartShare);
+}
+
+size_t BalancedSplitNear(size_t n) {
+    const double share = firstPartShare.load(std::memory_order_relaxed) / double{kWholeShare};
+    return static_cast<size_t>(static_cast<double>(n) * share);
+}
+
 // What a large text's read shares between the window thread, which parses the first part, and
 // the thread that parses the rest (into a table of its own) and then hashes the text as read.
 struct LaterHashes::Work {
@@ -691,7 +736,9 @@ struct LaterHashes::Work {
         if (split < n) {
             try {
                 if (partParse) partParse(2);
+                secondStart = PartClock::now();
                 secondResult = Parser(data, n, second, nullptr, &secondOriginals, split).Run();
+                secondEnd = PartClock::now();
             } catch (...) {
                 error = std::current_exception();
             }
@@ -782,7 +829,8 @@ struct LaterHashes::Work {
     void (*const partParse)(int);
     uint64_t checkHash = kCheckSeed;
     uint64_t contentHash = 0;
-    std::thread thread;  // last: it starts once the rest is made
+    PartClock::time_point secondStart, secondEnd;  // of the second part's parse
+    std::thread thread;                            // last: it starts once the rest is made
 };
 
 LaterHashes::LaterHashes() = default;
@@ -849,6 +897,7 @@ ParseResult ParseLargeStoreText(char* data, size_t n, Table& t, Table& second, b
         return r;
     }
     ParseResult r;
+    const PartClock::time_point firstStart = PartClock::now();
     try {
         if (work->partParse) work->partParse(1);
         r = Parser(data, split, t, nullptr, &work->firstOriginals, 0, split == n).Run();
@@ -857,8 +906,11 @@ ParseResult ParseLargeStoreText(char* data, size_t n, Table& t, Table& second, b
         work->thread.join();
         throw;
     }
+    const PartClock::time_point firstEnd = PartClock::now();
     work->FirstDone(true);
     work->AwaitSecond();
+    if (!work->error)
+        LearnSplit(n, split, firstStart, firstEnd, work->secondStart, work->secondEnd);
     later.work_ = std::move(work);
     LaterHashes::Work& w = *later.work_;
     if (w.error) {

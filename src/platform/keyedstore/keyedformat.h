@@ -175,6 +175,24 @@ class LaterHashes {
 // (and after the first byte); n when there is none.
 size_t SecondPartStart(const char* data, size_t n, size_t near);
 
+// The `near` of ParseLargeStoreText for a large text of n bytes, so that its two parts take
+// about as long to parse: the bytes of a text do not all take alike long (the end of a design
+// file holds the libraries and symbols, whose lines take longer than those of the items before
+// them), so each large text parsed tells from its parts' times where the next is split (by
+// NextFirstPartShare). Half at first. Where a text is split changes nothing of what it gives.
+size_t BalancedSplitNear(size_t n);
+
+// The least share of a large text's bytes that either part takes.
+inline constexpr double kLeastFirstPartShare = 0.25;
+// The share of the next large text's bytes that its first part takes, after a text of n bytes
+// split at `split` by share `was` whose first part took firstMs to parse, and its second
+// secondMs, begun lagMs after the first: a quarter of the way from `was` to the share at which
+// both parts would have ended at once (times vary from read to read, and one text unlike the
+// others moves it only so far), within kLeastFirstPartShare of either end. `was` itself when the
+// times tell nothing.
+double NextFirstPartShare(double was, size_t n, size_t split, double firstMs, double secondMs,
+                          double lagMs);
+
 // ParseStoreText for a large text: the part from the first section line at or after `near` on
 // is parsed at the same time on a thread of its own into `second` (any table, left cleared),
 // and then taken into t as if one parser had read the whole text. That thread then hashes the

@@ -193,7 +193,8 @@ struct Store::Impl {
         detail::ParseResult r;
         if (n >= detail::kLargeTextBytes) {
             r = detail::ParseLargeStoreText(readBuf.data(), n, table, second, hasCheck,
-                                            hashContent ? bytes : 0, n / 2, later);
+                                            hashContent ? bytes : 0, detail::BalancedSplitNear(n),
+                                            later);
             checkLater = hasCheck;
             contentLater = hashContent;
         } else {
