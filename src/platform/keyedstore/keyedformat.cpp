@@ -909,8 +909,6 @@ ParseResult ParseLargeStoreText(char* data, size_t n, Table& t, Table& second, b
     const PartClock::time_point firstEnd = PartClock::now();
     work->FirstDone(true);
     work->AwaitSecond();
-    if (!work->error)
-        LearnSplit(n, split, firstStart, firstEnd, work->secondStart, work->secondEnd);
     later.work_ = std::move(work);
     LaterHashes::Work& w = *later.work_;
     if (w.error) {
@@ -918,6 +916,7 @@ ParseResult ParseLargeStoreText(char* data, size_t n, Table& t, Table& second, b
         later.Wait();
         std::rethrow_exception(error);
     }
+    LearnSplit(n, split, firstStart, firstEnd, w.secondStart, w.secondEnd);
     if (split < n) {
         try {
             t.AppendParsed(second, data);

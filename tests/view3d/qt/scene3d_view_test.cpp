@@ -984,6 +984,19 @@ QImage AloneInItsWindow(scene3d::Scene& scene, int style, const QSize& size) {
     return alone.grabFramebuffer();
 }
 
+// Starts the preparation of the program's context ahead and lets the window events run until
+// it is prepared, for a minute at most; whether it is.
+bool PreparedAhead() {
+    Scene3DView::PrepareProgramOpenGL();
+    QElapsedTimer waited;
+    waited.start();
+    while (!Scene3DView::ProgramOpenGLPrepared() && waited.elapsed() < 60000) {
+        QApplication::processEvents();
+        QThread::msleep(2);
+    }
+    return Scene3DView::ProgramOpenGLPrepared();
+}
+
 // Every view draws with the program's one OpenGL context, whose programs are compiled and linked
 // once: views open at once in different styles and sizes, drawn in turn, resized, closed and
 // opened again, each draw the picture a view alone draws; so does a print of the scene.
@@ -1137,14 +1150,7 @@ TEST_F(Scene3DViewTest, TheContextPreparedAheadIsTheOneTheViewsDrawWith) {
 
     Scene3DView::ReleaseProgramOpenGL();
     int linked = Scene3DView::ProgramsLinked();
-    Scene3DView::PrepareProgramOpenGL();
-    QElapsedTimer waited;
-    waited.start();
-    while (!Scene3DView::ProgramOpenGLPrepared() && waited.elapsed() < 60000) {
-        QApplication::processEvents();
-        QThread::msleep(2);
-    }
-    ASSERT_TRUE(Scene3DView::ProgramOpenGLPrepared());
+    ASSERT_TRUE(PreparedAhead());
     drawsAsBefore("prepared before the views opened");
     EXPECT_EQ(Scene3DView::ProgramsLinked(), linked + 1) << "linked on the thread alone";
 
@@ -1173,14 +1179,7 @@ TEST_F(Scene3DViewTest, AfterThePreparationNoFrameAsksTheDriverForNewWork) {
     SharedContextScene(scene);
     Scene3DView::ReleaseProgramOpenGL();
     EXPECT_EQ(Scene3DView::FrameWorkFirstAsked(), 0) << "no context";
-    Scene3DView::PrepareProgramOpenGL();
-    QElapsedTimer waited;
-    waited.start();
-    while (!Scene3DView::ProgramOpenGLPrepared() && waited.elapsed() < 60000) {
-        QApplication::processEvents();
-        QThread::msleep(2);
-    }
-    ASSERT_TRUE(Scene3DView::ProgramOpenGLPrepared());
+    ASSERT_TRUE(PreparedAhead());
     const int prepared = Scene3DView::FrameWorkFirstAsked();
     EXPECT_GE(prepared, 3 * 2 + 4 + 4 + 4 * 2)
         << "every style full and reduced, four resolves, labels of four pairings made and drawn "
