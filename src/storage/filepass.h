@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "storage/damagenotes.h"
+
 class VbError;
 
 // ---- state of the file pass ---------------------------------------------------
@@ -59,7 +61,8 @@ bool IsSavedDrawingPage(int32_t page);
 // pass: PlotFileIO notes it as damage the same way.
 int32_t CheckedFileCount(int32_t stored, int32_t most, bool eachItemHasAKey, std::string_view what);
 // Notes damage found while reading; the read shows one message naming the
-// file and every note when it ends.
+// file and its notes when it ends (a note found again is listed once, with
+// how often it was found: DamageNotes).
 void NoteFileDamage(std::string description);
 
 // The damage notes of one read of a design file in the open store, as the design reader makes
@@ -103,7 +106,7 @@ struct FilePassState {
     int32_t LineSaveLimit = 0;
     int32_t DrawingEntityTotal = 0;
     // Damage found by the read in progress, shown once when it ends.
-    std::vector<std::string> Damage;
+    DamageNotes Damage;
     // Items the counts of the design read in progress may still claim (-1 when no design is
     // being read).
     int64_t ItemBudget = -1;
@@ -113,7 +116,7 @@ struct FilePassState {
     std::string UnkeptHeaderText;
     // The equipment library read in progress: where the damage its counts show goes (none:
     // with the design's damage), and the rows its counts may still claim (-1: no limit).
-    std::vector<std::string>* LibraryCountDamage = nullptr;
+    DamageNotes* LibraryCountDamage = nullptr;
     int64_t LibraryRowBudget = -1;
 
     bool operator==(const FilePassState&) const = default;

@@ -48,8 +48,8 @@ bool HasKey(const std::string& section, std::string_view key) {
 // library file of its own, noted with the design's damage for a library
 // embedded in a design file.
 void NoteCountDamage(std::string text) {
-    if (std::vector<std::string>* damage = FilePass().LibraryCountDamage)
-        damage->push_back(std::move(text));
+    if (DamageNotes* damage = FilePass().LibraryCountDamage)
+        damage->Add(std::move(text));
     else
         NoteFileDamage(std::move(text));
 }
@@ -391,19 +391,17 @@ int16_t OpenLibraryFile(int16_t mode, int16_t mergeFlag, const std::string& path
             MsgBox(refusal, vbOKOnly | vbExclamation, "Damaged File");
             return -1;
         }
-        std::vector<std::string> damage;
+        DamageNotes damage;
         const std::string version = LibraryFileVersion();
         FilePass().LibraryCountDamage = &damage;
         const int16_t result = LibraryFileIO(kLibraryRead, mergeFlag, version);
         FilePass().LibraryCountDamage = nullptr;
         // Taken after the records, as a large file's check is made while they are read.
-        if (std::string note = SkippedLinesNote(); !note.empty())
-            damage.insert(damage.begin(), note + ".");
+        if (std::string note = SkippedLinesNote(); !note.empty()) damage.AddFirst(note + ".");
         CloseDataFile();
-        if (!damage.empty()) {
-            std::string text = "The equipment library " + path + " is damaged:";
-            for (const std::string& note : damage) text += NewLineText + "- " + note;
-            MsgBox(text + NewLineText + "The rest of the library was read.",
+        if (!damage.Empty()) {
+            MsgBox("The equipment library " + path + " is damaged:" + damage.ListText(NewLineText) +
+                       NewLineText + "The rest of the library was read.",
                    vbOKOnly | vbExclamation, "Damaged File");
         }
         return result > 0 ? 0 : -1;

@@ -196,18 +196,18 @@ int32_t CheckedFileCount(int32_t stored, int32_t most, bool eachItemHasAKey,
 }
 
 void NoteFileDamage(std::string description) {
-    FilePass().Damage.push_back(std::move(description));
+    FilePass().Damage.Add(std::move(description));
 }
 
 FileDamageRead::FileDamageRead() {
-    FilePass().Damage.clear();
+    FilePass().Damage.Clear();
     // Every item writes at least one key: the budget for the length of the read.
     FilePass().ItemBudget = DataFileRecordCount();
 }
 
 void FileDamageRead::NoteFileState() {
     if (std::string note = SkippedLinesNote(); !note.empty())
-        FilePass().Damage.insert(FilePass().Damage.begin(), std::move(note));
+        FilePass().Damage.AddFirst(std::move(note));
 }
 
 FileDamageRead::~FileDamageRead() {
@@ -221,11 +221,11 @@ void FileDamageRead::NoteRefusedCount(const VbError& error, std::string_view, st
 }
 
 void FileDamageRead::Show(const std::string& path, const std::string& rest) {
-    if (FilePass().Damage.empty()) return;
-    std::string text = "The design file " + path + " is damaged:";
-    for (const std::string& note : FilePass().Damage) text += NewLineText + "- " + note;
-    text += NewLineText + rest;
-    FilePass().Damage.clear();
+    if (FilePass().Damage.Empty()) return;
+    const std::string text = "The design file " + path +
+                             " is damaged:" + FilePass().Damage.ListText(NewLineText) +
+                             NewLineText + rest;
+    FilePass().Damage.Clear();
     MsgBox(text, vbOKOnly | vbExclamation, "Damaged File");
 }
 

@@ -204,7 +204,7 @@ TEST_F(DrawingImportFileTest, PolylinePointsOfTheMergedLinesOnlyWithNewIds) {
 
 // The notes of a "damaged file" message, one a line, without the lines naming the file and
 // saying what was still read.
-std::vector<std::string> DamageNotes(const std::string& message) {
+std::vector<std::string> DamageNotesOf(const std::string& message) {
     std::vector<std::string> notes;
     size_t start = 0;
     while (start <= message.size()) {
@@ -263,8 +263,8 @@ TEST_F(DrawingImportFileTest, DamagedCountsAreReportedAsTheDesignReaderReportsTh
         EXPECT_EQ(shown.text.rfind("The design file " + f.path() + " is damaged:", 0), 0u)
             << shown.text;
         EXPECT_NE(shown.text.find("The rest of the drawing was imported."), std::string::npos);
-        ASSERT_FALSE(DamageNotes(read).empty()) << read;
-        EXPECT_EQ(DamageNotes(shown.text), DamageNotes(read)) << "design reader: " << read;
+        ASSERT_FALSE(DamageNotesOf(read).empty()) << read;
+        EXPECT_EQ(DamageNotesOf(shown.text), DamageNotesOf(read)) << "design reader: " << read;
         EXPECT_EQ(LineItems.UBound(), 1);
         EXPECT_EQ(PolylinePoints.IsCreated() ? PolylinePoints.UBound() : 0, 0);
         EXPECT_FALSE(TextItems.IsCreated() && TextItems.UBound() > 0);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <new>
@@ -18,6 +19,7 @@
 #include "model/userfolders.h"
 #include "plotfile_testing.h"
 #include "shell/mainframe.h"
+#include "storage/damagenotes.h"
 #include "testing/record_diff.h"
 
 namespace plotfile_test {
@@ -239,9 +241,19 @@ TEST_F(OpenPlotFileTest, CountsThatClaimMoreThanTheFileHoldsCostNoTimeOrMemory) 
         EXPECT_EQ(OpenPlotFile(path, 0, 0), 0);
         ASSERT_EQ(ui.Prompts().size(), 1u);
         EXPECT_EQ(ui.Prompts()[0].title, "Damaged File");
-        EXPECT_NE(ui.Prompts()[0].text.find("polyline points, more than the file holds"),
-                  std::string::npos)
+        // Every polyline is damaged the same way: the message names the damage once, with how
+        // often it was found, and fits on the screen.
+        const std::string& text = ui.Prompts()[0].text;
+        const std::string note =
+            "The design file lists 32767 polyline points, more than the file holds besides its "
+            "other items. The polyline points were not read.";
+        const size_t at = text.find(note);
+        ASSERT_NE(at, std::string::npos) << ui.PromptLog();
+        EXPECT_EQ(text.find(note, at + 1), std::string::npos) << "the note is listed twice";
+        EXPECT_LT(std::count(text.begin(), text.end(), '\n'),
+                  static_cast<std::ptrdiff_t>(DamageNotes::kListed + 3))
             << ui.PromptLog();
+        EXPECT_NE(text.find(" This was found "), std::string::npos) << ui.PromptLog();
     }
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
     EXPECT_EQ(LineItems.UBound(), kLines);

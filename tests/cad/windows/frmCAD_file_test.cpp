@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -27,6 +28,7 @@
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
+#include "model/programvalues.h"
 #include "model/sheets_layers.h"
 #include "model/symbolrelink.h"
 #include "platform/keyedstore/keyedstore.h"
@@ -46,6 +48,7 @@
 #include "testing/record_diff.h"
 #include "testing/test_images.h"
 #include "ui/qt/picturebox.h"
+#include "ui/qt/ui_qt.h"
 #include "ui/reports/PrintPreviewReport.h"
 #include "ui/reports/PrintReport.h"
 #include "ui/reports/frmPrintOrder.h"
@@ -268,6 +271,66 @@ TEST_F(CadFileTest, TheViewerKeepsTheViewedDesignWhenAnOpenFails) {
     EXPECT_EQ(cad->windowTitle(), caption);
     SaveTestImage(cad->grab().toImage(), "CadFile_ViewerKeepsItsDesign");
     ViewerMode = 0;
+}
+
+// File > Open of a design whose every polyline claims more points than the file holds: the
+// message names that damage once, with how often it was found, in a box that fits on the screen,
+// and the lines themselves are read.
+TEST_F(CadFileTest, DamageFoundInEveryRecordIsShownOnceInABoxThatFitsTheScreen) {
+    constexpr int32_t kLines = 3000;
+    const std::string path = (folder / "claims.ovd").string();
+    {
+        keyedstore::Store file;
+        ASSERT_TRUE(file.OpenWrite(path)) << file.LastError();
+        file.PutText("HEADER", "Application", "Darvello");
+        file.PutText("HEADER", "Exe", "darvello");
+        file.PutText("HEADER", "Version", "10.0.0");
+        file.PutInt("LINES", "Number", kLines);
+        for (int32_t i = 1; i <= kLines; ++i) {
+            const std::string section = "LINE" + std::to_string(i);
+            file.PutInt(section, "Type", kShapePolyline);
+            file.PutInt(section, "Page", 1);
+            file.PutText(section, "lineID", "line " + std::to_string(i));
+            file.PutInt(section, "NumberOfPolylinePoints", 32767);
+            file.PutText(section, "PolyPoint1", "1,0,0,0");
+            file.PutText(section, "PolyPoint2", "2,10,10,0");
+        }
+        file.PutText("EOF", "Error", "0");
+        ASSERT_TRUE(file.Close()) << file.LastError();
+    }
+    frmCAD* cad = ShowCad();
+    std::string shown;
+    {
+        ScriptedUi ui;
+        ui.AnswerOpenDialog(path);
+        ui.AnswerMessageBox(vbOK);
+        cad->Item("mnuFileOpen")->trigger();
+        QApplication::processEvents();
+        ASSERT_EQ(ui.Prompts().size(), 2U) << ui.PromptLog();
+        EXPECT_EQ(ui.Prompts()[1].title, "Damaged File");
+        shown = ui.Prompts()[1].text;
+    }
+    EXPECT_EQ(CurrentFileName, path);
+    EXPECT_EQ(LineItems.UBound(), kLines);
+
+    // The box the program shows for that message fits on a 1920 x 1080 screen.
+    auto box = CreateQtMessageBox({shown, vbOKOnly | vbExclamation, "Damaged File"}, cad);
+    box->setAttribute(Qt::WA_DontShowOnScreen);
+    box->show();
+    QApplication::processEvents();
+    SaveTestImage(box->grab().toImage(), "CadFile_DamageShownOnce");
+    EXPECT_LE(box->height(), 1080) << shown.size() << " bytes shown";
+    EXPECT_LE(box->width(), 1920);
+    box->close();
+
+    const std::string note = NewLineText +
+                             "- The design file lists 32767 polyline points, more than the file "
+                             "holds. The polyline points were not read. This was found 3000 "
+                             "times." +
+                             NewLineText;
+    const size_t at = shown.find(note);
+    ASSERT_NE(at, std::string::npos) << shown.substr(0, 1000);
+    EXPECT_EQ(shown.find("polyline points", at + note.size()), std::string::npos) << shown;
 }
 
 TEST_F(CadFileTest, OpenAsksFirstAndAFailedOpenKeepsTheDesignAndItsCaption) {
