@@ -1,5 +1,7 @@
 #include "base/texthelpers.h"
 
+#include <algorithm>
+
 #include "base/cp1252.h"
 #include "base/vbformat.h"
 #include "base/vbnumbers.h"
@@ -76,4 +78,16 @@ std::string PlainFileName(std::string_view name) {
     while (!plain.empty() && plain.front() == ' ') plain.erase(plain.begin());
     if (plain == "." || plain == "..") plain.clear();
     return plain;
+}
+
+std::string ListedLines(const std::vector<std::string>& lines, std::string_view lineBreak) {
+    std::string text;
+    const size_t shown = std::min(lines.size(), kListedLines);
+    for (size_t i = 0; i < shown; ++i) text.append(lineBreak).append(lines[i]);
+    if (lines.size() > shown)
+        text.append(lineBreak)
+            .append("and ")
+            .append(std::to_string(lines.size() - shown))
+            .append(" more.");
+    return text;
 }

@@ -1,9 +1,12 @@
 #pragma once
 // Small text helpers shared by the windows and the files: menu-caption and
-// text clean-up, hexadecimal text for web links, and the Windows version name.
+// text clean-up, the list of a message, hexadecimal text for web links, and
+// the Windows version name.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Removes the first "&" of a caption ("&&" keeps one "&"). Always returns 0.
 int16_t StripAmpersand(std::string& text);
@@ -33,3 +36,10 @@ std::string GetWindowsVersionName(int32_t major, int32_t minor);
 // and never "." or "..": a file name that stays inside its folder. Empty when
 // nothing usable is left.
 std::string PlainFileName(std::string_view name);
+
+// The most lines of a list that a message shows (ListedLines).
+inline constexpr size_t kListedLines = 20;
+// The lines of a list in a message, each after `lineBreak`: the first kListedLines, then
+// "and N more." for the rest, so that a message about a file with thousands of refused
+// records still fits on the screen.
+std::string ListedLines(const std::vector<std::string>& lines, std::string_view lineBreak);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/guid.h"
+#include "base/texthelpers.h"
 #include "base/vberror.h"
 #include "base/vbstrings.h"
 #include "interchange/exchangefile.h"
@@ -900,8 +901,7 @@ bool ReadEquipmentExchangeFile(const std::string& path, int16_t kind, std::strin
         std::string text = path + NewLineText +
                            "Some values of this file do not fit their fields and were left out; "
                            "the rest of the file was read:";
-        for (const std::string& line : refused) text += NewLineText + line;
-        MsgBox(text, vbOKOnly | vbExclamation);
+        MsgBox(text + ListedLines(refused, NewLineText), vbOKOnly | vbExclamation);
     }
     return true;
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "base/texthelpers.h"
 #include "base/vbstrings.h"
 #include "cad/placing/place_instrument.h"
 #include "cad/placing/place_position.h"
@@ -307,11 +308,7 @@ int32_t LightwrightImport::PlaceInPlot(const std::vector<PipeLayout>& layouts) {
             " The rows after the first " + std::to_string(kImportRecordLimit) + " were not read.";
     if (!refused.empty()) {
         std::string text = "These values are not whole numbers and were not imported:";
-        const size_t shown = std::min<size_t>(refused.size(), 20);
-        for (size_t i = 0; i < shown; ++i) text += NewLineText + refused[i];
-        if (refused.size() > shown)
-            text += NewLineText + "and " + std::to_string(refused.size() - shown) + " more.";
-        MsgBox(text, vbOKOnly | vbExclamation);
+        MsgBox(text + ListedLines(refused, NewLineText), vbOKOnly | vbExclamation);
     }
     MsgBox(summary, vbOKOnly | vbInformation, "Data Import");
     return placed;

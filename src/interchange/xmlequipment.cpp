@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/guid.h"
+#include "base/texthelpers.h"
 #include "base/vbstrings.h"
 #include "interchange/exchangefile.h"
 #include "interchange/exchangestate.h"
@@ -508,8 +509,7 @@ int16_t ReadXmlSymbols(const XmlDocument& doc, VbArray<SymbolDefinition>& symbol
                 keptPoints(keptPoints.Grow()) = points(v);
         points = std::move(keptPoints);
         std::string text = "Some symbols of the shop's item lie beyond the drawing:";
-        for (const std::string& line : leftOut) text += NewLineText + line;
-        MsgBox(text, vbOKOnly | vbExclamation);
+        MsgBox(text + ListedLines(leftOut, NewLineText), vbOKOnly | vbExclamation);
     }
     return items.empty() ? 0 : 1;
 }

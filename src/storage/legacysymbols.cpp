@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/texthelpers.h"
 #include "libraries/defaultsymbol.h"
 #include "model/programvalues.h"
 #include "model/sort_tables.h"
@@ -102,8 +103,7 @@ int16_t ReadLegacySymbolFile(const std::string& path) {
         std::string text = path + NewLineText +
                            "Some symbols of this file lie beyond the drawing and were left out; "
                            "the rest of the file was read:";
-        for (const std::string& line : beyond) text += NewLineText + line;
-        MsgBox(text, vbOKOnly | vbExclamation);
+        MsgBox(text + ListedLines(beyond, NewLineText), vbOKOnly | vbExclamation);
         VbArray<SymbolDefinition> kept;  // from entry 0, as the file's
         for (int32_t n = symbols.LBound(); n <= symbols.UBound(); ++n)
             if (!out[static_cast<size_t>(n - symbols.LBound())])

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/guid.h"
+#include "base/texthelpers.h"
 #include "base/vbnumbers.h"
 #include "base/vbstrings.h"
 #include "libraries/defaultsymbol.h"
@@ -296,8 +297,7 @@ void LeaveOutSymbolsBeyondTheDrawing(VbArray<SymbolDefinition>& working,
     std::string text = DataFilePath + NewLineText +
                        "Some symbols of this file lie beyond the drawing and were left out; the "
                        "rest of the file was read:";
-    for (const std::string& line : beyond) text += NewLineText + line;
-    MsgBox(text, vbOKOnly | vbExclamation);
+    MsgBox(text + ListedLines(beyond, NewLineText), vbOKOnly | vbExclamation);
 }
 
 int16_t ReadSymbols(VbArray<SymbolDefinition>& symbols, int16_t selection) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 TEST(TextHelpers, StripAmpersand) {
@@ -99,6 +102,21 @@ TEST(TextHelpers, WindowsVersionNames) {
     for (const Case& c : cases)
         EXPECT_EQ(GetWindowsVersionName(c.major, c.minor), c.name) << c.major << "." << c.minor;
     EXPECT_EQ(GetWindowsVersionName(), "");  // no Windows version on this platform
+}
+
+TEST(TextHelpers, AListInAMessageShowsItsFirstLinesAndCountsTheRest) {
+    const auto lines = [](size_t n) {
+        std::vector<std::string> made;
+        for (size_t k = 1; k <= n; ++k) made.push_back("line " + std::to_string(k));
+        return made;
+    };
+    EXPECT_EQ(ListedLines({}, "|"), "");
+    EXPECT_EQ(ListedLines(lines(2), "|"), "|line 1|line 2");
+    std::string twenty;
+    for (size_t k = 1; k <= kListedLines; ++k) twenty += "\r\nline " + std::to_string(k);
+    EXPECT_EQ(ListedLines(lines(kListedLines), "\r\n"), twenty);
+    EXPECT_EQ(ListedLines(lines(kListedLines + 1), "\r\n"), twenty + "\r\nand 1 more.");
+    EXPECT_EQ(ListedLines(lines(100000), "\r\n"), twenty + "\r\nand 99980 more.");
 }
 
 }  // namespace

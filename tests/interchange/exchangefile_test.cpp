@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/enc64.h"
+#include "base/texthelpers.h"
 #include "base/vbstrings.h"
 #include "interchange/exchangeimport.h"
 #include "interchange/exchangestate.h"
@@ -22,6 +23,7 @@
 #include "model/plot_lines.h"
 #include "model/plot_tables.h"
 #include "model/preferences_properties.h"
+#include "model/programvalues.h"
 #include "model/symbols_definition.h"
 #include "model/userfolders.h"
 #include "shell/programstate.h"
@@ -715,6 +717,50 @@ TEST_F(ExchangeFile, AFileCutInsideABlockIsReportedCutShort) {
     ASSERT_EQ(ui.Prompts().size(), 2u) << ui.PromptLog();
     EXPECT_NE(ui.Prompts()[0].text.find("cut short"), std::string::npos) << ui.PromptLog();
     EXPECT_NE(ui.Prompts()[0].text.find("2 fixture types"), std::string::npos) << ui.PromptLog();
+}
+
+// A file whose every fixture type has a stock beyond 32 bits: each value is left out and the
+// rest read, and the message names the first twenty values and counts the others.
+TEST_F(ExchangeFile, ManyValuesLeftOutAreNamedUpToTwentyAndCountedAfter) {
+    constexpr int32_t kTypes = 45;
+    FixtureTypes.ReDim(kTypes);
+    for (int32_t i = 1; i <= kTypes; ++i) {
+        FixtureTypes(i).Manuf = "Acme";
+        FixtureTypes(i).Model = "Spot " + std::to_string(i);
+        FixtureTypes(i).Type = "ELLIPSOIDAL";
+        FixtureTypes(i).Qty = 5;
+    }
+    const std::string path = Path("stock.dat");
+    ASSERT_TRUE(WriteEquipmentExchangeFile(path, kExchangeFixtures));
+    std::string bytes = ReadExchangeBytes(path);
+    int32_t replaced = 0;
+    for (size_t at = bytes.find("Item_Qty=5"); at != std::string::npos;
+         at = bytes.find("Item_Qty=5", at + 1)) {
+        bytes.replace(at, 10, "Item_Qty=99999999999");
+        ++replaced;
+    }
+    ASSERT_EQ(replaced, kTypes);
+    WriteExchangeBytes(path, bytes);
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbOK);
+    ASSERT_TRUE(ReadEquipmentExchangeFile(path, kExchangeFixtures));
+    ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
+    const std::string& text = ui.Prompts()[0].text;
+    EXPECT_EQ(
+        text.rfind(path + NewLineText + "Some values of this file do not fit their fields", 0), 0u)
+        << text;
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2 + static_cast<int>(kListedLines))
+        << text;
+    const std::string value =
+        ", Item_Qty: 99999999999 is outside the range -2147483648 to 2147483647; it was left out.";
+    size_t listed = 0;
+    for (size_t at = text.find(value); at != std::string::npos; at = text.find(value, at + 1))
+        ++listed;
+    EXPECT_EQ(listed, kListedLines) << text;
+    EXPECT_TRUE(text.ends_with(NewLineText + "and 25 more.")) << text;
+    ASSERT_EQ(FixtureDatabase.UBound(), kTypes) << "the rest of each type is read";
+    EXPECT_EQ(FixtureDatabase(kTypes).Model, "Spot 45");
+    EXPECT_EQ(FixtureDatabase(kTypes).Qty, 0);
 }
 
 TEST_F(ExchangeFile, LineHelpers) {

@@ -12,6 +12,7 @@
 #include "legacy_testing.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
+#include "model/programvalues.h"
 #include "model/symbols_definition.h"
 #include "plotfile_testing.h"
 #include "storage/legacysymbols.h"
@@ -204,13 +205,14 @@ TEST_F(LegacyLibraryTest, DamagedLibrariesChangeNothing) {
 
 // A symbol file: the version, the unused header fields, then symbols 0 to n - 1; symbol 1's
 // box reaches to `maxX` on the right.
-std::string OldSymbols(int version, int count, int firstCount = -1, float maxX = 3.5f) {
+std::string OldSymbols(int version, int count, int firstCount = -1, float maxX = 3.5f,
+                       int far = 1) {
     OldBytes f;
     f.I16(version).I16(0).I16(0).I16(0).I32(0).I16(firstCount >= 0 ? firstCount : count - 1);
     const int slots = version >= 2 ? 300 : 30;
     for (int k = 0; k < count; ++k) {
         f.I16(k).I16(0).Txt("Symbol " + std::to_string(k)).Txt("Lib").Txt("Maker");
-        f.I16(-3).I16(-2).Sng(k == 1 ? maxX : 3.5f).Sng(2.5f);
+        f.I16(-3).I16(-2).Sng(k >= 1 && k <= far ? maxX : 3.5f).Sng(2.5f);
         for (int p = 1; p <= slots; ++p) {
             f.I16(p == 1 ? 7 : 0).I16(p == 1 ? -1 : 0).I16(0);
             for (int s = 0; s < 10; ++s) f.Sng(p == 1 ? static_cast<float>(s) : 0.0f);
@@ -279,6 +281,23 @@ TEST_F(LegacyLibraryTest, ASymbolBeyondTheDrawingIsLeftOutOfAnOldSymbolFile) {
         ASSERT_EQ(SymbolLibrary.UBound(), 0);
         EXPECT_EQ(SymbolLibrary(0).Name, "Symbol 0");
     }
+}
+
+// An old symbol file of which thirty symbols lie beyond the drawing: the message names the first
+// twenty and counts the others.
+TEST_F(LegacyLibraryTest, ManySymbolsBeyondTheDrawingAreNamedUpToTwentyAndCountedAfter) {
+    const std::string path = folder_.File("many far.sym");
+    WriteBytes(path, OldSymbols(2, 31, -1, 1.2e8f, 30));
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbOK);
+    LoadSymbolLibraryFile(path);
+    ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
+    const std::string& text = ui.Prompts()[0].text;
+    EXPECT_NE(text.find("In the symbol \"Symbol 20\", its box (XMax)"), std::string::npos) << text;
+    EXPECT_EQ(text.find("\"Symbol 21\""), std::string::npos) << text;
+    EXPECT_TRUE(text.ends_with(NewLineText + "and 10 more.")) << text;
+    ASSERT_EQ(SymbolLibrary.UBound(), 0);
+    EXPECT_EQ(SymbolLibrary(0).Name, "Symbol 0");
 }
 
 TEST_F(LegacyLibraryTest, ABrokenSymbolFileGivesTheBuiltInLibraryWithOneMessage) {

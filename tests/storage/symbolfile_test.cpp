@@ -634,6 +634,38 @@ TEST_F(SymbolFileTest, ASymbolBeyondTheDrawingIsLeftOutOfTheLibraryItsFileOpens)
     }
 }
 
+// A library file of which many symbols lie beyond the drawing: the message names the first
+// twenty and counts the others, so that it fits on the screen, and only Alpha is kept.
+TEST_F(SymbolFileTest, ManySymbolsBeyondTheDrawingAreNamedUpToTwentyAndCountedAfter) {
+    ResetProgramState();
+    MakeLibrary();
+    constexpr int32_t kFar = 60;
+    SymbolLibrary.ReDimPreserve(2 + kFar);
+    for (int32_t k = 1; k <= kFar; ++k) {
+        SymbolDefinition& far = SymbolLibrary(2 + k);
+        far = FullLibrarySymbol("Far " + std::to_string(k), 100 + k, "F");
+        far.MaxX = 1.2e8f;
+    }
+    const std::string path = PathOf("many far.gph");
+    ASSERT_EQ(SaveSymbolFile(path, SymbolLibrary, 0), 0);
+    ResetProgramState();
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbNo);  // replace the library, not merge
+    ui.AnswerMessageBox(vbOK);
+    LoadSymbolLibraryFile(path);
+    ASSERT_EQ(ui.Prompts().size(), 2u) << ui.PromptLog();
+    const std::string& text = ui.Prompts()[1].text;
+    EXPECT_EQ(text.rfind(path + NewLineText + "Some symbols of this file lie beyond", 0), 0u)
+        << text;
+    // Beta (whose box is whole) is kept with Alpha; the far ones are named in the file's order.
+    EXPECT_NE(text.find("In the symbol \"Far 20\", its box (XMax)"), std::string::npos) << text;
+    EXPECT_EQ(text.find("\"Far 21\""), std::string::npos) << text;
+    EXPECT_TRUE(text.ends_with(NewLineText + "and 40 more.")) << text;
+    ASSERT_EQ(SymbolLibrary.UBound(), 2);
+    EXPECT_EQ(SymbolLibrary(1).Name, "Alpha");
+    EXPECT_EQ(SymbolLibrary(2).Name, "Beta");
+}
+
 }  // namespace
 
 }  // namespace libfiles_test
