@@ -101,6 +101,39 @@ QStringList SplitPatterns(const QString& patterns) {
     return out;
 }
 
+// The most of a message that its box shows: a box sizes itself to its text, so that a file's
+// value quoted whole (a name of a hundred thousand letters) or a long list would make it taller
+// than any screen, with its buttons out of reach. Its details show more, in lines short enough
+// to lay out at once (a line of letters with no space between them takes a time that grows
+// with the square of its length).
+constexpr qsizetype kShownLines = 25;
+constexpr qsizetype kShownLineChars = 300;
+constexpr qsizetype kShownChars = 1500;
+constexpr qsizetype kDetailLines = 5000;
+constexpr qsizetype kDetailLineChars = 1000;
+
+// The first `most` lines of text, each cut after `lineChars` characters with an ellipsis, while
+// they stay within `chars` characters; true in `cut` when anything was left out.
+QString FirstLines(const QString& text, qsizetype most, qsizetype lineChars, qsizetype chars,
+                   bool& cut) {
+    QString kept;
+    qsizetype lines = 0;
+    cut = false;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        const bool longLine = line.size() > lineChars;
+        const QString part = longLine ? line.left(lineChars) + QChar(0x2026) : line;
+        if (lines == most || kept.size() + part.size() > chars) {
+            cut = true;
+            break;
+        }
+        if (lines > 0) kept += QLatin1Char('\n');
+        kept += part;
+        cut = cut || longLine;
+        ++lines;
+    }
+    return kept;
+}
+
 }  // namespace
 
 QString QtPromptText(std::string_view text) {
@@ -124,7 +157,18 @@ std::unique_ptr<QMessageBox> CreateQtMessageBox(const MessageBoxRequest& request
     auto box = std::make_unique<ProgramMessageBox>(dismissable, parent);
     box->setWindowTitle(ToQString(request.title));
     box->setTextFormat(Qt::PlainText);
-    box->setText(QtPromptText(request.prompt));
+    const QString text = QtPromptText(request.prompt);
+    bool cut = false;
+    const QString shown = FirstLines(text, kShownLines, kShownLineChars, kShownChars, cut);
+    if (!cut) {
+        box->setText(text);
+    } else {
+        box->setText(shown + QStringLiteral("\n\nThe message is longer than the screen: choose "
+                                            "Show Details to read more of it."));
+        bool detailCut = false;
+        box->setDetailedText(FirstLines(text, kDetailLines, kDetailLineChars,
+                                        kDetailLines * (kDetailLineChars + 1), detailCut));
+    }
     // A question shows the question mark, never the stop sign: the stop sign is for errors.
     const auto set = MessageBoxButtonSet(request.buttons);
     const bool question = std::find(set.begin(), set.end(), vbYes) != set.end();

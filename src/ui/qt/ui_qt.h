@@ -29,6 +29,8 @@ class QtUserInterface : public UserInterface {
 // A message box with the buttons, icon, default button, title and text of the
 // request. Esc and the close button answer MessageBoxEscapeResult, and do
 // nothing for the sets that have no such answer (Yes/No, Abort/Retry/Ignore).
+// A text too long for the screen shows its first lines, each cut short, and
+// the box's details (Show Details) hold more of it.
 std::unique_ptr<QMessageBox> CreateQtMessageBox(const MessageBoxRequest& request,
                                                 QWidget* parent = nullptr);
 // The answer of a box made by CreateQtMessageBox after it has run.

@@ -16,8 +16,12 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <string>
+
+#include "testing/test_images.h"
 
 namespace {
 
@@ -101,6 +105,61 @@ TEST_F(QtUi, MessageBoxHasTheButtonsIconAndDefaultOfItsStyle) {
         WhenModalShown<QMessageBox>([](QMessageBox& shown) { shown.defaultButton()->click(); });
         box->exec();
         EXPECT_EQ(QtMessageBoxAnswer(*box, c.buttons), c.defaultResult);
+    }
+}
+
+// A message of a damaged file may quote one of its values whole or list thousands of lines: its
+// box still fits on the screen, with the start of the message, and Show Details opens at once on
+// more of it (each line cut short: a long line without spaces takes seconds to lay out); the box
+// answers as any other. A message of usual length shows as it is, without details.
+TEST_F(QtUi, AMessageLongerThanTheScreenShowsItsStartAndMoreOfItInTheDetails) {
+    std::string manyLines = "The file is damaged:";
+    for (int k = 1; k <= 3000; ++k) manyLines += "\n- record " + std::to_string(k) + " was cut.";
+    const std::string value =
+        "Some values were left out:\nline 3, Item_Qty: " + std::string(200000, '9') +
+        " is outside the range.";
+    const struct {
+        const char* name;
+        std::string text;
+        std::string starts;   // of the text shown; empty: the whole message shows
+        std::string details;  // the start of the details; the whole of them when it ends in '.'
+    } cases[] = {
+        {"usual", "The file could not be read.\nIt was not changed.", "", ""},
+        {"value", value, "Some values were left out:\nline 3, Item_Qty: 999",
+         "Some values were left out:\nline 3, Item_Qty: " + std::string(982, '9') + "\u2026"},
+        {"lines", manyLines, "The file is damaged:\n- record 1 was cut.\n", manyLines},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto start = std::chrono::steady_clock::now();
+        auto box = CreateQtMessageBox({c.text, vbOKOnly | vbExclamation, "Damaged File"});
+        box->setAttribute(Qt::WA_DontShowOnScreen);
+        box->show();
+        QApplication::processEvents();
+        EXPECT_LE(box->height(), 1080);
+        EXPECT_LE(box->width(), 1920);
+        if (c.starts.empty()) {
+            EXPECT_EQ(box->text().toStdString(), c.text);
+            EXPECT_TRUE(box->detailedText().isEmpty());
+        } else {
+            EXPECT_EQ(box->text().toStdString().rfind(c.starts, 0), 0u);
+            EXPECT_TRUE(box->text().endsWith("choose Show Details to read more of it."));
+            EXPECT_EQ(box->detailedText().toStdString(), c.details);
+            QAbstractButton* details = nullptr;
+            for (QAbstractButton* b : box->buttons())
+                if (b->text().startsWith("Show Details")) details = b;
+            ASSERT_NE(details, nullptr);
+            details->click();
+            QApplication::processEvents();
+            EXPECT_LE(box->height(), 1080);
+            SaveTestImage(box->grab().toImage(),
+                          std::string("message_box_longer_than_the_screen_") + c.name);
+        }
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+        box->close();
+        WhenModalShown<QMessageBox>([](QMessageBox& shown) { shown.defaultButton()->click(); });
+        box->exec();
+        EXPECT_EQ(QtMessageBoxAnswer(*box, vbOKOnly | vbExclamation), vbOK);
     }
 }
 
