@@ -67,6 +67,26 @@ class SymbolFileTest : public LibraryFileTest {
         AddPoints("LINE-11", 3);
         AddPoints("LINE-21", 4, 10.0f);
     }
+    // Saves the library under `name` and opens that file through the library's Open command,
+    // replacing the library: the message naming the symbols left out, checked to start as that
+    // message does.
+    std::string MessageOfOpeningSaved(const std::string& name) {
+        const std::string path = PathOf(name);
+        EXPECT_EQ(SaveSymbolFile(path, SymbolLibrary, 0), 0);
+        ResetProgramState();
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbNo);  // replace the library, not merge
+        ui.AnswerMessageBox(vbOK);
+        LoadSymbolLibraryFile(path);
+        if (ui.Prompts().size() != 2u) {
+            ADD_FAILURE() << ui.PromptLog();
+            return {};
+        }
+        const std::string text = ui.Prompts()[1].text;
+        EXPECT_EQ(text.rfind(path + NewLineText + "Some symbols of this file lie beyond", 0), 0u)
+            << text;
+        return text;
+    }
     int32_t ReadInt(const std::string& path, const std::string& section, const std::string& key) {
         EXPECT_NE(OpenDataFile(path, 0), 0);
         DataFileRecord rec;
@@ -611,17 +631,7 @@ TEST_F(SymbolFileTest, ASymbolBeyondTheDrawingIsLeftOutOfTheLibraryItsFileOpens)
         ResetProgramState();
         MakeLibrary();
         c.spoil();
-        const std::string path = PathOf("far.gph");
-        ASSERT_EQ(SaveSymbolFile(path, SymbolLibrary, 0), 0);
-        ResetProgramState();
-        ScriptedUi ui;
-        ui.AnswerMessageBox(vbNo);  // replace the library, not merge
-        ui.AnswerMessageBox(vbOK);
-        LoadSymbolLibraryFile(path);
-        ASSERT_EQ(ui.Prompts().size(), 2u) << ui.PromptLog();
-        const std::string& text = ui.Prompts()[1].text;
-        EXPECT_EQ(text.rfind(path + NewLineText + "Some symbols of this file lie beyond", 0), 0u)
-            << text;
+        const std::string text = MessageOfOpeningSaved("far.gph");
         EXPECT_NE(
             text.find("In the symbol \"Beta\", " + std::string(c.says) + " is beyond the drawing"),
             std::string::npos)
@@ -646,17 +656,7 @@ TEST_F(SymbolFileTest, ManySymbolsBeyondTheDrawingAreNamedUpToTwentyAndCountedAf
         far = FullLibrarySymbol("Far " + std::to_string(k), 100 + k, "F");
         far.MaxX = 1.2e8f;
     }
-    const std::string path = PathOf("many far.gph");
-    ASSERT_EQ(SaveSymbolFile(path, SymbolLibrary, 0), 0);
-    ResetProgramState();
-    ScriptedUi ui;
-    ui.AnswerMessageBox(vbNo);  // replace the library, not merge
-    ui.AnswerMessageBox(vbOK);
-    LoadSymbolLibraryFile(path);
-    ASSERT_EQ(ui.Prompts().size(), 2u) << ui.PromptLog();
-    const std::string& text = ui.Prompts()[1].text;
-    EXPECT_EQ(text.rfind(path + NewLineText + "Some symbols of this file lie beyond", 0), 0u)
-        << text;
+    const std::string text = MessageOfOpeningSaved("many far.gph");
     // Beta (whose box is whole) is kept with Alpha; the far ones are named in the file's order.
     EXPECT_NE(text.find("In the symbol \"Far 20\", its box (XMax)"), std::string::npos) << text;
     EXPECT_EQ(text.find("\"Far 21\""), std::string::npos) << text;
