@@ -15,6 +15,7 @@
 #include <QString>
 #include <QTabBar>
 #include <QTextEdit>
+#include <QTextOption>
 #include <QTimer>
 #include <cmath>
 
@@ -111,6 +112,12 @@ int16_t IsFormLoaded(const std::string& name) {
         }
     }
     return 0;
+}
+
+QPlainTextEdit* NewTextBox(QWidget* parent) {
+    auto* box = new QPlainTextEdit(parent);
+    box->setWordWrapMode(QTextOption::WordWrap);
+    return box;
 }
 
 void ClearEditFields(QWidget* window) {

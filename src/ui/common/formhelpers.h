@@ -12,11 +12,18 @@
 
 class QComboBox;
 class QDialog;
+class QPlainTextEdit;
 class QString;
 class QPushButton;
 class QTabBar;
 
 class QWidget;
+
+// A box of several lines for a text that a file may give (a note, a project text, a symbol's
+// text): it breaks its lines at spaces only. Qt's breaking of a line anywhere takes a time that
+// grows with the square of a line without spaces: a text of 200,000 letters held the window
+// for nine seconds.
+QPlainTextEdit* NewTextBox(QWidget* parent);
 
 // A control's place given in twips (15 to a pixel), in pixels.
 inline QRect Twips(int left, int top, int width, int height) {

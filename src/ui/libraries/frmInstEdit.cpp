@@ -235,7 +235,7 @@ void frmInstEdit::BuildPages() {
         Qty = Box(f);
         Price = Box(f);
         PriceLabel = Caption(QStringLiteral("Price:"), f);
-        Notes = new QPlainTextEdit(f);
+        Notes = NewTextBox(f);
         int r = 0;
         const auto row = [&](const char* caption, QWidget* w) {
             g->addWidget(Caption(QString::fromLatin1(caption), f), r, 0);

@@ -28,7 +28,7 @@ frmSymTxtAttr::frmSymTxtAttr(QWidget* parent) : QDialog(parent) {
     AttrLabel->setGeometry(Twips(180, 240, 4100, 300));
     Label1 = new QLabel(QStringLiteral("Text String"), this);
     Label1->setGeometry(Twips(180, 570, 2000, 300));
-    TextItemContents = new QPlainTextEdit(this);
+    TextItemContents = NewTextBox(this);
     TextItemContents->setObjectName(QStringLiteral("TextItemContents"));
     TextItemContents->setGeometry(Twips(200, 870, 4020, 825));
     const char* frames[] = {"Type", "Font", "Attribute to change",

@@ -321,7 +321,7 @@ void frmProjectProp::BuildProjectPages() {
         const std::string label = "lblProjectText" + std::to_string(i);
         SettingsLabel(AttrFrame[6], label.c_str(), 0, 120, top + 30, 1700, 300,
                       QString::fromLatin1(kProjectTextLabels[static_cast<size_t>(i)]));
-        auto* box = new QPlainTextEdit(AttrFrame[6]);
+        QPlainTextEdit* box = NewTextBox(AttrFrame[6]);
         box->setObjectName(QStringLiteral("ProjectText%1").arg(i));
         box->setGeometry(Twips(1850, top, 3400, height));
         ProjectText.push_back(box);

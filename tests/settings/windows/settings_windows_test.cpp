@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTableWidget>
+#include <chrono>
 #include <fstream>
 
 #include "base/enc64.h"
@@ -399,6 +400,28 @@ TEST_F(SettingsWindowsTest, ProjectPropertiesPagesAndStores) {
     EXPECT_EQ(GridColor, 0x0000FFu);
     EXPECT_EQ(VENUE, "Globe");
     EXPECT_EQ(DesignModified, -1);
+}
+
+// A project text of 200,000 letters without a space, as a design file may hold: Settings >
+// Preferences shows it on the Project Info page at once, and OK without an edit keeps it and
+// the design unchanged.
+TEST_F(SettingsWindowsTest, AProjectTextWithoutSpacesShowsAtOnceAndOkWithoutEditsKeepsIt) {
+    frmCAD* cad = ShowCad();
+    const std::string venue(200000, '9');
+    VENUE = venue;
+    DesignModified = 0;
+    const auto start = std::chrono::steady_clock::now();
+    WhenModalShows<frmProjectProp>("frmProjectProp", [&](frmProjectProp& window) {
+        window.SelectTab(7);
+        QApplication::processEvents();
+        EXPECT_EQ(window.ProjectText[2]->toPlainText().size(), 200000);
+        SaveTestImage(window.grab().toImage(), "ProjectProperties_TextWithoutSpaces");
+        window.OKSystemSettings->click();
+    });
+    cad->Item("mnuSettingsPreferences")->trigger();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    EXPECT_EQ(VENUE, venue);
+    EXPECT_EQ(DesignModified, 0);
 }
 
 // The selection distance typed into the Preferences page: a text that is not one number
