@@ -117,6 +117,9 @@ int16_t IsFormLoaded(const std::string& name) {
 QPlainTextEdit* NewTextBox(QWidget* parent) {
     auto* box = new QPlainTextEdit(parent);
     box->setWordWrapMode(QTextOption::WordWrap);
+    // A word wider than the box runs on past its right edge instead of bringing up a scroll bar
+    // that would cover a box of one line.
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return box;
 }
 
