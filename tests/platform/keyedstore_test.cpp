@@ -1187,6 +1187,8 @@ std::string TextOfEveryKindOfSection() {
     t += "[Item 3]\nY=i:333\nZ=s:3.5\n";
     t += "[Big]\nKey7=i:-7\nKey300=i:300\n";
     t += "[S\\x41me]\nK\\x3Dey=t:again\\n\n";
+    // Sections new in the second half, one with a key without a name.
+    t += "[Tail 1]\n=t:no name\nA=i:1\n[Tail 2]\nB=i:2\n";
     t += "[Last]\nCut=t:cut sh";
     return t;
 }
@@ -1213,16 +1215,26 @@ std::vector<std::string> TableContents(keyedstore::detail::Table& t, const char*
             d += " " + std::to_string(e->intValue);  // the bits of either number
         return d;
     };
-    for (size_t i = 0; i < t.Size(); ++i)
+    // The entries in their order; a table that took the entries of a later part where they
+    // were has places without one (of no section), which no look-up finds.
+    std::vector<size_t> places;
+    for (size_t i = 0; i < t.Entries().size(); ++i)
+        if (t.SectionOf(i) != keyedstore::detail::Table::kNoSection) places.push_back(i);
+    out.push_back("records " + std::to_string(t.Size()) + " places " +
+                  std::to_string(places.size()));
+    for (const size_t i : places)
         out.push_back(std::string(t.SectionName(t.SectionOf(i))) + ": " +
                       describe(&t.Entries()[i]));
-    for (size_t i = 0; i < t.Size(); ++i) {
+    for (const size_t i : places) {
         const Entry& e = t.Entries()[i];
         const std::string_view key(base + e.keyOff, e.keyLen);
         const uint32_t id = t.SectionOf(i);
         size_t cursor = 0;
         out.push_back("find " + describe(t.Find(base, t.SectionName(id), key)) + " / " +
                       describe(t.FindIn(base, id, key, cursor)));
+        // The place after each entry is tried first by the next look-up, an empty key too.
+        out.push_back("empty key " + describe(t.Find(base, t.SectionName(id), "")) + " / " +
+                      describe(t.FindIn(base, id, "", cursor)));
     }
     for (uint32_t id = 0; id < t.SectionCount(); ++id) {
         size_t cursor = 0;
@@ -1270,6 +1282,37 @@ TEST(StoreTextInTwoPartsTest, GivesWhatOneParserGivesWhereverTheSecondPartStarts
         EXPECT_EQ(r.skipped, oneResult.skipped);
         EXPECT_EQ(TableContents(table, two.data()), expected);
         EXPECT_EQ(second.Size(), 0u);
+        table.Clear();
+    }
+}
+
+// The first part's entries end just before, at or just after the end of a block of entries,
+// after which the second part's entries are taken where they are: the table reads as one
+// parser's, also where a look-up tries the places after the first part's last entry.
+TEST(StoreTextInTwoPartsTest, GivesWhatOneParserGivesWhereverTheFirstPartsEntriesEnd) {
+    namespace kd = keyedstore::detail;
+    constexpr size_t kBlock = kd::EntryList::kBlock;
+    for (const size_t firstEntries : {kBlock - 1, kBlock, kBlock + 1}) {
+        SCOPED_TRACE("entries in the first part: " + std::to_string(firstEntries));
+        std::string text = "DARVELLO-KEYED-STORE 1\n[First]\n";
+        for (size_t k = 0; k < firstEntries; ++k)
+            text += "K" + std::to_string(k) + "=i:" + std::to_string(k) + "\n";
+        const size_t near = text.size();
+        text += "[Second]\n=t:no name\nK0=i:-1\n[Third]\nK1=t:x\n";
+        std::vector<char> one(text.begin(), text.end());
+        one.push_back('\0');
+        kd::Table oneTable;
+        const kd::ParseResult oneResult = kd::ParseStoreText(one.data(), text.size(), oneTable);
+        std::vector<char> two(text.begin(), text.end());
+        two.push_back('\0');
+        kd::Table table, second;
+        kd::LaterHashes later;
+        const kd::ParseResult r =
+            kd::ParseLargeStoreText(two.data(), text.size(), table, second, false, 0, near, later);
+        later.Wait();
+        EXPECT_EQ(r.records, oneResult.records);
+        EXPECT_EQ(table.Size(), oneTable.Size());
+        EXPECT_EQ(TableContents(table, two.data()), TableContents(oneTable, one.data()));
         table.Clear();
     }
 }

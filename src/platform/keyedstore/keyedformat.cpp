@@ -881,8 +881,10 @@ size_t SecondPartStart(const char* data, size_t n, size_t near) {
 ParseResult ParseLargeStoreText(char* data, size_t n, Table& t, Table& second, bool check,
                                 size_t contentBytes, size_t near, LaterHashes& later) {
     later.Wait();
-    // What a read that failed left there.
-    if (second.Size() != 0 || second.SectionCount() != 0) second.Clear();
+    // What a read that failed left there, or the memory of the entries t took from it last
+    // (t is cleared before it is filled again).
+    if (second.Size() != 0 || second.SectionCount() != 0 || second.HoldsLentMemory())
+        second.Clear();
     const size_t split = SecondPartStart(data, n, near);
     auto work = std::make_unique<LaterHashes::Work>(data, n, split, check, contentBytes, second);
     try {

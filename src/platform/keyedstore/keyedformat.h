@@ -194,11 +194,13 @@ double NextFirstPartShare(double was, size_t n, size_t split, double firstMs, do
                           double lagMs);
 
 // ParseStoreText for a large text: the part from the first section line at or after `near` on
-// is parsed at the same time on a thread of its own into `second` (any table, left cleared),
-// and then taken into t as if one parser had read the whole text. That thread then hashes the
-// text as read into `later` (the check when `check`, the content hash when contentBytes > 0)
-// while the caller goes on. Where no thread can be had, the text is parsed and hashed here, and
-// `later` holds the hashes at once. Throws std::bad_alloc when memory runs out, with no thread
+// is parsed at the same time on a thread of its own into `second` (any table, left empty), and
+// then taken into t as if one parser had read the whole text. t may keep entries in the memory
+// of `second`, which must therefore not be cleared before t, nor parsed into again (the next
+// ParseLargeStoreText clears it first, so t must be cleared before that too). That thread then
+// hashes the text as read into `later` (the check when `check`, the content hash when contentBytes
+// > 0) while the caller goes on. Where no thread can be had, the text is parsed and hashed here,
+// and `later` holds the hashes at once. Throws std::bad_alloc when memory runs out, with no thread
 // left running.
 ParseResult ParseLargeStoreText(char* data, size_t n, Table& t, Table& second, bool check,
                                 size_t contentBytes, size_t near, LaterHashes& later);

@@ -107,7 +107,9 @@ struct Store::Impl {
 
     Mode mode = Mode::Closed;
     Table table;
-    Table second;             // the later part of a large file as it is parsed
+    Table second;             // the later part of a large file as it is parsed; it keeps the
+                              // memory of the entries `table` took from it until it is parsed
+                              // into again, after `table` is let go
     detail::Block readBuf;    // the file as read, decoded in place
     detail::Block spareRead;  // the memory of the file read before, for the next
     detail::ByteArena arena;  // keys and texts of a file being written
@@ -741,6 +743,8 @@ bool Store::Impl::Save() {
         if (!writer.Write(text.data(), text.size()) || !writer.Commit()) return failed();
         return true;
     }
+    // (A table written has an entry in every place: only the table of a large file read has
+    // places without one.)
     const detail::EntryList& entries = table.Entries();
 
     // Sections in the order of their first write, keys in the order of theirs.

@@ -149,19 +149,21 @@ class BlockList {
         ++size_;
         return *tail_++;
     }
-    // Appends every item of `from`, each as f makes it.
-    template <class F>
-    void AppendAll(const BlockList& from, Pool& pool, F f) {
-        for (size_t i = 0; i < from.size();) {
-            if (tail_ == tailEnd_) AddBlock(pool);
-            const size_t n = std::min({static_cast<size_t>(tailEnd_ - tail_),
-                                       kBlock - (i & (kBlock - 1)), from.size() - i});
-            const T* item = &from[i];
-            for (size_t k = 0; k < n; ++k) tail_[k] = f(item[k]);
-            tail_ += n;
-            size_ += n;
-            i += n;
-        }
+    // Appends the items of `from` by taking its blocks as they are, without copying them: the
+    // places left in this list's last block first take `fill`. `from` is left empty; the
+    // blocks stay in the memory of its pool. Returns the places filled. Throws std::bad_alloc
+    // with nothing changed.
+    size_t TakeBlocks(BlockList& from, const T& fill) {
+        if (from.size_ == 0) return 0;
+        blocks_.reserve(blocks_.size() + from.blocks_.size());
+        const auto filled = static_cast<size_t>(tailEnd_ - tail_);
+        std::fill(tail_, tailEnd_, fill);
+        size_ += filled + from.size_;
+        blocks_.insert(blocks_.end(), from.blocks_.begin(), from.blocks_.end());
+        tail_ = from.tail_;
+        tailEnd_ = from.tailEnd_;
+        from.Clear();
+        return filled;
     }
     // Takes back the item appended last.
     void DropLast() {
@@ -215,10 +217,22 @@ class Table {
     static constexpr size_t kKeptSectionSlots = size_t{1} << 17;
 
     void Clear() {
+        Forget();
+        pool_.Clear();
+        lent_ = false;
+    }
+
+  private:
+    // Clear but for the pool, whose memory another table took (AppendParsed).
+    void LetGoLent() {
+        Forget();
+        lent_ = true;
+    }
+    void Forget() {
         entries_.Clear();
         sectionOf_.Clear();
         sections_.Clear();
-        pool_.Clear();
+        holes_ = 0;
         // The index of section names keeps its size for the next file (a design opened again),
         // which then files its sections without growing it step by step; a very large one is
         // given back.
@@ -242,6 +256,7 @@ class Table {
         hashes_.clear();
     }
 
+  public:
     // The id of a section name; with create, adds it when new. kNoSection when
     // missing and not created.
     uint32_t SectionId(std::string_view name, bool create) {
@@ -313,7 +328,9 @@ class Table {
         // after the last one found before hashing.
         if (hint_ < entries_.size()) {
             const Entry& e = entries_[hint_];
-            if (KeyIs(base, e, key) && SameText(section, sections_[sectionOf_[hint_]].Name())) {
+            const uint32_t of = sectionOf_[hint_];
+            if (of != kNoSection && KeyIs(base, e, key) &&
+                SameText(section, sections_[of].Name())) {
                 ++hint_;
                 return &e;
             }
@@ -398,20 +415,32 @@ class Table {
     // the same byte block, as if one parser had gone on through that text: its sections new
     // here are added in their order with their entries, and the keys of a section this table
     // holds already are filed in it (a key on two lines: the later wins). `later` is left
-    // cleared. After std::bad_alloc both tables are only fit to be cleared.
+    // empty. Where none of later's sections is here, its entries are taken in the memory they
+    // are in, which stays in later's pool: `later` must then be cleared only after this table
+    // (HoldsLentMemory). After std::bad_alloc both tables are only fit to be cleared.
     void AppendParsed(Table& later, const char* base) {
         EndParse(base);
-        if (!TakeNewSections(later)) TakeEntryByEntry(later, base);
-        later.Clear();
+        if (TakeNewSections(later)) {
+            later.LetGoLent();
+        } else {
+            TakeEntryByEntry(later, base);
+            later.Clear();
+        }
         insertSection_ = kNoSection;
         lastSectionId_ = kNoSection;
         lastName_ = {};
     }
 
+    // True while this table's pool holds entries that another table took by AppendParsed: it
+    // must be cleared before it is filled again.
+    bool HoldsLentMemory() const { return lent_; }
+
   private:
-    // AppendParsed when none of later's sections is here: its sections, entries and indexes are
-    // taken as they are, their numbers moved on. False, with nothing changed, when one is here.
-    bool TakeNewSections(const Table& later) {
+    // AppendParsed when none of later's sections is here: its sections are added, and its
+    // entries and indexes taken where they are, their numbers moved on. The places left in this
+    // table's last block of entries hold no entry (their section is kNoSection), so that no
+    // look-up finds them. False, with nothing changed, when one of later's sections is here.
+    bool TakeNewSections(Table& later) {
         const size_t count = later.sections_.size();
         // The hash of each section's name, as its slot in the index of names keeps it (the low
         // half, which places a slot and tags it).
@@ -432,30 +461,24 @@ class Table {
             }
         }
         const auto sectionFrom = static_cast<uint32_t>(sections_.size());
-        const auto entryFrom = static_cast<uint32_t>(entries_.size());
+        for (size_t i = 0; i < later.sectionOf_.size(); ++i) later.sectionOf_[i] += sectionFrom;
+        const size_t before = entries_.size();
+        const size_t filled = entries_.TakeBlocks(later.entries_, Entry{});
+        sectionOf_.TakeBlocks(later.sectionOf_, kNoSection);
+        holes_ += filled;
+        const auto entryFrom = static_cast<uint32_t>(before + filled);
         for (size_t j = 0; j < count; ++j) {
-            const Section& was = later.sections_[j];
-            char* name = static_cast<char*>(pool_.Take(was.nameLen));
-            if (was.nameLen > 0) std::memcpy(name, was.name, was.nameLen);
-            uint32_t* slots = nullptr;
-            if (was.slots != nullptr) {
-                slots = static_cast<uint32_t*>(pool_.Take(sizeof(uint32_t) * was.capacity));
-                for (uint32_t k = 0; k < was.capacity; ++k)
-                    slots[k] = was.slots[k] == 0 ? 0 : was.slots[k] + entryFrom;
-            }
             Section& s = sections_.Append(pool_);
-            s = was;
-            s.name = name;
-            s.slots = slots;
-            s.first = was.first + entryFrom;
-            s.shape = was.shape == 0 ? 0 : was.shape + shapesGiven_;
+            s = later.sections_[j];
+            if (s.slots != nullptr)
+                for (uint32_t k = 0; k < s.capacity; ++k)
+                    if (s.slots[k] != 0) s.slots[k] += entryFrom;
+            s.first += entryFrom;
+            s.shape = s.shape == 0 ? 0 : s.shape + shapesGiven_;
             size_t i = hashOf[j] & mask;
             while (sectionSlots_[i] != 0) i = (i + 1) & mask;
             sectionSlots_[i] = (uint64_t{hashOf[j]} << 32) | (sectionFrom + j + 1);
         }
-        entries_.AppendAll(later.entries_, pool_, [](const Entry& e) { return e; });
-        sectionOf_.AppendAll(later.sectionOf_, pool_,
-                             [sectionFrom](uint32_t id) { return id + sectionFrom; });
         shapesGiven_ += later.shapesGiven_;
         return true;
     }
@@ -581,7 +604,7 @@ class Table {
     size_t SectionCount() const { return sections_.size(); }
     std::string_view SectionName(uint32_t id) const { return sections_[id].Name(); }
     const Section& SectionAt(uint32_t id) const { return sections_[id]; }
-    size_t Size() const { return entries_.size(); }
+    size_t Size() const { return entries_.size() - holes_; }
     // Starts look-ups from the first entry again.
     void ResetHint() { hint_ = 0; }
 
@@ -860,9 +883,11 @@ class Table {
         }
     }
 
-    Pool pool_;  // entry blocks and the sections' key indexes
+    Pool pool_;          // entry blocks and the sections' key indexes
+    bool lent_ = false;  // another table holds entries of the pool (HoldsLentMemory)
     EntryList entries_;
-    SectionList sectionOf_;  // the section of each entry
+    SectionList sectionOf_;  // the section of each entry, kNoSection for a place without one
+    size_t holes_ = 0;       // places of entries_ without an entry
     BlockList<Section, 12> sections_;
     std::vector<uint64_t> sectionSlots_;   // the name's hash << 32 | section id + 1; 0 empty
     uint32_t lastSectionId_ = kNoSection;  // the section last asked for
