@@ -13,6 +13,8 @@
 #include <cstring>
 #include <new>
 #include <random>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "base/atomicfile.h"
@@ -92,6 +94,30 @@ bool FindCheckLine(const char* data, size_t n, size_t& start, uint64_t& value) {
         value = (value << 4) | static_cast<uint64_t>(digit);
     }
     return true;
+}
+
+// What a read of a span of a file gave: the bytes read, fewer at the file's end, and the system
+// error number of a read that failed (0 none).
+struct SpanRead {
+    size_t bytes = 0;
+    int error = 0;
+};
+
+// Reads len bytes of the file from byte `from` into `to`.
+SpanRead ReadSpan(int fd, char* to, size_t from, size_t len) {
+    SpanRead got;
+    while (got.bytes < len) {
+        const ssize_t r =
+            ::pread(fd, to + got.bytes, len - got.bytes, static_cast<off_t>(from + got.bytes));
+        if (r < 0) {
+            if (errno == EINTR) continue;
+            got.error = errno;
+            break;
+        }
+        if (r == 0) break;
+        got.bytes += static_cast<size_t>(r);
+    }
+    return got;
 }
 
 std::string_view TrimBlanks(std::string_view s) {
@@ -418,28 +444,39 @@ bool Store::ReadWholeFile(const std::string& path, detail::Block& buf, size_t& n
         ::close(fd);
         return d.Fail(Quoted(path) + " is too large to read.");
     }
-    // The whole file in one read of its size; a file that grows meanwhile is
-    // read up to the size it had when opened.
+    // The whole file as large as it was when opened; a file that grows meanwhile is read up to
+    // that size. A large file is read in two halves at once, the second on a thread of its own,
+    // so that its copy out of the system's cache takes half as long.
     size = static_cast<size_t>(st.st_size);
     n = 0;
+    SpanRead head, tail;
+    size_t tailFrom = size;  // where the second half starts; size when the file is read whole
     try {
         buf.Grow(size + 2);  // room for the byte the parser may add
-        while (n < size) {
-            const ssize_t r = ::read(fd, buf.data() + n, size - n);
-            if (r < 0) {
-                if (errno == EINTR) continue;
-                const int err = errno;
-                ::close(fd);
-                return d.Fail("Could not read " + Quoted(path) + ": " + SystemError(err) + ".");
+        std::thread second;
+        if (size >= detail::kLargeTextBytes) {
+            tailFrom = size / 2;
+            try {
+                second = std::thread([&tail, fd, at = buf.data() + tailFrom, tailFrom, size] {
+                    tail = ReadSpan(fd, at, tailFrom, size - tailFrom);
+                });
+            } catch (const std::system_error&) {
+                tailFrom = size;  // no thread to be had: read here
             }
-            if (r == 0) break;
-            n += static_cast<size_t>(r);
         }
+        head = ReadSpan(fd, buf.data(), 0, tailFrom);
+        if (second.joinable()) second.join();
     } catch (const std::bad_alloc&) {
         ::close(fd);
         return d.Fail("Not enough memory to read " + Quoted(path) + ".");
     }
     ::close(fd);
+    // A file that became shorter meanwhile ends where a half of it ended: the read that ended
+    // the file tells whether it failed.
+    const SpanRead& last = head.error != 0 || head.bytes < tailFrom ? head : tail;
+    if (last.error != 0)
+        return d.Fail("Could not read " + Quoted(path) + ": " + SystemError(last.error) + ".");
+    n = head.bytes < tailFrom ? head.bytes : tailFrom + (tailFrom < size ? tail.bytes : 0);
     if (n > Table::kMaxBytes) return d.Fail(Quoted(path) + " is too large to read.");
     return true;
 }
