@@ -14,6 +14,7 @@
 #include <QOpenGLShaderProgram>
 #include <QOpenGLTexture>
 #include <QOpenGLVertexArrayObject>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QThread>
 #include <QTimer>
@@ -23,6 +24,7 @@
 #include <atomic>
 #include <cmath>
 #include <condition_variable>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -1804,9 +1806,70 @@ void Scene3DView::DrawWithOpenGL(const QSize& shown) {
     frame_ = renderer_->Frame(scene_ ? *scene_ : empty, shown);
 }
 
-// The frame as the view shows it, at the view's size in pixels: a reduced frame stretched with
-// its pixels blended.
+namespace {
+
+// The mean of two pixels, each colour rounded down or up.
+inline uint32_t MeanDown(uint32_t a, uint32_t b) {
+    return (a & b) + (((a ^ b) >> 1) & 0x7f7f7f7fu);
+}
+inline uint32_t MeanUp(uint32_t a, uint32_t b) {
+    return (a | b) - (((a ^ b) >> 1) & 0x7f7f7f7fu);
+}
+// Three quarters of a and one quarter of b.
+inline uint32_t ThreeToOne(uint32_t a, uint32_t b) {
+    return MeanDown(a, MeanUp(a, b));
+}
+
+}  // namespace
+
+QImage DoubledFrame(const QImage& frame) {
+    if (frame.isNull()) return {};
+    const QImage in = frame.format() == QImage::Format_RGB32
+                          ? frame
+                          : frame.convertToFormat(QImage::Format_RGB32);
+    const int w = in.width(), h = in.height();
+    QImage out(w * 2, h * 2, QImage::Format_RGB32);
+    if (in.isNull() || out.isNull()) return {};
+    // Each row of the frame blended with the row above (for the upper of its two rows shown)
+    // and below (the lower), then each pixel of those with the one to its left and right.
+    std::vector<uint32_t> upper(static_cast<size_t>(w)), lower(static_cast<size_t>(w));
+    const auto line = [&in](int y) {
+        return reinterpret_cast<const uint32_t*>(in.constScanLine(y));
+    };
+    for (int y = 0; y < h; ++y) {
+        const uint32_t* row = line(y);
+        const uint32_t* above = line(std::max(y - 1, 0));
+        const uint32_t* below = line(std::min(y + 1, h - 1));
+        for (int x = 0; x < w; ++x) {
+            upper[static_cast<size_t>(x)] = ThreeToOne(row[x], above[x]);
+            lower[static_cast<size_t>(x)] = ThreeToOne(row[x], below[x]);
+        }
+        for (int half = 0; half < 2; ++half) {
+            const uint32_t* v = (half == 0 ? upper : lower).data();
+            auto* o = reinterpret_cast<uint32_t*>(out.scanLine(2 * y + half));
+            for (int x = 0; x < w; ++x) {
+                o[2 * x] = ThreeToOne(v[x], v[std::max(x - 1, 0)]);
+                o[2 * x + 1] = ThreeToOne(v[x], v[std::min(x + 1, w - 1)]);
+            }
+        }
+    }
+    return out;
+}
+
+// The frame as the view shows it, at the view's size in pixels: a reduced frame at twice its
+// width and height with its pixels blended (of a view whose width or height in pixels is odd,
+// the last column or row is left out).
 void Scene3DView::PaintFrame(QPainter& painter, const QRectF& onto) const {
+    if (lastReduced_) {
+        const QImage doubled = DoubledFrame(frame_);
+        if (!doubled.isNull()) {
+            const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+            const QRectF pixels(0, 0, std::min<qreal>(doubled.width(), onto.width() * ratio),
+                                std::min<qreal>(doubled.height(), onto.height() * ratio));
+            painter.drawImage(onto, doubled, pixels);
+            return;
+        }
+    }
     painter.setRenderHint(QPainter::SmoothPixmapTransform, lastReduced_);
     painter.drawImage(onto, frame_);
 }

@@ -37,6 +37,12 @@ class QTimer;
 // A null image where OpenGL 3.3 cannot be had.
 QImage RenderScene3DImage(scene3d::Scene& scene, const QSize& size, int style);
 
+// The picture at twice its width and height (in 32-bit RGB), each pixel blended from the four
+// nearest as a smooth stretch blends them (nine, three, three and one sixteenth, to within a
+// step of each colour), in a fraction of the stretch's time: a frame drawn while a drag moves
+// the camera as the view shows it. A null image for a null one or when memory runs out.
+QImage DoubledFrame(const QImage& frame);
+
 // The rendering styles of the 3D view. A see-through part that lets no light through (the beam
 // of a unit switched off) shows in none of them.
 inline constexpr int kWireFrame = 0;     // every face as its outline, flat colours

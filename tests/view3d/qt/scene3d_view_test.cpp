@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRegion>
@@ -18,6 +19,7 @@
 #include <QWheelEvent>
 #include <QWindow>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -508,6 +510,79 @@ TEST_F(Scene3DViewTest, TheMouseMovesTheCameraWithoutUploadingTheSceneAgain) {
     Render();
     EXPECT_EQ(view->Uploads(), uploads + 1);
     UninstallView3D();
+}
+
+// A frame drawn while a drag moves the camera is shown at twice its width and height with each
+// pixel blended from the four nearest (nine, three, three and one sixteenth, the edges taken
+// again beyond the frame): against those blends worked out exactly and against Qt's own smooth
+// stretch, for pictures of random colours, one of a single colour (which blending must leave as
+// it is) and a black and white pair, whose blends are a quarter and three quarters of white.
+TEST(DoubledFrameTest, BlendsEachPixelFromTheFourNearest) {
+    const auto largestDifference = [](const QImage& a, const QImage& b) {
+        int most = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                most = std::max({most, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                 std::abs(qBlue(p) - qBlue(q))});
+            }
+        return most;
+    };
+    const auto exactly = [](const QImage& frame) {
+        const int w = frame.width(), h = frame.height();
+        QImage out(w * 2, h * 2, QImage::Format_RGB32);
+        for (int oy = 0; oy < h * 2; ++oy)
+            for (int ox = 0; ox < w * 2; ++ox) {
+                const int x = ox / 2, y = oy / 2;
+                const int nx = std::clamp(ox % 2 ? x + 1 : x - 1, 0, w - 1);
+                const int ny = std::clamp(oy % 2 ? y + 1 : y - 1, 0, h - 1);
+                const auto blend = [&](int (*channel)(QRgb)) {
+                    const double v =
+                        (9.0 * channel(frame.pixel(x, y)) + 3.0 * channel(frame.pixel(nx, y)) +
+                         3.0 * channel(frame.pixel(x, ny)) + channel(frame.pixel(nx, ny))) /
+                        16.0;
+                    return static_cast<int>(std::lround(v));
+                };
+                out.setPixel(ox, oy, qRgb(blend(qRed), blend(qGreen), blend(qBlue)));
+            }
+        return out;
+    };
+    uint32_t seed = 12345;
+    for (const QSize size : {QSize(1, 1), QSize(2, 3), QSize(9, 7), QSize(64, 33)}) {
+        SCOPED_TRACE(std::to_string(size.width()) + " x " + std::to_string(size.height()));
+        QImage frame(size, QImage::Format_RGB32);
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x) {
+                seed = seed * 1664525u + 1013904223u;
+                frame.setPixel(x, y, 0xff000000u | (seed >> 8));
+            }
+        const QImage doubled = DoubledFrame(frame);
+        ASSERT_EQ(doubled.size(), size * 2);
+        EXPECT_LE(largestDifference(doubled, exactly(frame)), 1);
+        QImage stretched(size * 2, QImage::Format_RGB32);
+        {
+            QPainter painter(&stretched);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(QRectF(QPointF(), QSizeF(size * 2)), frame);
+        }
+        EXPECT_LE(largestDifference(doubled, stretched), 3);
+
+        QImage plain(size, QImage::Format_RGB32);
+        plain.fill(QColor(0x12, 0x9a, 0xfe));
+        QImage expected(size * 2, QImage::Format_RGB32);
+        expected.fill(QColor(0x12, 0x9a, 0xfe));
+        EXPECT_EQ(largestDifference(DoubledFrame(plain), expected), 0);
+    }
+    QImage pair(2, 1, QImage::Format_RGB32);
+    pair.setPixel(0, 0, 0xff000000u);
+    pair.setPixel(1, 0, 0xffffffffu);
+    const QImage doubled = DoubledFrame(pair);
+    ASSERT_EQ(doubled.size(), QSize(4, 2));
+    const std::array<int, 4> quarters{0, 64, 191, 255};
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x)
+            EXPECT_NEAR(qGreen(doubled.pixel(x, y)), quarters[static_cast<size_t>(x)], 1) << x;
+    EXPECT_TRUE(DoubledFrame(QImage()).isNull());
 }
 
 // While a drag turns or pans the camera the view draws its frames at half the width and height
