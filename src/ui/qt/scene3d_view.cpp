@@ -1808,16 +1808,55 @@ void Scene3DView::DrawWithOpenGL(const QSize& shown) {
 
 namespace {
 
-// The mean of two pixels, each colour rounded down or up.
-inline uint32_t MeanDown(uint32_t a, uint32_t b) {
+// Four pixels at once, in the vector registers of any processor GCC and Clang build for.
+using FourPixels = uint32_t __attribute__((vector_size(16)));
+
+// The mean of two pixels, each colour rounded down or up (one pixel, or four at once).
+template <class P>
+inline P MeanDown(P a, P b) {
     return (a & b) + (((a ^ b) >> 1) & 0x7f7f7f7fu);
 }
-inline uint32_t MeanUp(uint32_t a, uint32_t b) {
+template <class P>
+inline P MeanUp(P a, P b) {
     return (a | b) - (((a ^ b) >> 1) & 0x7f7f7f7fu);
 }
 // Three quarters of a and one quarter of b.
-inline uint32_t ThreeToOne(uint32_t a, uint32_t b) {
+template <class P>
+inline P ThreeToOne(P a, P b) {
     return MeanDown(a, MeanUp(a, b));
+}
+
+inline FourPixels LoadFour(const uint32_t* p) {
+    FourPixels v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+inline void StoreFour(uint32_t* p, FourPixels v) {
+    std::memcpy(p, &v, sizeof v);
+}
+
+// to[x] = ThreeToOne(a[x], b[x]) for x below n.
+void BlendRows(uint32_t* to, const uint32_t* a, const uint32_t* b, int n) {
+    int x = 0;
+    for (; x + 4 <= n; x += 4) StoreFour(to + x, ThreeToOne(LoadFour(a + x), LoadFour(b + x)));
+    for (; x < n; ++x) to[x] = ThreeToOne(a[x], b[x]);
+}
+
+// The row of twice the width: pixel x of v (which has a pixel before its first and after its
+// last) blended with the one to its left, then with the one to its right.
+void DoubleRow(uint32_t* o, const uint32_t* v, int n) {
+    int x = 0;
+    for (; x + 4 <= n; x += 4) {
+        const FourPixels here = LoadFour(v + x);
+        const FourPixels left = ThreeToOne(here, LoadFour(v + x - 1));
+        const FourPixels right = ThreeToOne(here, LoadFour(v + x + 1));
+        StoreFour(o + 2 * x, __builtin_shufflevector(left, right, 0, 4, 1, 5));
+        StoreFour(o + 2 * x + 4, __builtin_shufflevector(left, right, 2, 6, 3, 7));
+    }
+    for (; x < n; ++x) {
+        o[2 * x] = ThreeToOne(v[x], v[x - 1]);
+        o[2 * x + 1] = ThreeToOne(v[x], v[x + 1]);
+    }
 }
 
 }  // namespace
@@ -1831,27 +1870,22 @@ QImage DoubledFrame(const QImage& frame) {
     QImage out(w * 2, h * 2, QImage::Format_RGB32);
     if (in.isNull() || out.isNull()) return {};
     // Each row of the frame blended with the row above (for the upper of its two rows shown)
-    // and below (the lower), then each pixel of those with the one to its left and right.
-    std::vector<uint32_t> upper(static_cast<size_t>(w)), lower(static_cast<size_t>(w));
+    // and below (the lower), then each pixel of those with the one to its left and right; the
+    // edges are taken again beyond the frame.
+    std::vector<uint32_t> upper(static_cast<size_t>(w) + 2), lower(static_cast<size_t>(w) + 2);
     const auto line = [&in](int y) {
         return reinterpret_cast<const uint32_t*>(in.constScanLine(y));
     };
     for (int y = 0; y < h; ++y) {
         const uint32_t* row = line(y);
-        const uint32_t* above = line(std::max(y - 1, 0));
-        const uint32_t* below = line(std::min(y + 1, h - 1));
-        for (int x = 0; x < w; ++x) {
-            upper[static_cast<size_t>(x)] = ThreeToOne(row[x], above[x]);
-            lower[static_cast<size_t>(x)] = ThreeToOne(row[x], below[x]);
+        BlendRows(upper.data() + 1, row, line(std::max(y - 1, 0)), w);
+        BlendRows(lower.data() + 1, row, line(std::min(y + 1, h - 1)), w);
+        for (std::vector<uint32_t>* v : {&upper, &lower}) {
+            (*v)[0] = (*v)[1];
+            (*v)[static_cast<size_t>(w) + 1] = (*v)[static_cast<size_t>(w)];
         }
-        for (int half = 0; half < 2; ++half) {
-            const uint32_t* v = (half == 0 ? upper : lower).data();
-            auto* o = reinterpret_cast<uint32_t*>(out.scanLine(2 * y + half));
-            for (int x = 0; x < w; ++x) {
-                o[2 * x] = ThreeToOne(v[x], v[std::max(x - 1, 0)]);
-                o[2 * x + 1] = ThreeToOne(v[x], v[std::min(x + 1, w - 1)]);
-            }
-        }
+        DoubleRow(reinterpret_cast<uint32_t*>(out.scanLine(2 * y)), upper.data() + 1, w);
+        DoubleRow(reinterpret_cast<uint32_t*>(out.scanLine(2 * y + 1)), lower.data() + 1, w);
     }
     return out;
 }
