@@ -99,10 +99,13 @@ void MeasureGrid(frmCAD& cad) {
 // A mouse release on the grid runs the panel's click editor with the row under the pointer.
 class PanelClickFilter : public QObject {
   public:
-    PanelClickFilter(QTableWidget* grid) : QObject(grid), grid_(grid) {}
+    PanelClickFilter(QTableWidget* grid)
+        : QObject(grid), grid_(grid), viewport_(grid->viewport()) {}
 
+    // (The viewport is compared as it was when the filter was made: while the grid is being
+    // destroyed its viewport still sends events here, and the grid is no longer one to ask.)
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != grid_->viewport() || event->type() != QEvent::MouseButtonRelease)
+        if (watched != viewport_ || event->type() != QEvent::MouseButtonRelease)
             return QObject::eventFilter(watched, event);
         const auto* mouse = static_cast<QMouseEvent*>(event);
         const QPoint at = mouse->position().toPoint();
@@ -121,6 +124,7 @@ class PanelClickFilter : public QObject {
 
   private:
     QTableWidget* grid_;
+    QWidget* viewport_;
 };
 
 // Opens a menu of the drawing window at a cell of the grid; true when an item was chosen (its

@@ -10,7 +10,11 @@
 
 CellEditing::CellEditing(QTableWidget* grid, std::function<bool(int)> editable,
                          std::function<void(int, const CellBlock&)> open)
-    : QObject(grid), grid_(grid), editable_(std::move(editable)), open_(std::move(open)) {
+    : QObject(grid),
+      grid_(grid),
+      viewport_(grid->viewport()),
+      editable_(std::move(editable)),
+      open_(std::move(open)) {
     grid->installEventFilter(this);
     grid->viewport()->installEventFilter(this);
 }
@@ -61,7 +65,7 @@ bool CellEditing::eventFilter(QObject* watched, QEvent* event) {
         }
         return false;
     }
-    if (watched == grid_->viewport() && event->type() == QEvent::MouseButtonRelease) {
+    if (watched == viewport_ && event->type() == QEvent::MouseButtonRelease) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() != Qt::LeftButton) return false;
         const QPoint at = mouse->position().toPoint();

@@ -33,6 +33,10 @@ class CellEditing : public QObject {
 
   private:
     QTableWidget* grid_;
+    // The grid's viewport as it was when the editing was set up, compared with the object an
+    // event is for: while the grid is being destroyed its viewport still sends events here,
+    // and the grid is no longer one to ask.
+    QWidget* viewport_;
     std::function<bool(int)> editable_;
     std::function<void(int, const CellBlock&)> open_;
 };
