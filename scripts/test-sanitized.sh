@@ -2,8 +2,9 @@
 # Builds the core and its tests with AddressSanitizer and
 # UndefinedBehaviorSanitizer in a build folder of their own
 # (build-sanitize/, or DARVELLO_SANITIZE_BUILD_DIR) and runs the core tests, and
-# the Qt test program of the readers that Qt does the reading for (the CAD
-# import's SVG drawings, test_platform_ui), offscreen.
+# the Qt test programs of the windows (test_<area>_ui, among them test_platform_ui of the
+# readers that Qt does the reading for), offscreen. The web pages' program (test_cloud_ui) runs
+# without the check of the size a block is given back with: Qt WebEngine's own code fails it.
 # A memory error or undefined behaviour stops the test program that meets
 # it, so the run passes only when none is found. Too slow for every CI run on two cores: run it before a
 # change to the file readers and writers is merged.
@@ -48,7 +49,13 @@ else
       targets+=("test_$name")
     fi
   done
-  targets+=(test_platform_ui)
+  for dir in "$here"/tests/*/; do
+    name="$(basename "$dir")"
+    if find "$dir" -name '*.cpp' \( -path '*/windows/*' -o -path '*/qt/*' \) | grep -q .; then
+      targets+=("test_${name}_ui")
+    fi
+  done
+  if find "$here"/tests -path '*/webengine/*.cpp' | grep -q .; then targets+=(test_cloud_ui); fi
 fi
 cmake --build "$build" -j "$jobs" --target "${targets[@]}"
 if [ "$thread" = 1 ]; then
@@ -69,7 +76,7 @@ export QT_QPA_PLATFORM=offscreen
 # (tests/testing/test_main.cpp).
 mkdir -p sanitize-logs
 printf '%s\n' "${targets[@]:1}" |
-  xargs -P "$jobs" -I{} sh -c './{} --gtest_brief=1 "$@" > sanitize-logs/{}.log 2>&1; rc=$?; if [ $rc -eq 0 ]; then echo "passed {}"; elif [ $rc -eq 77 ]; then echo "skipped {}"; else echo "FAILED {} (see sanitize-logs/{}.log)"; fi' sh "$@" |
+  xargs -P "$jobs" -I{} sh -c 'if [ {} = test_cloud_ui ]; then export ASAN_OPTIONS="$ASAN_OPTIONS:new_delete_type_mismatch=0"; fi; ./{} --gtest_brief=1 "$@" > sanitize-logs/{}.log 2>&1; rc=$?; if [ $rc -eq 0 ]; then echo "passed {}"; elif [ $rc -eq 77 ]; then echo "skipped {}"; else echo "FAILED {} (see sanitize-logs/{}.log)"; fi' sh "$@" |
   tee sanitize-logs/summary.txt
 if [ "$thread" = 1 ]; then
   # A few runs of the Open command against a large design, as the benchmark makes them.

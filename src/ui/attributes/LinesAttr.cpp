@@ -87,6 +87,11 @@ const char* HelpText(const QObject* field) {
 
 }  // namespace
 
+// A box losing the focus as the window goes ends its edit: its handler is let go first.
+LinesAttr::~LinesAttr() {
+    LetHandlersGo(this);
+}
+
 LinesAttr::LinesAttr(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("LinesAttr"));
     setProperty("tag", 2868);

@@ -26,6 +26,7 @@ class LinesAttr : public QDialog {
     Q_OBJECT
   public:
     explicit LinesAttr(QWidget* parent = nullptr);
+    ~LinesAttr() override;
 
     // Fills the window from line item `line` (the bridge's part) and lays it out for its kind.
     void LoadLine(int32_t line);

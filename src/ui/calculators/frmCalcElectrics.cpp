@@ -59,6 +59,11 @@ double Value(const QComboBox* box) {
 
 }  // namespace
 
+// A box losing the focus as the window goes ends its edit: its handler is let go first.
+frmCalcElectrics::~frmCalcElectrics() {
+    LetHandlersGo(this);
+}
+
 frmCalcElectrics::frmCalcElectrics(QWidget* parent)
     : CalculatorWindow(kWindowSlotCalcElectrics, 560, 330, parent) {
     setWindowTitle(ResourceText(1200));
@@ -95,9 +100,11 @@ frmCalcElectrics::frmCalcElectrics(QWidget* parent)
         grid1->addWidget(VWAResult[static_cast<size_t>(r)], r * 2 + 1, 4);
         for (int c = 0; c < 2; ++c) {
             connect(rows[r][c], &QComboBox::currentTextChanged, this, [this, r] { PowerRow(r); });
-            // Leaving a box of a sum that cannot be made says why.
-            connect(rows[r][c]->lineEdit(), &QLineEdit::editingFinished, this,
-                    [this, r] { PowerRowLeft(r); });
+            // Leaving a box of a sum that cannot be made says why; closing the window, which
+            // takes the focus from the box too, says nothing.
+            connect(rows[r][c]->lineEdit(), &QLineEdit::editingFinished, this, [this, r] {
+                if (isVisible()) PowerRowLeft(r);
+            });
         }
     }
     grid1->setRowStretch(6, 1);

@@ -16,6 +16,7 @@ class QTabWidget;
 class frmCalcElectrics : public CalculatorWindow {
   public:
     explicit frmCalcElectrics(QWidget* parent = nullptr);
+    ~frmCalcElectrics() override;
 
     QTabWidget* TabStrip1 = nullptr;
     std::array<QComboBox*, 3> VWASelect1{}, VWASelect2{};

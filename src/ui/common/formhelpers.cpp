@@ -123,6 +123,12 @@ QPlainTextEdit* NewTextBox(QWidget* parent) {
     return box;
 }
 
+void LetHandlersGo(QWidget* window) {
+    if (window == nullptr) return;
+    for (QObject* inside : window->findChildren<QObject*>()) inside->disconnect(window);
+    window->disconnect(window);
+}
+
 void ClearEditFields(QWidget* window) {
     if (window == nullptr) return;
     SuppressChangeScope suppress;

@@ -96,6 +96,12 @@ int16_t IsFormLoaded(const std::string& name);
 // object names.
 void ClearEditFields(QWidget* window);
 
+// Lets a window's handlers go as it is destroyed: every signal of the objects inside it, and its
+// own, is disconnected from it. Called first in the destructor of a window that answers the end
+// of an edit (QLineEdit::editingFinished): a box losing the focus as the window goes ends its
+// edit, and the handler would otherwise run on a window already half destroyed.
+void LetHandlersGo(QWidget* window);
+
 // A colour button: it shows `colour` (0x00BBGGRR) as its face and keeps it for SwatchColour.
 void PaintColourSwatch(QPushButton* box, uint32_t colour);
 uint32_t SwatchColour(const QPushButton* box);

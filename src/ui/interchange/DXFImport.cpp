@@ -35,6 +35,11 @@ std::string General(double value) {
 
 }  // namespace
 
+// A box losing the focus as the window goes ends its edit: its handler is let go first.
+DXFImport::~DXFImport() {
+    LetHandlersGo(this);
+}
+
 DXFImport::DXFImport(const std::string& path, QWidget* parent)
     : QWidget(parent, Qt::Window), path_(path) {
     setObjectName(QStringLiteral("DXFImport"));

@@ -24,6 +24,7 @@ class DXFImport : public QWidget {
     Q_OBJECT
   public:
     explicit DXFImport(const std::string& path, QWidget* parent = nullptr);
+    ~DXFImport() override;
 
     // The drawing window's plan, redrawn before the extents are outlined on it, and shown
     // again after.

@@ -63,6 +63,11 @@ QTableWidgetItem* Cell(const QString& text, bool editable = false) {
 
 }  // namespace
 
+// A box losing the focus as the window goes ends its edit: its handler is let go first.
+frmDataImport::~frmDataImport() {
+    LetHandlersGo(this);
+}
+
 frmDataImport::frmDataImport(QWidget* parent) : QDialog(parent) {
     setObjectName("frmDataImport");
     setWindowTitle("Lightwright Data Importer");

@@ -30,6 +30,7 @@ class frmDataImport : public QDialog {
     Q_OBJECT
   public:
     explicit frmDataImport(QWidget* parent = nullptr);
+    ~frmDataImport() override;
 
     // Asks for the file and reads it; the window is then ready to be shown.
     void Form_Load();

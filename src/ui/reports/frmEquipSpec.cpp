@@ -46,6 +46,11 @@ std::optional<double> BoxNumber(const QString& text) {
 
 }  // namespace
 
+// A box losing the focus as the window goes ends its edit: its handler is let go first.
+frmEquipSpec::~frmEquipSpec() {
+    LetHandlersGo(this);
+}
+
 frmEquipSpec::frmEquipSpec(const FixtureType& fixture, const SpecSheetInputs& inputs,
                            QWidget* parent)
     : QDialog(parent), fixture_(fixture), inputs_(inputs) {

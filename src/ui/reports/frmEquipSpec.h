@@ -20,6 +20,7 @@ class frmEquipSpec : public QDialog {
     // `inputs` what the calculator shows now, `fixture` its fixture record.
     frmEquipSpec(const FixtureType& fixture, const SpecSheetInputs& inputs,
                  QWidget* parent = nullptr);
+    ~frmEquipSpec() override;
 
     QTabWidget* tbsOptions = nullptr;
     QLineEdit* TitleText = nullptr;

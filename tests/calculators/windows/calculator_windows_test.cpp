@@ -13,12 +13,14 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <cstdlib>
@@ -720,6 +722,29 @@ TEST_F(CalculatorWindowsTest, ElectricsPowerSumsRefuseNumbersTheyCannotWorkWith)
     EXPECT_EQ(Text(w->VWAResult[0]), watts) << "numbers it can work with make the sum again";
     EXPECT_EQ(Text(w->VWAResult[2]), "50");
     Picture(w, "calc_electrics_power_refused");
+}
+
+// A sum that cannot be made, typed into a box that still has the focus when the window is
+// closed: the window goes without a word (leaving the box as the window goes is no edit to
+// answer), and nothing it let go is touched (the sanitizer builds would report that).
+TEST_F(CalculatorWindowsTest, ElectricsClosedWhileARefusedSumIsTypedSaysNothing) {
+    auto* w = Open<frmCalcElectrics>(frame->mnuToolsCalcElectrics, "frmCalcElectrics");
+    ASSERT_NE(w, nullptr);
+    QComboBox* box = w->VWASelect1[1];
+    box->lineEdit()->setFocus();
+    box->lineEdit()->selectAll();
+    QTest::keyClick(box->lineEdit(), Qt::Key_0);
+    ASSERT_EQ(box->currentText().toStdString(), "0");
+    ASSERT_TRUE(box->lineEdit()->hasFocus());
+    ScriptedUi ui;
+    QPointer<QWidget> window(w);
+    QWidget* sub = w->parentWidget();
+    ASSERT_NE(sub, nullptr);
+    sub->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    EXPECT_TRUE(window.isNull()) << "the window is closed and let go";
+    EXPECT_TRUE(ui.Prompts().empty()) << (ui.Prompts().empty() ? "" : ui.Prompts()[0].text);
 }
 
 // The three calculators opened one after the other from the Tasks menu open down and to the
