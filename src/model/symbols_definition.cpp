@@ -163,19 +163,20 @@ void TransferLines(S& s, std::string_view section, const KeyPass& pass) {
     // The slots' keys follow one another in the section: one reader finds each after the one
     // before.
     keyedstore::RecordReader reader(SharedDataFile(), section);
-    std::string prefix;
+    // The plans of the slots' keys, their names made once for all the symbols of a file.
+    thread_local SubRecordPlans<P> leadPlans(kLeadKeys, "LINE"), bodyPlans(kBodyKeys, "LINE");
     std::string name;  // of each slot's "Flag"
     for (int k = 1; k <= bound; ++k) {
         P& p = s.Lines(k);
-        subrecords::SlotPrefix(prefix, pass, "LINE", k);
-        subrecords::ReadSubRecord<P>(p, section, prefix, kLeadKeys, pass, k, reader);
-        name.assign(prefix);
+        const KeyReadPlan<P>& lead = leadPlans.For(pass, k);
+        subrecords::ReadSubRecord(p, section, lead, pass, k, reader);
+        name.assign(lead.Prefix());
         name.append("Flag");
         int32_t flag = 0;
         if (!reader.GetInt(name, flag)) break;
         RunKeyStep(
             pass, [&] { p.Flag = ToInt16Checked(flag); }, section, name);
-        subrecords::ReadSubRecord<P>(p, section, prefix, kBodyKeys, pass, k, reader);
+        subrecords::ReadSubRecord(p, section, bodyPlans.For(pass, k), pass, k, reader);
     }
 }
 
@@ -186,11 +187,9 @@ void TransferTexts(S& s, std::string_view section, const KeyPass& pass) {
         return;
     }
     keyedstore::RecordReader reader(SharedDataFile(), section);
-    std::string prefix;
-    for (int t = 1; t <= kSymbolTextSlots; ++t) {
-        subrecords::SlotPrefix(prefix, pass, "TEXT", t);
-        subrecords::ReadSubRecord<T>(s.Texts(t), section, prefix, kTextKeys, pass, t, reader);
-    }
+    thread_local SubRecordPlans<T> plans(kTextKeys, "TEXT");
+    for (int t = 1; t <= kSymbolTextSlots; ++t)
+        subrecords::ReadSubRecord(s.Texts(t), section, plans.For(pass, t), pass, t, reader);
 }
 
 // Written as 0: only live symbols are written.
