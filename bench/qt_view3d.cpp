@@ -19,7 +19,10 @@
 // view opened after another was closed. What the user opening the first view of the run waits for
 // is BM_3DViewFirstOfTheRunOfTheUnitPlot, each run a process of its own: the scene built and the
 // view opened up to its first frame, with the context made by that frame (second argument 0),
-// or prepared ahead and finished before the plot is loaded and the view opened (1).
+// prepared ahead and finished before the plot is loaded and the view opened (1), or with its
+// preparation started just before (2). BM_3DViewContextPreparedAfterTheStart times the
+// preparation as the program starts it, once its windows are up: a view opened later finds the
+// context prepared.
 // The figures need a real
 // OpenGL context: run under a virtual display, as the 3D view tests do, e.g.
 //   xvfb-run -a -s "-screen 0 1920x1080x24" env QT_QPA_PLATFORM=xcb build/bench_qt
@@ -170,31 +173,42 @@ void BM_3DViewFirstFrameOfTheUnitPlot(benchmark::State& state) {
 }
 BENCHMARK(BM_3DViewFirstFrameOfTheUnitPlot)->Apply(EveryStyle);
 
+// A window of the program shown, as the program's windows are when the 3D view is opened or the
+// preparation of its context starts.
+void ShowAWindow() {
+    QWidget window;
+    window.resize(kWidth, kHeight);
+    window.show();
+    for (int i = 0; i < 50; ++i) QApplication::processEvents(QEventLoop::AllEvents, 10);
+    QGuiApplication::sync();
+}
+
+// Lets the window events run until the program's context is prepared, for half a minute at most;
+// whether it is.
+bool AwaitPrepared() {
+    for (int i = 0; i < 30000 && !Scene3DView::ProgramOpenGLPrepared(); ++i) {
+        QApplication::processEvents();
+        QThread::msleep(1);
+    }
+    return Scene3DView::ProgramOpenGLPrepared();
+}
+
 // In a process of its own (benchchild.h), argument "<style><prepared>": a window of the program
-// shown first (the drawing window is up when the 3D view is opened), the program's context
-// prepared ahead on its thread and finished when <prepared> is 1, then the unit plot's scene
-// built and the first view of the run opened up to its first frame; milliseconds of the wall
-// clock.
+// shown first, then with <prepared> 1 the program's context prepared ahead on its thread and
+// finished, then the unit plot's scene built and the first view of the run opened up to its first
+// frame, with <prepared> 2 just after the preparation started (a view opened while it is under
+// way); milliseconds of the wall clock.
 double FirstViewOfTheRun(const std::string& argument) {
     if (argument.size() < 2) return -1;
     const int style = argument[0] - '0';
-    {
-        QWidget window;
-        window.resize(kWidth, kHeight);
-        window.show();
-        for (int i = 0; i < 50; ++i) QApplication::processEvents(QEventLoop::AllEvents, 10);
-        QGuiApplication::sync();
-    }
+    ShowAWindow();
     if (argument[1] == '1') {
         Scene3DView::PrepareProgramOpenGL();
-        for (int i = 0; i < 6000 && !Scene3DView::ProgramOpenGLPrepared(); ++i) {
-            QApplication::processEvents();
-            QThread::msleep(5);
-        }
-        if (!Scene3DView::ProgramOpenGLPrepared()) return -1;
+        if (!AwaitPrepared()) return -1;
     }
     largedesign::GenerateUnitPlot();
     CurrentDrawing = 1;
+    if (argument[1] == '2') Scene3DView::PrepareProgramOpenGL();
     const auto from = std::chrono::steady_clock::now();
     BuildScene3D();
     Scene3DView view;
@@ -209,11 +223,24 @@ double FirstViewOfTheRun(const std::string& argument) {
 }
 const benchchild::Registered kFirstViewOfTheRun("first-3d-view", FirstViewOfTheRun);
 
-// The first view of a run, each iteration a process of its own: (style, prepared ahead).
-void BM_3DViewFirstOfTheRunOfTheUnitPlot(benchmark::State& state) {
+// In a process of its own: with a window of the program shown, the preparation started as the
+// program starts it once its windows are up; milliseconds from then until the context is
+// prepared, the time in which a 3D view opened finds the preparation under way.
+double PreparedAfterTheStart(const std::string&) {
+    ShowAWindow();
+    const auto from = std::chrono::steady_clock::now();
+    Scene3DView::PrepareProgramOpenGLWhenIdle();
+    if (!AwaitPrepared()) return -1;
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from)
+        .count();
+}
+const benchchild::Registered kPreparedAfterTheStart("3d-prepared-after-start",
+                                                    PreparedAfterTheStart);
+
+// Each iteration the step run in a process of its own.
+void InChildren(benchmark::State& state, const std::string& step, const std::string& argument) {
     for (auto _ : state) {
-        const double ms = benchchild::InChild(
-            "first-3d-view", std::to_string(state.range(0)) + std::to_string(state.range(1)));
+        const double ms = benchchild::InChild(step, argument);
         if (ms < 0) {
             state.SkipWithError(
                 "the child process drew no frame: run under Xvfb with QT_QPA_PLATFORM=xcb");
@@ -222,11 +249,26 @@ void BM_3DViewFirstOfTheRunOfTheUnitPlot(benchmark::State& state) {
         state.SetIterationTime(ms / 1000);
     }
 }
+
+// The first view of a run: (style, prepared ahead).
+void BM_3DViewFirstOfTheRunOfTheUnitPlot(benchmark::State& state) {
+    InChildren(state, "first-3d-view",
+               std::to_string(state.range(0)) + std::to_string(state.range(1)));
+}
 BENCHMARK(BM_3DViewFirstOfTheRunOfTheUnitPlot)
-    ->ArgsProduct({{kPhotoQuality, kFastPreview, kWireFrame}, {0, 1}})
+    ->ArgsProduct({{kPhotoQuality, kFastPreview, kWireFrame}, {0, 1, 2}})
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(1);
+
+// The preparation as the program starts it, from its start to the context prepared.
+void BM_3DViewContextPreparedAfterTheStart(benchmark::State& state) {
+    InChildren(state, "3d-prepared-after-start", "");
+}
+BENCHMARK(BM_3DViewContextPreparedAfterTheStart)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
 
 // A drag with the left button turning the camera a few pixels at a time, back and forth, each
 // step followed by its frame.

@@ -1,6 +1,5 @@
 // Darvello: the program's entry point.
 #include <QApplication>
-#include <QTimer>
 #include <string>
 #include <vector>
 
@@ -42,10 +41,9 @@ int main(int argc, char** argv) {
         if (frmMain* frame = StartUpMainFrame()) RegisterCloudWindow(*frame);
     };
     Main(CommandLineText(std::vector<std::string>(argv + 1, argv + argc)), hooks);
-    // A while after the start, with its windows up, the 3D views' OpenGL context is made and its
+    // Once the start is over, with its windows up, the 3D views' OpenGL context is made and its
     // programs compiled on a thread of their own: the first 3D view opened finds them ready.
-    constexpr int kPrepare3DAfterMs = 2000;
-    QTimer::singleShot(kPrepare3DAfterMs, [] { Scene3DView::PrepareProgramOpenGL(); });
+    Scene3DView::PrepareProgramOpenGLWhenIdle();
     const int result = app.exec();
 
     delete StartUpMainFrame();

@@ -1392,6 +1392,12 @@ void StartScene3DContext(MadeOpenGL& made, QOffscreenSurface& surface) {
     made.ok = true;
 }
 
+// What SetWarmUpFrameHookForTesting set.
+std::atomic<void (*)(const std::atomic<bool>&)>& WarmUpFrameHook() {
+    static std::atomic<void (*)(const std::atomic<bool>&)> hook{nullptr};
+    return hook;
+}
+
 // Sizes whose widths and heights are each a power of two or not, in every pairing: Mesa's software
 // renderer compiles what reads a picture as a texture (the multisample resolve, which reads the
 // frame so, and a label's) once for each pairing, so that a frame and a label of any size find
@@ -1405,8 +1411,8 @@ constexpr std::array<std::array<int, 2>, 4> kWarmUpSizes = {
 // those sizes and reduced: the driver compiles
 // what each state of a frame needs on its first draw with that state (Mesa's software renderer
 // its shader variants, the multisample resolve's among them), and a view's first frame then finds
-// them compiled.
-void WarmUpScene3D(Scene3DPrograms& programs) {
+// them compiled. Stops before the next frame once `viewWaits` turns true.
+void WarmUpScene3D(Scene3DPrograms& programs, const std::atomic<bool>& viewWaits) {
     scene3d::Scene scene;
     scene.camera.position = {0, 2, 12};
     scene3d::Node& body = scene.CreateEntity("Body");
@@ -1432,9 +1438,15 @@ void WarmUpScene3D(Scene3DPrograms& programs) {
     scene.Touch();
     Scene3DRenderer renderer;
     if (!renderer.Init(programs)) return;
+    // Whether the next frame is drawn.
+    const auto goOn = [&viewWaits] {
+        if (void (*hook)(const std::atomic<bool>&) = WarmUpFrameHook()) hook(viewWaits);
+        return !viewWaits.load();
+    };
     const QSize first(kWarmUpSizes[0][0], kWarmUpSizes[0][1]);
     for (int style : {kPhotoQuality, kFastPreview, kWireFrame})
         for (bool reduced : {false, true}) {
+            if (!goOn()) return;
             renderer.style = style;
             renderer.reduced = reduced;
             renderer.Frame(scene, first);
@@ -1444,7 +1456,11 @@ void WarmUpScene3D(Scene3DPrograms& programs) {
     renderer.AddBlankLabels(body.id, sizes);
     renderer.style = kPhotoQuality;
     renderer.reduced = false;
-    for (const QSize& size : sizes) renderer.Frame(scene, size);
+    for (const QSize& size : sizes) {
+        if (!goOn()) return;
+        renderer.Frame(scene, size);
+    }
+    if (!goOn()) return;
     renderer.reduced = true;
     renderer.Frame(scene, first);
 }
@@ -1526,6 +1542,7 @@ class ProgramOpenGL {
         if (context_ || failed_ || worker_.joinable()) return;
         ReleaseAtTheEnd();
         prepared_ = false;
+        viewWaits_ = false;
         surfaceAsked_ = surfaceGiven_ = false;
         worker_ = std::thread([this, to = QThread::currentThread()] {
             made_ = NewScene3DContext();
@@ -1544,7 +1561,7 @@ class ProgramOpenGL {
             else
                 made_.ok = false;
             if (made_.ok) {
-                WarmUpScene3D(*made_.programs);
+                WarmUpScene3D(*made_.programs, viewWaits_);
                 made_.context->doneCurrent();
                 // The window thread draws with them from now on.
                 made_.context->moveToThread(to);
@@ -1584,6 +1601,8 @@ class ProgramOpenGL {
     // The thread's context, once it has finished (given its surface first if it waits for it).
     void TakePrepared() {
         if (!worker_.joinable()) return;
+        // The small scene's frames left are not waited for.
+        viewWaits_ = true;
         {
             std::unique_lock<std::mutex> lock(mutex_);
             asked_.wait(lock, [this] { return surfaceAsked_ || prepared_; });
@@ -1631,6 +1650,7 @@ class ProgramOpenGL {
     std::thread worker_;
     MadeOpenGL made_;
     std::atomic<bool> prepared_{false};
+    std::atomic<bool> viewWaits_{false};  // the window thread waits for the thread to finish
     std::mutex mutex_;
     std::condition_variable asked_, given_;
     bool surfaceAsked_ = false, surfaceGiven_ = false;
@@ -1711,6 +1731,14 @@ int Scene3DView::FrameWorkFirstAsked() {
 
 void Scene3DView::PrepareProgramOpenGL() {
     ProgramOpenGL::Get().PrepareAhead();
+}
+
+void Scene3DView::PrepareProgramOpenGLWhenIdle() {
+    QTimer::singleShot(0, [] { PrepareProgramOpenGL(); });
+}
+
+void Scene3DView::SetWarmUpFrameHookForTesting(void (*hook)(const std::atomic<bool>& viewWaits)) {
+    WarmUpFrameHook() = hook;
 }
 
 bool Scene3DView::ProgramOpenGLPrepared() {

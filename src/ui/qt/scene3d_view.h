@@ -19,6 +19,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QWidget>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -116,8 +117,16 @@ class Scene3DView : public QWidget {
     // scene in every style once, on a thread of its own (where the platform allows OpenGL on
     // other threads), and returns at once: the first view opened then finds them ready instead
     // of making them while the user waits. Called once the program has gone idle after its
-    // start; a view that draws before the thread has finished waits for it.
+    // start; a view that draws before the thread has finished waits for the context and its
+    // programs, and for the frame of the small scene being drawn, but for no frame after it (it
+    // then compiles what its own frame needs, as a view in a context of its own does).
     static void PrepareProgramOpenGL();
+    // PrepareProgramOpenGL as soon as the window events the program has queued are handled (its
+    // windows are up and painted by then): how the program starts the preparation.
+    static void PrepareProgramOpenGLWhenIdle();
+    // For tests: called on the preparing thread before each frame of the small scene, with what
+    // turns true once a view waits for the preparation (nullptr: none).
+    static void SetWarmUpFrameHookForTesting(void (*hook)(const std::atomic<bool>& viewWaits));
     // Whether the program's context is ready: made, or made by that thread, which has finished
     // (for those who time the first view).
     static bool ProgramOpenGLPrepared();

@@ -20,6 +20,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -1242,6 +1243,52 @@ TEST_F(Scene3DViewTest, TheContextPreparedAheadIsTheOneTheViewsDrawWith) {
     EXPECT_FALSE(Scene3DView::ProgramOpenGLPrepared());
     drawsAsBefore("let go while it was being prepared");
     EXPECT_EQ(Scene3DView::ProgramsLinked(), linked + 2) << "the one let go and the views' own";
+}
+
+// A view opened while the preparation draws its small scene waits for the context and its
+// programs but for none of those frames: the preparation draws no frame after the view asked,
+// the view draws with the context it made, as a view alone draws, and its frame asks the driver
+// for what a frame in a context of the view's own asks.
+TEST_F(Scene3DViewTest, AViewOpenedWhileThePreparationDrawsWaitsForNoMoreOfItsFrames) {
+    scene3d::Scene& scene = View3D().scene;
+    SharedContextScene(scene);
+    const QSize size(320, 240);
+    Scene3DView::ReleaseProgramOpenGL();
+    const QImage alone = AloneInItsWindow(scene, kPhotoQuality, size);
+    const int ownContextAsked = Scene3DView::FrameWorkFirstAsked();
+    ASSERT_GT(ownContextAsked, 0);
+    Scene3DView::ReleaseProgramOpenGL();
+    const int linked = Scene3DView::ProgramsLinked();
+
+    // The preparation's first frame is held until a view waits (ten seconds at most).
+    static std::atomic<int> framesAsked;
+    framesAsked = 0;
+    Scene3DView::SetWarmUpFrameHookForTesting([](const std::atomic<bool>& viewWaits) {
+        if (framesAsked++ > 0) return;
+        for (int i = 0; i < 10000 && !viewWaits; ++i) QThread::msleep(1);
+    });
+    Scene3DView::PrepareProgramOpenGL();
+    QElapsedTimer waited;
+    waited.start();
+    while (framesAsked == 0 && waited.elapsed() < 60000) {
+        QApplication::processEvents();
+        QThread::msleep(1);
+    }
+    ASSERT_EQ(framesAsked, 1) << "the preparation reached its first frame";
+    {
+        Scene3DView view;
+        view.SetRenderStyle(kPhotoQuality);
+        view.SetScene(&scene);
+        view.resize(size);
+        view.show();
+        QApplication::processEvents();
+        EXPECT_EQ(DifferentPixels(view.grabFramebuffer(), alone), 0);
+        EXPECT_TRUE(view.HasOpenGL());
+    }
+    Scene3DView::SetWarmUpFrameHookForTesting(nullptr);
+    EXPECT_EQ(framesAsked, 1) << "no frame of the small scene after the view asked";
+    EXPECT_EQ(Scene3DView::ProgramsLinked(), linked + 1) << "the context the preparation made";
+    EXPECT_EQ(Scene3DView::FrameWorkFirstAsked(), ownContextAsked);
 }
 
 // The program's context prepared ahead has asked the driver for every kind of work a frame asks
