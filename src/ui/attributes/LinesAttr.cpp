@@ -299,7 +299,7 @@ void LinesAttr::BuildLocation() {
         });
     connect(LineAngle, &QComboBox::currentTextChanged, this,
             [this] { Changed([this] { LinesAttrAngleChanged(form_); }, false); });
-    connect(LineAngle->lineEdit(), &QLineEdit::editingFinished, this, [this] {
+    OnEditLeft(LineAngle->lineEdit(), this, [this] {
         const QSignalBlocker block(LineAngle);
         LineAngle->setEditText(Q(LineAngleOnLeave(LineAngle->currentText().toStdString())));
         Changed([this] { LinesAttrAngleChanged(form_); }, false);

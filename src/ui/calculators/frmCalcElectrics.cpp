@@ -100,11 +100,8 @@ frmCalcElectrics::frmCalcElectrics(QWidget* parent)
         grid1->addWidget(VWAResult[static_cast<size_t>(r)], r * 2 + 1, 4);
         for (int c = 0; c < 2; ++c) {
             connect(rows[r][c], &QComboBox::currentTextChanged, this, [this, r] { PowerRow(r); });
-            // Leaving a box of a sum that cannot be made says why; closing the window, which
-            // takes the focus from the box too, says nothing.
-            connect(rows[r][c]->lineEdit(), &QLineEdit::editingFinished, this, [this, r] {
-                if (isVisible()) PowerRowLeft(r);
-            });
+            // Leaving a box of a sum that cannot be made says why.
+            OnEditLeft(rows[r][c]->lineEdit(), this, [this, r] { PowerRowLeft(r); });
         }
     }
     grid1->setRowStretch(6, 1);

@@ -123,6 +123,17 @@ QPlainTextEdit* NewTextBox(QWidget* parent) {
     return box;
 }
 
+void OnEditLeft(QLineEdit* box, QWidget* window, std::function<void()> handler) {
+    QObject::connect(box, &QLineEdit::editingFinished, window,
+                     [window, handler = std::move(handler)] {
+                         // A window being hidden is hidden from the start of its hiding; it is
+                         // still visible while the hiding takes the focus from the box.
+                         const QWidget* top = window->window();
+                         if (window->isVisible() && window->isVisibleTo(top) && !top->isHidden())
+                             handler();
+                     });
+}
+
 void LetHandlersGo(QWidget* window) {
     if (window == nullptr) return;
     for (QObject* inside : window->findChildren<QObject*>()) inside->disconnect(window);

@@ -12,6 +12,7 @@
 
 class QComboBox;
 class QDialog;
+class QLineEdit;
 class QPlainTextEdit;
 class QString;
 class QPushButton;
@@ -95,6 +96,12 @@ int16_t IsFormLoaded(const std::string& name);
 // controls of other windows parented to this one are left alone. Names are
 // object names.
 void ClearEditFields(QWidget* window);
+
+// Runs `handler` when the user ends an edit of `box` (QLineEdit::editingFinished: Return, or the
+// focus leaving the box) while `window` is shown. A window that closes takes the focus from the
+// box too, which is no edit to answer: a handler that refuses the box's text would say so to a
+// window already gone, after its Cancel.
+void OnEditLeft(QLineEdit* box, QWidget* window, std::function<void()> handler);
 
 // Lets a window's handlers go as it is destroyed: every signal of the objects inside it, and its
 // own, is disconnected from it. Called first in the destructor of a window that answers the end

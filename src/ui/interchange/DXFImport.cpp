@@ -143,8 +143,7 @@ DXFImport::DXFImport(const std::string& path, QWidget* parent)
                                     "CancelDXFImport", 2403, Twips(7500, 5880, 1500, 375));
     CancelDXFImport->setShortcut(QKeySequence(Qt::Key_Escape));
 
-    connect(ScaleText, &QLineEdit::editingFinished, this,
-            [this] { RunEventHandler([this] { ScaleText_LostFocus(); }); });
+    OnEditLeft(ScaleText, this, [this] { RunEventHandler([this] { ScaleText_LostFocus(); }); });
     connect(ViewExtents, &QPushButton::clicked, this,
             [this] { RunEventHandler([this] { ViewExtents_Click(); }); });
     connect(OKDXFImport, &QPushButton::clicked, this,

@@ -173,10 +173,9 @@ frmDataImport::frmDataImport(QWidget* parent) : QDialog(parent) {
         if (!refusal.empty())
             MsgBox(refusal + " The cell keeps its value.", vbOKOnly | vbExclamation);
     });
-    connect(txtLength, &QLineEdit::editingFinished, this, [this] { PipeBoxEdited(1, txtLength); });
-    connect(txtHeight, &QLineEdit::editingFinished, this, [this] { PipeBoxEdited(2, txtHeight); });
-    connect(txtSpacing, &QLineEdit::editingFinished, this,
-            [this] { PipeBoxEdited(3, txtSpacing); });
+    OnEditLeft(txtLength, this, [this] { PipeBoxEdited(1, txtLength); });
+    OnEditLeft(txtHeight, this, [this] { PipeBoxEdited(2, txtHeight); });
+    OnEditLeft(txtSpacing, this, [this] { PipeBoxEdited(3, txtSpacing); });
 }
 
 void frmDataImport::Form_Load() {

@@ -113,8 +113,7 @@ frmEquipSpec::frmEquipSpec(const FixtureType& fixture, const SpecSheetInputs& in
         g2->addWidget(SizeFont[static_cast<size_t>(i)], i, 2);
         connect(SizeFont[static_cast<size_t>(i)], &QComboBox::activated, this,
                 [this] { DrawSampleText(); });
-        connect(FontStyle[static_cast<size_t>(i)], &QLineEdit::editingFinished, this,
-                [this] { DrawSampleText(); });
+        OnEditLeft(FontStyle[static_cast<size_t>(i)], this, [this] { DrawSampleText(); });
         FontStyle[static_cast<size_t>(i)]->installEventFilter(this);
     }
     TextSample = new QLabel(page2);
@@ -168,7 +167,7 @@ frmEquipSpec::frmEquipSpec(const FixtureType& fixture, const SpecSheetInputs& in
     connect(cmdFinish, &QPushButton::clicked, this, [this] { PrintSheet(); });
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
     connect(LogoName, &QLineEdit::textChanged, this, [this] { LoadLogoPreview(); });
-    connect(TitleText, &QLineEdit::editingFinished, this, [this] { DrawSampleText(); });
+    OnEditLeft(TitleText, this, [this] { DrawSampleText(); });
     connect(cmdBrowse, &QPushButton::clicked, this, [this] {
         const QString file = QFileDialog::getOpenFileName(
             this, QStringLiteral("Darvello"), QString::fromStdString(FileDirectory),

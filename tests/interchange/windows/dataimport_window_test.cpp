@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 #include <filesystem>
@@ -680,6 +681,43 @@ TEST_F(CadWindowTest, PaperworkPipeValuesOutsideTheDrawingAreRefusedVisibly) {
         EXPECT_FLOAT_EQ(LightingPositions(p).TrimL, 16);
         EXPECT_FLOAT_EQ(LightingPositions(p).Spaceing, 18);
     }
+}
+
+// A pipe length that is no number, typed into its box on the positions tab, when the importer is
+// closed with Escape: the window goes without a word, as leaving the box by closing the window is
+// no edit to answer, and nothing is imported.
+TEST_F(CadWindowTest, ImporterClosedWhileARefusedPipeLengthIsTypedSaysNothing) {
+    ASSERT_EQ(OpenSymbolFile(0, 0, kStarter + "/Library/mySystemSymbols.gph"), 0);
+    frmCAD* cad = OpenDesign(kStarter + "/Files/Templates/default.ovd");
+    ASSERT_NE(cad, nullptr);
+    const std::string file = PaperworkFile(folder);
+    const int32_t positionsBefore = LightingPositions.UBound();
+    bool seen = false;
+    bool focused = false;
+    WhenImporterShows(
+        [&](frmDataImport& w) {
+            w.show();
+            QApplication::processEvents();
+            w.TabStrip1->setCurrentIndex(2);
+            QApplication::processEvents();
+            w.activateWindow();
+            w.txtLength->setFocus();
+            w.txtLength->selectAll();
+            QTest::keyClicks(w.txtLength, "long");
+            focused = w.txtLength->hasFocus();
+            QTest::keyClick(&w, Qt::Key_Escape);
+            QApplication::processEvents();
+        },
+        seen);
+    ScriptedUi ui;
+    ui.AnswerOpenDialog(file);
+    cad->Item("mnuFileExportLightWright", 0)->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(seen);
+    EXPECT_TRUE(focused) << "the box had the focus when the window was closed";
+    ASSERT_EQ(ui.Prompts().size(), 1u) << ui.Prompts().back().text;
+    EXPECT_EQ(ui.Prompts()[0].dialog.title, "Open Lighting Plot File");
+    EXPECT_EQ(LightingPositions.UBound(), positionsBefore);
 }
 
 }  // namespace
