@@ -12,14 +12,12 @@ class TempFolder {
     TempFolder() = default;
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
-    ~TempFolder() {
-        if (path_.empty()) return;
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
+    ~TempFolder() { Remove(); }
 
-    // Makes a fresh folder named after stem; false when it could not be made.
+    // Makes a fresh folder named after stem, in place of the one made before (a fixture whose
+    // cases set up again); false when it could not be made.
     bool Make(const std::string& stem) {
+        Remove();
         std::string name = (std::filesystem::temp_directory_path() / (stem + "-XXXXXX")).string();
         if (::mkdtemp(name.data()) == nullptr) return false;
         path_ = name;
@@ -28,5 +26,12 @@ class TempFolder {
     const std::filesystem::path& Path() const { return path_; }
 
   private:
+    void Remove() {
+        if (path_.empty()) return;
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+        path_.clear();
+    }
+
     std::filesystem::path path_;
 };

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -59,10 +60,12 @@ class CadWindowTest : public ::testing::Test {
     void SetUp() override {
         TestApplication();
         StartUpState();
-        folder =
-            std::filesystem::temp_directory_path() /
-            ("darvello-cad-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        // A parameterised case's name holds a slash ("Menus/Editor"): the folder is one level.
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '-');
+        folder = std::filesystem::temp_directory_path() /
+                 ("darvello-cad-" +
+                  std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" + name);
         std::filesystem::create_directories(folder);
         FileDirectory = folder.string();
         frame = std::make_unique<frmMain>();
