@@ -15,6 +15,7 @@
 
 #include "base/atomicfile.h"
 #include "base/cp1252.h"
+#include "base/vberror.h"
 #include "base/vbnumbers.h"
 #include "base/vbstrings.h"
 #include "interchange/exchangestate.h"
@@ -91,7 +92,12 @@ std::string KeyOf(std::string_view text) {
 }
 
 bool ReadNumber(const std::string& value, int16_t& out) {
-    const double number = std::nearbyint(vb::Val(value));
+    double number = 0;
+    try {
+        number = std::nearbyint(vb::Val(value));
+    } catch (const VbError&) {
+        return false;  // beyond every number (1e309): out of range as much as 40000 is
+    }
     if (number < std::numeric_limits<int16_t>::min() ||
         number > std::numeric_limits<int16_t>::max())
         return false;

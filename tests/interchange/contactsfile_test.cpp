@@ -194,6 +194,9 @@ TEST_F(ContactsFile, DamagedFilesAreRefusedWholeAndKept) {
         {"a type out of range", "<CONTACT>\r\nType=40000\r\n</CONTACT>\r\n", "out of range"},
         {"a favourite out of range", "<CONTACT>\r\nFavorite=-1e9\r\n</CONTACT>\r\n",
          "out of range"},
+        {"a type beyond any number", "<CONTACT>\r\nType=1e309\r\n</CONTACT>\r\n", "out of range"},
+        {"a favourite of 320 digits",
+         "<CONTACT>\r\nFavorite=" + std::string(320, '9') + "\r\n</CONTACT>\r\n", "out of range"},
     };
     for (const auto& c : cases) {
         WriteContactsBytes(path_, c.bytes);
