@@ -142,6 +142,13 @@ void TransferPolylinePoints(SymbolPrimitive& slot, std::string_view section, con
         ReportFailure(ctx, VbError::Overflow(), countKey);
         count = 0;
     }
+    // Nor does a line have more points than its section has keys: a larger count is damaged
+    // too, and only the points the section can hold are looked for (a count of a million in
+    // each of a symbol's slots would otherwise take minutes of look-ups that find nothing).
+    if (const int32_t held = DataFileSectionKeyCount(section); count > held) {
+        ReportFailure(ctx, VbError::Overflow(), countKey);
+        count = held;
+    }
     for (int32_t p = 1; p <= count; ++p) {
         const std::string key = pass.KeyName("POINT" + std::to_string(p));
         RunKeyStep(

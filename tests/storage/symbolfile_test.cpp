@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -412,6 +413,37 @@ TEST_F(SymbolFileTest, AFailedStepIsReportedAndCancelLeavesEverythingAsItWas) {
     EXPECT_EQ(SymbolLibrary(0).Name, "Good");
     EXPECT_EQ(SymbolLibrary(1).Lines(1).Thickness, 0);
     EXPECT_EQ(PointsOf(SymbolLibrary(1).Lines(1).lineID).size(), 1u);
+    EXPECT_EQ(OrphanPoints(), 0);
+}
+
+// A point count larger than its section's keys is damaged: it is reported, and the points the
+// section holds are read, without looking for the million that each slot promises (which took
+// half a minute for one symbol of a 20 KB file).
+TEST_F(SymbolFileTest, APointCountBeyondTheSectionIsReportedAndItsPointsRead) {
+    const std::string path = PathOf("counts.gph");
+    ASSERT_NE(OpenDataFile(path, 1), 0);
+    PutInt("GRAPHICHEADER", "LibraryVersion", 5);
+    PutInt("GRAPHICSYMBOLS", "NumberSymbols", 1);
+    PutText("GRAPHIC0", "Name", "Counted");
+    for (int slot = 1; slot <= 300; ++slot) {
+        const std::string line = "LINE" + std::to_string(slot);
+        PutInt("GRAPHIC0", line + "Type", 17);
+        PutInt("GRAPHIC0", line + "Flag", -1);
+        PutInt("GRAPHIC0", line + "NUMBEROFPOINTS", 1000000);
+    }
+    PutText("GRAPHIC0", "LINE1POINT1", "0,0,1,X,1,1,2,3");
+    PutText("GRAPHIC0", "LINE1POINT2", "0,0,2,X,1,4,5,6");
+    ASSERT_GT(storetest::CloseWithEndRecord(), 0);
+    ui_.AnswerMessageBox(vbNo);  // the first report, and no more
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(OpenSymbolFile(0, 0, path), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    ASSERT_EQ(ui_.Prompts().size(), 1u);
+    EXPECT_EQ(ui_.Prompts()[0].text.rfind(RuntimeErrorSentence("Overflow"), 0), 0u)
+        << ui_.Prompts()[0].text;
+    ASSERT_EQ(SymbolLibrary.UBound(), 0);
+    EXPECT_EQ(SymbolLibrary(0).Name, "Counted");
+    EXPECT_EQ(PointsOf(SymbolLibrary(0).Lines(1).lineID).size(), 2u);
     EXPECT_EQ(OrphanPoints(), 0);
 }
 

@@ -936,6 +936,12 @@ size_t Store::Size() const {
     return d_->streaming ? d_->stream.Records() : d_->table.Size();
 }
 
+size_t Store::SectionKeyCount(std::string_view section) const {
+    if (d_->mode == Impl::Mode::Closed || !d_->InTable()) return 0;
+    const uint32_t id = d_->table.SectionId(section, false);
+    return id == detail::Table::kNoSection ? 0 : d_->table.SectionAt(id).count;
+}
+
 void SetSaveFaultForTesting(int (*hook)(SaveStep)) {
     SetAtomicWriteFaultForTesting(hook);
 }
@@ -1001,6 +1007,12 @@ bool DataFileCheckFailed() {
 
 int32_t DataFileRecordCount() {
     const size_t n = SharedStore().IsOpen() ? SharedStore().Size() : 0;
+    return n > 0x7FFFFFFF ? 0x7FFFFFFF : static_cast<int32_t>(n);
+}
+
+int32_t DataFileSectionKeyCount(std::string_view section) {
+    const keyedstore::Store& store = SharedStore();
+    const size_t n = store.IsOpen() ? store.SectionKeyCount(section) : 0;
     return n > 0x7FFFFFFF ? 0x7FFFFFFF : static_cast<int32_t>(n);
 }
 

@@ -140,6 +140,8 @@ bool DataFileCheckFailed();
 // Records the open file holds (distinct section and key pairs; for a file
 // being written, those written so far); 0 with no file open.
 int32_t DataFileRecordCount();
+// Store::SectionKeyCount of the open file.
+int32_t DataFileSectionKeyCount(std::string_view section);
 // What the shared store has open: -1 no file, 0 a file opened to read, 1 a
 // file opened to write.
 int32_t DataFileOpenMode();
@@ -205,6 +207,9 @@ class Store {
     CheckState Check() const;
     // Records held (distinct section and key pairs).
     size_t Size() const;
+    // The keys one section of the open file holds (0 when it has none): the most records that
+    // any count the section gives can name.
+    size_t SectionKeyCount(std::string_view section) const;
     // True while the file being written is made line by line as its records come: no write has
     // left the file's order and no look-up was made (keyedstream.h).
     bool WritesLineByLine() const;
