@@ -59,6 +59,10 @@ inline constexpr int16_t kStartPatchRows = 96;
 inline constexpr int32_t kMaxTableRecords = 32767;
 // Error number of an add refused because the table is full.
 inline constexpr int32_t kErrTableFull = VbError::kObjectError + 1105;
+// Error number of a count a file gives that the file cannot hold (more lines than its section
+// has keys): the design read notes its description as damage, and the step reads as if the
+// count were missing.
+inline constexpr int32_t kErrFileCountRefused = VbError::kObjectError + 1106;
 
 // The patch tables of a new design: rows 1 to `rows` numbered in order, with no load.
 VbArray<Circuit> StartCircuits(int16_t rows);

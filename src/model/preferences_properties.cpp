@@ -1,8 +1,12 @@
 #include "model/preferences_properties.h"
 
 #include <initializer_list>
+#include <string>
 
+#include "base/vberror.h"
 #include "model/currentstate.h"
+#include "model/plot_tables.h"
+#include "platform/keyedstore/keyedstore.h"
 
 namespace area_state {
 ProjectPropertiesState projectProperties;
@@ -56,7 +60,19 @@ void TransferImageText(R&, std::string_view section, const KeyPass& pass) {
     }
     int32_t count = 0;
     std::string text;
-    if (TransferInt(pass, section, countKey, count)) {
+    // Each line is a key of the section: a count beyond its keys is damaged, and no picture is
+    // read (looking for two thousand million lines would hold the program for minutes).
+    if (TransferInt(pass, section, countKey, count) &&
+        RunKeyStep(
+            pass,
+            [&] {
+                if (count >= 0 && count <= DataFileSectionKeyCount(section)) return;
+                throw VbError(kErrFileCountRefused,
+                              "The design file lists " + std::to_string(count) +
+                                  " lines of the production picture, more than the file holds. "
+                                  "The picture was not read.");
+            },
+            section, countKey)) {
         for (int32_t i = 1; i <= count; ++i) {
             std::string line;
             if (TransferText(pass, section,

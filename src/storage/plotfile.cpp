@@ -216,7 +216,8 @@ FileDamageRead::~FileDamageRead() {
 
 void FileDamageRead::NoteRefusedCount(const VbError& error, std::string_view, std::string_view,
                                       void*) {
-    if (error.Number() == kErrTableFull || error.Number() == kErrPatchCountRefused)
+    if (error.Number() == kErrTableFull || error.Number() == kErrPatchCountRefused ||
+        error.Number() == kErrFileCountRefused)
         NoteFileDamage(error.Description());
 }
 

@@ -335,6 +335,12 @@ TEST_F(SetupVersionsTest, CountsBeyondWhatAFileHoldsAreReportedAndNeverAllocated
          }},
         {"ComponentTypes", "Number", 600, "lists 600 component types, more than the file holds",
          [] { return ComponentTypes.UBound() == kBuiltInComponentTypeCount; }},
+        {"PREFERENCES", "PRODUCTION_ImageLines", 2147483647,
+         "lists 2147483647 lines of the production picture, more than the file holds. The "
+         "picture was not read.",
+         [] { return ProductionImageText.empty(); }},
+        {"PREFERENCES", "PRODUCTION_ImageLines", -3, "lists -3 lines of the production picture",
+         [] { return ProductionImageText.empty(); }},
     };
     for (const Case& c : cases) {
         ResetDesign();
