@@ -13,11 +13,13 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "interchange/exchangefile.h"
 #include "interchange/exchangestate.h"
 #include "libraries/expendables_editor.h"
 #include "libraries/instrumenttypes.h"
+#include "model/accessorykinds.h"
 #include "model/currentstate.h"
 #include "model/fixtureclassifier.h"
 #include "model/fonts_check.h"
@@ -359,19 +361,30 @@ TEST_F(StarterContent, EveryFixtureKindHasAGenericPicture) {
 // the fixture editor's import page and the expendables editor's database lists offer them.
 TEST_F(StarterContent, TheExchangeFileHoldsTheLibrarysFixtureTypesAndExpendables) {
     ScriptedUi ui;
+    InitAccessoryTable();  // as the program's start fills it
     ASSERT_EQ(OpenLibraryFile(kLibraryRead, 0, kEquipment), 0);
-    std::multiset<std::string> types, gobos;
-    for (int32_t i = 1; i <= FixtureTypes.UBound(); ++i)
-        if (FixtureTypes(i).Flag == 0)
-            types.insert(FixtureTypes(i).Manuf + " " + FixtureTypes(i).Model);
+    // Each type by its maker and model, with the accessories it takes.
+    std::multiset<std::pair<std::string, std::string>> types;
+    std::multiset<std::string> gobos;
+    int withAccessories = 0;
+    for (int32_t i = 1; i <= FixtureTypes.UBound(); ++i) {
+        const FixtureType& t = FixtureTypes(i);
+        if (t.Flag != 0) continue;
+        types.insert({t.Manuf + " " + t.Model, t.Accessories});
+        withAccessories += t.Accessories.empty() ? 0 : 1;
+    }
     for (int32_t i = 1; i <= Gobos.UBound(); ++i) gobos.insert(Gobos(i).Name);
     const int32_t lamps = Lamps.UBound(), gels = Gels.UBound();
     ASSERT_GT(types.size(), 20u);
+    ASSERT_GT(withAccessories, 20);
     ResetProgramState();
+    InitAccessoryTable();
     ASSERT_TRUE(ReadEquipmentExchangeFile(kExchange, kExchangeAll)) << ui.PromptLog();
-    std::multiset<std::string> read, readGobos;
+    std::multiset<std::pair<std::string, std::string>> read;
+    std::multiset<std::string> readGobos;
     for (int32_t i = 1; i <= FixtureDatabase.UBound(); ++i)
-        read.insert(FixtureDatabase(i).Manuf + " " + FixtureDatabase(i).Model);
+        read.insert({FixtureDatabase(i).Manuf + " " + FixtureDatabase(i).Model,
+                     FixtureDatabase(i).Accessories});
     for (int32_t i = 1; i <= GoboDatabase.UBound(); ++i) readGobos.insert(GoboDatabase(i).Name);
     EXPECT_EQ(read, types);
     EXPECT_EQ(readGobos, gobos);

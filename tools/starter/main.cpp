@@ -19,6 +19,7 @@
 #include "base/cp1252.h"
 #include "interchange/exchangefile.h"
 #include "interchange/exchangestate.h"
+#include "model/accessorykinds.h"
 #include "model/symbolrelink.h"
 #include "model/symbols_definition.h"
 #include "platform/ui/userinterface.h"
@@ -86,6 +87,9 @@ int main(int argc, char** argv) {
     };
 
     ResetProgramState();
+    // The accessory names, which the exchange file writes for the types' accessory codes, as
+    // the program's start fills them.
+    InitAccessoryTable();
     try {
         starter::BuildSymbolLibrary();
         starter::BuildEquipmentLibrary();
