@@ -65,7 +65,9 @@ void TransferVersion(H& h, std::string_view section, const KeyPass& pass) {
         std::string v;
         if (TransferText(pass, section, key, v)) {
             FileVersion = TrimSpaces(v);
-            h.version = true;
+            // A version that is no number ("v10", "-1", nothing) tells no version: the header
+            // is damaged, as when the key is missing, rather than the file read as the oldest.
+            h.version = !FileVersion.empty() && FileVersion[0] >= '0' && FileVersion[0] <= '9';
         }
     }
     const size_t comma = FileVersion.find(',');

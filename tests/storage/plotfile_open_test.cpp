@@ -353,6 +353,24 @@ TEST_F(OpenPlotFileTest, ADamagedHeaderOffersRepairContinueOrAbort) {
     }
 }
 
+// A version that is no number is damage of the header, as a missing one: the user is asked,
+// and the file is not silently read as one of the oldest (whose title block texts are renamed).
+TEST_F(OpenPlotFileTest, AVersionThatIsNoNumberIsAskedAboutAsAMissingOne) {
+    for (const char* version : {"v10", "-1", "abc", ""}) {
+        ResetDesign();
+        DESIGNER = "In hand";
+        FixtureFile f(folder_.File("version.ovd"));
+        f.Header(version).Text("PREFERENCES", "DESIGNER", "Jane Roe");
+        f.Close();
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbCancel);
+        EXPECT_EQ(OpenPlotFile(f.path(), 0, 0), -1) << version;
+        ASSERT_EQ(ui.Prompts().size(), 1u) << version;
+        EXPECT_EQ(ui.Prompts()[0].text, kDamagedHeaderPrompt) << version;
+        EXPECT_EQ(DESIGNER, "In hand") << version;
+    }
+}
+
 TEST_F(OpenPlotFileTest, AVersionWithADecimalCommaReadsAsANumber) {
     FixtureFile f(folder_.File("comma.ovd"));
     f.Header("8,1").Pref("NumDMXBus", 3).Text("PREFERENCES", "DRAWINGNUMBEROF", "15");
