@@ -38,6 +38,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -351,7 +352,12 @@ template <class R, auto* G>
 constexpr FieldAccess<R> GlobalSingleAsInt() {
     FieldAccess<R> a;
     a.kind = ValueKind::Integer;
-    a.getInt = [](const R&, int) -> int32_t { return RoundSingleToInt32(*G); };
+    a.getInt = [](const R&, int) -> int32_t {
+        // 2147483520 to 2147483647 read become 2^31 as a Single, one beyond what the file holds:
+        // written back as the largest number it holds, so that the save keeps the key.
+        if (*G == 2147483648.0f) return std::numeric_limits<int32_t>::max();
+        return RoundSingleToInt32(*G);
+    };
     a.setInt = [](R&, int, int32_t v) { *G = static_cast<float>(v); };
     return a;
 }

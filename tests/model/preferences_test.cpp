@@ -38,6 +38,28 @@ int32_t ReadPreferences(KeyedFile& file, double version) {
     return failed;
 }
 
+// A font size of the largest numbers a file holds reads into a Single one beyond them; the next
+// save still writes the key, and the file reads back as it was.
+TEST_F(PreferencesTest, FontSizesOfTheLargestNumbersAreSavedAgain) {
+    for (const int32_t size : {2147483647, 2147483600, 2147483520}) {
+        KeyedFile file;
+        file.Write([&] {
+            librecords_test::PutInt("PREFERENCES", "REPORTFONTSIZEHEADER", size);
+            librecords_test::PutInt("PREFERENCES", "FONTTEXTSIZE", size);
+        });
+        ASSERT_EQ(ReadPreferences(file, 10.0), 0) << size;
+        KeyedFile again;
+        WritePreferences(again);
+        EXPECT_TRUE(again.Holds("PREFERENCES", "REPORTFONTSIZEHEADER")) << size;
+        EXPECT_TRUE(again.Holds("PREFERENCES", "FONTTEXTSIZE")) << size;
+        const float header = REPORTFONTSIZEHEADER, text = FONTTEXTSIZE;
+        ResetProgramState();
+        ASSERT_EQ(ReadPreferences(again, 10.0), 0) << size;
+        EXPECT_EQ(REPORTFONTSIZEHEADER, header) << size;
+        EXPECT_EQ(FONTTEXTSIZE, text) << size;
+    }
+}
+
 TEST_F(PreferencesTest, StartUpDisplayPreferences) {
     ASSERT_EQ(DisplayPreferences.LBound(), 0);
     ASSERT_EQ(DisplayPreferences.UBound(), 1);
