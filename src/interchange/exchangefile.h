@@ -21,8 +21,12 @@
 // false then, nothing is shown, and the reason's text goes to `why` when given.
 // A file that ends inside a block (cut short) keeps what was read up to the
 // cut, and the user is told which file was cut, in which block, and what was read.
-// A value whose number its field cannot hold is left out, and one message names
-// the file and each such value by its line and key.
+// A value whose number its field cannot hold (a single-precision one beyond the
+// drawing's reach, kDrawingRangeInches, included) is left out, and one message names
+// the file and each such value by its line and key; the same message names each
+// polyline of a symbol that has fewer points than its count (it keeps those given).
+// A file that holds more records of a kind than kExchangeRecordLimit, or more
+// symbols than kExchangeSymbolLimit, is refused whole as an unreadable one is.
 bool ReadEquipmentExchangeFile(const std::string& path, int16_t kind, std::string* why = nullptr);
 // What a read of an exchange file's text found besides its records.
 struct ExchangeTextRead {
@@ -32,6 +36,12 @@ struct ExchangeTextRead {
     // The values left out ("line 12, Item_Qty: 99999 is outside the range -32768 to 32767; it
     // was left out.").
     std::vector<std::string> leftOut;
+    // The polylines whose points end before their count ("line 7, LINE1NUMBEROFPOINTS: 3 points
+    // are counted, but only 2 follow."); each keeps the points given.
+    std::vector<std::string> shortRuns;
+    // What the text holds too many of ("more than 32767 lamps"), or empty. When it is not, the
+    // text was refused whole: the arrays of the kind are empty and the other members too.
+    std::string tooMany;
 };
 // The same over a file's decoded text, without a message.
 ExchangeTextRead ReadEquipmentExchangeText(std::string_view text, int16_t kind);
@@ -81,6 +91,14 @@ inline constexpr size_t kExchangePictureLimit = size_t{8} << 20;
 // The largest exchange file read: 24 MB, which the reader takes in about three seconds (a whole
 // shop's inventories with their pictures is far smaller).
 inline constexpr size_t kExchangeFileLimit = size_t{24} << 20;
+// The most fixture types, lamps, colour filters or gobos a file may give, each: as many as the
+// fixture library file holds of a kind (some 40 MB of fixture types). Empty blocks could give
+// far more within the size limit, each taking memory.
+inline constexpr int32_t kExchangeRecordLimit = 32767;
+// The most symbols a file may give: as many as a symbol library holds (kMaxLibrarySymbols, some
+// 370 MB, since every symbol keeps room for all its drawing slots). A file of 24 MB written by the
+// program holds fewer: each symbol block it writes takes at least 2.7 kB.
+inline constexpr int32_t kExchangeSymbolLimit = 10000;
 
 // The file name extension of a picture by its first bytes: ".jpg", ".gif",
 // ".bmp" or ".png"; ".jpg" when they say nothing known.

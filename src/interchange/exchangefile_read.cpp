@@ -1,4 +1,5 @@
 // Reading the equipment exchange file into the import arrays.
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -23,14 +24,18 @@
 
 namespace {
 
+static_assert(kExchangeSymbolLimit == kMaxLibrarySymbols,
+              "a file gives at most the symbols a library holds");
+
+// The reach of every single-precision number of the file: that of the drawing's coordinates.
+std::string SingleReach() {
+    const std::string reach = std::to_string(static_cast<int32_t>(kDrawingRangeInches));
+    return "-" + reach + " to " + reach;
+}
+
 // Each Take... stores the value's number into the field and says whether it could: a text with
 // no number leaves the field and counts as taken, as the file's blanks always did; a number the
 // field cannot hold leaves it and is not taken.
-bool TakeSingle(float& field, const std::string& value) {
-    const double v = LeadingValue(value);
-    if (auto f = ToSingle(v)) field = *f;
-    return ToSingle(v).has_value();
-}
 bool TakeInt16(int16_t& field, const std::string& value) {
     const double v = LeadingValue(value);
     if (auto n = ToInt16(v)) field = *n;
@@ -94,13 +99,20 @@ class ExchangeReader {
     }
     // The numbers of a key's value stored into a field; a number the field cannot hold leaves it
     // and is listed.
-    void Refuse(const std::string& value, const char* range) {
+    void Refuse(const std::string& value, const std::string& range) {
         refused_.push_back("line " + std::to_string(keyLine_) + ", " + keyAsWritten_ + ": " +
                            vb::Trim(value) + " is outside the range " + range +
                            "; it was left out.");
     }
+    // A single-precision field takes a number within the drawing's reach: no size, weight, angle
+    // or other value of equipment comes near it, and a larger one (3e38) would overflow what is
+    // drawn or worked out from it.
     void SetSingle(float& field, const std::string& value) {
-        if (!TakeSingle(field, value)) Refuse(value, "of a single-precision number");
+        const double v = LeadingValue(value);
+        if (InDrawingRange(v))
+            field = static_cast<float>(v);
+        else
+            Refuse(value, SingleReach());
     }
     void SetInt16(int16_t& field, const std::string& value) {
         if (!TakeInt16(field, value)) Refuse(value, "-32768 to 32767");
@@ -121,6 +133,27 @@ class ExchangeReader {
                 "line " + std::to_string(keyLine_) + ", " + keyAsWritten_ + ": " + vb::Trim(value),
                 v);
     }
+    // An angle, aspect or font size of a symbol: stored when it lies within the same reach as its
+    // coordinates; otherwise the symbol is marked to be left out, as for a coordinate.
+    void SetSymbolNumber(float& field, const std::string& value) {
+        const double v = GeometryLeadingValue(value);
+        if (InDrawingRange(v)) return SetSingle(field, value);
+        if (!symbolFault_.empty()) return;
+        symbolFault_ = "line " + std::to_string(keyLine_) + ", " + keyAsWritten_ + ": " +
+                       vb::Trim(value) +
+                       (std::isnan(v)   ? " is not a number."
+                        : std::isinf(v) ? " is infinite."
+                                        : " is outside the range " + SingleReach() + ".");
+    }
+    // Whether the table has room for one more record of the file. When it has not, the file is
+    // refused whole (TooMany names what it holds too many of) and the reading ends here.
+    template <class T>
+    bool Room(const VbArray<T>& table, int32_t limit, const char* what) {
+        if (table.UBound() < limit) return true;
+        tooMany_ = "more than " + std::to_string(limit) + " " + what;
+        next_ = lines_.size();
+        return false;
+    }
     void SetPositiveSingle(float& field, const std::string& value) {
         if (LeadingValue(value) > 0) SetSingle(field, value);
     }
@@ -131,6 +164,10 @@ class ExchangeReader {
   public:
     // The values left out, one text each ("line 12, Item_Qty: 99999 is outside ...").
     const std::vector<std::string>& Refused() const { return refused_; }
+    // The point runs that end before their count ("line 7, LINE1NUMBEROFPOINTS: ...").
+    const std::vector<std::string>& ShortRuns() const { return shortRuns_; }
+    // What the file holds too many of ("more than 32767 lamps"), or empty.
+    const std::string& TooMany() const { return tooMany_; }
 
   private:
     void ReadBrand();
@@ -165,6 +202,8 @@ class ExchangeReader {
     std::string keyAsWritten_;
     size_t keyLine_ = 0;
     std::vector<std::string> refused_;
+    std::vector<std::string> shortRuns_;
+    std::string tooMany_;
     std::string symbolFault_;  // the first value of the symbol being read beyond the drawing
 };
 
@@ -254,7 +293,10 @@ void ExchangeReader::ReadNotes(std::string& notes) {
 void ExchangeReader::ReadFixture() {
     const bool taking = Takes(kExchangeFixtures);
     FixtureType* f = nullptr;
-    if (taking) f = &FixtureDatabase(FixtureDatabase.Grow());
+    if (taking) {
+        if (!Room(FixtureDatabase, kExchangeRecordLimit, "fixture types")) return;
+        f = &FixtureDatabase(FixtureDatabase.Grow());
+    }
     std::string raw;
     while (NextRaw(raw)) {
         std::string line = TrimSpaces(raw);
@@ -271,6 +313,7 @@ void ExchangeReader::ReadFixture() {
         if (upper == "<NOTES>") {
             ReadNotes(f->Notes);
         } else if (upper == "<SYMBOL_DARVELLO>") {
+            if (!Room(SymbolDatabase, kExchangeSymbolLimit, "symbols")) return;
             SymbolDatabase.Grow();
             ReadSymbolBlock();
         } else if (upper == "<PROPERTY_MECHANICAL>" || upper == "<PROPERTY_ELECTRICAL>" ||
@@ -332,9 +375,11 @@ void ExchangeReader::StoreFixtureKey(FixtureType& f, const std::string& key,
 void ExchangeReader::ReadSymbolBlock() {
     const int32_t pointsBefore =
         SymbolDatabasePoints.IsCreated() ? SymbolDatabasePoints.UBound() : 0;
+    const size_t shortRunsBefore = shortRuns_.size();
     symbolFault_.clear();
     ReadSymbolLines();
     if (symbolFault_.empty()) return;
+    shortRuns_.resize(shortRunsBefore);  // the symbol's runs go with it
     const std::string name = vb::Trim(SymbolDatabase(SymbolDatabase.UBound()).Name);
     refused_.push_back(symbolFault_ + " The symbol" + (name.empty() ? "" : " \"" + name + "\"") +
                        " was left out.");
@@ -399,7 +444,7 @@ void ExchangeReader::ReadSymbolLines() {
             else if (key.find("FONTSTYLE") != std::string::npos)
                 t.FontStyle = value;
             else if (key.find("FONTSIZE") != std::string::npos)
-                SetSingle(t.FontSize, value);
+                SetSymbolNumber(t.FontSize, value);
             else if (key.find("FONTBOLD") != std::string::npos)
                 SetInt16(t.FontBold, value);
             else if (key.find("FONTITALIC") != std::string::npos)
@@ -413,6 +458,8 @@ void ExchangeReader::ReadSymbolLines() {
             const bool inSlots = slot <= kSymbolPrimitiveSlots;
             if (key.find("NUMBEROFPOINTS") != std::string::npos) {
                 const int32_t count = ToInt32(LeadingValue(value)).value_or(0);
+                const std::string countAt =
+                    "line " + std::to_string(keyLine_) + ", " + keyAsWritten_;
                 const std::string lineId = NewGuidString();
                 if (inSlots) s.Lines(slot).lineID = lineId;
                 VbArray<PolylinePoint> run(0, 0);
@@ -421,15 +468,18 @@ void ExchangeReader::ReadSymbolLines() {
                     std::string pointLine;
                     if (!NextLine(pointLine)) return;  // the file ends: the run is not added
                     if (vb::UCase(pointLine).find(marker) == std::string::npos) {
-                        if (pointLine == "</SYMBOL_DARVELLO>") {
-                            if (inSlots) AppendPointArray(SymbolDatabasePoints, run);
-                            return;
-                        }
+                        // The run ends before its count: the points given are kept, the line
+                        // that ended it is read as the line it is, and the shortfall is told.
+                        --next_;
+                        if (inSlots)
+                            shortRuns_.push_back(countAt + ": " + std::to_string(count) +
+                                                 " points are counted, but only " +
+                                                 std::to_string(i - 1) + " follow.");
                         break;
                     }
                     std::string pk, pv;
                     SplitKeyValue(pointLine, pk, pv, "=");
-                    // The point's X and Y (its sixth and seventh numbers) within the drawing.
+                    // The point's X, Y and Z (its sixth to eighth numbers) within the drawing.
                     std::vector<std::string> fields(1);
                     for (const char c : pv) {
                         if (c == ',')
@@ -437,12 +487,13 @@ void ExchangeReader::ReadSymbolLines() {
                         else
                             fields.back() += c;
                     }
-                    for (size_t f = 5; f < 7 && fields.size() >= 8; ++f) {
+                    for (size_t f = 5; f < 8 && fields.size() >= 8; ++f) {
                         const double v = GeometryLeadingValue(fields[f]);
+                        static const char* const kAxes[] = {" X: ", " Y: ", " Z: "};
                         if (symbolFault_.empty() && !InDrawingRange(v))
                             symbolFault_ = GeometryNumberRefusal(
                                 "line " + std::to_string(next_) + ", " + vb::Trim(pk) +
-                                    (f == 5 ? " X: " : " Y: ") + vb::Trim(fields[f]),
+                                    kAxes[f - 5] + vb::Trim(fields[f]),
                                 v);
                     }
                     if (!symbolFault_.empty()) continue;  // the symbol is left out
@@ -528,16 +579,16 @@ void ExchangeReader::ReadSymbolLines() {
                     SetGeometry(p.CenterY, value);
                     break;
                 case 15:
-                    SetSingle(p.AngleStart, value);
+                    SetSymbolNumber(p.AngleStart, value);
                     break;
                 case 16:
-                    SetSingle(p.AngleEnd, value);
+                    SetSymbolNumber(p.AngleEnd, value);
                     break;
                 case 17:
                     SetGeometry(p.Radius, value);
                     break;
                 case 18:
-                    SetSingle(p.Aspect, value);
+                    SetSymbolNumber(p.Aspect, value);
                     break;
                 case 19:
                     SetInt16(p.Thickness, value);
@@ -585,8 +636,12 @@ void ExchangeReader::ReadPropertyBlock(FixtureType& f, const std::string& closin
                 SetPositiveSingle(f.LampSpacing, value);
             else if (key == "LAMPSPACINGM") {
                 const double mm = LeadingValue(value);
-                if (mm > 0)
-                    if (auto v = ToSingle(mm / 25.4)) f.LampSpacing = *v;
+                if (mm > 0) {
+                    if (InDrawingRange(mm))
+                        f.LampSpacing = static_cast<float>(mm / 25.4);
+                    else
+                        Refuse(value, SingleReach());
+                }
             } else if (key == "NUMCIRCUITS")
                 SetWholeInt16(f.NumCircuits, value);
             else if (key == "ISLED")
@@ -687,6 +742,7 @@ void ExchangeReader::ReadAttributeSubBlock(FixtureType& f, const std::string& ta
 
 void ExchangeReader::ReadLamp() {
     const bool taking = Takes(kExchangeLamps);
+    if (taking && !Room(LampDatabase, kExchangeRecordLimit, "lamps")) return;
     LampType* l = taking ? &LampDatabase(LampDatabase.Grow()) : nullptr;
     std::string line, key, value;
     while (NextLine(line)) {
@@ -754,6 +810,7 @@ void ExchangeReader::ReadLamp() {
 
 void ExchangeReader::ReadFilter() {
     const bool taking = Takes(kExchangeFilters);
+    if (taking && !Room(GelDatabase, kExchangeRecordLimit, "colour filters")) return;
     GelColor* g = taking ? &GelDatabase(GelDatabase.Grow()) : nullptr;
     std::string line, key, value;
     while (NextLine(line)) {
@@ -801,6 +858,7 @@ void ExchangeReader::ReadFilter() {
 
 void ExchangeReader::ReadGobo() {
     const bool taking = Takes(kExchangeGobos);
+    if (taking && !Room(GoboDatabase, kExchangeRecordLimit, "gobos")) return;
     GoboPattern* g = taking ? &GoboDatabase(GoboDatabase.Grow()) : nullptr;
     std::string raw, key, value;
     while (NextRaw(raw)) {
@@ -845,9 +903,7 @@ void ExchangeReader::ReadGobo() {
     cutInside_ = CutBlockName("gobo", g, g ? g->Manuf + " " + g->Name : "");
 }
 
-}  // namespace
-
-ExchangeTextRead ReadEquipmentExchangeText(std::string_view text, int16_t kind) {
+void EmptyImportArrays(int16_t kind) {
     EmptyImportArray(DatabaseManufacturers);
     if (kind == kExchangeAll || kind == kExchangeFixtures) {
         EmptyImportArray(DatabaseFixtureTypes);
@@ -858,10 +914,26 @@ ExchangeTextRead ReadEquipmentExchangeText(std::string_view text, int16_t kind) 
     if (kind == kExchangeAll || kind == kExchangeLamps) EmptyImportArray(LampDatabase);
     if (kind == kExchangeAll || kind == kExchangeFilters) EmptyImportArray(GelDatabase);
     if (kind == kExchangeAll || kind == kExchangeGobos) EmptyImportArray(GoboDatabase);
+}
+
+}  // namespace
+
+ExchangeTextRead ReadEquipmentExchangeText(std::string_view text, int16_t kind) {
+    EmptyImportArrays(kind);
     InitMiscAttributeTypeNames();
     ExchangeReader reader(SplitTextLines(text), kind);
     reader.Run();
-    return {reader.CutInside(), reader.Refused()};
+    ExchangeTextRead read;
+    if (!reader.TooMany().empty()) {
+        // Nothing of a file refused whole stays, as of a file that cannot be read.
+        EmptyImportArrays(kind);
+        read.tooMany = reader.TooMany();
+        return read;
+    }
+    read.cutInside = reader.CutInside();
+    read.leftOut = reader.Refused();
+    read.shortRuns = reader.ShortRuns();
+    return read;
 }
 
 bool ReadEquipmentExchangeFile(const std::string& path, int16_t kind, std::string* why) {
@@ -873,6 +945,13 @@ bool ReadEquipmentExchangeFile(const std::string& path, int16_t kind, std::strin
         return false;
     }
     const ExchangeTextRead read = ReadEquipmentExchangeText(DecodeImportText(bytes), kind);
+    if (!read.tooMany.empty()) {
+        if (why)
+            *why = "The equipment file \"" + path + "\" holds " + read.tooMany +
+                   ", more than one equipment file may hold, so nothing of it was read. Split it "
+                   "into smaller files and read each.";
+        return false;
+    }
     const std::string& cut = read.cutInside;
     if (!cut.empty()) {
         const auto count = [](int32_t n, const char* one, const char* many) {
@@ -896,12 +975,17 @@ bool ReadEquipmentExchangeFile(const std::string& path, int16_t kind, std::strin
                    "What it holds up to the cut was read: " + what + ".",
                vbOKOnly | vbExclamation, "File Cut Short");
     }
-    const std::vector<std::string>& refused = read.leftOut;
-    if (!refused.empty()) {
-        std::string text = path + NewLineText +
-                           "Some values of this file do not fit their fields and were left out; "
-                           "the rest of the file was read:";
-        MsgBox(text + ListedLines(refused, NewLineText), vbOKOnly | vbExclamation);
-    }
+    std::string damage;
+    if (!read.leftOut.empty())
+        damage += NewLineText +
+                  "Some values of this file do not fit their fields and were left out; the rest "
+                  "of the file was read:" +
+                  ListedLines(read.leftOut, NewLineText);
+    if (!read.shortRuns.empty())
+        damage += NewLineText +
+                  "Some polylines of this file's symbols have fewer points than their count; each "
+                  "keeps the points that follow it, and the rest of the file was read:" +
+                  ListedLines(read.shortRuns, NewLineText);
+    if (!damage.empty()) MsgBox(path + damage, vbOKOnly | vbExclamation);
     return true;
 }

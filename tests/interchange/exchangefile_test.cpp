@@ -763,6 +763,269 @@ TEST_F(ExchangeFile, ManyValuesLeftOutAreNamedUpToTwentyAndCountedAfter) {
     EXPECT_EQ(FixtureDatabase(kTypes).Qty, 0);
 }
 
+// "|" in a case's text stands for CR LF.
+std::string CrLf(std::string text) {
+    for (size_t at; (at = text.find('|')) != std::string::npos;) text.replace(at, 1, "\r\n");
+    return text;
+}
+
+std::string Repeated(const std::string& block, int32_t times) {
+    std::string text;
+    text.reserve(block.size() * static_cast<size_t>(times));
+    for (int32_t i = 0; i < times; ++i) text += block;
+    return text;
+}
+
+// Empty blocks cost the file a few bytes each but the reader a record each: a file may give as
+// many records of a kind as a library holds, and one more refuses it whole, leaving the arrays
+// of the kind empty; blocks of a kind the read does not take are not counted.
+TEST_F(ExchangeFile, AFileOfMoreRecordsThanALibraryHoldsIsRefusedWhole) {
+    const struct {
+        const char* what;
+        int16_t kind;
+        const char* opening;  // before the blocks
+        const char* block;
+        const char* closing;
+        int32_t limit;
+        bool symbols;  // the symbols are counted, not the kind's own records
+    } cases[] = {
+        {"fixture types", kExchangeFixtures, "", "<FIXTURE>\r</FIXTURE>\r", "", 32767, false},
+        {"symbols", kExchangeFixtures, "<FIXTURE>\r", "<SYMBOL_DARVELLO>\r</SYMBOL_DARVELLO>\r",
+         "</FIXTURE>\r", 10000, true},
+        {"lamps", kExchangeLamps, "", "<BULB>\r</BULB>\r", "", 32767, false},
+        {"colour filters", kExchangeFilters, "", "<FILTER>\r</FILTER>\r", "", 32767, false},
+        {"gobos", kExchangeGobos, "", "<GOBO>\r</GOBO>\r", "", 32767, false},
+    };
+    const auto count = [](int16_t kind, bool symbols) {
+        if (symbols) return SymbolDatabase.UBound();
+        switch (kind) {
+            case kExchangeFixtures:
+                return FixtureDatabase.UBound();
+            case kExchangeLamps:
+                return LampDatabase.UBound();
+            case kExchangeFilters:
+                return GelDatabase.UBound();
+            default:
+                return GoboDatabase.UBound();
+        }
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string opening = std::string("<BRAND>\rName=Acme\r</BRAND>\r") + c.opening;
+        ExchangeTextRead read =
+            ReadEquipmentExchangeText(opening + Repeated(c.block, c.limit) + c.closing, c.kind);
+        EXPECT_EQ(read.tooMany, "");
+        EXPECT_EQ(count(c.kind, c.symbols), c.limit) << "as many as a library holds are read";
+        read =
+            ReadEquipmentExchangeText(opening + Repeated(c.block, c.limit + 1) + c.closing, c.kind);
+        EXPECT_EQ(read.tooMany, "more than " + std::to_string(c.limit) + " " + c.what);
+        EXPECT_EQ(count(c.kind, c.symbols), 0);
+        EXPECT_EQ(DatabaseManufacturers.UBound(), 0) << "nothing of the file is kept";
+        EXPECT_EQ(read.cutInside, "");
+        if (c.kind == kExchangeFixtures) EXPECT_EQ(FixtureDatabase.UBound(), 0);
+    }
+    // A lamps read passes over the fixture blocks, however many.
+    const ExchangeTextRead lamps = ReadEquipmentExchangeText(
+        Repeated("<FIXTURE>\r</FIXTURE>\r", 32768) + "<BULB>\rLamp_Code=FEL\r</BULB>\r",
+        kExchangeLamps);
+    EXPECT_EQ(lamps.tooMany, "");
+    ASSERT_EQ(LampDatabase.UBound(), 1);
+    EXPECT_EQ(LampDatabase(1).Code, "FEL");
+
+    // Through Import Equipment File: the user is told why, and the inventory and the symbol
+    // library stay as they were, the symbols read before the count ran out included.
+    FixtureTypes.ReDim(1);
+    FixtureTypes(1).Manuf = "Acme";
+    FixtureTypes(1).Model = "Spot";
+    const int32_t symbols = SymbolLibrary.UBound();
+    const std::string path = Path("many.dat");
+    WriteExchangeBytes(path, Repeated("<FIXTURE>\r\nName=Drawn\r\n<SYMBOL_DARVELLO>\r\nName=S\r\n"
+                                      "</SYMBOL_DARVELLO>\r\n</FIXTURE>\r\n",
+                                      5) +
+                                 Repeated("<FIXTURE>\r\nName=Empty\r\n</FIXTURE>\r\n", 32763));
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbOK);
+    EXPECT_EQ(ImportEquipmentFile(path), 0);
+    ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
+    EXPECT_EQ(ui.Prompts()[0].text,
+              "The equipment file \"" + path +
+                  "\" holds more than 32767 fixture types, more than one equipment file may "
+                  "hold, so nothing of it was read. Split it into smaller files and read each.");
+    ASSERT_EQ(FixtureTypes.UBound(), 1);
+    EXPECT_EQ(FixtureTypes(1).Model, "Spot");
+    EXPECT_EQ(SymbolLibrary.UBound(), symbols);
+    EXPECT_EQ(FixtureDatabase.UBound(), 0);
+    EXPECT_EQ(SymbolDatabase.UBound(), 0);
+}
+
+// A polyline whose point lines end before its count keeps the points given, the line that ended
+// the run is read as the line it is (a closing tag in any letter case among them), and the
+// shortfall is told with the file's other damage.
+TEST_F(ExchangeFile, APointRunShortOfItsCountKeepsItsPointsAndReadsTheLineAfter) {
+    const std::string head =
+        "<FIXTURE>|Brand=A|Name=First|<SYMBOL_DARVELLO>|Name=SymA|LINE1Type=17|"
+        "LINE1NUMBEROFPOINTS=3|LINE1POINT1=0,1,1,X,1,-6,2,0|LINE1POINT2=0,2,2,X,2,6,2,0|";
+    const std::string next =
+        "<FIXTURE>|Brand=B|Name=Second|<SYMBOL_DARVELLO>|Name=SymB|</SYMBOL_DARVELLO>|"
+        "</FIXTURE>|";
+    const std::string shortRun =
+        "line 7, LINE1NUMBEROFPOINTS: 3 points are counted, but only 2 follow.";
+    const struct {
+        const char* name;
+        const char* after;  // the lines after the two points
+        int32_t points;     // vertices read, of both runs
+        const char* slot2;  // the Type of primitive slot 2, as text
+    } cases[] = {
+        {"closing tag in mixed case", "</Symbol_Darvello>|</FIXTURE>|", 2, "0"},
+        {"closing tag in lower case", "</symbol_darvello>|</FIXTURE>|", 2, "0"},
+        {"closing tag in capitals", "</SYMBOL_DARVELLO>|</FIXTURE>|", 2, "0"},
+        {"a key line of the symbol", "LINE2Type=7|</SYMBOL_DARVELLO>|</FIXTURE>|", 2, "7"},
+        {"the next polyline's count",
+         "LINE2NUMBEROFPOINTS=1|LINE2POINT1=0,1,1,X,1,3,4,0|LINE2Type=17|</SYMBOL_DARVELLO>|"
+         "</FIXTURE>|",
+         3, "17"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ExchangeTextRead read =
+            ReadEquipmentExchangeText(CrLf(head + c.after + next), kExchangeFixtures);
+        EXPECT_EQ(read.shortRuns, std::vector<std::string>{shortRun});
+        EXPECT_EQ(read.leftOut, std::vector<std::string>{});
+        ASSERT_EQ(FixtureDatabase.UBound(), 2) << "the next fixture type is read";
+        EXPECT_EQ(FixtureDatabase(2).Model, "Second");
+        ASSERT_EQ(SymbolDatabase.UBound(), 2);
+        EXPECT_EQ(SymbolDatabase(1).Name, "SymA");
+        EXPECT_EQ(SymbolDatabase(2).Name, "SymB");
+        EXPECT_EQ(std::to_string(SymbolDatabase(1).Lines(2).Type), c.slot2);
+        ASSERT_EQ(SymbolDatabasePoints.UBound(), c.points);
+        for (int32_t v = 1; v <= 2; ++v) {
+            EXPECT_EQ(SymbolDatabasePoints(v).lineID, SymbolDatabase(1).Lines(1).lineID);
+            EXPECT_FLOAT_EQ(SymbolDatabasePoints(v).X, v == 1 ? -6.0f : 6.0f);
+        }
+    }
+    // A run that gives every point it counts is no damage.
+    EXPECT_EQ(ReadEquipmentExchangeText(
+                  CrLf("<FIXTURE>|<SYMBOL_DARVELLO>|LINE1NUMBEROFPOINTS=1|"
+                       "LINE1POINT1=0,1,1,X,1,-6,2,0|</symbol_darvello>|</FIXTURE>|"),
+                  kExchangeFixtures)
+                  .shortRuns,
+              std::vector<std::string>{});
+
+    // The file's message names the polyline.
+    const std::string path = Path("short.dat");
+    WriteExchangeBytes(path, CrLf(head + "</Symbol_Darvello>|</FIXTURE>|" + next));
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbOK);
+    ASSERT_TRUE(ReadEquipmentExchangeFile(path, kExchangeFixtures));
+    ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
+    EXPECT_EQ(ui.Prompts()[0].text,
+              path + NewLineText +
+                  "Some polylines of this file's symbols have fewer points than their count; each "
+                  "keeps the points that follow it, and the rest of the file was read:" +
+                  NewLineText + shortRun);
+}
+
+// Every single-precision number of the file lies within the drawing's reach, as its coordinates
+// do: beyond it, an angle, aspect, font size or point height leaves its symbol out, and a size,
+// angle or range of a fixture type or lamp is left out; each is named by line and key.
+TEST_F(ExchangeFile, SingleNumbersBeyondTheDrawingsReachAreLeftOutAndNamed) {
+    const std::string symbolHead = "<FIXTURE>|Name=Spot|<SYMBOL_DARVELLO>|Name=Far|LINE1Type=11|";
+    enum Kept { kNone, kAngleStart, kFontSize, kPointZ };
+    const struct {
+        const char* line;   // line 6 of the file, in a symbol block
+        const char* says;   // what the message says of it, or empty when the symbol is read
+        Kept kept = kNone;  // the field that holds the number when the symbol is read
+    } symbolCases[] = {
+        {"LINE1AngleStart=3e38",
+         "line 6, LINE1AngleStart: 3e38 is outside the range -12000000 to 12000000. The symbol "
+         "\"Far\" was left out."},
+        {"LINE1AngleEnd=-3e38",
+         "line 6, LINE1AngleEnd: -3e38 is outside the range -12000000 to 12000000. The symbol "
+         "\"Far\" was left out."},
+        {"LINE1Aspect=nan",
+         "line 6, LINE1Aspect: nan is not a number. The symbol \"Far\" was left out."},
+        {"TEXT1FontSize=-Infinity",
+         "line 6, TEXT1FontSize: -Infinity is infinite. The symbol \"Far\" was left out."},
+        {"LINE1NUMBEROFPOINTS=1|LINE1POINT1=0,0,1,x,1,5,6,3e38", "line 7, LINE1POINT1 Z: 3e38 ("},
+        {"LINE1AngleStart=12000000", "", kAngleStart},
+        {"TEXT1FontSize=-12000000", "", kFontSize},
+        {"LINE1NUMBEROFPOINTS=1|LINE1POINT1=0,0,1,x,1,5,6,-12000000", "", kPointZ},
+    };
+    for (const auto& c : symbolCases) {
+        SCOPED_TRACE(c.line);
+        const ExchangeTextRead read = ReadEquipmentExchangeText(
+            CrLf(symbolHead + c.line + "|</SYMBOL_DARVELLO>|</FIXTURE>|"), kExchangeFixtures);
+        ASSERT_EQ(FixtureDatabase.UBound(), 1);
+        if (*c.says == '\0') {
+            EXPECT_EQ(read.leftOut, std::vector<std::string>{});
+            ASSERT_EQ(SymbolDatabase.UBound(), 1);
+            const SymbolDefinition& s = SymbolDatabase(1);
+            if (c.kept == kAngleStart) EXPECT_EQ(s.Lines(1).AngleStart, 12000000.0f);
+            if (c.kept == kFontSize) EXPECT_EQ(s.Texts(1).FontSize, -12000000.0f);
+            if (c.kept == kPointZ) {
+                ASSERT_EQ(SymbolDatabasePoints.UBound(), 1);
+                EXPECT_EQ(SymbolDatabasePoints(1).Z, -12000000.0f);
+            }
+            continue;
+        }
+        ASSERT_EQ(read.leftOut.size(), 1u);
+        EXPECT_EQ(read.leftOut[0].rfind(c.says, 0), 0u) << read.leftOut[0];
+        EXPECT_NE(read.leftOut[0].find("The symbol \"Far\" was left out."), std::string::npos)
+            << read.leftOut[0];
+        EXPECT_EQ(SymbolDatabase.UBound(), 0);
+        EXPECT_EQ(SymbolDatabasePoints.UBound(), 0);
+    }
+
+    const struct {
+        int16_t kind;
+        const char* text;
+        float FixtureType::*field;  // of the fixture type read; nullptr for the lamp's MOL(0)
+        const char* key;            // as the message names it, with its line; empty when read
+        float kept;                 // the field after the read
+    } valueCases[] = {
+        {kExchangeFixtures, "<FIXTURE>|<PROPERTY_MECHANICAL>|MOLI=3e38|</PROPERTY_MECHANICAL>|",
+         &FixtureType::MOLI, "line 3, MOLI: 3e38", 0},
+        {kExchangeFixtures,
+         "<FIXTURE>|<PROPERTY_PHOTOMETRICS>|AngleBeamMin=-3e38|</PROPERTY_PHOTOMETRICS>|",
+         &FixtureType::AngleBMin, "line 3, AngleBeamMin: -3e38", 0},
+        {kExchangeFixtures,
+         "<FIXTURE>|<PROPERTY_ELECTRICAL>|LampSpacingM=3e38|</PROPERTY_ELECTRICAL>|",
+         &FixtureType::LampSpacing, "line 3, LampSpacingM: 3e38", 0},
+        {kExchangeFixtures,
+         "<FIXTURE>|<ATTRIBUTE>|<ATT_MOVEMENT>|PAN_RANGE_END=3e38|</ATT_MOVEMENT>|</ATTRIBUTE>|",
+         &FixtureType::PAN, "line 4, PAN_RANGE_END: 3E38", 0},
+        {kExchangeLamps, "<BULB>|MOLI=-3e38|Brand=Osram|", nullptr, "line 2, MOLI: -3e38", 0},
+        {kExchangeFixtures,
+         "<FIXTURE>|<PROPERTY_MECHANICAL>|MOLI=-12000000|</PROPERTY_MECHANICAL>|",
+         &FixtureType::MOLI, "", -12000000.0f},
+        {kExchangeLamps, "<BULB>|MOLI=12000000|Brand=Osram|", nullptr, "", 12000000.0f},
+    };
+    for (const auto& c : valueCases) {
+        SCOPED_TRACE(c.text);
+        const bool lamp = c.kind == kExchangeLamps;
+        const ExchangeTextRead read = ReadEquipmentExchangeText(
+            CrLf(std::string(c.text) + "Name=After|" + (lamp ? "</BULB>|" : "</FIXTURE>|")),
+            c.kind);
+        if (*c.key == '\0') {
+            EXPECT_EQ(read.leftOut, std::vector<std::string>{});
+        } else {
+            EXPECT_EQ(read.leftOut,
+                      std::vector<std::string>{std::string(c.key) +
+                                               " is outside the range -12000000 to 12000000; it "
+                                               "was left out."});
+        }
+        if (lamp) {
+            ASSERT_EQ(LampDatabase.UBound(), 1);
+            EXPECT_EQ(LampDatabase(1).MOL(0), c.kept);
+            EXPECT_EQ(LampDatabase(1).Manuf, "Osram") << "the rest of the block is read";
+        } else {
+            ASSERT_EQ(FixtureDatabase.UBound(), 1);
+            EXPECT_EQ(FixtureDatabase(1).*c.field, c.kept);
+            EXPECT_EQ(FixtureDatabase(1).Model, "After") << "the rest of the block is read";
+        }
+    }
+}
+
 TEST_F(ExchangeFile, LineHelpers) {
     std::string line = "  LINE12Type = 7 ", key, value;
     EXPECT_EQ(SplitKeyValue(line, key, value, "="), 0);
