@@ -12,7 +12,7 @@ double Thousandths(double value) {
 }  // namespace
 
 std::optional<double> MultiplyingFactorFromAngle(double angleDegrees) {
-    if (!(angleDegrees >= 0) || angleDegrees > 179) return std::nullopt;
+    if (!(angleDegrees >= 0) || angleDegrees > kWidestBeamAngle) return std::nullopt;
     return Thousandths(2.0 * std::tan(angleDegrees / 2.0 * std::numbers::pi / 180.0));
 }
 

@@ -5,7 +5,11 @@
 #include <optional>
 #include <string>
 
-// 2 x tan(angle / 2), the tangent kept whole; none outside 0 to 179 degrees.
+// The widest beam or field angle, in degrees, a fixture type's factor is worked out from: nearer
+// 180 the tangent runs off to infinity.
+inline constexpr double kWidestBeamAngle = 179;
+
+// 2 x tan(angle / 2), the tangent kept whole; none outside 0 to kWidestBeamAngle degrees.
 std::optional<double> MultiplyingFactorFromAngle(double angleDegrees);
 // diameter / distance to hundredths, halves to the even one (5 over 8 gives 0.62, 3 over 8
 // 0.38); none for a distance of 0 or less, a negative diameter or a factor above 327.67.

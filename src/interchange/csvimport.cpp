@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "base/vberror.h"
+#include "base/vbnumbers.h"
 #include "base/vbstrings.h"
+#include "calculators/mfcalc.h"
 #include "interchange/fixtureimport.h"
 #include "interchange/importtext.h"
 #include "model/programvalues.h"
@@ -23,6 +25,32 @@ const std::string& Column(const CsvRecord& columns, size_t k) {
     return k < columns.size() ? columns[k] : empty;
 }
 
+// The numbers a field of a fixture type takes: from 0 to `largest`, in `unit`.
+struct FieldRange {
+    const char* field;
+    double largest;
+    const char* unit;
+
+    bool Holds(double value) const { return value >= 0 && value <= largest; }
+    // "Field angle out of range (0 to 179 degrees)".
+    std::string Refusal() const {
+        return std::string(field) + " out of range (0 to " + vb::CStr(largest) + " " + unit + ")";
+    }
+};
+
+// The ranges the program gives these fields where they are typed or used: the fixture editor's
+// boxes take no sign; its frame boxes hold five figures with two decimals and its weight boxes
+// five figures; its lamp spacing box is held to 0 to 255; it stores the pan and tilt ranges as
+// whole degrees of 16 bits, as the 3D view reads them; and a multiplying factor is worked out
+// from an angle up to kWidestBeamAngle.
+constexpr FieldRange kFrameRange{"Frame size", 999.99, "inches"};
+constexpr FieldRange kWeightRange{"Weight", 99999, "pounds"};
+constexpr FieldRange kBeamAngleRange{"Beam angle", kWidestBeamAngle, "degrees"};
+constexpr FieldRange kFieldAngleRange{"Field angle", kWidestBeamAngle, "degrees"};
+constexpr FieldRange kLampSpacingRange{"Lamp spacing", 255, "inches"};
+constexpr FieldRange kPanRange{"Pan", 32767, "degrees"};
+constexpr FieldRange kTiltRange{"Tilt", 32767, "degrees"};
+
 // One conversion of a record; a value that does not fit adds its error and leaves the field 0.
 class FieldReader {
   public:
@@ -32,6 +60,14 @@ class FieldReader {
     const std::string& Text(size_t k) const { return Column(columns_, k); }
     std::string Trimmed(size_t k) const { return vb::Trim(Text(k)); }
     float Number(size_t k) const { return ToSingle(LeadingValue(Text(k))).value_or(0.0f); }
+    // The number of column k when it lies within `range`; otherwise the column's error naming
+    // the field and its range, and 0.
+    float Ranged(size_t k, const FieldRange& range) {
+        const double value = LeadingValue(Text(k));
+        if (range.Holds(value)) return static_cast<float>(value);
+        Fail(k, range.Refusal());
+        return 0.0f;
+    }
     int16_t Integer(size_t k) {
         if (auto v = ToInt16(LeadingValue(Text(k)))) return *v;
         Fail(k);
@@ -115,8 +151,12 @@ bool ParseSizeText(std::string text, float& width, float& height) {
         b = WholeNumber(h);
     }
     if (!a || !b) return false;
-    width = static_cast<float>(*a);
-    height = static_cast<float>(*b);
+    // A part beyond a Single is infinite, which no frame size holds.
+    const auto single = [](double part) {
+        return ToSingle(part).value_or(part < 0 ? -HUGE_VALF : HUGE_VALF);
+    };
+    width = single(*a);
+    height = single(*b);
     return true;
 }
 
@@ -143,35 +183,39 @@ FixtureType FixtureTypeFromCsv(const CsvRecord& columns, std::vector<CsvFieldErr
     f.TypeMod = in.Text(13);
     f.NumLamps = in.Integer(14);
     f.NumCircuits = in.Integer(15);
-    f.LampSpacing = in.Number(16);
+    f.LampSpacing = in.Ranged(16, kLampSpacingRange);
     f.FixFoc = in.Text(17).find('Y') != std::string::npos ? -1 : 0;
 
     if (!in.Text(6).empty()) {
         float w = 0, h = 0;
-        if (ParseSizeText(in.Text(6), w, h)) {
+        if (!ParseSizeText(in.Text(6), w, h)) {
+            in.Fail(6, "Type mismatch");
+        } else if (!kFrameRange.Holds(w) || !kFrameRange.Holds(h)) {
+            in.Fail(6, kFrameRange.Refusal());
+        } else {
             f.GelWidI = w;
             f.GelHgtI = h;
             f.GelWidM = InchesToRoundedMillimetres(w);
             f.GelHgtM = InchesToRoundedMillimetres(h);
-        } else {
-            in.Fail(6, "Type mismatch");
         }
     }
     if (!in.Trimmed(7).empty()) {
-        f.WtI = in.Number(7);
+        f.WtI = in.Ranged(7, kWeightRange);
         f.WtM = RoundTo(f.WtI * 0.453f, 10);
     }
 
     const bool zoom = vb::UCase(in.Text(13)) == "ZOOM";
-    const auto angle = [&](size_t k) { return in.Trimmed(k).empty() ? 0.0f : in.Number(k); };
+    const auto angle = [&](size_t k, const FieldRange& range) {
+        return in.Trimmed(k).empty() ? 0.0f : in.Ranged(k, range);
+    };
     const auto candela = [&](size_t k) { return in.Trimmed(k).empty() ? 0 : in.Long(k); };
     if (zoom) {
-        f.AngleFMin = angle(9);
-        f.AngleFMax = angle(10);
+        f.AngleFMin = angle(9, kFieldAngleRange);
+        f.AngleFMax = angle(10, kFieldAngleRange);
         f.PCMin = f.PCMax = candela(12);
     } else {
-        f.AngleBMin = angle(9);
-        f.AngleFMin = angle(10);
+        f.AngleBMin = angle(9, kBeamAngleRange);
+        f.AngleFMin = angle(10, kFieldAngleRange);
         f.PCMin = candela(12);
     }
     f.MFMin = FactorOf(f.AngleFMin, true);
@@ -185,8 +229,8 @@ FixtureType FixtureTypeFromCsv(const CsvRecord& columns, std::vector<CsvFieldErr
     if (type.find("MOVING") != std::string::npos) {
         f.Moveable = type.find("MIRROR") != std::string::npos ? 1 : 2;
         f.NumDMXCh = in.Integer(20);
-        f.PAN = in.Number(21);
-        f.TILT = in.Number(22);
+        f.PAN = in.Ranged(21, kPanRange);
+        f.TILT = in.Ranged(22, kTiltRange);
         f.ChPan(0) = in.Integer(23);
         f.ChPan(1) = in.Integer(24);
         f.ChTilt(0) = in.Integer(25);

@@ -15,9 +15,13 @@
 
 // Imports the file; the number of fixture types appended. A missing file
 // shows "File does not exist: <path>", a file that is not text is refused
-// (ReadImportTextFile); a value that does not fit its field asks whether to go
-// on (OK) or stop (Cancel). Every import that reads the file ends with one
-// message saying how many fixture types were added and how many rows refused.
+// (ReadImportTextFile); a value that does not fit its field, or lies outside
+// the range the program gives it (a frame size from 0 to 999.99 inches, a
+// weight from 0 to 99999 pounds, beam and field angles from 0 to 179 degrees,
+// a lamp spacing from 0 to 255 inches, pan and tilt from 0 to 32767 degrees),
+// asks whether to go on (OK, the field left 0) or stop (Cancel). Every import
+// that reads the file ends with one message saying how many fixture types were
+// added and how many rows refused.
 int32_t ImportFixtureCsv(const std::string& path);
 // The same without the closing message; refusedRows and blankRows are left as
 // they were when the file was not read.
@@ -40,7 +44,8 @@ struct CsvFieldError {
 };
 
 // The fixture type of one data record (columns 0 to 32). A value that does
-// not fit its field leaves it 0 and adds its error to errors.
+// not fit its field, or lies outside its range, leaves it 0 (and the fields
+// worked out from it) and adds its error to errors.
 FixtureType FixtureTypeFromCsv(const CsvRecord& columns, std::vector<CsvFieldError>& errors);
 
 // Appends the imported fields of the record to FixtureTypes (lamps and
@@ -48,7 +53,8 @@ FixtureType FixtureTypeFromCsv(const CsvRecord& columns, std::vector<CsvFieldErr
 void AppendImportedFixtureType(const FixtureType& record);
 
 // A frame size "7 1/2 x 7 1/2", "10X10", "8" or "1/2 x 1/2", in inches;
-// quotes (inch marks) are dropped. False when a part is not a number.
+// quotes (inch marks) are dropped. False when a part is not a number; a part
+// beyond a Single's range is infinite.
 bool ParseSizeText(std::string text, float& width, float& height);
 // Inches to millimetres rounded to 5: remainders below 4 round down, below
 // 8.7 to 5, else up.

@@ -3,12 +3,17 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <set>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 
+#include "base/resumenext.h"
 #include "base/texthelpers.h"
 #include "base/vbstrings.h"
 #include "cad/placing/place_instrument.h"
 #include "cad/placing/place_position.h"
+#include "cad/placing/placementstate.h"
 #include "interchange/csvreader.h"
 #include "interchange/importtext.h"
 #include "model/currentstate.h"
@@ -37,6 +42,15 @@ std::optional<double> WattageNumber(std::string text) {
     const auto number = WholeNumber(text);
     if (!number) return std::nullopt;
     return *number * factor;
+}
+
+// A dimmer number or a load in watts as the instrument keeps it: a whole number from 0 (none) to
+// 32767. A design file keeps neither below 1, so a negative one would be lost with the next save.
+std::optional<int16_t> PatchNumber(std::optional<double> number) {
+    if (!number) return std::nullopt;
+    const std::optional<int16_t> value = ToInt16(*number);
+    if (!value || *value < 0) return std::nullopt;
+    return value;
 }
 
 }  // namespace
@@ -169,14 +183,14 @@ void LightwrightImport::BuildLists() {
     types_.clear();
     const int pos = columns_.Position < 0 ? 0 : columns_.Position;
     const int type = columns_.InstrumentType < 0 ? 0 : columns_.InstrumentType;
+    // The names met so far, so that a file of thousands of positions is listed in one pass.
+    std::unordered_set<std::string> positionsSeen;
+    std::unordered_set<std::string> typesSeen;
     for (size_t r = 1; r < records_.size(); ++r) {
-        const std::string name = vb::Trim(records_[r].Field[static_cast<size_t>(pos)]);
-        if (std::find(positions_.begin(), positions_.end(), name) == positions_.end())
-            positions_.push_back(name);
+        std::string name = vb::Trim(records_[r].Field[static_cast<size_t>(pos)]);
+        if (positionsSeen.insert(name).second) positions_.push_back(std::move(name));
         const std::string& kind = records_[r].Field[static_cast<size_t>(type)];
-        if (std::none_of(types_.begin(), types_.end(),
-                         [&](const InstrumentTypeChoice& c) { return c.ImportedType == kind; }))
-            types_.push_back({kind, 0});
+        if (typesSeen.insert(kind).second) types_.push_back({kind, 0});
     }
 }
 
@@ -191,16 +205,22 @@ int32_t LightwrightImport::PlaceInPlot(const std::vector<PipeLayout>& layouts) {
                vbOKOnly | vbInformation);
         return 0;
     }
+    // The room the design has is checked first, and every pipe's numbers, before anything is
+    // added.
+    const int64_t adding =
+        static_cast<int64_t>(positions_.size()) + static_cast<int64_t>(records_.size()) - 1;
+    if (!DrawingAdditionFits(adding, "The imported positions and units", "Data Import")) return 0;
     const int pos = columns_.Position < 0 ? 0 : columns_.Position;
-    // Records of each position, in their sorted order.
+    // Records of each position, in their sorted order; a record goes to the first position whose
+    // name equals its trimmed position text.
+    std::unordered_map<std::string, size_t> positionIndex;
+    positionIndex.reserve(positions_.size());
+    for (size_t i = 0; i < positions_.size(); ++i) positionIndex.emplace(positions_[i], i);
     std::vector<std::vector<size_t>> byPosition(positions_.size());
     for (size_t r = 1; r < records_.size(); ++r) {
-        const std::string name = vb::Trim(records_[r].Field[static_cast<size_t>(pos)]);
-        const auto it = std::find(positions_.begin(), positions_.end(), name);
-        if (it != positions_.end())
-            byPosition[static_cast<size_t>(it - positions_.begin())].push_back(r);
+        const auto it = positionIndex.find(vb::Trim(records_[r].Field[static_cast<size_t>(pos)]));
+        if (it != positionIndex.end()) byPosition[it->second].push_back(r);
     }
-    // Every pipe's numbers are checked, and the room the design has, before anything is added.
     const DrawingSheet& centre = DrawingSheets(CurrentDrawing);
     for (size_t i = 0; i < positions_.size(); ++i) {
         const PipeLayout layout =
@@ -220,9 +240,6 @@ int32_t LightwrightImport::PlaceInPlot(const std::vector<PipeLayout>& layouts) {
             return 0;
         }
     }
-    const int64_t adding =
-        static_cast<int64_t>(positions_.size()) + static_cast<int64_t>(records_.size()) - 1;
-    if (!DrawingAdditionFits(adding, "The imported positions and units", "Data Import")) return 0;
     placed_ = true;
     const DrawingSheet& sheet = DrawingSheets(CurrentDrawing);
     const float x0 = sheet.PageCenterX;
@@ -232,6 +249,11 @@ int32_t LightwrightImport::PlaceInPlot(const std::vector<PipeLayout>& layouts) {
     const int unit = columns_.Unit < 0 ? 0 : columns_.Unit;
     const int type = columns_.InstrumentType < 0 ? 0 : columns_.InstrumentType;
     const int16_t keptType = CurrentFixtureType;
+    // The fixture type chosen for each imported type; where one text had two rows, the last.
+    std::unordered_map<std::string, int32_t> chosenType;
+    chosenType.reserve(types_.size());
+    for (const InstrumentTypeChoice& c : types_) chosenType[c.ImportedType] = c.FixtureType;
+    std::set<int16_t> typesPlaced;
     std::vector<std::string> refused;
     int32_t placed = 0;
 
@@ -254,14 +276,13 @@ int32_t LightwrightImport::PlaceInPlot(const std::vector<PipeLayout>& layouts) {
         float x = x0 + static_cast<float>(byPosition[i].size()) * layout.Spacing / 2;
         for (size_t r : byPosition[i]) {
             const ImportRecord& record = records_[r];
-            const std::string& kind = record.Field[static_cast<size_t>(type)];
-            int32_t chosen = 0;
-            for (const InstrumentTypeChoice& c : types_)
-                if (c.ImportedType == kind) chosen = c.FixtureType;
+            const auto choice = chosenType.find(record.Field[static_cast<size_t>(type)]);
+            const int32_t chosen = choice == chosenType.end() ? 0 : choice->second;
             CurrentFixtureType = chosen > 0 && chosen <= FixtureTypes.UBound()
                                      ? static_cast<int16_t>(chosen)
                                      : keptType;
-            PlaceInstrument(holder, x, y);
+            typesPlaced.insert(CurrentFixtureType);
+            PlaceInstrumentRecord(holder, x, y);
             Instrument& inst = Instruments(Instruments.UBound());
             inst.Layer = DefaultLayerInst;
             inst.Number = vb::Trim(record.Field[static_cast<size_t>(unit)]);
@@ -270,8 +291,7 @@ int32_t LightwrightImport::PlaceInPlot(const std::vector<PipeLayout>& layouts) {
                 inst.ChannelNumber(1) = vb::Trim(Value(record, columns_.Channel));
             if (columns_.Dimmer >= 0) {
                 const std::string text = vb::Trim(Value(record, columns_.Dimmer));
-                const auto number = WholeNumber(text);
-                const auto dimmer = number ? ToInt16(*number) : std::nullopt;
+                const auto dimmer = PatchNumber(WholeNumber(text));
                 if (text.empty()) {
                     inst.DimmerNumber(1) = 0;
                 } else if (dimmer) {
@@ -288,8 +308,7 @@ int32_t LightwrightImport::PlaceInPlot(const std::vector<PipeLayout>& layouts) {
                 inst.Accessory = vb::Trim(Value(record, columns_.Accessories));
             if (columns_.Wattage >= 0) {
                 const std::string text = vb::Trim(Value(record, columns_.Wattage));
-                const auto number = WattageNumber(text);
-                const auto load = number ? ToInt16(*number) : std::nullopt;
+                const auto load = PatchNumber(WattageNumber(text));
                 if (load)
                     inst.Load = *load;
                 else if (!text.empty())
@@ -299,6 +318,12 @@ int32_t LightwrightImport::PlaceInPlot(const std::vector<PipeLayout>& layouts) {
             ++placed;
         }
     }
+    // The tree's counts and the drawing's wattage once, now that every unit has its load.
+    if (PropertiesBarShown())
+        for (const int16_t t : typesPlaced)
+            ResumeNextStep([&] { UpdateFixtureTypeNode(FixtureTypes(t).Model); });
+    int32_t total = 0;
+    ShowPageWattage(total, -1);
     CurrentFixtureType = keptType;
     std::string summary = ImportCountText(placed, "unit", blankRows_);
     summary.insert(summary.find(';'),
@@ -307,7 +332,8 @@ int32_t LightwrightImport::PlaceInPlot(const std::vector<PipeLayout>& layouts) {
         summary +=
             " The rows after the first " + std::to_string(kImportRecordLimit) + " were not read.";
     if (!refused.empty()) {
-        std::string text = "These values are not whole numbers and were not imported:";
+        std::string text =
+            "These values are not whole numbers from 0 to 32767 and were not imported:";
         MsgBox(text + ListedLines(refused, NewLineText), vbOKOnly | vbExclamation);
     }
     MsgBox(summary, vbOKOnly | vbInformation, "Data Import");

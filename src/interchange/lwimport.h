@@ -79,11 +79,14 @@ class LightwrightImport {
     // the fixture type chosen for its instrument type (the current fixture
     // type where none was chosen). layouts[i] gives the length, height and
     // spacing of position i (the last one serves the positions beyond it). A
-    // second call adds nothing and says so. Values a number field cannot hold
-    // are reported in one message. A pipe value outside the drawing range, or a length or
-    // spacing not above 0, or more items than the design has room for, is refused with a
-    // message before anything is added (0 placed, and a later call may try again). The
-    // number of units placed.
+    // second call adds nothing and says so. A dimmer or wattage that is not a
+    // whole number from 0 to 32767 is left out, and all of them are reported in
+    // one message. More items than the design has room for, a pipe value
+    // outside the drawing range, or a length or spacing not above 0, is refused
+    // with a message before anything is added (0 placed, and a later call may
+    // try again). The drawing's wattage and the inventory tree's counts are
+    // brought up to date once, when every unit is in. The number of units
+    // placed.
     int32_t PlaceInPlot(const std::vector<PipeLayout>& layouts);
     bool Placed() const { return placed_; }
     // The rows of the file left out as it was read: blank rows.

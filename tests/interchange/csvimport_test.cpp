@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -246,6 +247,100 @@ TEST_F(FixtureCsv, RowsBeyondTheEntityLimitAndBlankRowsAreRefused) {
         1);
     EXPECT_EQ(refused, 2);
     EXPECT_EQ(blank, 0);
+}
+
+// A frame size, weight, beam or field angle, lamp spacing, pan or tilt outside the range the
+// program gives the field is named with that range and left out: the field, and what is worked
+// out from it (the millimetres, the kilograms, the multiplying factor), stays 0 while the rest of
+// the line is taken. The ends of each range are taken.
+TEST_F(FixtureCsv, NumbersOutsideTheirFieldsRangeAreNamedAndLeftOut) {
+    using F = FixtureType;
+    struct Case {
+        const char* line;     // the columns from the frame size (column 7) on
+        const char* refusal;  // "" when the line is taken whole
+        std::vector<float F::*> zero;
+    };
+    const Case cases[] = {
+        {"1e39 x 1e39,1,ELLIPSOIDAL,10,20",
+         "Frame size out of range (0 to 999.99 inches)",
+         {&F::GelWidI, &F::GelHgtI, &F::GelWidM, &F::GelHgtM}},
+        {"1/1e-300 x 1,1,ELLIPSOIDAL,10,20",
+         "Frame size out of range (0 to 999.99 inches)",
+         {&F::GelWidI, &F::GelHgtI, &F::GelWidM, &F::GelHgtM}},
+        {"-5 x -7,1,ELLIPSOIDAL,10,20",
+         "Frame size out of range (0 to 999.99 inches)",
+         {&F::GelWidI, &F::GelHgtI, &F::GelWidM, &F::GelHgtM}},
+        {"6 x 6,3e38,ELLIPSOIDAL,10,20",
+         "Weight out of range (0 to 99999 pounds)",
+         {&F::WtI, &F::WtM}},
+        {"6 x 6,-3,ELLIPSOIDAL,10,20",
+         "Weight out of range (0 to 99999 pounds)",
+         {&F::WtI, &F::WtM}},
+        {"6 x 6,1,ELLIPSOIDAL,3e38,20",
+         "Beam angle out of range (0 to 179 degrees)",
+         {&F::AngleBMin}},
+        {"6 x 6,1,ELLIPSOIDAL,-10,20",
+         "Beam angle out of range (0 to 179 degrees)",
+         {&F::AngleBMin}},
+        {"6 x 6,1,ELLIPSOIDAL,10,180",
+         "Field angle out of range (0 to 179 degrees)",
+         {&F::AngleFMin, &F::MFMin}},
+        {"6 x 6,1,ELLIPSOIDAL,10,359.9",
+         "Field angle out of range (0 to 179 degrees)",
+         {&F::AngleFMin, &F::MFMin}},
+        {"6 x 6,1,ELLIPSOIDAL,10,-3e38",
+         "Field angle out of range (0 to 179 degrees)",
+         {&F::AngleFMin, &F::MFMin}},
+        {"6 x 6,1,ELLIPSOIDAL,10,540,,,Zoom",
+         "Field angle out of range (0 to 179 degrees)",
+         {&F::AngleFMax, &F::MFMax}},
+        {"6 x 6,1,ELLIPSOIDAL,10,20,,,,,,3e38",
+         "Lamp spacing out of range (0 to 255 inches)",
+         {&F::LampSpacing}},
+        {"6 x 6,1,Moving Head,10,20,,,,,,,,,,16,3e38,270",
+         "Pan out of range (0 to 32767 degrees)",
+         {&F::PAN}},
+        {"6 x 6,1,Moving Head,10,20,,,,,,,,,,16,540,-1",
+         "Tilt out of range (0 to 32767 degrees)",
+         {&F::TILT}},
+        {"999.99 x 0,99999,Moving Head,179,179,,,,,,255,,,,16,32767,0", "", {&F::GelHgtI}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        FixtureTypes.ReDim(0);
+        ScriptedUi ui;
+        if (*c.refusal) ui.AnswerMessageBox(vbOK);
+        EXPECT_EQ(ImportFixtureCsvText(std::string("h\nS,,M,Spot,575,L,") + c.line + "\n", ','), 1);
+        ASSERT_EQ(FixtureTypes.UBound(), 1);
+        const FixtureType& f = FixtureTypes(1);
+        EXPECT_EQ(f.Model, "Spot") << "the rest of the line is taken";
+        EXPECT_EQ(f.LampWattage, 575);
+        for (float F::*field : c.zero) EXPECT_EQ(f.*field, 0.0f);
+        // Every value the line holds is a number the drawing and the reports can work with.
+        for (float F::*field : {&F::GelWidI, &F::GelHgtI, &F::GelWidM, &F::GelHgtM, &F::WtI,
+                                &F::WtM, &F::AngleBMin, &F::AngleFMin, &F::AngleFMax, &F::MFMin,
+                                &F::MFMax, &F::LampSpacing, &F::PAN, &F::TILT}) {
+            EXPECT_TRUE(std::isfinite(f.*field));
+            EXPECT_GE(f.*field, 0.0f);
+            EXPECT_LE(f.*field, 100000.0f);
+        }
+        if (!*c.refusal) {
+            EXPECT_TRUE(ui.Prompts().empty());
+            continue;
+        }
+        ASSERT_EQ(ui.Prompts().size(), 1u);
+        EXPECT_EQ(ui.Prompts()[0].text.rfind(std::string(c.refusal) + " in line 2, column ", 0), 0u)
+            << ui.Prompts()[0].text;
+    }
+    // The ends of the ranges: the largest of each is kept as written.
+    const FixtureType& ends = FixtureTypes(1);
+    EXPECT_FLOAT_EQ(ends.GelWidI, 999.99f);
+    EXPECT_FLOAT_EQ(ends.WtI, 99999);
+    EXPECT_FLOAT_EQ(ends.AngleBMin, 179);
+    EXPECT_FLOAT_EQ(ends.AngleFMin, 179);
+    EXPECT_FLOAT_EQ(ends.MFMin, 229.18f);
+    EXPECT_FLOAT_EQ(ends.LampSpacing, 255);
+    EXPECT_FLOAT_EQ(ends.PAN, 32767);
 }
 
 // Resets the process's peak resident size, so that PeakResidentKb measures from here on.

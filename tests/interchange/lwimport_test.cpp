@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "cad/placing/placementstate.h"
 #include "model/currentstate.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
@@ -289,6 +291,170 @@ TEST_F(PaperworkImport, AFileBeyondTheEntityLimitAddsNothing) {
     ui.AnswerMessageBox(vbOK);
     EXPECT_EQ(lw.PlaceInPlot({}), 5);
     EXPECT_EQ(CountDrawingEntities(), 31000);
+}
+
+// The drawing's wattage in the status bar and the inventory tree's count of each fixture type
+// placed are brought up to date once, after the import has given every unit its load: the
+// wattage counts the loads read from the file (and the lamp's load where the file gives none).
+TEST_F(PaperworkImport, TheWattageAndTheTreeCountsAreShownOnceWithTheImportedLoads) {
+    FixtureTypes(2).Lamp = "BFE";
+    FixtureTypes(2).NumLamps = FixtureTypes(2).NumCircuits = 1;
+    Lamps.ReDim(0, 1);
+    Lamps(1).Code = "BFE";
+    Lamps(1).Wattage = 500;
+    std::vector<std::string> shown;
+    std::vector<std::string> nodes;
+    bool barShown = false;
+    PlacementWindowHooks hooks;
+    hooks.ShowWattage = [&](const std::string& t) { shown.push_back(t); };
+    hooks.PropertiesBarShown = [&] { return barShown; };
+    hooks.UpdateFixtureTypeNode = [&](const std::string& m) { nodes.push_back(m); };
+    const PlacementWindowHooks previous = SetPlacementWindowHooks(hooks);
+    const auto import = [] {
+        LightwrightImport lw;
+        ASSERT_TRUE(lw.ReadText(kFile, ','));
+        lw.SortRecords();
+        lw.BuildLists();
+        lw.ChooseFixtureType(1, 2);  // Fresnel -> Fresnel 6, with its 500 W lamp
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);  // dimmer 12A refused
+        ui.AnswerMessageBox(vbOK);  // what was added
+        EXPECT_EQ(lw.PlaceInPlot({}), 5);
+    };
+    // 575 + 575 + 575 W read, 1000 W of the 2nd Electric's Fresnel, 500 W of the Fresnel whose
+    // wattage cell is empty.
+    import();
+    EXPECT_EQ(shown, std::vector<std::string>{"Wattage - 3.225kw"});
+    EXPECT_TRUE(nodes.empty()) << "the inventory tree is hidden";
+    barShown = true;
+    import();
+    EXPECT_EQ(shown, (std::vector<std::string>{"Wattage - 3.225kw", "Wattage - 6.45kw"}));
+    EXPECT_EQ(nodes, (std::vector<std::string>{"S4 26", "Fresnel 6"}));
+    SetPlacementWindowHooks(previous);
+}
+
+// A dimmer or a load the unit cannot keep is refused by name and the unit keeps its own: a
+// number that is not whole, or is below 0 (a design file keeps neither below 1, so a negative
+// one would be lost at the next save), or is above 32767.
+TEST_F(PaperworkImport, DimmersAndWattagesBelowZeroOrBeyond32767AreRefused) {
+    struct Case {
+        const char* dimmer;
+        const char* wattage;
+        int16_t dimmerKept;
+        int32_t loadKept;
+        std::vector<std::string> refused;  // the lines of the message
+    };
+    const Case cases[] = {
+        {"101", "575", 101, 575, {}},
+        {"&H7FFF", "1.2kW", 32767, 1200, {}},
+        {"0", "0", 0, 0, {}},
+        {"-0", "-0", 0, 0, {}},
+        {"-512",
+         "-575",
+         0,
+         0,
+         {"unit 1 (Pipe): dimmer \"-512\"", "unit 1 (Pipe): wattage \"-575\""}},
+        {"-1",
+         "-1.2kW",
+         0,
+         0,
+         {"unit 1 (Pipe): dimmer \"-1\"", "unit 1 (Pipe): wattage \"-1.2kW\""}},
+        {"32768",
+         "40kW",
+         0,
+         0,
+         {"unit 1 (Pipe): dimmer \"32768\"", "unit 1 (Pipe): wattage \"40kW\""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.dimmer) + " / " + c.wattage);
+        SetUp();
+        const std::string file = std::string("Unit#,Position,Dimmer,Wattage\r\n1,Pipe,") +
+                                 c.dimmer + "," + c.wattage + "\r\n";
+        LightwrightImport lw;
+        ASSERT_TRUE(lw.ReadText(file, ','));
+        lw.BuildLists();
+        ScriptedUi ui;
+        if (!c.refused.empty()) ui.AnswerMessageBox(vbOK);
+        ui.AnswerMessageBox(vbOK);
+        EXPECT_EQ(lw.PlaceInPlot({}), 1);
+        ASSERT_EQ(Instruments.UBound(), 1);
+        EXPECT_EQ(Instruments(1).DimmerNumber(1), c.dimmerKept);
+        EXPECT_EQ(Instruments(1).Load, c.loadKept);
+        ASSERT_EQ(ui.Prompts().size(), c.refused.empty() ? 1u : 2u);
+        if (c.refused.empty()) continue;
+        std::string expected =
+            "These values are not whole numbers from 0 to 32767 and were not imported:";
+        for (const std::string& line : c.refused) expected += NewLineText + line;
+        EXPECT_EQ(ui.Prompts()[0].text, expected);
+    }
+}
+
+// The lists of a file of thousands of positions and types are made, and its units placed, in
+// time that grows with the file, not with its square: 9,000 positions of two units each (one
+// of them written with blanks around the name), each unit of its own type, in about a second
+// here, where searching the lists for every record and adding up the drawing's wattage for
+// every unit placed took about seven.
+TEST_F(PaperworkImport, ThousandsOfPositionsAreListedAndPlacedInLinearTime) {
+    std::string text = "Unit#,Position,Instrument Type,Wattage\r\n";
+    for (int p = 0; p < 9000; ++p) {
+        const std::string name = "P" + std::to_string(10000 + p);
+        text += "1," + name + ",Type " + name + ",575\r\n";
+        text += "2, " + name + " ,type " + name + ",575\r\n";
+    }
+    const auto start = std::chrono::steady_clock::now();
+    LightwrightImport lw;
+    ASSERT_TRUE(lw.ReadText(text, ','));
+    lw.SortRecords();
+    lw.BuildLists();
+    int32_t placed = 0;
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        placed = lw.PlaceInPlot({});
+    }
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    ASSERT_EQ(lw.PositionNames().size(), 9000u);
+    EXPECT_EQ(lw.PositionNames()[4321], "P14321");
+    ASSERT_EQ(lw.TypeChoices().size(), 18000u) << "types differ by their letter case";
+    EXPECT_EQ(placed, 18000);
+    ASSERT_EQ(Instruments.UBound(), 18000);
+    for (int32_t i : {1, 2, 8643, 8644, 17999, 18000}) {
+        SCOPED_TRACE(i);
+        const LightingPosition& pipe = LightingPositions(Instruments(i).HolderNumber);
+        EXPECT_EQ(pipe.Name, "P" + std::to_string(10000 + (i - 1) / 2));
+        EXPECT_EQ(Instruments(i).Number, i % 2 ? "1" : "2");
+    }
+    EXPECT_LT(took.count(), 5.0);  // room for a loaded machine, and still well short of seven
+}
+
+// A file of 32,767 positions, whose pipes and units the design has no room for, is listed and
+// then refused on the entity limit at once, before its records are sorted onto the pipes: in a
+// fraction of a second, where listing them and sorting the records onto the pipes took over
+// five.
+TEST_F(PaperworkImport, AFileOfThousandsOfPositionsBeyondTheLimitIsRefusedAtOnce) {
+    std::string text = "Unit#,Position,Instrument Type\r\n";
+    for (int p = 0; p < kImportRecordLimit; ++p)
+        text += "1,P" + std::to_string(100000 + p) + ",T" + std::to_string(p) + "\r\n";
+    LightwrightImport lw;
+    ASSERT_TRUE(lw.ReadText(text, ','));
+    lw.SortRecords();
+    const auto start = std::chrono::steady_clock::now();
+    lw.BuildLists();
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        EXPECT_EQ(lw.PlaceInPlot({}), 0);
+        ASSERT_EQ(ui.Prompts().size(), 1u);
+        EXPECT_EQ(ui.Prompts()[0].text.rfind(
+                      "The imported positions and units would add 65534 drawing entities", 0),
+                  0u)
+            << ui.Prompts()[0].text;
+    }
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(lw.PositionNames().size(), static_cast<size_t>(kImportRecordLimit));
+    EXPECT_EQ(lw.TypeChoices().size(), static_cast<size_t>(kImportRecordLimit));
+    EXPECT_FALSE(LightingPositions.IsCreated() && LightingPositions.UBound() > 0);
+    EXPECT_LT(took.count(), 1.0);
 }
 
 }  // namespace

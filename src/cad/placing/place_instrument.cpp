@@ -30,6 +30,15 @@ int16_t OrientationOnPosition(int16_t type, int16_t orientation) {
 }  // namespace
 
 void PlaceInstrument(int32_t position, float x, float y) {
+    PlaceInstrumentRecord(position, x, y);
+    if (PropertiesBarShown()) {
+        ResumeNextStep([&] { UpdateFixtureTypeNode(FixtureTypes(CurrentFixtureType).Model); });
+    }
+    int32_t total = 0;
+    ShowPageWattage(total, -1);
+}
+
+void PlaceInstrumentRecord(int32_t position, float x, float y) {
     ResumeNext step;
     const int32_t n = NextRecordIndex(Instruments);
     Instrument unit;
@@ -94,11 +103,6 @@ void PlaceInstrument(int32_t position, float x, float y) {
     AppendRecord(Instruments, std::move(unit));
     CurrentInstrument = n;
     PushEditStack(EditTool, DrawTool, 1, n);
-    if (PropertiesBarShown()) {
-        step([&] { UpdateFixtureTypeNode(FixtureTypes(CurrentFixtureType).Model); });
-    }
-    int32_t total = 0;
-    ShowPageWattage(total, -1);
 }
 
 std::string PageWattageText(int32_t total) {
