@@ -138,24 +138,88 @@ int64_t EntitiesToMerge(const DrawingImportRun& run, const ImportKindChoice& kin
     return n;
 }
 
-// "" when every row to merge lies within the drawing range, else the refusal naming the first
-// row that does not (its kind and its number in the other file).
-template <class R, class Coordinates>
+// The geometric numbers of an item of each kind, in plan inches (a number the file keeps in feet
+// times 12): its places, Z and heights, sizes, radii, angles, scale and font sizes. Each becomes
+// geometry only within the drawing (GeometryNumberRefusal), as every number from a file does.
+// Prices, weights and a ruler's Min and Max are no geometry.
+std::vector<double> GeometricNumbers(const LineItem& l) {
+    return {l.X1,      l.Y1,       l.Z1,         l.X2,       l.Y2,     l.Z2,      l.CenterX,
+            l.CenterY, l.Aspect,   l.AngleStart, l.AngleEnd, l.Radius, l.Radius2, l.LabelX,
+            l.LabelY,  l.FontSize, l.TrimHgt,    l.Height,   l.Height2};
+}
+std::vector<double> GeometricNumbers(const TextItem& t) {
+    return {t.X, t.Y, t.FontSize};
+}
+std::vector<double> GeometricNumbers(const Ruler& r) {
+    return {r.X, r.Y, r.Length * 12.0, r.FontSize};
+}
+std::vector<double> GeometricNumbers(const LightingPosition& p) {
+    std::vector<double> numbers{p.X,        p.Y,       p.X2,      p.Y2,      p.CenterX,
+                                p.CenterY,  p.Aspect,  p.LabelX,  p.LabelY,  p.AngleStart,
+                                p.AngleEnd, p.SymbolX, p.SymbolY, p.Spaceing};
+    // A boom's height is in feet, any other position's in inches; the length, the radius and the
+    // trims are in feet.
+    numbers.push_back(p.Type == kRigBoom ? p.Height * 12.0 : p.Height);
+    for (const float feet : {p.Length, p.Radius, p.TrimL, p.TrimR}) numbers.push_back(feet * 12.0);
+    return numbers;
+}
+std::vector<double> GeometricNumbers(const SymbolPlacement& s) {
+    std::vector<double> numbers{s.X, s.Y, s.Scale, s.Trim * 12.0};
+    for (int k = 1; k <= kPlacementTexts; ++k) {
+        const SymbolTextSlot& text = s.Texts(k);
+        numbers.insert(numbers.end(), {text.X, text.Y, text.FontSize});
+    }
+    return numbers;
+}
+
+// The refusal of a number of an item of the other design, naming the item (its kind and its
+// number in the other file), as `what` says it ("The line 3").
+std::string OtherDesignRefusal(const std::string& what, double inches) {
+    return GeometryNumberRefusal(what + " of the other design", inches);
+}
+
+// "" when every geometric number of the rows to merge lies within the drawing range, else the
+// refusal naming the first row that holds one that does not.
+template <class R>
 std::string RowsOutsideTheDrawing(const VbArray<R>& imported, int16_t sourceDrawing,
-                                  const char* kind, Coordinates coordinates) {
+                                  const char* kind) {
     if (!imported.IsCreated()) return {};
     for (int32_t k = 1; k <= imported.UBound(); ++k) {
         const R& row = imported(k);
         if (row.Page != sourceDrawing || row.Flag != 0) continue;
-        for (const float v : coordinates(row)) {
+        for (const double v : GeometricNumbers(row)) {
             if (InDrawingRange(v)) continue;
             // Appended piece by piece: GCC 12 misreads a sum starting with a short literal.
-            std::string field = "The ";
-            field += kind;
-            field += ' ';
-            field += std::to_string(k);
-            field += " of the other design";
-            return GeometryNumberRefusal(field, v);
+            std::string item = "The ";
+            item += kind;
+            item += ' ';
+            item += std::to_string(k);
+            return OtherDesignRefusal(item, v);
+        }
+    }
+    return {};
+}
+
+// "" when every point that comes along with the merged lines lies within the drawing range, else
+// the refusal naming the line of the first point that does not.
+std::string LinePointsOutsideTheDrawing(const DrawingImportRun& run, int16_t sourceDrawing) {
+    if (!run.ImportedLineItems.IsCreated() || !run.ImportedPolylinePoints.IsCreated()) return {};
+    std::unordered_map<std::string, int32_t> lineOfId;
+    for (int32_t k = 1; k <= run.ImportedLineItems.UBound(); ++k) {
+        const LineItem& line = run.ImportedLineItems(k);
+        if (line.Page == sourceDrawing && line.Flag == 0 && !line.lineID.empty())
+            lineOfId.emplace(line.lineID, k);
+    }
+    if (lineOfId.empty()) return {};
+    for (int32_t k = 1; k <= run.ImportedPolylinePoints.UBound(); ++k) {
+        const PolylinePoint& point = run.ImportedPolylinePoints(k);
+        const auto line = lineOfId.find(point.lineID);
+        if (line == lineOfId.end()) continue;
+        for (const double v : {point.X, point.Y, point.Z}) {
+            if (InDrawingRange(v)) continue;
+            std::string item = "A point of the line ";
+            item += std::to_string(line->second);
+            return OtherDesignRefusal(item, v);
         }
     }
     return {};
@@ -164,27 +228,16 @@ std::string RowsOutsideTheDrawing(const VbArray<R>& imported, int16_t sourceDraw
 std::string MergeOutsideTheDrawing(const DrawingImportRun& run, const ImportKindChoice& kinds,
                                    int16_t source) {
     std::string refusal;
-    const auto check = [&](bool chosen, const auto& rows, const char* kind, auto coordinates) {
-        if (refusal.empty() && chosen)
-            refusal = RowsOutsideTheDrawing(rows, source, kind, coordinates);
+    const auto check = [&](bool chosen, const auto& rows, const char* kind) {
+        if (refusal.empty() && chosen) refusal = RowsOutsideTheDrawing(rows, source, kind);
     };
-    check(kinds[kImportLines] == -1, run.ImportedLineItems, "line", [](const LineItem& l) {
-        return std::vector<float>{l.X1, l.Y1, l.X2, l.Y2};
-    });
-    check(kinds[kImportTexts] == -1, run.ImportedTextItems, "text", [](const TextItem& t) {
-        return std::vector<float>{t.X, t.Y};
-    });
-    check(kinds[kImportRulers] == -1, run.ImportedRulers, "ruler", [](const Ruler& r) {
-        return std::vector<float>{r.X, r.Y, r.Length};
-    });
-    check(kinds[kImportPositions] == -1, run.ImportedLightingPositions, "lighting position",
-          [](const LightingPosition& p) {
-              return std::vector<float>{p.X, p.Y, p.X2, p.Y2};
-          });
-    check(kinds[kImportSymbols] == -1, run.ImportedSymbolPlacements, "placed symbol",
-          [](const SymbolPlacement& s) {
-              return std::vector<float>{s.X, s.Y};
-          });
+    check(kinds[kImportLines] == -1, run.ImportedLineItems, "line");
+    if (refusal.empty() && kinds[kImportLines] == -1)
+        refusal = LinePointsOutsideTheDrawing(run, source);
+    check(kinds[kImportTexts] == -1, run.ImportedTextItems, "text");
+    check(kinds[kImportRulers] == -1, run.ImportedRulers, "ruler");
+    check(kinds[kImportPositions] == -1, run.ImportedLightingPositions, "lighting position");
+    check(kinds[kImportSymbols] == -1, run.ImportedSymbolPlacements, "placed symbol");
     return refusal;
 }
 

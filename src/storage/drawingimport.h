@@ -46,12 +46,14 @@ using ImportKindChoice = std::array<int16_t, 5>;
 // same file (lines the store left out, counts beyond what the file holds) is
 // reported in one message after the merge. A merge that would pass the design's
 // entity limit is refused as a whole, with a message saying how many entities it
-// would add and how many fit (DrawingAdditionFits), and so is one whose rows lie beyond the
-// drawing (GeometryNumberRefusal names the first); then too -1 and nothing changes. Memory and
-// time grow with the file: the tables are sized by the rows the file can hold. FileBusy is -1 while
-// the file is open and 0 when this returns; FileVersion then holds the other file's version. The
-// parts whose reading or merging failed as a whole ("lines", "placed symbols", ...) are added to
-// failedParts, so that the window can name them rather than say the import is complete.
+// would add and how many fit (DrawingAdditionFits), and so is one with a geometric number of a
+// row to merge or of a point of its lines (a place, Z, height, size, radius, angle, scale or font
+// size) that is not a number, infinite or beyond the drawing (GeometryNumberRefusal names the
+// first row); then too -1 and nothing changes. Memory and time grow with the file: the tables
+// are sized by the rows the file can hold. FileBusy is -1 while the file is open and 0 when this
+// returns; FileVersion then holds the other file's version. The parts whose reading or merging
+// failed as a whole ("lines", "placed symbols", ...) are added to failedParts, so that the
+// window can name them rather than say the import is complete.
 int16_t ImportDrawingFile(const std::string& path, const ImportKindChoice& importKinds,
                           int16_t sourceDrawing, int16_t targetDrawing, int32_t excludeHiddenLayers,
                           std::vector<std::string>* failedParts = nullptr);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -427,6 +428,125 @@ TEST_F(DrawingImportFileTest, AMergeOfRowsBeyondTheDrawingMergesNothing) {
         EXPECT_TRUE(ui.Prompts()[0].text.ends_with("Nothing was merged."));
         EXPECT_FALSE(LineItems.IsCreated() && LineItems.UBound() > 0);
         EXPECT_FALSE(SymbolPlacements.IsCreated() && SymbolPlacements.UBound() > 0);
+    }
+}
+
+// Every geometric number of a merged item is checked, not only its place: a size, a radius, a Z,
+// a scale, an angle, a trim or a font size that is not a number, infinite or beyond the drawing
+// refuses the merge, naming the item, and nothing is merged. A number the file keeps in feet is
+// checked as feet; one within the drawing merges.
+TEST_F(DrawingImportFileTest, EveryGeometricNumberOfAMergedItemIsChecked) {
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* section;
+        const char* key;
+        float value;
+        const char* says;  // nullptr: merged
+    };
+    const Case cases[] = {
+        {"LINE1", "CenterX", 1e30f, "The line 1 of the other design ("},
+        {"LINE1", "Radius", kNaN, "The line 1 of the other design is not a number."},
+        {"LINE1", "Z1", kInf, "The line 1 of the other design is infinite."},
+        {"LINE1", "AngleEnd", -kInf, "The line 1 of the other design is infinite."},
+        {"LINE1", "Height2", 3e38f, "The line 1 of the other design ("},
+        {"LINE1", "FontSize", kNaN, "The line 1 of the other design is not a number."},
+        {"TEXT1", "FontSize", kInf, "The text 1 of the other design is infinite."},
+        {"RULER1", "FontSize", kNaN, "The ruler 1 of the other design is not a number."},
+        // A ruler's length is in feet: 2 * 10^6 feet lies beyond the drawing.
+        {"RULER1", "Length", 2e6f, "The ruler 1 of the other design (2000000 feet)"},
+        {"RULER1", "Length", 9e5f, nullptr},
+        {"LightingPosition1", "Length", kNaN,
+         "The lighting position 1 of the other design is not a number."},
+        {"LightingPosition1", "TrimL", -2e6f,
+         "The lighting position 1 of the other design (-2000000 feet)"},
+        {"LightingPosition1", "Radius", 2e6f,
+         "The lighting position 1 of the other design (2000000 feet)"},
+        {"LightingPosition1", "SymbolY", kInf,
+         "The lighting position 1 of the other design is infinite."},
+        {"LightingPosition1", "TrimR", 9e5f, nullptr},
+        {"Graphic1", "Scale", kNaN, "The placed symbol 1 of the other design is not a number."},
+        {"Graphic1", "Trim", 2e6f, "The placed symbol 1 of the other design (2000000 feet)"},
+        {"Graphic1", "TEXT3X", -1e30f, "The placed symbol 1 of the other design ("},
+        {"Graphic1", "TEXT10FontSize", kInf,
+         "The placed symbol 1 of the other design is infinite."},
+        {"Graphic1", "Trim", 9e5f, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.section) + " " + c.key);
+        ResetDesign();
+        FixtureFile f = File("10.0");
+        OneOfEach(f, "", 0);
+        f.Single(c.section, c.key, c.value);
+        f.Close();
+        const int32_t entities = CountDrawingEntities();
+        ScriptedUi ui;
+        if (c.says != nullptr) ui.AnswerMessageBox(vbOK);
+        const int16_t result = ImportDrawingFile(f.path(), kAllImportKinds, 1, 2, 0);
+        if (c.says == nullptr) {
+            EXPECT_EQ(result, 0);
+            EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
+            EXPECT_EQ(CountDrawingEntities(), entities + 5);
+            continue;
+        }
+        EXPECT_EQ(result, -1);
+        EXPECT_EQ(ui.Prompts().size(), 1u);
+        if (ui.Prompts().empty()) continue;
+        const std::string& text = ui.Prompts()[0].text;
+        EXPECT_EQ(text.rfind(c.says, 0), 0u) << text;
+        EXPECT_NE(text.find("within 1000000 feet of the drawing's origin"), std::string::npos)
+            << text;
+        EXPECT_TRUE(text.ends_with("Nothing was merged.")) << text;
+        EXPECT_EQ(CountDrawingEntities(), entities);
+        EXPECT_EQ(FileBusy, 0);
+    }
+}
+
+// The points of a merged line are checked as its other numbers are; the points of a line that is
+// not merged (another drawing) refuse nothing.
+TEST_F(DrawingImportFileTest, APointOfAMergedLineBeyondTheDrawingMergesNothing) {
+    const struct {
+        const char* point;  // of line 1 (drawing 1)
+        const char* far;    // of line 2 (drawing 2)
+        const char* says;   // nullptr: merged
+    } cases[] = {
+        {"2,1e38,-1e38,1e38", "1,0,0,0", "A point of the line 1 of the other design ("},
+        {"2,0,0,-2e7", "1,0,0,0", "A point of the line 1 of the other design ("},
+        {"2,0,1e39,0", "1,0,0,0", "A point of the line 1 of the other design is infinite."},
+        {"2,5,5,5", "1,1e38,1e38,1e38", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.point);
+        ResetDesign();
+        FixtureFile f = File("10.0");
+        f.Int("LINES", "Number", 2);
+        for (int k = 1; k <= 2; ++k) {
+            const std::string s = "LINE" + std::to_string(k);
+            f.Int(s, "Page", k).Int(s, "Type", 17).Text(s, "lineID", "ID" + std::to_string(k));
+        }
+        f.Int("LINE1", "NumberOfPolylinePoints", 2);
+        f.Text("LINE1", "PolyPoint1", "1,0,0,0").Text("LINE1", "PolyPoint2", c.point);
+        f.Int("LINE2", "NumberOfPolylinePoints", 1).Text("LINE2", "PolyPoint1", c.far);
+        f.Close();
+        ScriptedUi ui;
+        if (c.says != nullptr) ui.AnswerMessageBox(vbOK);
+        const int16_t result = ImportDrawingFile(f.path(), {-1, 0, 0, 0, 0}, 1, 2, 0);
+        const int32_t points = PolylinePoints.IsCreated() ? PolylinePoints.UBound() : 0;
+        if (c.says == nullptr) {
+            EXPECT_EQ(result, 0);
+            EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
+            EXPECT_EQ(LineItems.UBound(), 1);
+            EXPECT_EQ(points, 2);
+            continue;
+        }
+        EXPECT_EQ(result, -1);
+        EXPECT_EQ(ui.Prompts().size(), 1u);
+        if (ui.Prompts().empty()) continue;
+        const std::string& text = ui.Prompts()[0].text;
+        EXPECT_EQ(text.rfind(c.says, 0), 0u) << text;
+        EXPECT_TRUE(text.ends_with("Nothing was merged.")) << text;
+        EXPECT_FALSE(LineItems.IsCreated() && LineItems.UBound() > 0);
+        EXPECT_EQ(points, 0);
     }
 }
 
