@@ -1,4 +1,5 @@
 // Reading the equipment exchange file into the import arrays.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -205,6 +206,9 @@ class ExchangeReader {
     std::vector<std::string> shortRuns_;
     std::string tooMany_;
     std::string symbolFault_;  // the first value of the symbol being read beyond the drawing
+    // The largest type number of the list of fixture type names up to each of its names, as far
+    // as the list has been looked at (names are only added while a file is read).
+    std::vector<int32_t> typeReach_;
 };
 
 void ExchangeReader::Run() {
@@ -343,11 +347,18 @@ void ExchangeReader::StoreFixtureKey(FixtureType& f, const std::string& key,
     } else if (key == "FIXTURETYPE") {
         if (auto t = ToInt16(LeadingValue(value))) lastTypeNumber_ = *t;
         f.Type = "Generic";
-        for (int32_t i = 0; i <= DatabaseFixtureTypes.UBound(); ++i)
-            if (DatabaseFixtureTypes(i).TypeNumber >= lastTypeNumber_) {
-                f.Type = DatabaseFixtureTypes(i).TypeText;
-                break;
-            }
+        // The first name of the list whose number is at least the type's: the first place
+        // where the largest number so far reaches it, found by halving rather than by walking
+        // a list of many thousand names for each of many thousand fixtures.
+        const auto listed = static_cast<size_t>(DatabaseFixtureTypes.UBound() + 1);
+        for (size_t i = typeReach_.size(); i < listed; ++i) {
+            const int32_t n = DatabaseFixtureTypes(static_cast<int32_t>(i)).TypeNumber;
+            typeReach_.push_back(i == 0 ? n : std::max(typeReach_.back(), n));
+        }
+        const auto at = std::lower_bound(typeReach_.begin(), typeReach_.end(),
+                                         static_cast<int32_t>(lastTypeNumber_));
+        if (at != typeReach_.end())
+            f.Type = DatabaseFixtureTypes(static_cast<int32_t>(at - typeReach_.begin())).TypeText;
         if (f.Type.find("MOVING HEAD") != std::string::npos)
             f.Moveable = 2;
         else if (f.Type.find("MOVING MIRROR") != std::string::npos)

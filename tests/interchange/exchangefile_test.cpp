@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -928,6 +929,44 @@ TEST_F(ExchangeFile, APointRunShortOfItsCountKeepsItsPointsAndReadsTheLineAfter)
 // Every single-precision number of the file lies within the drawing's reach, as its coordinates
 // do: beyond it, an angle, aspect, font size or point height leaves its symbol out, and a size,
 // angle or range of a fixture type or lamp is left out; each is named by line and key.
+// A fixture's type number names the first entry of the list of type names, in the file's order,
+// whose number is at least it; a long list is not walked for each fixture (600,000 names and
+// 6,000 fixtures took seconds).
+TEST_F(ExchangeFile, TypeNumbersNameTheFirstListedTypeThatReachesThem) {
+    const std::string list = "<FIXTURE_TYPES>|5=FIVE|3=THREE|9=NINE|7=SEVEN|</FIXTURE_TYPES>|";
+    const std::pair<int, const char*> cases[] = {
+        {4, "FIVE"}, {5, "FIVE"},     {6, "NINE"}, {8, "NINE"},
+        {9, "NINE"}, {10, "Generic"}, {0, ""},     {-5, ""},
+    };
+    for (const auto& [number, type] : cases) {
+        const std::string text =
+            list + "<FIXTURE>|FixtureType=" + std::to_string(number) + "|</FIXTURE>|";
+        ReadEquipmentExchangeText(CrLf(text), kExchangeFixtures);
+        ASSERT_EQ(FixtureDatabase.UBound(), 1) << number;
+        EXPECT_EQ(FixtureDatabase(1).Type, type) << number;
+    }
+    // Names listed after a fixture count only for the fixtures after them.
+    ReadEquipmentExchangeText(CrLf("<FIXTURE_TYPES>|2=TWO|</FIXTURE_TYPES>|<FIXTURE>|"
+                                   "FixtureType=4|</FIXTURE>|<FIXTURE_TYPES>|6=SIX|"
+                                   "</FIXTURE_TYPES>|<FIXTURE>|FixtureType=4|</FIXTURE>|"),
+                              kExchangeFixtures);
+    ASSERT_EQ(FixtureDatabase.UBound(), 2);
+    EXPECT_EQ(FixtureDatabase(1).Type, "Generic");
+    EXPECT_EQ(FixtureDatabase(2).Type, "SIX");
+
+    std::string many = "<FIXTURE_TYPES>\r";
+    for (int i = 1; i <= 600000; ++i)
+        many += std::to_string(i % 20000) + "=T" + std::to_string(i) + "\r";
+    many += "</FIXTURE_TYPES>\r";
+    for (int i = 0; i < 6000; ++i) many += "<FIXTURE>\rFixtureType=30000\r</FIXTURE>\r";
+    const auto start = std::chrono::steady_clock::now();
+    ReadEquipmentExchangeText(many, kExchangeFixtures);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    ASSERT_EQ(FixtureDatabase.UBound(), 6000);
+    EXPECT_EQ(FixtureDatabase(6000).Type, "Generic");
+    EXPECT_LT(took.count(), 3.0);  // under a second here; walking the list took eleven
+}
+
 TEST_F(ExchangeFile, SingleNumbersBeyondTheDrawingsReachAreLeftOutAndNamed) {
     const std::string symbolHead = "<FIXTURE>|Name=Spot|<SYMBOL_DARVELLO>|Name=Far|LINE1Type=11|";
     enum Kept { kNone, kAngleStart, kFontSize, kPointZ };
