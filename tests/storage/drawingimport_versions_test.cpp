@@ -431,6 +431,16 @@ TEST_F(DrawingImportFileTest, AMergeOfRowsBeyondTheDrawingMergesNothing) {
     }
 }
 
+// The one message of a merge refused for a number of the other design: it names the item as
+// `says` begins, and ends saying that nothing was merged.
+void ExpectMergeRefused(int16_t result, const ScriptedUi& ui, const char* says) {
+    EXPECT_EQ(result, -1);
+    ASSERT_EQ(ui.Prompts().size(), 1u);
+    const std::string& text = ui.Prompts()[0].text;
+    EXPECT_EQ(text.rfind(says, 0), 0u) << text;
+    EXPECT_TRUE(text.ends_with("Nothing was merged.")) << text;
+}
+
 // Every geometric number of a merged item is checked, not only its place: a size, a radius, a Z,
 // a scale, an angle, a trim or a font size that is not a number, infinite or beyond the drawing
 // refuses the merge, naming the item, and nothing is merged. A number the file keeps in feet is
@@ -489,14 +499,11 @@ TEST_F(DrawingImportFileTest, EveryGeometricNumberOfAMergedItemIsChecked) {
             EXPECT_EQ(CountDrawingEntities(), entities + 5);
             continue;
         }
-        EXPECT_EQ(result, -1);
-        EXPECT_EQ(ui.Prompts().size(), 1u);
-        if (ui.Prompts().empty()) continue;
-        const std::string& text = ui.Prompts()[0].text;
-        EXPECT_EQ(text.rfind(c.says, 0), 0u) << text;
-        EXPECT_NE(text.find("within 1000000 feet of the drawing's origin"), std::string::npos)
-            << text;
-        EXPECT_TRUE(text.ends_with("Nothing was merged.")) << text;
+        ExpectMergeRefused(result, ui, c.says);
+        if (!ui.Prompts().empty())
+            EXPECT_NE(ui.Prompts()[0].text.find("within 1000000 feet of the drawing's origin"),
+                      std::string::npos)
+                << ui.Prompts()[0].text;
         EXPECT_EQ(CountDrawingEntities(), entities);
         EXPECT_EQ(FileBusy, 0);
     }
@@ -539,12 +546,7 @@ TEST_F(DrawingImportFileTest, APointOfAMergedLineBeyondTheDrawingMergesNothing) 
             EXPECT_EQ(points, 2);
             continue;
         }
-        EXPECT_EQ(result, -1);
-        EXPECT_EQ(ui.Prompts().size(), 1u);
-        if (ui.Prompts().empty()) continue;
-        const std::string& text = ui.Prompts()[0].text;
-        EXPECT_EQ(text.rfind(c.says, 0), 0u) << text;
-        EXPECT_TRUE(text.ends_with("Nothing was merged.")) << text;
+        ExpectMergeRefused(result, ui, c.says);
         EXPECT_FALSE(LineItems.IsCreated() && LineItems.UBound() > 0);
         EXPECT_EQ(points, 0);
     }
