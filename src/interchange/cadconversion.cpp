@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/guid.h"
+#include "base/vbnumbers.h"
 #include "cad/placing/appendrecord.h"
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
@@ -14,6 +15,7 @@
 #include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
 #include "model/stats_statistics.h"
+#include "platform/cadimport/cadgeometry.h"
 #include "platform/cadimport/dxftext.h"
 #include "platform/ui/userinterface.h"
 #include "storage/plotfile.h"
@@ -178,8 +180,10 @@ class Converter {
             line.Type = kShapeArc;
             line.CenterX = p[0][0];
             line.CenterY = p[0][1];
-            line.AngleStart = static_cast<float>(e.StartAngle * kRadiansPerDegree);
-            line.AngleEnd = static_cast<float>(e.EndAngle * kRadiansPerDegree);
+            line.AngleStart =
+                static_cast<float>(AngleWithinTurn(e.StartAngle, 360) * kRadiansPerDegree);
+            line.AngleEnd =
+                static_cast<float>(AngleWithinTurn(e.EndAngle, 360) * kRadiansPerDegree);
             if (axisForm) {
                 line.Aspect = e.Ratio;
                 line.X1 = p[2][0];
@@ -221,7 +225,8 @@ class Converter {
             font = "Arial";
         }
         const double spacing = kDxfLineSpacing * e.CurveRadius * view_.Scale / 100;
-        const double turn = e.Angle * kRadiansPerDegree;
+        const double angle = AngleWithinTurn(e.Angle, 360);
+        const double turn = angle * kRadiansPerDegree;
         const std::vector<std::string> lines = DxfTextLines(e.Text);
         for (size_t k = 0; k < lines.size(); ++k) {
             if (lines[k].empty()) continue;
@@ -234,7 +239,7 @@ class Converter {
             // Plot y grows downwards: the next line lies along (sin, cos) of the turn.
             text.X = static_cast<float>(x + k * spacing * std::sin(turn));
             text.Y = static_cast<float>(y + k * spacing * std::cos(turn));
-            text.Rotation = static_cast<int16_t>(Whole(360 - e.Angle));
+            text.Rotation = static_cast<int16_t>(Whole(360 - angle));
             text.FontStyle = font;
             text.FontSize = Whole(size);
             AppendRecord(TextItems, std::move(text));
@@ -290,6 +295,41 @@ std::string CadKindName(int16_t kind) {
     }
 }
 
+// "" when the entity's sizes and angles are numbers the conversion can take, else the sentence
+// that names the first one it cannot. Sizes are at the import's scale (inches).
+std::string CadEntityNumberRefusal(const CadEntity& e, const std::string& field, double scale) {
+    const bool text = e.Kind == kCadKindText || e.Kind == kCadKindMText;
+    const std::string size = field + (text ? "'s height" : "'s radius");
+    if (std::string refusal = GeometryNumberRefusal(size, e.CurveRadius * scale); !refusal.empty())
+        return refusal;
+    const std::string correct =
+        " Correct the drawing in the program that made it and import it again.";
+    // A DXF radius or text height is never below 0: a mirrored circle or text has its plane
+    // turned over instead.
+    if (e.CurveRadius < 0)
+        return size + " (" + vb::CStr(e.CurveRadius) + " in the drawing's units) is below 0." +
+               correct;
+    if (e.Flags == 1 && (e.Kind == kCadKindEllipse || e.Kind == kCadKindArc)) {
+        const double minor = std::hypot(e.Point2.X, e.Point2.Y) * scale * e.Ratio;
+        if (std::string refusal = GeometryNumberRefusal(field + "'s minor axis", minor);
+            !refusal.empty())
+            return refusal;
+    }
+    const auto angle = [&](const char* which, float degrees) -> std::string {
+        if (std::isfinite(degrees)) return {};
+        return field + "'s " + which + " is " +
+               (std::isnan(degrees) ? "not a number" : "infinite") +
+               ": an angle must be a number of degrees." + correct;
+    };
+    std::string refusal;
+    if (text) refusal = angle("angle", e.Angle);
+    if (e.Kind == kCadKindArc) {
+        refusal = angle("start angle", e.StartAngle);
+        if (refusal.empty()) refusal = angle("end angle", e.EndAngle);
+    }
+    return refusal;
+}
+
 void StartEnumeration(const CadImportView& view) {
     DXFProhibitCurvesAsPoly(CadImport.CadHandle, view.PolylinesToLines ? 0 : 1);
 }
@@ -329,9 +369,10 @@ std::string CadConversionRangeRefusal(const CadImportView& view) {
     const CadImportOffsets offsets = PrepareCadOffsets(view);
     const double scale = view.Scale / 100;
     std::string refusal;
-    // First each entity on its own (its points and radius at the import's scale, from the
-    // drawing's origin), so that the entity at fault is named; then where the conversion places
-    // it, which a far entity elsewhere in the drawing can carry beyond the drawing too.
+    // First each entity on its own (its points, heights and sizes at the import's scale, from
+    // the drawing's origin, and its angles), so that the entity at fault is named; then where
+    // the conversion places it, which a far entity elsewhere in the drawing can carry beyond the
+    // drawing too.
     for (const bool placed : {false, true}) {
         int64_t index = 0;
         StartEnumeration(view);
@@ -340,6 +381,10 @@ std::string CadConversionRangeRefusal(const CadImportView& view) {
             if (EntitiesOf(e) == 0) return true;
             const std::string field = "The " + CadKindName(e.Kind) + " (entity " +
                                       std::to_string(index) + ") on layer \"" + e.LayerName + "\"";
+            const bool text = e.Kind == kCadKindText || e.Kind == kCadKindMText;
+            // Lines and polylines keep their points' heights.
+            const bool heights =
+                e.Kind == kCadKindLine || e.Kind == kCadKindPolyline || e.Kind == kCadKindCurve;
             const auto check = [&](const CadPoint& p) {
                 double x = p.X * scale, y = p.Y * scale;
                 if (placed) {
@@ -350,12 +395,17 @@ std::string CadConversionRangeRefusal(const CadImportView& view) {
                 }
                 refusal = GeometryNumberRefusal(field, x);
                 if (refusal.empty()) refusal = GeometryNumberRefusal(field, y);
+                if (refusal.empty() && heights && !placed)
+                    refusal = GeometryNumberRefusal(field + "'s height", p.Z * scale);
                 return refusal.empty();
             };
-            if (!check(e.Point1) || !check(e.Point2)) return false;
+            // A text's alignment point counts only when the text is aligned on it.
+            if (!check(e.Point1) || ((!text || (e.Flags & 7) != 0) && !check(e.Point2)))
+                return false;
             for (const CadPoint& p : e.Points)
                 if (!check(p)) return false;
-            refusal = GeometryNumberRefusal(field + "'s radius", e.CurveRadius * scale);
+            if (placed) return true;
+            refusal = CadEntityNumberRefusal(e, field, scale);
             return refusal.empty();
         });
         if (!refusal.empty()) break;

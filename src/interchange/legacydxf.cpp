@@ -10,6 +10,7 @@
 
 #include "base/angleconstants.h"
 #include "base/vbformat.h"
+#include "base/vbnumbers.h"
 #include "base/vbstrings.h"
 #include "cad/picking/pickstate.h"
 #include "cad/placing/appendrecord.h"
@@ -112,6 +113,13 @@ std::string EntityRangeRefusal(const CadEntity& e, int64_t index, const DxfPlace
         const std::string refusal = GeometryNumberRefusal(field, v);
         if (!refusal.empty()) return refusal;
     }
+    // A DXF radius or text height is never below 0: a mirrored circle or text has its plane
+    // turned over instead.
+    if (e.CurveRadius < 0)
+        return field + (e.Kind == kCadKindText ? "'s height (" : "'s radius (") +
+               vb::CStr(e.CurveRadius) +
+               " in the drawing's units) is below 0. Correct the drawing in the program that "
+               "made it and import it again.";
     return {};
 }
 

@@ -297,6 +297,8 @@ class Reader {
         CadEntity e;
         e.Kind = arc ? kCadKindArc : kCadKindCircle;
         e.Point1 = Pt(cx, cy, cz);
+        a1 = AngleWithinTurn(a1, 360);
+        a2 = AngleWithinTurn(a2, 360);
         e.CurveRadius = static_cast<float>(r);
         e.StartAngle = static_cast<float>(a1);
         e.EndAngle = static_cast<float>(a2);
@@ -310,10 +312,13 @@ class Reader {
         double p[6] = {0, 0, 0, 0, 0, 0};
         double height = 0, angle = 0;
         int h = 0, v = 0;
+        bool alignX = false, alignY = false;
         std::string_view raw;
         for (const auto& [code, value] : groups_) {
             if (code >= 10 && code <= 11) p[(code - 10) * 3] = Num(value);
             if (code >= 20 && code <= 21) p[(code - 20) * 3 + 1] = Num(value);
+            alignX = alignX || code == 11;
+            alignY = alignY || code == 21;
             if (code >= 30 && code <= 31) p[(code - 30) * 3 + 2] = Num(value);
             if (code == 40) height = Num(value);
             if (code == 50) angle = Num(value);
@@ -324,12 +329,18 @@ class Reader {
         CadEntity e;
         e.Kind = kCadKindText;
         e.Point1 = Pt(p[0], p[1], p[2]);
-        e.Point2 = Pt(p[3], p[4], p[5]);
         e.CurveRadius = static_cast<float>(height);
-        e.Angle = static_cast<float>(angle);
+        e.Angle = static_cast<float>(AngleWithinTurn(angle, 360));
         e.Text = text_.Text(raw);
-        e.Flags = static_cast<uint8_t>((h != 0 ? h : v) & 7);
-        if (h == 0 && v != 0) e.Flags = 1;
+        // As the CAD import's reader: a text without an alignment point (a plain left-aligned
+        // one) is placed by its first point.
+        if (alignX && alignY) {
+            e.Point2 = Pt(p[3], p[4], p[5]);
+            e.Flags = static_cast<uint8_t>((h != 0 ? h : v) & 7);
+            if (h == 0 && v != 0) e.Flags = 1;
+        } else {
+            e.Point2 = e.Point1;
+        }
         Keep(std::move(e), c, ObjectAxes::Of(c.n[0], c.n[1], c.n[2]));
     }
 

@@ -222,13 +222,17 @@ bool InDrawingRange(double inches) {
 }
 
 std::string GeometryNumberRefusal(const std::string& field, double inches, bool isLength) {
-    const std::string reach =
-        " must lie within " + vb::CStr(kDrawingRangeFeet) + " feet of the drawing's origin";
-    if (std::isnan(inches)) return field + " is not a number. It" + reach + ".";
-    if (std::isinf(inches)) return field + " is infinite. It" + reach + ".";
+    // Most values are within the drawing: the sentence is made only for one that is not, so that
+    // the points of a large drawing are checked quickly.
+    if (InDrawingRange(inches) && !(isLength && inches <= 0)) return {};
+    const auto reach = [] {
+        return " must lie within " + vb::CStr(kDrawingRangeFeet) + " feet of the drawing's origin";
+    };
+    if (std::isnan(inches)) return field + " is not a number. It" + reach() + ".";
+    if (std::isinf(inches)) return field + " is infinite. It" + reach() + ".";
     if (!InDrawingRange(inches))
-        return field + " (" + vb::CStr(inches / 12.0) + " feet) is beyond the drawing: it" + reach +
-               ".";
+        return field + " (" + vb::CStr(inches / 12.0) + " feet) is beyond the drawing: it" +
+               reach() + ".";
     if (isLength && inches <= 0)
         return field + " (" + vb::CStr(inches / 12.0) +
                " feet) is not a length: give a number above 0.";

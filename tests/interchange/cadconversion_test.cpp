@@ -94,6 +94,17 @@ class CadConversionTest : public ::testing::Test {
         return path;
     }
 
+    // A drawing written by hand: a line framing it from (0, 0) to (100, 50) as entity 1, so that
+    // its top-left corner lands on the plot's (0, 0), then the given entities' groups.
+    std::string WriteFramed(const std::string& entities) {
+        const std::string path = (folder_.Path() / "framed.dxf").string();
+        std::ofstream(path, std::ios::binary)
+            << "  0\nSECTION\n  2\nENTITIES\n"
+               "  0\nLINE\n  8\n0\n 10\n0\n 20\n0\n 11\n100\n 21\n50\n"
+            << entities << "  0\nENDSEC\n  0\nEOF\n";
+        return path;
+    }
+
     // Opens the drawing as "Select File" does and places it by the preview of a 300 by 300
     // picture, the drawing's top-left corner dragged onto the sheet's top-left corner.
     void Open(const std::string& path) {
@@ -481,6 +492,198 @@ TEST_F(CadConversionTest, EntitiesOutsideTheDrawingAddNothing) {
         EXPECT_FALSE(TextItems.IsCreated() && TextItems.UBound() > 0);
         EXPECT_EQ(DesignModified, 0);
     }
+}
+
+// A text lands on its alignment point only when it is justified on it (groups 72, 73) and the
+// file gives the point; a plain left-aligned one, written without the point as CAD programs
+// write it, lands on its first point, as does one turned any number of times.
+TEST_F(CadConversionTest, TextsLandOnTheirAlignmentPointOnlyWhenJustified) {
+    const std::string point = " 10\n10\n 20\n20\n 40\n5\n";
+    const std::string alignment = " 11\n40\n 21\n45\n";
+    const struct Case {
+        const char* text;
+        std::string groups;
+        float x, y;  // where it lands on the plot
+    } cases[] = {
+        {"Plain", point, 10, 30},
+        {"Given", point + alignment, 10, 30},
+        {"Centred", point + alignment + " 72\n1\n", 40, 5},
+        {"Top", point + alignment + " 73\n3\n", 40, 5},
+        {"Unpointed", point + " 72\n2\n", 10, 30},
+        {"Turned", point + " 50\n3e301\n", 10, 30},
+    };
+    std::string entities;
+    for (const Case& c : cases)
+        entities += "  0\nTEXT\n  8\n0\n" + c.groups + "  1\n" + c.text + "\n";
+    Open(WriteFramed(entities));
+    ScriptedUi ui;
+    ASSERT_EQ(ConvertCadDrawing(view_, PlotLayers()), 7) << ui.PromptLog();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const TextItem* text = TextNamed(c.text);
+        ASSERT_TRUE(text);
+        EXPECT_NEAR(text->X, c.x, kTol);
+        EXPECT_NEAR(text->Y, c.y, kTol);
+        EXPECT_GE(text->Rotation, 0);
+        EXPECT_LE(text->Rotation, 720);
+    }
+    EXPECT_EQ(TextNamed("Plain")->Rotation, 360);
+}
+
+// Heights, sizes and ratios the design cannot hold refuse the conversion, naming the entity, as
+// its points do; a drawing of ordinary ones converts.
+TEST_F(CadConversionTest, HeightsAndSizesTheDesignCannotHoldAddNothing) {
+    const struct Case {
+        const char* what;
+        std::string groups;  // entity 2
+        const char* says;    // "" when the drawing converts
+    } cases[] = {
+        {"a line 1e308 below the floor",
+         "  0\nLINE\n  8\n0\n 10\n0\n 20\n0\n 30\n-1e308\n 11\n10\n 21\n10\n",
+         "The line (entity 2) on layer \"0\"'s height is infinite."},
+        {"a line ending 1e15 up",
+         "  0\nLINE\n  8\n0\n 10\n0\n 20\n0\n 11\n10\n 21\n10\n 31\n1e15\n",
+         "The line (entity 2) on layer \"0\"'s height ("},
+        {"a 3D polyline through a point 1e15 up",
+         "  0\nPOLYLINE\n  8\n0\n 66\n1\n 70\n8\n"
+         "  0\nVERTEX\n  8\n0\n 10\n0\n 20\n0\n 30\n0\n 70\n32\n"
+         "  0\nVERTEX\n  8\n0\n 10\n5\n 20\n5\n 30\n1e15\n 70\n32\n  0\nSEQEND\n  8\n0\n",
+         "The polyline (entity 2) on layer \"0\"'s height ("},
+        {"an ellipse without a major axis, its minor one 1e300 times it",
+         "  0\nELLIPSE\n  8\n0\n 10\n1\n 20\n1\n 11\n0\n 21\n0\n 40\n1e300\n",
+         "The ellipse (entity 2) on layer \"0\"'s minor axis is not a number."},
+        {"a circle of radius -5", "  0\nCIRCLE\n  8\n0\n 10\n5\n 20\n5\n 40\n-5\n",
+         "The circle (entity 2) on layer \"0\"'s radius (-5 in the drawing's units) is below 0."},
+        {"a text of height -1e6", "  0\nTEXT\n  8\n0\n 10\n1\n 20\n2\n 40\n-1000000\n  1\nA\n",
+         "The text (entity 2) on layer \"0\"'s height (-1000000 in the drawing's units) is below "
+         "0."},
+        {"a line 3 to 8 up, a point-sized circle",
+         "  0\nLINE\n  8\n0\n 10\n0\n 20\n0\n 30\n3\n 11\n10\n 21\n10\n 31\n8\n"
+         "  0\nCIRCLE\n  8\n0\n 10\n5\n 20\n5\n 40\n0\n",
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open(WriteFramed(c.groups));
+        ScriptedUi ui;
+        if (*c.says == '\0') {
+            EXPECT_EQ(ConvertCadDrawing(view_, PlotLayers()), 3) << ui.PromptLog();
+            EXPECT_TRUE(ui.Prompts().empty());
+            continue;
+        }
+        ui.AnswerMessageBox(vbOK);
+        EXPECT_EQ(ConvertCadDrawing(view_, PlotLayers()), -1);
+        ASSERT_EQ(ui.Prompts().size(), 1u);
+        EXPECT_EQ(ui.Prompts()[0].text.rfind(c.says, 0), 0u) << ui.Prompts()[0].text;
+        EXPECT_TRUE(ui.Prompts()[0].text.ends_with("Nothing was imported."));
+        EXPECT_FALSE(LineItems.IsCreated() && LineItems.UBound() > 0);
+        EXPECT_FALSE(TextItems.IsCreated() && TextItems.UBound() > 0);
+        EXPECT_EQ(DesignModified, 0);
+    }
+}
+
+// An arc whose angles lie many turns round lands with its angles within one turn, its ends where
+// the file's angles point: 7290 degrees are 90, ten million are 280.
+TEST_F(CadConversionTest, ArcsOfManyTurnsLandWithinOneTurn) {
+    Open(
+        WriteFramed("  0\nARC\n  8\n0\n 10\n50\n 20\n25\n 40\n2\n 50\n7290\n 51\n1e7\n"
+                    "  0\nARC\n  8\n0\n 10\n20\n 20\n25\n 40\n2\n 50\n0\n 51\n1.8e302\n"));
+    ScriptedUi ui;
+    ASSERT_EQ(ConvertCadDrawing(view_, PlotLayers()), 3) << ui.PromptLog();
+    const LineItem* turns = LineOfType(kShapeArc, 0);
+    ASSERT_TRUE(turns);
+    const double end = 280 * std::numbers::pi / 180;
+    EXPECT_NEAR(turns->AngleStart, std::numbers::pi / 2, 1e-5);
+    EXPECT_NEAR(turns->AngleEnd, end, 1e-5);
+    EXPECT_NEAR(turns->X1, 50, kTol);
+    EXPECT_NEAR(turns->Y1, 23, kTol);
+    EXPECT_NEAR(turns->X2, 50 + 2 * std::cos(end), kTol);
+    EXPECT_NEAR(turns->Y2, 25 - 2 * std::sin(end), kTol);
+    const LineItem* largest = LineOfType(kShapeArc, 1);
+    ASSERT_TRUE(largest);
+    EXPECT_FLOAT_EQ(largest->AngleStart, 0);
+    EXPECT_LE(std::fabs(largest->AngleEnd), 2 * std::numbers::pi);
+    EXPECT_NEAR(std::hypot(largest->X2 - 20, largest->Y2 - 25), 2, kTol);
+}
+
+// Angles that are no number at all refuse the conversion, naming the entity; finite ones of any
+// size come within one turn.
+TEST_F(CadConversionTest, AnglesThatAreNoNumberAddNothing) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct Case {
+        float start, end;  // the arc's
+        float turn;        // the text's
+        const char* says;  // "" when the drawing converts
+    } cases[] = {
+        {nan, 90, 0, "The arc (entity 1) on layer \"0\"'s start angle is not a number"},
+        {0, inf, 0, "The arc (entity 1) on layer \"0\"'s end angle is infinite"},
+        {0, 90, -inf, "The text (entity 2) on layer \"0\"'s angle is infinite"},
+        {1e30f, 7290, 1e30f, ""},
+    };
+    const std::string path = (folder_.Path() / "turns.svg").string();
+    std::ofstream(path) << "<svg xmlns='http://www.w3.org/2000/svg'/>";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        const CadFileReader previous = SetSvgDrawingReader([&c](const std::string&, std::string&) {
+            auto data = std::make_unique<CadDrawingData>();
+            data->Layers = {{"0", 7, false}};
+            CadEntity arc, text;
+            arc.Kind = kCadKindArc;
+            arc.LayerName = text.LayerName = "0";
+            arc.Point1 = {5, 5, 0};
+            arc.CurveRadius = 2;
+            arc.StartAngle = c.start;
+            arc.EndAngle = c.end;
+            text.Kind = kCadKindText;
+            text.Text = "Turned";
+            text.Point1 = text.Point2 = {1, 1, 0};
+            text.CurveRadius = 5;
+            text.Angle = c.turn;
+            data->Layouts.push_back({arc, text});
+            return data;
+        });
+        Open(path);
+        SetSvgDrawingReader(previous);
+        ScriptedUi ui;
+        if (*c.says == '\0') {
+            ASSERT_EQ(ConvertCadDrawing(view_, PlotLayers()), 2) << ui.PromptLog();
+            const LineItem* arc = LineOfType(kShapeArc);
+            ASSERT_TRUE(arc);
+            EXPECT_LE(std::fabs(arc->AngleStart), 2 * std::numbers::pi);
+            EXPECT_NEAR(arc->AngleEnd, std::numbers::pi / 2, 1e-5);
+            EXPECT_TRUE(std::isfinite(arc->X1) && std::isfinite(arc->Y1));
+            const TextItem* text = TextNamed("Turned");
+            ASSERT_TRUE(text);
+            EXPECT_TRUE(std::isfinite(text->X) && std::isfinite(text->Y));
+            EXPECT_GE(text->Rotation, 0);
+            EXPECT_LE(text->Rotation, 720);
+            continue;
+        }
+        ui.AnswerMessageBox(vbOK);
+        EXPECT_EQ(ConvertCadDrawing(view_, PlotLayers()), -1);
+        ASSERT_EQ(ui.Prompts().size(), 1u);
+        EXPECT_EQ(ui.Prompts()[0].text.rfind(c.says, 0), 0u) << ui.Prompts()[0].text;
+        EXPECT_FALSE(LineItems.IsCreated() && LineItems.UBound() > 0);
+        EXPECT_FALSE(TextItems.IsCreated() && TextItems.UBound() > 0);
+    }
+}
+
+// A line whose layer group is empty lies on layer 0, as one without the group: it lands on
+// layer 0's plot layer instead of being left out.
+TEST_F(CadConversionTest, ALineOfAnEmptyLayerLandsOnLayerZero) {
+    Open(
+        WriteFramed("  0\nLINE\n  8\n\n 10\n0\n 20\n0\n 11\n10\n 21\n10\n"
+                    "  0\nLINE\n  8\nWALLS\n 10\n20\n 20\n0\n 11\n30\n 21\n10\n"));
+    ASSERT_EQ(CadImport.CadLayers.size(), 2u);
+    EXPECT_EQ(CadImport.CadLayers[1].Name, "WALLS");
+    ScriptedUi ui;
+    ASSERT_EQ(ConvertCadDrawing(view_, PlotLayers()), 3) << ui.PromptLog();
+    ASSERT_EQ(LineItems.UBound(), 3);
+    EXPECT_FLOAT_EQ(LineItems(2).X2, 10);
+    EXPECT_FLOAT_EQ(LineItems(2).Y2, 40);
+    EXPECT_EQ(LineItems(2).Layer, 3);  // layer 0's row
+    EXPECT_EQ(LineItems(3).Layer, 4);
 }
 
 }  // namespace

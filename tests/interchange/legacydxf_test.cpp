@@ -89,6 +89,14 @@ class LegacyDxfTest : public ::testing::Test {
         return r;
     }
 
+    // A file of the given entities' groups alone, written by hand.
+    std::string WriteEntities(const std::string& entities) {
+        const std::string path = (folder_.Path() / "entities.dxf").string();
+        std::ofstream(path, std::ios::binary) << "  0\nSECTION\n  2\nENTITIES\n"
+                                              << entities << "  0\nENDSEC\n  0\nEOF\n";
+        return path;
+    }
+
     std::vector<std::string> notes_;
     DxfStatusNote Notes() {
         return [this](const std::string& line) { notes_.push_back(line); };
@@ -606,6 +614,88 @@ TEST_F(LegacyDxfTest, UnreadableFileOrZeroScaleAddsNothing) {
     ASSERT_EQ(ui.Prompts().size(), 2u);
     EXPECT_NE(ui.Prompts()[1].text.find("was not found."), std::string::npos);
     EXPECT_FALSE(LineItems.IsCreated() && LineItems.UBound() > 0);
+}
+
+// Arc angles many turns round come in within one turn: 7290 degrees are 90, minus a billion are
+// 80 (the turn added to a negative angle), and 1e29 lies somewhere within the turn.
+TEST_F(LegacyDxfTest, ArcAnglesOfManyTurnsComeWithinOneTurn) {
+    const std::string path = WriteEntities(
+        "  0\nARC\n  8\n0\n 10\n5\n 20\n5\n 40\n2\n 50\n7290\n 51\n-1e9\n"
+        "  0\nARC\n  8\n0\n 10\n5\n 20\n5\n 40\n2\n 50\n1e29\n 51\n0\n");
+    DxfScanResult scan;
+    ASSERT_TRUE(ScanDxfFile(path, scan, {}));
+    ScriptedUi ui;
+    ASSERT_EQ(ImportDxfEntities(Request(path, scan), Notes()), 2) << ui.PromptLog();
+    const LineItem& turns = LineItems(1);
+    EXPECT_NEAR(turns.AngleStart, M_PI / 2, 1e-5);
+    EXPECT_NEAR(turns.AngleEnd, 80 * M_PI / 180, 1e-5);
+    EXPECT_NEAR(turns.X2 - turns.CenterX, 2 * std::cos(80 * M_PI / 180), 1e-3);
+    const LineItem& far = LineItems(2);
+    EXPECT_GE(far.AngleStart, 0);
+    EXPECT_LT(far.AngleStart, 2 * M_PI);
+    EXPECT_NEAR(std::hypot(far.X1 - far.CenterX, far.Y1 - far.CenterY), 2, 1e-3);
+}
+
+// A DXF radius or text height is never below 0: a file that gives one is refused, naming the
+// entity, and nothing comes in.
+TEST_F(LegacyDxfTest, NegativeRadiiAndTextHeightsAddNothing) {
+    const struct Case {
+        std::string groups;
+        const char* says;
+    } cases[] = {
+        {"  0\nCIRCLE\n  8\n0\n 10\n0\n 20\n0\n 40\n-5\n",
+         "The circle (entity 1) on layer \"0\"'s radius (-5 in the drawing's units) is below 0."},
+        {"  0\nARC\n  8\n0\n 10\n0\n 20\n0\n 40\n-2\n 50\n0\n 51\n90\n",
+         "The arc (entity 1) on layer \"0\"'s radius (-2 in the drawing's units) is below 0."},
+        {"  0\nTEXT\n  8\n0\n 10\n1\n 20\n2\n 40\n-1000000\n  1\nA\n",
+         "The text (entity 1) on layer \"0\"'s height (-1000000 in the drawing's units) is below "
+         "0."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        const std::string path = WriteEntities(c.groups);
+        DxfScanResult scan;
+        ASSERT_TRUE(ScanDxfFile(path, scan, {}));
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        EXPECT_EQ(ImportDxfEntities(Request(path, scan), Notes()), -1);
+        ASSERT_EQ(ui.Prompts().size(), 1u);
+        EXPECT_EQ(ui.Prompts()[0].text.rfind(c.says, 0), 0u) << ui.Prompts()[0].text;
+        EXPECT_TRUE(ui.Prompts()[0].text.ends_with("Nothing was imported."));
+        EXPECT_FALSE(LineItems.IsCreated() && LineItems.UBound() > 0);
+        EXPECT_FALSE(TextItems.IsCreated() && TextItems.UBound() > 0);
+    }
+}
+
+// Texts written without an alignment point (a plain left-aligned one, and a justified one the
+// file leaves it out of) read as the CAD import's reader reads them: placed by their first point.
+TEST_F(LegacyDxfTest, TextsWithoutAnAlignmentPointReadAsTheCadReaderReadsThem) {
+    const std::string path = WriteEntities(
+        "  0\nTEXT\n  8\n0\n 10\n1\n 20\n2\n 40\n5\n  1\nPlain\n"
+        "  0\nTEXT\n  8\n0\n 10\n1\n 20\n2\n 40\n5\n 72\n2\n  1\nUnpointed\n"
+        "  0\nTEXT\n  8\n0\n 10\n1\n 20\n2\n 11\n7\n 21\n8\n 40\n5\n 72\n1\n  1\nCentred\n");
+    std::string error;
+    const std::unique_ptr<CadDrawingData> own = ReadLegacyDxf(path, error);
+    ASSERT_TRUE(own) << error;
+    std::vector<CadEntity> cad;
+    const int32_t h = DXFCreate(path);
+    ASSERT_NE(h, 0) << CadLastError();
+    DXFEnum(h, -1, [&cad](const CadEntity& e) {
+        cad.push_back(e);
+        return true;
+    });
+    DXFClose(h);
+    const std::vector<CadEntity>& mine = own->Layouts.front();
+    ASSERT_EQ(mine.size(), 3u);
+    ASSERT_EQ(cad.size(), 3u);
+    const CadPoint second[] = {{1, 2, 0}, {1, 2, 0}, {7, 8, 0}};
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(mine[i].Text);
+        EXPECT_EQ(mine[i].Flags, cad[i].Flags);
+        EXPECT_EQ((mine[i].Flags & 7) != 0, i == 2);
+        EXPECT_EQ(mine[i].Point2, second[i]);
+        EXPECT_EQ(cad[i].Point2, second[i]);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -299,6 +300,20 @@ TEST_F(DrawingSheetTest, GeometryNumbersAreFiniteAndWithinTheDrawing) {
         }
         EXPECT_EQ(InDrawingRange(c.inches), std::fabs(c.inches) <= 1.2e7) << "finite and near";
     }
+}
+
+// The check runs for every point of an imported drawing, millions of them: a number within the
+// drawing is taken without the refusal's sentence being made (ten million in well under a
+// second, where making it each time took two).
+TEST_F(DrawingSheetTest, GeometryNumbersWithinTheDrawingAreCheckedQuickly) {
+    const std::string field = "The line (entity 1) on layer \"0\"";
+    const auto start = std::chrono::steady_clock::now();
+    size_t refused = 0;
+    for (int i = 0; i < 10000000; ++i) refused += !GeometryNumberRefusal(field, i * 0.25).empty();
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(refused, 0u);
+    EXPECT_LT(seconds, 1);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <chrono>
 #include <cmath>
 #include <fstream>
+#include <functional>
+#include <limits>
 #include <sstream>
 
 #include "platform/cadimport/cadgeometry.h"
@@ -23,6 +25,13 @@ std::string DxfText(const std::string& blocks, const std::string& entities) {
     if (!blocks.empty()) text += "  0\nSECTION\n  2\nBLOCKS\n" + blocks + "  0\nENDSEC\n";
     text += "  0\nSECTION\n  2\nENTITIES\n" + entities + "  0\nENDSEC\n  0\nEOF\n";
     return text;
+}
+
+// A TEXT turned by `degrees` (group 50).
+std::string TextTurned(double degrees) {
+    std::ostringstream s;
+    s << "  0\nTEXT\n  8\n0\n 10\n1\n 20\n2\n 40\n5\n 50\n" << degrees << "\n  1\nA\n";
+    return s.str();
 }
 
 std::string Block(const std::string& name, const std::string& entities) {
@@ -240,6 +249,108 @@ TEST_F(CadHostileTest, NestedBlockArraysStopAtTheLimitWithAMessage) {
     EXPECT_LT(seconds, 5);
     EXPECT_NE(CadLastError().find("places its blocks inside blocks more than"), std::string::npos)
         << CadLastError();
+}
+
+// Angles many turns round (a billion degrees, 1e30, the largest a file can hold) come within one
+// turn, at once, each where the angle of the file points: no arc or elliptical arc is stepped
+// through its turns, and none takes more points than a whole turn of it.
+TEST_F(CadHostileTest, AnglesOfManyTurnsComeWithinOneTurn) {
+    const double degree = M_PI / 180;
+    const auto at = [](const CadPoint& p, double x, double y) {
+        return std::fabs(p.X - x) < kNear && std::fabs(p.Y - y) < kNear;
+    };
+    const struct Case {
+        const char* what;
+        std::string groups;
+        std::function<void(const CadEntity&)> check;
+    } cases[] = {
+        {"arc to a billion degrees (280 past its last whole turn)",
+         "  0\nARC\n  8\n0\n 10\n50\n 20\n50\n 40\n12\n 50\n90\n 51\n1e9\n",
+         [&](const CadEntity& e) {
+             EXPECT_NEAR(e.StartAngle, 90, kNear);
+             EXPECT_NEAR(e.EndAngle, 280, kNear);
+             EXPECT_TRUE(
+                 at(e.Point4, 50 + 12 * std::cos(280 * degree), 50 + 12 * std::sin(280 * degree)));
+         }},
+        {"arc from 1e30 degrees",
+         "  0\nARC\n  8\n0\n 10\n50\n 20\n50\n 40\n12\n 50\n1e30\n 51\n0\n",
+         [&](const CadEntity& e) {
+             EXPECT_TRUE(at(e.Point3, 50 + 12 * std::cos(e.StartAngle * degree),
+                            50 + 12 * std::sin(e.StartAngle * degree)));
+             EXPECT_FLOAT_EQ(e.EndAngle, 0);
+         }},
+        {"arc to 1.8e302 degrees, beyond a Single",
+         "  0\nARC\n  8\n0\n 10\n5\n 20\n5\n 40\n2\n 50\n0\n 51\n1.8e302\n",
+         [&](const CadEntity& e) {
+             EXPECT_TRUE(at(e.Point4, 5 + 2 * std::cos(e.EndAngle * degree),
+                            5 + 2 * std::sin(e.EndAngle * degree)));
+         }},
+        {"text turned 100 times and a quarter", TextTurned(36090),
+         [](const CadEntity& e) { EXPECT_NEAR(e.Angle, 90, kNear); }},
+        {"text turned 3e301 degrees", TextTurned(3e301), [](const CadEntity&) {}},
+        {"multi-line text turned 1e300 radians",
+         "  0\nMTEXT\n  8\n0\n 10\n0\n 20\n0\n 40\n5\n 50\n1e300\n  1\nFly\n",
+         [](const CadEntity&) {}},
+        {"elliptical arc from 1e30 radians",
+         "  0\nELLIPSE\n  8\n0\n 10\n0\n 20\n0\n 30\n0\n 11\n10\n 21\n0\n 31\n0\n"
+         " 40\n0.5\n 41\n1e30\n 42\n0\n",
+         [&](const CadEntity& e) {
+             for (const CadPoint& p : e.Points)
+                 EXPECT_NEAR(p.X * p.X / 100 + p.Y * p.Y / 25, 1, 1e-4);  // on the ellipse
+             EXPECT_TRUE(at(e.Points.back(), 10, 0));
+         }},
+        {"elliptical arc to 1e7 radians",
+         "  0\nELLIPSE\n  8\n0\n 10\n0\n 20\n0\n 11\n10\n 21\n0\n 40\n0.5\n 41\n0\n"
+         " 42\n1e7\n",
+         [&](const CadEntity& e) {
+             EXPECT_TRUE(at(e.Points.front(), 10, 0));
+             EXPECT_TRUE(at(e.Points.back(), 10 * std::cos(1e7), 5 * std::sin(1e7)));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto start = std::chrono::steady_clock::now();
+        const std::vector<CadEntity> all = Read("turns.dxf", DxfText("", c.groups));
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+                  2);
+        ASSERT_EQ(all.size(), 1u);
+        const CadEntity& e = all[0];
+        for (const float angle : {e.StartAngle, e.EndAngle, e.Angle}) {
+            EXPECT_TRUE(std::isfinite(angle));
+            EXPECT_LE(std::fabs(angle), 360);
+        }
+        if (e.Kind == kCadKindCurve) {
+            EXPECT_GE(e.Points.size(), 2u);
+            EXPECT_LE(e.Points.size(), 73u);  // a whole turn in steps of 5 degrees
+        }
+        c.check(e);
+    }
+}
+
+// The flattening itself: at most a whole turn of any arc, and no points at all of an angle that
+// is no number (which no step could reach).
+TEST_F(CadHostileTest, FlatteningStepsAtMostOneTurnAndNothingOfNoNumber) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::vector<CadPoint> billion = FlattenArc(0, 0, 1, 90, 1e9);
+    ASSERT_FALSE(billion.empty());
+    EXPECT_LE(billion.size(), 73u);
+    EXPECT_NEAR(billion.back().X, std::cos(280 * M_PI / 180), kNear);
+    EXPECT_NEAR(billion.back().Y, std::sin(280 * M_PI / 180), kNear);
+    const std::vector<CadPoint> circle = FlattenArc(0, 0, 1, 0, 360);  // a whole turn stays one
+    EXPECT_EQ(circle.size(), 73u);
+    EXPECT_LE(FlattenArc(0, 0, 1, 1e30, 0).size(), 73u);
+    EXPECT_LE(FlattenEllipse({0, 0, 10, 0, 0.5, -1e300, 1e300}).size(), 73u);
+    EXPECT_LE(FlattenEllipseAxes(0, 0, 10, 0, 0, 5, 1e30, 2).size(), 73u);
+    EXPECT_FALSE(EllipseFigure({0, 0, 10, 0, 0.5, 1e30, 0}).IsWhole());
+    EXPECT_TRUE(EllipseFigure({0, 0, 10, 0, 0.5, 0, 2 * M_PI}).IsWhole());
+    for (const auto& [start, end] : {std::pair{nan, 90.0}, {0.0, inf}, {-inf, 0.0}}) {
+        SCOPED_TRACE(std::to_string(start) + " to " + std::to_string(end));
+        EXPECT_TRUE(FlattenArc(0, 0, 1, start, end).empty());
+        EXPECT_TRUE(FlattenEllipse({0, 0, 10, 0, 0.5, start, end}).empty());
+        EXPECT_TRUE(FlattenEllipseAxes(0, 0, 10, 0, 0, 5, start, end).empty());
+        EXPECT_FALSE(EllipseFigure({0, 0, 10, 0, 0.5, start, end}).IsWhole());
+    }
 }
 
 // A plane tilted about the x axis: the arbitrary-axis rule gives the object's x axis along the

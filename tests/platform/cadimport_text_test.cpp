@@ -3,6 +3,7 @@
 // the line breaks of both kinds of text.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 
 #include "platform/cadimport/cadimport.h"
@@ -130,6 +131,39 @@ TEST_F(CadTextTest, LayerNamesDecodeTheSameInTheTableAndOnTheEntities) {
         ASSERT_EQ(all.size(), 1u);
         EXPECT_EQ(all[0].LayerName, layers[0].Name);
         EXPECT_EQ(all[0].Color, 0x0000FFu) << "the entity takes its layer's red";
+    }
+}
+
+// A TEXT is aligned on its alignment point (groups 11, 21) only by a justification (groups 72,
+// 73), and a plain left-aligned one is written without that point: the text is handed over
+// aligned on the point when it is justified and the file gives the point, else placed by its
+// first point, and no point of it is left without a number.
+TEST_F(CadTextTest, TextsAreAlignedOnTheirAlignmentPointOnlyWhenJustified) {
+    const std::string alignment = " 11\n7\n 21\n8\n";
+    const struct Case {
+        const char* what;
+        std::string groups;  // after the first point (1, 2) and the height
+        bool aligned;
+    } cases[] = {
+        {"plain, without an alignment point", "", false},
+        {"plain, with an alignment point", alignment, false},
+        {"centred (72 = 1)", alignment + " 72\n1\n", true},
+        {"right-aligned at the top (72 = 2, 73 = 3)", alignment + " 72\n2\n 73\n3\n", true},
+        {"top left (73 = 3 alone)", alignment + " 73\n3\n", true},
+        {"right-aligned without its alignment point", " 72\n2\n", false},
+        {"centred, its alignment point without y", " 11\n7\n 72\n1\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<CadEntity> all =
+            Read("", "", "  0\nTEXT\n  8\n0\n 10\n1\n 20\n2\n 30\n0\n 40\n5\n  1\nX\n" + c.groups);
+        ASSERT_EQ(all.size(), 1u);
+        const CadEntity& text = all[0];
+        EXPECT_EQ((text.Flags & 7) != 0, c.aligned);
+        for (const CadPoint& p : {text.Point1, text.Point2})
+            EXPECT_TRUE(std::isfinite(p.X) && std::isfinite(p.Y) && std::isfinite(p.Z));
+        EXPECT_EQ(text.Point1, (CadPoint{1, 2, 0}));
+        if (c.aligned) EXPECT_EQ(text.Point2, (CadPoint{7, 8, 0}));
     }
 }
 

@@ -8,6 +8,8 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 constexpr double kStep = kPi / 36;  // curves are flattened in steps of at most 5 degrees
+// A curve is flattened over at most a whole turn: its steps never pass those of one.
+constexpr int kMostCurveSteps = 72;
 constexpr size_t kMostSplinePoints = 4000;
 
 CadPoint Pt(double x, double y, double z = 0) {
@@ -15,7 +17,18 @@ CadPoint Pt(double x, double y, double z = 0) {
 }
 
 int Steps(double sweep) {
-    return std::max(1, static_cast<int>(std::ceil(std::fabs(sweep) / kStep - 1e-9)));
+    const double steps = std::ceil(std::fabs(sweep) / kStep - 1e-9);
+    if (!(steps < kMostCurveSteps)) return kMostCurveSteps;  // also a sweep of no number
+    return std::max(1, static_cast<int>(steps));
+}
+
+// The span of an elliptical arc counter-clockwise from `start` to `end` (radians), each
+// brought within a turn first: above `least`, and at most a whole turn.
+double ParameterSpan(double start, double end, double least) {
+    double span =
+        AngleWithinTurn(AngleWithinTurn(end, 2 * kPi) - AngleWithinTurn(start, 2 * kPi), 2 * kPi);
+    while (span <= least) span += 2 * kPi;  // twice at most; never for no number
+    return span;
 }
 
 }  // namespace
@@ -72,11 +85,13 @@ std::vector<BulgePoint> FlattenBulge(double x1, double y1, double x2, double y2,
     return points;
 }
 
+double AngleWithinTurn(double angle, double turn) {
+    return std::fabs(angle) > turn ? std::fmod(angle, turn) : angle;
+}
+
 bool EllipseFigure::IsWhole() const {
-    double span = end - start;
     if (start == 0 && end == 0) return true;
-    while (span <= 1e-12) span += 2 * kPi;
-    return std::fabs(span - 2 * kPi) < 1e-6;
+    return std::fabs(ParameterSpan(start, end, 1e-12) - 2 * kPi) < 1e-6;
 }
 
 std::vector<CadPoint> FlattenEllipse(const EllipseFigure& f) {
@@ -89,9 +104,10 @@ std::vector<CadPoint> FlattenEllipse(const EllipseFigure& f) {
 
 std::vector<CadPoint> FlattenEllipseAxes(double cx, double cy, double mx, double my, double nx,
                                          double ny, double start, double end) {
-    double span = end - start;
+    if (!std::isfinite(start) || !std::isfinite(end)) return {};
+    double span = ParameterSpan(start, end, 0);
     if (EllipseFigure{cx, cy, mx, my, 1, start, end}.IsWhole()) span = 2 * kPi;
-    while (span <= 0) span += 2 * kPi;
+    start = AngleWithinTurn(start, 2 * kPi);
     const int n = std::max(8, Steps(span));
     std::vector<CadPoint> points;
     for (int i = 0; i <= n; ++i) {
@@ -104,8 +120,10 @@ std::vector<CadPoint> FlattenEllipseAxes(double cx, double cy, double mx, double
 
 std::vector<CadPoint> FlattenArc(double cx, double cy, double radius, double startDegrees,
                                  double endDegrees) {
-    double sweep = endDegrees - startDegrees;
-    while (sweep <= 0) sweep += 360;
+    if (!std::isfinite(startDegrees) || !std::isfinite(endDegrees)) return {};
+    startDegrees = AngleWithinTurn(startDegrees, 360);
+    double sweep = AngleWithinTurn(AngleWithinTurn(endDegrees, 360) - startDegrees, 360);
+    while (sweep <= 0) sweep += 360;  // twice at most
     const double start = startDegrees * kPi / 180, span = sweep * kPi / 180;
     const int n = Steps(span);
     std::vector<CadPoint> points;

@@ -56,19 +56,27 @@ std::vector<CadPoint> BulgedPolylinePoints(const std::vector<BulgeVertex>& verti
     return points;
 }
 
+// An angle beyond a whole `turn` (360 for degrees, 2 pi for radians) either way brought within
+// one, the direction it gives kept; an angle within a turn, or one that is not a number, as it
+// is. A drawing's angles of many turns (1e30 degrees) are no turn the flattening could step.
+double AngleWithinTurn(double angle, double turn);
+
 // An ellipse of the drawing: centre, major axis end relative to it, minor over major, and the
 // start and end of its arc as parameters (radians).
 struct EllipseFigure {
     double cx, cy, mx, my, ratio, start, end;
     bool IsWhole() const;
 };
+// The points of the ellipse's arc (at most a whole turn of it, however many turns its start and
+// end lie apart); none when the start or the end is not a number.
 std::vector<CadPoint> FlattenEllipse(const EllipseFigure& f);
 // The same with the minor axis given (its end relative to the centre), for an ellipse whose
 // plane is not seen from above: centre (cx, cy), axis ends (mx, my) and (nx, ny), from `start`
 // to `end` (radians, turning from the major axis towards the minor one).
 std::vector<CadPoint> FlattenEllipseAxes(double cx, double cy, double mx, double my, double nx,
                                          double ny, double start, double end);
-// The points of an arc counter-clockwise from `startDegrees` to `endDegrees`, both ends in.
+// The points of an arc counter-clockwise from `startDegrees` to `endDegrees`, both ends in: at
+// most a whole turn; none when an angle is not a number.
 std::vector<CadPoint> FlattenArc(double cx, double cy, double radius, double startDegrees,
                                  double endDegrees);
 

@@ -38,14 +38,15 @@ inline constexpr uint32_t kCadNoColor = 0x1000000;
 // One entity as the library hands it over.
 //  - lines: Points holds the two ends, Point1 to Point2 the same;
 //  - circles and arcs (centre and radius form, Flags 0): Point1 the centre, CurveRadius the
-//    radius, StartAngle and EndAngle in degrees counter-clockwise, Point3 and Point4 the arc's
-//    start and end points;
+//    radius, StartAngle and EndAngle in degrees counter-clockwise (those of the file beyond a
+//    whole turn brought within one), Point3 and Point4 the arc's start and end points;
 //  - ellipses (centre and axis form, Flags 1): Point1 the centre, Point2 the end of the major
 //    axis relative to it, Ratio the minor axis over the major one;
 //  - polylines and curves: Points in order (a closed one repeats its first point at the end),
 //    CurvePointCount = the number of points;
-//  - texts: Point1 the insertion point, Point2 the alignment point, CurveRadius the height,
-//    Angle in degrees, Flags' low three bits non-zero when the text is aligned on Point2.
+//  - texts: Point1 the insertion point, Point2 the alignment point (Point1 when the file gives
+//    none), CurveRadius the height, Angle in degrees (within a turn when the file's lies beyond
+//    one), Flags' low three bits non-zero when the text is aligned on Point2.
 struct CadEntity {
     int16_t Kind = 0;
     int16_t CurvePointCount = 0;

@@ -203,7 +203,7 @@ class DxfCollector : public DL_CreationAdapter {
         const float v = std::strtof(value.c_str(), &end);
         switch (code) {
             case 8:
-                oldLine_.LayerName = LayerNamed(value);
+                oldLine_.LayerName = EntityLayerNamed(value);
                 break;
             case 10:
                 oldLine_.Point1.X = v;
@@ -343,13 +343,21 @@ class DxfCollector : public DL_CreationAdapter {
     void addText(const DL_TextData& d) override {
         CadEntity e = Begin("TEXT", kCadKindText);
         e.Point1 = Pt(d.ipx, d.ipy, d.ipz);
-        e.Point2 = Pt(d.apx, d.apy, d.apz);
         e.CurveRadius = static_cast<float>(d.height);
-        e.Angle = static_cast<float>(d.angle * 180.0 / std::numbers::pi);  // dxflib gives radians
+        // dxflib gives radians.
+        e.Angle = static_cast<float>(AngleWithinTurn(d.angle * 180.0 / std::numbers::pi, 360));
         e.Text = text_.Text(d.text);
-        const int justification = d.hJustification != 0 ? d.hJustification : d.vJustification;
-        e.Flags = static_cast<uint8_t>(justification & 7);
-        if (d.hJustification == 0 && d.vJustification != 0) e.Flags = 1;
+        // The alignment point counts only for a text aligned by its justification (groups 72,
+        // 73), and a plain left-aligned text is written without one: dxflib gives a point the
+        // file leaves out as no number. A text without one is placed by its first point.
+        if (std::isfinite(d.apx) && std::isfinite(d.apy)) {
+            e.Point2 = Pt(d.apx, d.apy, std::isfinite(d.apz) ? d.apz : d.ipz);
+            e.Flags = static_cast<uint8_t>(d.hJustification != 0   ? d.hJustification & 7
+                                           : d.vJustification != 0 ? 1
+                                                                   : 0);
+        } else {
+            e.Point2 = e.Point1;
+        }
         AddInPlane(std::move(e), Axes());
     }
     void addMTextChunk(const std::string& text) override { mtextChunks_ += text; }
@@ -368,7 +376,7 @@ class DxfCollector : public DL_CreationAdapter {
             if (dx != 0 || dy != 0) angle = std::atan2(dy, dx) * 180.0 / std::numbers::pi;
             if (angle < 0) angle += 360;
         }
-        e.Angle = static_cast<float>(angle);
+        e.Angle = static_cast<float>(AngleWithinTurn(angle, 360));
         e.Text = PlainMText(text_.MText(mtextChunks_ + d.text));
         mtextChunks_.clear();
         Add(std::move(e));
@@ -381,7 +389,7 @@ class DxfCollector : public DL_CreationAdapter {
         item.isInsert = true;
         Insert& in = item.insert;
         in.block = d.name;
-        in.layer = LayerNamed(attributes.getLayer());
+        in.layer = EntityLayerNamed(attributes.getLayer());
         in.colour = DxfColour(attributes.getColor(), attributes.getColor24());
         in.lineStyle = LineStyleOf(attributes.getLinetype());
         in.lineWeight = attributes.getWidth() > 0 ? attributes.getWidth() / 100.0f : 0.0f;
@@ -460,7 +468,7 @@ class DxfCollector : public DL_CreationAdapter {
         Count(name);
         CadEntity e;
         e.Kind = kind;
-        e.LayerName = LayerNamed(attributes.getLayer());
+        e.LayerName = EntityLayerNamed(attributes.getLayer());
         e.Color = DxfColour(attributes.getColor(), attributes.getColor24());
         e.LineStyle = LineStyleOf(attributes.getLinetype());
         e.LineWeight = attributes.getWidth() > 0 ? attributes.getWidth() / 100.0f : 0.0f;
@@ -474,6 +482,13 @@ class DxfCollector : public DL_CreationAdapter {
         const auto known = layerNames_.find(raw);
         if (known != layerNames_.end()) return known->second;
         return layerNames_.emplace(raw, text_.Name(raw)).first->second;
+    }
+
+    // The layer an entity names; one whose layer group is empty lies on layer 0, as one without
+    // the group does.
+    const std::string& EntityLayerNamed(const std::string& raw) {
+        static const std::string zero = "0";
+        return raw.empty() ? zero : LayerNamed(raw);
     }
 
     // The plane of the entity whose groups were just read, from its extrusion direction.
@@ -496,6 +511,8 @@ class DxfCollector : public DL_CreationAdapter {
 
     void SetRoundCurve(CadEntity& e, double cx, double cy, double cz, double r, double a1,
                        double a2) {
+        a1 = AngleWithinTurn(a1, 360);
+        a2 = AngleWithinTurn(a2, 360);
         e.Point1 = Pt(cx, cy, cz);
         e.CurveRadius = static_cast<float>(r);
         e.StartAngle = static_cast<float>(a1);
