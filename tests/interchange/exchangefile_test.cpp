@@ -823,7 +823,9 @@ TEST_F(ExchangeFile, AFileOfMoreRecordsThanALibraryHoldsIsRefusedWhole) {
         EXPECT_EQ(count(c.kind, c.symbols), 0);
         EXPECT_EQ(DatabaseManufacturers.UBound(), 0) << "nothing of the file is kept";
         EXPECT_EQ(read.cutInside, "");
-        if (c.kind == kExchangeFixtures) EXPECT_EQ(FixtureDatabase.UBound(), 0);
+        if (c.kind == kExchangeFixtures) {
+            EXPECT_EQ(FixtureDatabase.UBound(), 0);
+        }
     }
     // A lamps read passes over the fixture blocks, however many.
     const ExchangeTextRead lamps = ReadEquipmentExchangeText(
@@ -999,8 +1001,12 @@ TEST_F(ExchangeFile, SingleNumbersBeyondTheDrawingsReachAreLeftOutAndNamed) {
             EXPECT_EQ(read.leftOut, std::vector<std::string>{});
             ASSERT_EQ(SymbolDatabase.UBound(), 1);
             const SymbolDefinition& s = SymbolDatabase(1);
-            if (c.kept == kAngleStart) EXPECT_EQ(s.Lines(1).AngleStart, 12000000.0f);
-            if (c.kept == kFontSize) EXPECT_EQ(s.Texts(1).FontSize, -12000000.0f);
+            if (c.kept == kAngleStart) {
+                EXPECT_EQ(s.Lines(1).AngleStart, 12000000.0f);
+            }
+            if (c.kept == kFontSize) {
+                EXPECT_EQ(s.Texts(1).FontSize, -12000000.0f);
+            }
             if (c.kept == kPointZ) {
                 ASSERT_EQ(SymbolDatabasePoints.UBound(), 1);
                 EXPECT_EQ(SymbolDatabasePoints(1).Z, -12000000.0f);

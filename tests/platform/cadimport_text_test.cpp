@@ -163,7 +163,9 @@ TEST_F(CadTextTest, TextsAreAlignedOnTheirAlignmentPointOnlyWhenJustified) {
         for (const CadPoint& p : {text.Point1, text.Point2})
             EXPECT_TRUE(std::isfinite(p.X) && std::isfinite(p.Y) && std::isfinite(p.Z));
         EXPECT_EQ(text.Point1, (CadPoint{1, 2, 0}));
-        if (c.aligned) EXPECT_EQ(text.Point2, (CadPoint{7, 8, 0}));
+        if (c.aligned) {
+            EXPECT_EQ(text.Point2, (CadPoint{7, 8, 0}));
+        }
     }
 }
 

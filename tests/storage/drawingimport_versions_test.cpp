@@ -500,10 +500,11 @@ TEST_F(DrawingImportFileTest, EveryGeometricNumberOfAMergedItemIsChecked) {
             continue;
         }
         ExpectMergeRefused(result, ui, c.says);
-        if (!ui.Prompts().empty())
+        if (!ui.Prompts().empty()) {
             EXPECT_NE(ui.Prompts()[0].text.find("within 1000000 feet of the drawing's origin"),
                       std::string::npos)
                 << ui.Prompts()[0].text;
+        }
         EXPECT_EQ(CountDrawingEntities(), entities);
         EXPECT_EQ(FileBusy, 0);
     }
