@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <new>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -26,6 +27,7 @@
 #include "storage/drawingimport_steps.h"
 #include "storage/filecheck.h"
 #include "storage/filepass.h"
+#include "storage/itemgeometry.h"
 #include "storage/plotsections.h"
 
 namespace {
@@ -138,40 +140,6 @@ int64_t EntitiesToMerge(const DrawingImportRun& run, const ImportKindChoice& kin
     return n;
 }
 
-// The geometric numbers of an item of each kind, in plan inches (a number the file keeps in feet
-// times 12): its places, Z and heights, sizes, radii, angles, scale and font sizes. Each becomes
-// geometry only within the drawing (GeometryNumberRefusal), as every number from a file does.
-// Prices, weights and a ruler's Min and Max are no geometry.
-std::vector<double> GeometricNumbers(const LineItem& l) {
-    return {l.X1,      l.Y1,       l.Z1,         l.X2,       l.Y2,     l.Z2,      l.CenterX,
-            l.CenterY, l.Aspect,   l.AngleStart, l.AngleEnd, l.Radius, l.Radius2, l.LabelX,
-            l.LabelY,  l.FontSize, l.TrimHgt,    l.Height,   l.Height2};
-}
-std::vector<double> GeometricNumbers(const TextItem& t) {
-    return {t.X, t.Y, t.FontSize};
-}
-std::vector<double> GeometricNumbers(const Ruler& r) {
-    return {r.X, r.Y, r.Length * 12.0, r.FontSize};
-}
-std::vector<double> GeometricNumbers(const LightingPosition& p) {
-    std::vector<double> numbers{p.X,        p.Y,       p.X2,      p.Y2,      p.CenterX,
-                                p.CenterY,  p.Aspect,  p.LabelX,  p.LabelY,  p.AngleStart,
-                                p.AngleEnd, p.SymbolX, p.SymbolY, p.Spaceing};
-    // A boom's height is in feet, any other position's in inches; the length, the radius and the
-    // trims are in feet.
-    numbers.push_back(p.Type == kRigBoom ? p.Height * 12.0 : p.Height);
-    for (const float feet : {p.Length, p.Radius, p.TrimL, p.TrimR}) numbers.push_back(feet * 12.0);
-    return numbers;
-}
-std::vector<double> GeometricNumbers(const SymbolPlacement& s) {
-    std::vector<double> numbers{s.X, s.Y, s.Scale, s.Trim * 12.0};
-    for (int k = 1; k <= kPlacementTexts; ++k) {
-        const SymbolTextSlot& text = s.Texts(k);
-        numbers.insert(numbers.end(), {text.X, text.Y, text.FontSize});
-    }
-    return numbers;
-}
-
 // The refusal of a number of an item of the other design, naming the item (its kind and its
 // number in the other file), as `what` says it ("The line 3").
 std::string OtherDesignRefusal(const std::string& what, double inches) {
@@ -187,14 +155,13 @@ std::string RowsOutsideTheDrawing(const VbArray<R>& imported, int16_t sourceDraw
     for (int32_t k = 1; k <= imported.UBound(); ++k) {
         const R& row = imported(k);
         if (row.Page != sourceDrawing || row.Flag != 0) continue;
-        for (const double v : GeometricNumbers(row)) {
-            if (InDrawingRange(v)) continue;
+        if (const std::optional<double> v = NumberOutsideTheDrawing(row)) {
             // Appended piece by piece: GCC 12 misreads a sum starting with a short literal.
             std::string item = "The ";
             item += kind;
             item += ' ';
             item += std::to_string(k);
-            return OtherDesignRefusal(item, v);
+            return OtherDesignRefusal(item, *v);
         }
     }
     return {};

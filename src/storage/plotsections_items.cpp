@@ -56,7 +56,7 @@ void YieldEvery(int32_t examined) {
 }  // namespace items_io
 
 void PlotFileIO_Graphics(const KeyPass& pass) {
-    const items_io::RenumberedSection<SymbolPlacement> section{
+    items_io::RenumberedSection<SymbolPlacement> section{
         SymbolPlacements,
         "Graphics",
         "Number",
@@ -67,6 +67,7 @@ void PlotFileIO_Graphics(const KeyPass& pass) {
             return items_io::OnDrawingInUse(s.Page, drawings);
         },
     };
+    section.outsideKind = "placed symbol";
     section.Run(pass);
 }
 
@@ -82,11 +83,12 @@ void PlotFileIO_Texts(const KeyPass& pass) {
     };
     section.yields = true;
     section.showsIndex = true;
+    section.outsideKind = "text";
     section.Run(pass);
 }
 
 void PlotFileIO_Rulers(const KeyPass& pass) {
-    const items_io::RenumberedSection<Ruler> section{
+    items_io::RenumberedSection<Ruler> section{
         Rulers,
         "RULERS",
         "Number",
@@ -95,6 +97,7 @@ void PlotFileIO_Rulers(const KeyPass& pass) {
         kRulerKeys,
         [](const Ruler& r, int32_t drawings) { return r.Page <= drawings; },
     };
+    section.outsideKind = "ruler";
     section.Run(pass);
 }
 

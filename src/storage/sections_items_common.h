@@ -12,6 +12,7 @@
 #include "model/fieldkeys.h"
 #include "model/keyreadplan.h"
 #include "storage/filepass.h"
+#include "storage/itemgeometry.h"
 
 namespace items_io {
 
@@ -92,6 +93,10 @@ struct RenumberedSection {
     // The progress shows the table index of the item in hand (else its
     // section number).
     bool showsIndex = false;
+    // Reading: the kind of item ("text") whose geometric numbers are held to the drawing; an
+    // item with one outside it is left out and named (LeaveOutItemOutsideTheDrawing). None:
+    // no number is checked.
+    const char* outsideKind = nullptr;
 
     void Run(const KeyPass& pass) const {
         if (pass.Writing())
@@ -132,6 +137,8 @@ struct RenumberedSection {
             StatusItem = i;
             pass.failedSteps +=
                 plan.Read(table(i), ItemSectionName(itemStem, i), ItemPass(pass, i, i));
+            if constexpr (HasGeometricNumbers<R>)
+                if (outsideKind) LeaveOutItemOutsideTheDrawing(table(i), outsideKind, i);
         }
     }
 

@@ -2,6 +2,7 @@
 // its DMX accessory patches.
 #include "model/keyreadplan.h"
 #include "model/plot_tables.h"
+#include "storage/itemgeometry.h"
 #include "storage/plotsections.h"
 #include "storage/sections_items_common.h"
 
@@ -46,6 +47,7 @@ void PlotFileIO_Instruments(const KeyPass& pass) {
             StatusItem = n;
             plan.Read(unit, items_io::ItemSectionName("INSTRUMENT", n),
                       items_io::ItemPass(pass, i, n));
+            LeaveOutItemOutsideTheDrawing(unit, "instrument", n);
         };
         if (items_io::ReadCount(pass, "INSTRUMENTS", "MAXINSTRUMENTS", "instruments", true,
                                 count) == items_io::CountRead::Found) {

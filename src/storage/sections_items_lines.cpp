@@ -1,13 +1,16 @@
 // The LINES section of the design file (line items with the points of the
 // polylines) and the CABLES section.
 #include <algorithm>
+#include <charconv>
 #include <optional>
 #include <unordered_map>
 #include <vector>
 
+#include "base/vbnumbers.h"
 #include "model/keyreadplan.h"
 #include "model/plot_tables.h"
 #include "model/polypoints_ops.h"
+#include "storage/itemgeometry.h"
 #include "storage/plotsections.h"
 #include "storage/sections_items_common.h"
 
@@ -50,9 +53,42 @@ void WritePoints(const std::vector<int32_t>& points, std::string_view section,
     }
 }
 
+// A point text of four numbers of which X, Y or Z is more than a point holds, or is spelled as no
+// number or infinity ("1e39", "nan", "-inf"): the first such coordinate. Nothing for any other
+// text, which is no point at all.
+std::optional<double> CoordinateBeyondAPoint(std::string_view text) {
+    std::string_view fields[4];
+    size_t n = 0;
+    for (size_t start = 0;;) {
+        const size_t comma = text.find(',', start);
+        if (n == 4) return std::nullopt;  // more than four fields
+        fields[n++] =
+            text.substr(start, comma == std::string_view::npos ? text.npos : comma - start);
+        if (comma == std::string_view::npos) break;
+        start = comma + 1;
+    }
+    if (n != 4 || !vb::IsNumeric(fields[0])) return std::nullopt;
+    std::optional<double> beyond;
+    for (size_t k = 1; k < 4; ++k) {
+        const std::string field = TrimSpaces(fields[k]);
+        double v = 0;
+        if (vb::IsNumeric(field)) {
+            v = vb::CDbl(field);
+        } else {
+            const auto [end, fault] = std::from_chars(field.data(), field.data() + field.size(), v);
+            if (fault != std::errc() || end != field.data() + field.size()) return std::nullopt;
+        }
+        if (!beyond && !InDrawingRange(v)) beyond = v;
+    }
+    return beyond;
+}
+
 // Appends the points of a polyline read from its section; the order number
-// comes from the text. A point text that is damaged adds no point.
-void ReadPoints(const LineItem& line, std::string_view section, const KeyPass& pass) {
+// comes from the text. A point text that is damaged adds no point; a point
+// outside the drawing adds none either and is noted as damage, naming the
+// point and the line (its section number `lineNumber`).
+void ReadPoints(const LineItem& line, int32_t lineNumber, std::string_view section,
+                const KeyPass& pass) {
     int32_t count = 0;
     if (items_io::ReadCount(pass, section, "NumberOfPolylinePoints", "polyline points", true,
                             count) != items_io::CountRead::Found)
@@ -62,8 +98,20 @@ void ReadPoints(const LineItem& line, std::string_view section, const KeyPass& p
         RunKeyStep(pass, [&] {
             const std::string key = SlotKeyName("PolyPoint", k);
             if (!TransferText(pass, section, key, text)) return;
-            const std::optional<PolyPointValue> v = ParsePolyPointText(TrimSpaces(text));
-            if (!v) throw VbError::TypeMismatch();
+            const std::string trimmed = TrimSpaces(text);
+            const std::optional<PolyPointValue> v = ParsePolyPointText(trimmed);
+            if (!v) {
+                if (const std::optional<double> beyond = CoordinateBeyondAPoint(trimmed)) {
+                    NotePointOutsideTheDrawing(lineNumber, k, *beyond);
+                    return;
+                }
+                throw VbError::TypeMismatch();
+            }
+            for (const float c : {v->X, v->Y, v->Z}) {
+                if (InDrawingRange(c)) continue;
+                NotePointOutsideTheDrawing(lineNumber, k, c);
+                return;
+            }
             AddPlotPolyPoint(line.lineID, v->idx, v->X, v->Y, v->Z);
         });
     }
@@ -118,7 +166,9 @@ void PlotFileIO_Lines(const KeyPass& pass) {
         StatusItem = n;
         const items_io::ItemSectionName section("LINE", n);
         plan.Read(l, section, items_io::ItemPass(pass, i, n));
-        if (l.Type == kShapePolyline) ReadPoints(l, section, pass);
+        // A line left out takes none of its points along: they would belong to no line.
+        if (LeaveOutItemOutsideTheDrawing(l, "line", n)) return;
+        if (l.Type == kShapePolyline) ReadPoints(l, n, section, pass);
     };
     int32_t count = 0;
     if (items_io::ReadCount(pass, "LINES", "Number", "line items", true, count) ==

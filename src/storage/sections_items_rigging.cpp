@@ -4,6 +4,7 @@
 
 #include "model/plot_tables.h"
 #include "model/positiontypes.h"
+#include "storage/itemgeometry.h"
 #include "storage/plotsections.h"
 #include "storage/sections_items_common.h"
 
@@ -52,6 +53,9 @@ void PlotFileIO_LightingPositions(const KeyPass& pass) {
         StatusItem = i;
         TransferRecord(LightingPositions(i), items_io::ItemSection("LightingPosition", i),
                        kLightingPositionKeys, items_io::ItemPass(pass, i, i));
+        // Left out as a deleted position, which keeps its index: the instruments hung on it are
+        // taken off it when the design is opened (RepairOpenedInstruments).
+        LeaveOutItemOutsideTheDrawing(LightingPositions(i), "lighting position", i);
     }
 }
 

@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
+#include <string>
+#include <vector>
 
 #include "items_testing.h"
 #include "model/library_equipment.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
 #include "model/positiontypes.h"
+#include "model/sheets_drawing.h"
 #include "model/symbols_definition.h"
 #include "plotfile_testing.h"
 #include "setup_design.h"
@@ -614,6 +618,234 @@ TEST_F(ItemsDesignTest, TheWholeDesignSavesLineByLineTheBytesTheTableGives) {
     EXPECT_TRUE(SharedDataFile().WritesLineByLine());
     EXPECT_EQ(CloseDataFile(), 1) << DataFileLastError();
     EXPECT_EQ(plotfile_test::ReadBytes(byLines.path()), bytes);
+}
+
+// One live item of every kind a design file holds on drawing 1, and a second line: what the tests
+// of numbers outside the drawing open, with `extra` added.
+std::vector<StoreValue> OneItemOfEachKind(std::vector<StoreValue> extra) {
+    std::vector<StoreValue> values{
+        Int("LINES", "Number", 2),
+        Int("LINE1", "Page", 1),
+        Int("LINE1", "Type", kShapeLine),
+        Sng("LINE1", "X2", 10.0f),
+        Int("LINE2", "Page", 1),
+        Int("LINE2", "Type", kShapeLine),
+        Sng("LINE2", "X2", 20.0f),
+        Int("TEXTS", "Number", 1),
+        Int("TEXT1", "Page", 1),
+        Txt("TEXT1", "Text", "T"),
+        Int("RULERS", "Number", 1),
+        Int("RULER1", "Page", 1),
+        Int("LightingPositions", "NumberOfPositions", 1),
+        Int("LightingPosition1", "Page", 1),
+        Txt("LightingPosition1", "Name", "Electric 1"),
+        Int("Graphics", "Number", 1),
+        Int("Graphic1", "Page", 1),
+        Int("INSTRUMENTS", "MAXINSTRUMENTS", 1),
+        Int("INSTRUMENT1", "Page", 1),
+        Txt("INSTRUMENT1", "Number", "1"),
+    };
+    for (StoreValue& v : extra) values.push_back(std::move(v));
+    return values;
+}
+
+template <class R>
+int32_t LiveRows(const VbArray<R>& table) {
+    int32_t n = 0;
+    if (table.IsCreated())
+        for (int32_t i = 1; i <= table.UBound(); ++i) n += table(i).Flag == 0;
+    return n;
+}
+
+// Opens the design at `path` expecting no message.
+void OpenWithoutAWord(const std::string& path) {
+    SymbolLibraryLoaded = -1;
+    LoadSystemFontList();
+    ScriptedUi ui;
+    EXPECT_EQ(OpenPlotFile(path, 0, 0), 0) << ui.PromptLog();
+    EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
+}
+
+// An item read from a design file with a geometric number that is not a number, infinite or
+// beyond the drawing is left out of the design and named in the one damage message; the other
+// items are read. A number the file keeps in feet is checked as feet, and a number within the
+// drawing opens without a word.
+TEST_F(ItemsDesignTest, AnItemWithANumberOutsideTheDrawingIsLeftOutAndNamed) {
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* section;
+        const char* key;
+        float value;
+        const char* says;  // nullptr: read without a word
+    };
+    const Case cases[] = {
+        {"LINE1", "CenterX", 1e30f, "A place or size of the line 1 ("},
+        {"LINE1", "Radius", kNaN, "A place or size of the line 1 is not a number."},
+        {"LINE1", "Z1", kInf, "A place or size of the line 1 is infinite."},
+        {"LINE1", "FontSize", -kInf, "A place or size of the line 1 is infinite."},
+        {"TEXT1", "FontSize", kInf, "A place or size of the text 1 is infinite."},
+        {"TEXT1", "Y", 2e7f, "A place or size of the text 1 ("},
+        {"RULER1", "Length", 2e6f, "A place or size of the ruler 1 (2000000 feet)"},
+        {"RULER1", "Length", 9e5f, nullptr},
+        {"LightingPosition1", "Length", kNaN,
+         "A place or size of the lighting position 1 is not a number."},
+        {"LightingPosition1", "TrimL", -2e6f,
+         "A place or size of the lighting position 1 (-2000000 feet)"},
+        {"LightingPosition1", "TrimR", 9e5f, nullptr},
+        {"Graphic1", "Scale", kNaN, "A place or size of the placed symbol 1 is not a number."},
+        {"Graphic1", "TEXT3X", -1e30f, "A place or size of the placed symbol 1 ("},
+        {"INSTRUMENT1", "X", 1e30f, "A place or size of the instrument 1 ("},
+        {"INSTRUMENT1", "FocusZ", kNaN, "A place or size of the instrument 1 is not a number."},
+        {"INSTRUMENT1", "Trim", 2e6f, "A place or size of the instrument 1 (2000000 feet)"},
+        {"INSTRUMENT1", "Attribute3Y", kInf, "A place or size of the instrument 1 is infinite."},
+        {"INSTRUMENT1", "Trim", 9e5f, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.section) + " " + c.key);
+        ResetProgramState();
+        DrawingCount = "3";
+        DesignFile file;
+        WriteStore(file.path(),
+                   WholeFile("10.0.0", OneItemOfEachKind({Sng(c.section, c.key, c.value)})));
+        if (c.says == nullptr) {
+            OpenWithoutAWord(file.path());
+            EXPECT_EQ(LiveRows(LineItems) + LiveRows(TextItems) + LiveRows(Rulers) +
+                          LiveRows(LightingPositions) + LiveRows(SymbolPlacements) +
+                          LiveRows(Instruments),
+                      7);
+            continue;
+        }
+        const std::string message = OpenReportingDamage(file.path());
+        EXPECT_NE(message.find(std::string("- ") + c.says), std::string::npos) << message;
+        EXPECT_NE(message.find("within 1000000 feet of the drawing's origin"), std::string::npos)
+            << message;
+        EXPECT_NE(message.find(" was left out."), std::string::npos) << message;
+        EXPECT_TRUE(message.ends_with("The rest of the design was read.")) << message;
+        // Only the item named is left out.
+        EXPECT_EQ(LiveRows(LineItems) + LiveRows(TextItems) + LiveRows(Rulers) +
+                      LiveRows(LightingPositions) + LiveRows(SymbolPlacements) +
+                      LiveRows(Instruments),
+                  6);
+        ASSERT_EQ(LineItems.UBound(), 2);
+        EXPECT_EQ(LineItems(2).Flag, 0);
+        EXPECT_EQ(LineItems(2).X2, 20.0f);
+    }
+}
+
+// A point of a polyline outside the drawing is left out of its line and named, whether the
+// single it is read into holds it (1e38) or not (1e39, NaN, infinity); the line and its other
+// points are read. A point within the drawing is read as before, and a text that is no point adds
+// nothing without a word, as any damaged key.
+TEST_F(ItemsDesignTest, APolylinePointOutsideTheDrawingIsLeftOutAndNamed) {
+    const struct {
+        const char* point;
+        const char* says;  // nullptr: no message
+        int32_t points;    // in use after the open
+    } cases[] = {
+        {"2,1e38,0,0", "The point 2 of the line 1 (", 1},
+        {"2,0,1e39,0", "The point 2 of the line 1 (", 1},
+        {"2,0,0,-2e7", "The point 2 of the line 1 (", 1},
+        {"2,0,0,nan", "The point 2 of the line 1 is not a number.", 1},
+        {"2,-inf,0,0", "The point 2 of the line 1 is infinite.", 1},
+        {"2,5,5,5", nullptr, 2},
+        {"2,abc,5,5", nullptr, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.point);
+        ResetProgramState();
+        DrawingCount = "3";
+        DesignFile file;
+        WriteStore(
+            file.path(),
+            WholeFile("10.0.0", {Int("LINES", "Number", 1), Int("LINE1", "Page", 1),
+                                 Int("LINE1", "Type", kShapePolyline), Txt("LINE1", "lineID", "P"),
+                                 Int("LINE1", "NumberOfPolylinePoints", 2),
+                                 Txt("LINE1", "PolyPoint1", "1,1,2,3"),
+                                 Txt("LINE1", "PolyPoint2", c.point)}));
+        if (c.says == nullptr) {
+            OpenWithoutAWord(file.path());
+        } else {
+            const std::string message = OpenReportingDamage(file.path());
+            EXPECT_NE(message.find(std::string("- ") + c.says), std::string::npos) << message;
+            EXPECT_NE(message.find("The point was left out."), std::string::npos) << message;
+        }
+        ASSERT_EQ(LiveRows(LineItems), 1);
+        int32_t inUse = 0;
+        for (int32_t i = 1; i <= PolylinePoints.UBound(); ++i) {
+            const PolylinePoint& p = PolylinePoints(i);
+            if (!PlotPolyPointInUse(p)) continue;
+            ++inUse;
+            EXPECT_TRUE(InDrawingRange(p.X) && InDrawingRange(p.Y) && InDrawingRange(p.Z));
+        }
+        EXPECT_EQ(inUse, c.points);
+        EXPECT_EQ(PolylinePoints(1).X, 1.0f);
+    }
+}
+
+// Leaving an item out moves no reference to another: a polyline left out takes its points with
+// it while the next line keeps its own, a lighting position left out keeps its index so the
+// instrument on the next position stays on it (and the one on it is taken off it when the
+// design is opened), and a save of the design read keeps nothing of what was left out.
+TEST_F(ItemsDesignTest, AnItemLeftOutMovesNoReference) {
+    DesignFile file;
+    WriteStore(file.path(),
+               WholeFile("10.0.0", {Int("LINES", "Number", 2),
+                                    Int("LINE1", "Page", 1),
+                                    Int("LINE1", "Type", kShapePolyline),
+                                    Txt("LINE1", "lineID", "A"),
+                                    Sng("LINE1", "Height", std::numeric_limits<float>::quiet_NaN()),
+                                    Int("LINE1", "NumberOfPolylinePoints", 1),
+                                    Txt("LINE1", "PolyPoint1", "1,1,1,1"),
+                                    Int("LINE2", "Page", 1),
+                                    Int("LINE2", "Type", kShapePolyline),
+                                    Txt("LINE2", "lineID", "B"),
+                                    Int("LINE2", "NumberOfPolylinePoints", 1),
+                                    Txt("LINE2", "PolyPoint1", "1,2,2,2"),
+                                    Int("LightingPositions", "NumberOfPositions", 2),
+                                    Int("LightingPosition1", "Page", 1),
+                                    Txt("LightingPosition1", "Name", "Far"),
+                                    Sng("LightingPosition1", "X", 1e30f),
+                                    Int("LightingPosition2", "Page", 1),
+                                    Txt("LightingPosition2", "Name", "Near"),
+                                    Int("INSTRUMENTS", "MAXINSTRUMENTS", 2),
+                                    Int("INSTRUMENT1", "Page", 1),
+                                    Txt("INSTRUMENT1", "Number", "1"),
+                                    Int("INSTRUMENT1", "HolderNumber", 1),
+                                    Int("INSTRUMENT2", "Page", 1),
+                                    Txt("INSTRUMENT2", "Number", "2"),
+                                    Int("INSTRUMENT2", "HolderNumber", 2)}));
+    const std::string message = OpenReportingDamage(file.path());
+    EXPECT_NE(message.find("- A place or size of the line 1 is not a number."), std::string::npos)
+        << message;
+    EXPECT_NE(message.find("- A place or size of the lighting position 1 ("), std::string::npos)
+        << message;
+    ASSERT_EQ(LineItems.UBound(), 2);
+    EXPECT_EQ(LineItems(1).Flag, -1);
+    EXPECT_EQ(LineItems(2).Flag, 0);
+    ASSERT_EQ(PolylinePoints.UBound(), 1);
+    EXPECT_EQ(PolylinePoints(1).lineID, "B");
+    ASSERT_EQ(LightingPositions.UBound(), 2);
+    EXPECT_EQ(LightingPositions(1).Flag, -1);
+    EXPECT_EQ(LightingPositions(2).Flag, 0);
+    ASSERT_EQ(LiveRows(Instruments), 2);
+    EXPECT_EQ(RepairOpenedInstruments(), 1);
+    for (int32_t i = 1; i <= 2; ++i) {
+        const Instrument& unit = Instruments(i);
+        EXPECT_EQ(unit.HolderNumber, unit.Number == "2" ? 2 : 0) << unit.Number;
+    }
+
+    ScriptedUi ui;
+    ASSERT_EQ(OpenPlotFile(file.path(), 1, 2), 0) << ui.PromptLog();
+    EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
+    ResetProgramState();
+    DrawingCount = "3";
+    OpenWithoutAWord(file.path());
+    EXPECT_EQ(LiveRows(LineItems), 1);
+    ASSERT_EQ(PolylinePoints.UBound(), 1);
+    EXPECT_EQ(PolylinePoints(1).lineID, "B");
+    EXPECT_EQ(LiveRows(LightingPositions), 1);
+    EXPECT_EQ(LiveRows(Instruments), 2);
 }
 
 }  // namespace
