@@ -35,19 +35,22 @@ std::string PolyPointText(int32_t k, float x, float y, float z) {
     return t;
 }
 
-std::optional<PolyPointValue> ParsePolyPointText(std::string_view text) {
-    std::string_view fields[4];
-    int n = 0;
-    size_t start = 0;
-    while (true) {
+bool PolyPointFields(std::string_view text, std::array<std::string_view, 4>& fields) {
+    size_t n = 0;
+    for (size_t start = 0;;) {
         const size_t comma = text.find(',', start);
-        if (n == 4) return std::nullopt;  // more than four fields
+        if (n == 4) return false;  // more than four fields
         fields[n++] =
             text.substr(start, comma == std::string_view::npos ? text.npos : comma - start);
         if (comma == std::string_view::npos) break;
         start = comma + 1;
     }
-    if (n != 4) return std::nullopt;
+    return n == 4;
+}
+
+std::optional<PolyPointValue> ParsePolyPointText(std::string_view text) {
+    std::array<std::string_view, 4> fields;
+    if (!PolyPointFields(text, fields)) return std::nullopt;
     try {
         PolyPointValue p;
         p.idx = vb::CLng(fields[0]);

@@ -2,6 +2,7 @@
 // LineItem: one drawn shape of the plot (line, rectangle, circle, ellipse,
 // arc, polyline or picture), and PolylinePoint: one vertex of a polyline,
 // tied to its line by the line's lineID. With the line's design-file keys.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -127,6 +128,9 @@ struct PolyPointValue {
     float Z = 0.0f;
 };
 std::optional<PolyPointValue> ParsePolyPointText(std::string_view text);
+// The four comma-separated fields of a point text, as ParsePolyPointText reads them; false for a
+// text of another number of fields.
+bool PolyPointFields(std::string_view text, std::array<std::string_view, 4>& fields);
 
 namespace line_keys {
 // "Layer": older files store it 10 lower; missing or 0 gives 10.

@@ -1,6 +1,7 @@
 // The LINES section of the design file (line items with the points of the
 // polylines) and the CABLES section.
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <optional>
 #include <unordered_map>
@@ -57,17 +58,8 @@ void WritePoints(const std::vector<int32_t>& points, std::string_view section,
 // number or infinity ("1e39", "nan", "-inf"): the first such coordinate. Nothing for any other
 // text, which is no point at all.
 std::optional<double> CoordinateBeyondAPoint(std::string_view text) {
-    std::string_view fields[4];
-    size_t n = 0;
-    for (size_t start = 0;;) {
-        const size_t comma = text.find(',', start);
-        if (n == 4) return std::nullopt;  // more than four fields
-        fields[n++] =
-            text.substr(start, comma == std::string_view::npos ? text.npos : comma - start);
-        if (comma == std::string_view::npos) break;
-        start = comma + 1;
-    }
-    if (n != 4 || !vb::IsNumeric(fields[0])) return std::nullopt;
+    std::array<std::string_view, 4> fields;
+    if (!PolyPointFields(text, fields) || !vb::IsNumeric(fields[0])) return std::nullopt;
     std::optional<double> beyond;
     for (size_t k = 1; k < 4; ++k) {
         const std::string field = TrimSpaces(fields[k]);
