@@ -295,6 +295,21 @@ std::string CadKindName(int16_t kind) {
     }
 }
 
+// What a refusal of a drawing's own number tells the user to do.
+constexpr const char* kCorrectTheDrawing =
+    " Correct the drawing in the program that made it and import it again.";
+
+}  // namespace
+
+std::string CadNegativeSizeRefusal(const CadEntity& e, const std::string& field) {
+    if (!(e.CurveRadius < 0)) return {};
+    const bool text = e.Kind == kCadKindText || e.Kind == kCadKindMText;
+    return field + (text ? "'s height (" : "'s radius (") + vb::CStr(e.CurveRadius) +
+           " in the drawing's units) is below 0." + kCorrectTheDrawing;
+}
+
+namespace {
+
 // "" when the entity's sizes and angles are numbers the conversion can take, else the sentence
 // that names the first one it cannot. Sizes are at the import's scale (inches).
 std::string CadEntityNumberRefusal(const CadEntity& e, const std::string& field, double scale) {
@@ -302,13 +317,7 @@ std::string CadEntityNumberRefusal(const CadEntity& e, const std::string& field,
     const std::string size = field + (text ? "'s height" : "'s radius");
     if (std::string refusal = GeometryNumberRefusal(size, e.CurveRadius * scale); !refusal.empty())
         return refusal;
-    const std::string correct =
-        " Correct the drawing in the program that made it and import it again.";
-    // A DXF radius or text height is never below 0: a mirrored circle or text has its plane
-    // turned over instead.
-    if (e.CurveRadius < 0)
-        return size + " (" + vb::CStr(e.CurveRadius) + " in the drawing's units) is below 0." +
-               correct;
+    if (std::string refusal = CadNegativeSizeRefusal(e, field); !refusal.empty()) return refusal;
     if (e.Flags == 1 && (e.Kind == kCadKindEllipse || e.Kind == kCadKindArc)) {
         const double minor = std::hypot(e.Point2.X, e.Point2.Y) * scale * e.Ratio;
         if (std::string refusal = GeometryNumberRefusal(field + "'s minor axis", minor);
@@ -319,7 +328,7 @@ std::string CadEntityNumberRefusal(const CadEntity& e, const std::string& field,
         if (std::isfinite(degrees)) return {};
         return field + "'s " + which + " is " +
                (std::isnan(degrees) ? "not a number" : "infinite") +
-               ": an angle must be a number of degrees." + correct;
+               ": an angle must be a number of degrees." + kCorrectTheDrawing;
     };
     std::string refusal;
     if (text) refusal = angle("angle", e.Angle);

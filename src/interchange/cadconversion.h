@@ -22,6 +22,10 @@ int32_t CountCadConversion(const CadImportView& view);
 // range (GeometryNumberRefusal); otherwise the refusal naming the first entity that does not
 // (its kind, its place in the drawing and its layer).
 std::string CadConversionRangeRefusal(const CadImportView& view);
+// "" unless the entity's radius or text height is below 0, which a DXF one never is (a mirrored
+// circle or text has its plane turned over instead); then the sentence naming `field` ("The
+// circle (entity 2) on layer "0"") that says so. Both DXF imports refuse such an entity.
+std::string CadNegativeSizeRefusal(const CadEntity& e, const std::string& field);
 
 // The whole command: stores the page size and scale in the current drawing, takes each layer's
 // plot layer from plotLayers (row i at index i - 1), converts, checks the entity limit and marks

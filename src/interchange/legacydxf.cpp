@@ -17,6 +17,7 @@
 #include "cad/placing/create_lines.h"
 #include "cad/placing/placementstate.h"
 #include "cad/tools/toolstate.h"
+#include "interchange/cadconversion.h"
 #include "interchange/legacydxfreader.h"
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
@@ -113,14 +114,7 @@ std::string EntityRangeRefusal(const CadEntity& e, int64_t index, const DxfPlace
         const std::string refusal = GeometryNumberRefusal(field, v);
         if (!refusal.empty()) return refusal;
     }
-    // A DXF radius or text height is never below 0: a mirrored circle or text has its plane
-    // turned over instead.
-    if (e.CurveRadius < 0)
-        return field + (e.Kind == kCadKindText ? "'s height (" : "'s radius (") +
-               vb::CStr(e.CurveRadius) +
-               " in the drawing's units) is below 0. Correct the drawing in the program that "
-               "made it and import it again.";
-    return {};
+    return CadNegativeSizeRefusal(e, field);
 }
 
 class LegacyImporter {

@@ -217,10 +217,6 @@ void ResetDrawingSheets() {
     DrawingSheetValues() = DrawingSheetsState{};
 }
 
-bool InDrawingRange(double inches) {
-    return std::isfinite(inches) && std::fabs(inches) <= kDrawingRangeInches;
-}
-
 std::string GeometryNumberRefusal(const std::string& field, double inches, bool isLength) {
     // Most values are within the drawing: the sentence is made only for one that is not, so that
     // the points of a large drawing are checked quickly.

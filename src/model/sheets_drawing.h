@@ -2,6 +2,7 @@
 // The drawing sheets of a design: 20 drawings, each a sheet of some page
 // size at some scale with a title block, a measuring origin and a zoom.
 // Element 0 is the sheet of the graphic symbol editor.
+#include <cmath>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -17,8 +18,12 @@ inline constexpr double kDrawingRangeFeet = 1.0e6;
 // The same in plan units (inches, 12 to a foot).
 inline constexpr double kDrawingRangeInches = kDrawingRangeFeet * 12.0;
 
-// Whether a plan coordinate (inches) is a finite number within the drawing range.
-bool InDrawingRange(double inches);
+// Whether a plan coordinate (inches) is a finite number within the drawing range (a NaN
+// compares false, an infinity lies beyond). Inline: every number of every item of a design read
+// passes it.
+inline bool InDrawingRange(double inches) {
+    return std::fabs(inches) <= kDrawingRangeInches;
+}
 // The one check a number read from a file or typed in a box passes before it becomes
 // geometry: "" when `inches` (plan units) is finite and within kDrawingRangeInches of 0 and,
 // for a length, also above 0; otherwise the sentence that names `field` (such as "The pipe

@@ -4,7 +4,6 @@
 // and the design reader the items it reads with the same lists.
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -98,13 +97,7 @@ concept HasGeometricNumbers = requires(const R& row) {
 // nothing when each lies within it.
 template <HasGeometricNumbers R>
 std::optional<double> NumberOutsideTheDrawing(const R& row) {
-    // InDrawingRange's test, made here: every item of a large design passes it as it is read,
-    // all its numbers at once. A NaN compares false, an infinity lies beyond the range.
-    const GeometricNumberList numbers = GeometricNumbers(row);
-    bool inside = true;
-    for (const double v : numbers) inside &= std::fabs(v) <= kDrawingRangeInches;
-    if (inside) return std::nullopt;
-    for (const double v : numbers)
+    for (const double v : GeometricNumbers(row))
         if (!InDrawingRange(v)) return v;
     return std::nullopt;
 }
