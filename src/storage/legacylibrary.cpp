@@ -1,7 +1,9 @@
 #include "storage/legacylibrary.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <unordered_set>
 #include <utility>
@@ -261,7 +263,6 @@ void LegacyLibraryBody(LegacyIO& io, LegacyLibraryContent& c, bool inPlotFile) {
 }
 
 int32_t ApplyLegacyLibrary(LegacyLibraryContent&& c, LegacyLibraryMode mode) {
-    const int32_t lampCount = c.lamps.UBound();
     int32_t skipped = 0;
     if (mode == LegacyLibraryMode::Replace) {
         FixtureTypes = std::move(c.types);
@@ -274,7 +275,11 @@ int32_t ApplyLegacyLibrary(LegacyLibraryContent&& c, LegacyLibraryMode mode) {
         skipped += MergeNew(Gels, c.gels);
         if (c.hasGobos) skipped += MergeNew(Gobos, c.gobos);
     }
-    if (lampCount >= MaxLamps) MaxLamps = static_cast<int16_t>(lampCount + 10);
+    // The limit is held in 16 bits: a table of more than 32757 lamps raises it to 32767.
+    const int32_t held = Lamps.IsCreated() ? Lamps.UBound() : 0;
+    if (held >= MaxLamps)
+        MaxLamps =
+            static_cast<int16_t>(std::min<int32_t>(held + 10, std::numeric_limits<int16_t>::max()));
     GelLibrarySort();
     RelinkInventorySymbols();
     return skipped;

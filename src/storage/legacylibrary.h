@@ -33,8 +33,8 @@ void LegacyLibraryBody(LegacyIO& io, LegacyLibraryContent& content, bool inPlotF
 // Merge: a record is added only when no record of its kind has the same name (fixture types by
 // maker and model, or alias when both are empty; lamps by maker and code; gels and gobos by maker
 // and name; letter case aside); returns the number of records passed over. Both sort the gels,
-// raise the lamp limit to the body's lamp count plus 10 when it reaches it, and relink the fixture
-// types to the symbol library.
+// raise the lamp limit to the number of lamps then held plus 10 (at most 32767) when that number
+// reaches it, and relink the fixture types to the symbol library.
 enum class LegacyLibraryMode { Replace, Merge };
 int32_t ApplyLegacyLibrary(LegacyLibraryContent&& content, LegacyLibraryMode mode);
 

@@ -149,6 +149,39 @@ TEST_F(LegacyLibraryTest, MergeAddsOnlyWhatTheLibraryLacksAndSaysHowManyItPassed
     EXPECT_EQ(ui.Prompts().at(0).text.rfind("3 records were not merged", 0), 0U) << ui.PromptLog();
 }
 
+// The lamp limit covers the lamps held once a library is loaded or merged, with ten to spare, and
+// stays within the 16 bits that hold it: a library of 32760 lamps raises it to 32767, and a merge
+// counts the lamps that were there before.
+TEST_F(LegacyLibraryTest, TheLampLimitCoversTheLampsHeldAfterLoadingOrMerging) {
+    const struct {
+        const char* name;
+        int inHand;
+        int inFile;
+        bool merge;
+        int lamps;  // held afterwards
+        int limit;
+    } cases[] = {
+        {"a few lamps leave the limit", 0, 2, false, 2, 100},
+        {"more lamps than the limit", 0, 150, false, 150, 160},
+        {"nearly as many lamps as 16 bits count", 0, 32760, false, 32760, 32767},
+        {"a merge beyond the limit", 100, 100, true, 200, 210},
+        {"a merge up to nearly as many lamps as 16 bits count", 32000, 760, true, 32760, 32767},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetDesign();
+        MaxLamps = 100;
+        Lamps.ReDim(0, c.inHand);
+        for (int i = 1; i <= c.inHand; ++i) Lamps(i).Code = "BTL" + std::to_string(i);
+        const std::string path = folder_.File("lamps.ovl");
+        WriteBytes(path, OldLibrary(4.1, true, 4.1f, c.inFile, "R1"));
+        ScriptedUi ui;
+        ASSERT_TRUE(c.merge ? MergeInventoryFile(path) : LoadInventoryFile(path)) << ui.PromptLog();
+        ASSERT_EQ(Lamps.UBound(), c.lamps);
+        EXPECT_EQ(MaxLamps, c.limit);
+    }
+}
+
 TEST_F(LegacyLibraryTest, ASavedLibraryStartsWithItsHeadAndLoadsBack) {
     FixtureTypes.ReDim(0, 2);
     FixtureTypes(1).Model = "Fresnel";
