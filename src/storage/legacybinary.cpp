@@ -103,6 +103,7 @@ void LegacyIO::Txt(std::string& v) {
     const std::string bytes = vb::Utf8ToCp1252(v);
     if (bytes.size() > static_cast<size_t>(std::numeric_limits<int16_t>::max()))
         throw VbError::Overflow();
+    if (!vb::FitsCp1252(v)) NoteChangedText(v);
     int16_t n = static_cast<int16_t>(bytes.size());
     I16(n);
     bytes_ += bytes;
@@ -114,8 +115,26 @@ void LegacyIO::Fixed(std::string& v, size_t n) {
         return;
     }
     std::string bytes = vb::Utf8ToCp1252(v);
+    // Blanks cut from the end of a text lose nothing: the field is padded with them.
+    if (!vb::FitsCp1252(v) ||
+        (bytes.size() > n && bytes.find_first_not_of(' ', n) != std::string::npos))
+        NoteChangedText(v);
     bytes.resize(n, ' ');
     bytes_ += bytes;
+}
+
+void LegacyIO::NoteChangedText(const std::string& v) {
+    if (changedTexts_++ == 0) firstChangedText_ = v;
+}
+
+std::string ChangedTextsLoss(const LegacyIO& io) {
+    const int32_t n = io.ChangedTexts();
+    if (n == 0) return {};
+    return std::to_string(n) + (n == 1 ? " text loses" : " texts lose") +
+           " characters that the old format has no byte for (they are written as \"?\"), or " +
+           (n == 1 ? "is cut to the length of its field"
+                   : "are cut to the lengths of their fields") +
+           "; the first is \"" + io.FirstChangedText() + "\"";
 }
 
 void LegacyIO::Var(std::string& v) {

@@ -66,21 +66,33 @@ class LegacyIO {
     void Seek(size_t pos);
     // Writing: the bytes so far.
     const std::string& Bytes() const noexcept { return bytes_; }
+    // Writing: how many texts were not written as they are, because a character has no
+    // Windows-1252 byte ("?" stands in its place) or the text is longer than its fixed field
+    // (it is cut), and the first of them.
+    int32_t ChangedTexts() const noexcept { return changedTexts_; }
+    const std::string& FirstChangedText() const noexcept { return firstChangedText_; }
 
   private:
     LegacyIO(bool reading, std::string bytes, double version);
     const char* Take(size_t n, std::string_view what);
     void Put(const void* p, size_t n) { bytes_.append(static_cast<const char*>(p), n); }
     [[noreturn]] void Damaged(std::string_view what) const;
+    void NoteChangedText(const std::string& v);
 
     bool reading_;
     std::string bytes_;
     size_t pos_ = 0;
     double version_;
+    int32_t changedTexts_ = 0;
+    std::string firstChangedText_;
 };
 
 // One attribute text slot of a placed or library symbol, in the order both files hold it.
 void LegacyTextSlot(LegacyIO& io, SymbolTextSlot& t);
+
+// What a writer's changed texts lose, for the question before a save in an old format: "2 texts
+// lose characters ...; the first is "...""; "" when every text was written as it is.
+std::string ChangedTextsLoss(const LegacyIO& io);
 
 // The whole of a legacy file, for reading: false, with why in a message naming the file, when
 // path is missing or names no regular file (a folder, a device, a pipe), or is larger than any

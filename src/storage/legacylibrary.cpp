@@ -319,6 +319,14 @@ int16_t SaveLegacyLibrary(const std::string& path) {
         bytes.append(reinterpret_cast<const char*>(&version), 4);
         LegacyLibraryContent content = LegacyLibraryOfDesign();
         LegacyLibraryBody(io, content, false);
+        if (const std::string loss = ChangedTextsLoss(io); !loss.empty()) {
+            const std::string question =
+                "The library will be written as a library of Darvello 5 "
+                "or older (\".ovl\"), which cannot hold all of it:" +
+                NewLineText + "- " + loss + "." + NewLineText + NewLineText + "Write the file?";
+            if (MsgBox(question, vbOKCancel | vbExclamation, "Save in the Old Format") != vbOK)
+                return 1;
+        }
         bytes += io.Bytes();
         if (std::string why; !WriteFileAtomically(path, bytes, &why)) throw VbError(75, why);
     } catch (const VbError& e) {

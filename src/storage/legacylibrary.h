@@ -42,4 +42,6 @@ int32_t ApplyLegacyLibrary(LegacyLibraryContent&& content, LegacyLibraryMode mod
 // returns 0 when done; a file that cannot be read whole changes nothing.
 int16_t LoadLegacyLibrary(const std::string& path);
 int16_t MergeLegacyLibrary(const std::string& path);
+// A save that would not keep every text as it is (a character the old format has no byte for,
+// a text longer than its field) first asks, naming the first; Cancel writes nothing and returns 1.
 int16_t SaveLegacyLibrary(const std::string& path);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/atomicfile.h"
+#include "base/resumenext.h"
 #include "base/vbnumbers.h"
 #include "base/vbstrings.h"
 #include "cad/engine/attribute_resets.h"
@@ -175,17 +176,27 @@ int16_t ReadLegacyPlotFile(const std::string& path) {
     return 0;
 }
 
+namespace {
+
+// The old plot file of the design in hand, in memory.
+LegacyIO LegacyPlotFileOfDesign() {
+    LegacyIO io = LegacyIO::Writer(ProgramVersionValue());
+    legacy_plot::HeaderBlock(io);
+    legacy_plot::InstrumentBlock(io);
+    legacy_plot::SymbolBlock(io);
+    legacy_plot::PositionBlocks(io);
+    legacy_plot::PatchBlocks(io);
+    legacy_plot::DrawingItemBlocks(io);
+    LegacyLibraryContent library = LegacyLibraryOfDesign();
+    LegacyLibraryBody(io, library, true);
+    return io;
+}
+
+}  // namespace
+
 int16_t WriteLegacyPlotFile(const std::string& path) {
     try {
-        LegacyIO io = LegacyIO::Writer(ProgramVersionValue());
-        legacy_plot::HeaderBlock(io);
-        legacy_plot::InstrumentBlock(io);
-        legacy_plot::SymbolBlock(io);
-        legacy_plot::PositionBlocks(io);
-        legacy_plot::PatchBlocks(io);
-        legacy_plot::DrawingItemBlocks(io);
-        LegacyLibraryContent library = LegacyLibraryOfDesign();
-        LegacyLibraryBody(io, library, true);
+        const LegacyIO io = LegacyPlotFileOfDesign();
         if (std::string why; !WriteFileAtomically(path, io.Bytes(), &why)) throw VbError(75, why);
     } catch (const VbError& e) {
         MsgBox(e.Description() + " " + NewLineText + "File Save aborted due to error!", vbOKOnly);
@@ -278,6 +289,12 @@ std::vector<std::string> LegacyPlotFileLosses() {
         if (!vb::Trim(DrawingSheets(d).Name).empty()) ++namedSheets;
     AddLoss(losses, namedSheets, "drawing names beyond the tenth are not kept");
     losses.push_back("the title blocks are drawn as the old format draws them, in the line font");
+    // The texts, from the file the save would write; a design the save cannot write at all is
+    // named by the save itself.
+    ResumeNextStep([&losses] {
+        if (std::string loss = ChangedTextsLoss(LegacyPlotFileOfDesign()); !loss.empty())
+            losses.push_back(std::move(loss));
+    });
     if (CountWhere(Instruments, [](const Instrument& u) { return u.Load > 32767; }) > 0)
         losses.push_back("loads above 32,767 W cannot be written: the save will stop at the first");
     if (CountWhere(FixtureTypes, [](const FixtureType& t) { return t.Qty > 32767; }) > 0)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <string>
 #include <vector>
@@ -210,6 +211,69 @@ TEST_F(LegacyLibraryTest, ASavedLibraryStartsWithItsHeadAndLoadsBack) {
     EXPECT_EQ(FixtureTypes(2).ReservedValue1, 0xDEADBEEFu);
     EXPECT_EQ(Lamps(1).ReservedValue(3), 7u);
     EXPECT_EQ(Gels(1).Alias, "L201");
+}
+
+// A library whose texts the old format cannot keep as they are is written only after a question
+// that names the first of them: Cancel writes nothing, OK writes "?" in place of each character
+// the format has no byte for. Texts of Windows-1252 alone are written without a question.
+TEST_F(LegacyLibraryTest, ASaveThatWouldChangeTextsAsksFirst) {
+    const struct {
+        const char* name;
+        std::vector<std::string> models;
+        VbMsgBoxResult answer;
+        bool written;
+        std::vector<std::string> asked;  // none: no question
+        const char* readBack;            // the first model, read back from the file
+    } cases[] = {
+        {"Windows-1252 texts",
+         {"D\xC3\xA9\x63oupe \xE2\x80\x9C"
+          "26\xE2\x80\x9D",
+          "PAR"},
+         vbOK,
+         true,
+         {},
+         "D\xC3\xA9\x63oupe \xE2\x80\x9C"
+         "26\xE2\x80\x9D"},
+        {"one text beyond them, cancelled",
+         {"Fresnel", "\xCE\xA6 spot"},
+         vbCancel,
+         false,
+         {"1 text loses", "the first is \"\xCE\xA6 spot\"", "Write the file?"},
+         nullptr},
+        {"two texts beyond them, written",
+         {"\xCE\xA9 wash", "\xCE\xA6 spot"},
+         vbOK,
+         true,
+         {"2 texts lose", "the first is \"\xCE\xA9 wash\""},
+         "? wash"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetDesign();
+        FixtureTypes.ReDim(0, static_cast<int32_t>(c.models.size()));
+        for (size_t k = 0; k < c.models.size(); ++k)
+            FixtureTypes(static_cast<int32_t>(k) + 1).Model = c.models[k];
+        const std::string path = folder_.File("asked.ovl");
+        std::filesystem::remove(path);
+        {
+            ScriptedUi ui;
+            if (!c.asked.empty()) ui.AnswerMessageBox(c.answer);
+            EXPECT_EQ(SaveInventoryFile(path), c.written) << ui.PromptLog();
+            EXPECT_EQ(std::filesystem::exists(path), c.written);
+            if (c.asked.empty()) {
+                EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
+            } else {
+                ASSERT_EQ(ui.Prompts().size(), 1U) << ui.PromptLog();
+                for (const std::string& words : c.asked)
+                    EXPECT_NE(ui.Prompts()[0].text.find(words), std::string::npos) << words;
+            }
+        }
+        if (!c.readBack) continue;
+        ResetDesign();
+        ScriptedUi ui;
+        ASSERT_TRUE(LoadInventoryFile(path)) << ui.PromptLog();
+        EXPECT_EQ(FixtureTypes(1).Model, c.readBack);
+    }
 }
 
 TEST_F(LegacyLibraryTest, DamagedLibrariesChangeNothing) {

@@ -529,6 +529,60 @@ TEST_F(LegacyPlotTest, TextsAreWindows1252InTheFileAndUtf8InTheDesign) {
     EXPECT_EQ(VENUE, "Th\xC3\xA9\xC3\xA2tre \xE2\x80\x9CLa Cigale\xE2\x80\x9D");
 }
 
+// The question before a save in the old format names the texts the file cannot keep as they are
+// (a character Windows-1252 has no byte for is written as "?"), and says nothing of texts it keeps.
+TEST_F(LegacyPlotTest, SaveAsTheOldFormatNamesTheTextsItCannotKeep) {
+    const struct {
+        const char* venue;
+        const char* note;  // of the question, or none
+    } cases[] = {
+        {"Th\xC3\xA9\xC3\xA2tre \xE2\x80\x9CLa Cigale\xE2\x80\x9D", nullptr},
+        {"Hall \xCE\xA6", "1 text loses characters that the old format has no byte for"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.venue);
+        MakeDesign();
+        VENUE = c.venue;
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbCancel);
+        EXPECT_FALSE(SaveDesignAs(folder_.File("asked.ovp"), false));
+        ASSERT_FALSE(ui.Prompts().empty());
+        const std::string& question = ui.Prompts()[0].text;
+        if (c.note) {
+            EXPECT_NE(question.find(c.note), std::string::npos) << question;
+            EXPECT_NE(question.find(std::string("the first is \"") + c.venue + "\""),
+                      std::string::npos)
+                << question;
+        } else {
+            EXPECT_EQ(question.find("text loses"), std::string::npos) << question;
+        }
+    }
+}
+
+// A fixed field is cut to its length: characters cut are a change, blanks cut are not.
+TEST(LegacyFields, AFixedFieldCutOnlyOfBlanksChangesNoText) {
+    const struct {
+        std::string text;
+        int32_t changed;
+    } cases[] = {
+        {"Arial", 0},
+        {"Arial" + std::string(30, ' '), 0},
+        {"Arial Narrow Bold Condensed", 1},
+        {"\xCE\xA6", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        LegacyIO io = LegacyIO::Writer(ProgramVersionValue());
+        std::string text = c.text;
+        io.Fixed(text, 20);
+        EXPECT_EQ(io.Bytes().size(), 20U);
+        EXPECT_EQ(io.ChangedTexts(), c.changed);
+        if (c.changed) {
+            EXPECT_EQ(io.FirstChangedText(), c.text);
+        }
+    }
+}
+
 TEST_F(LegacyPlotTest, SaveAsTheOldFormatCancelledWritesNothing) {
     MakeDesign();
     const std::string path = folder_.File("never.ovp");
