@@ -225,8 +225,10 @@ bool ExportReports(const std::string& path, const ReportChoices& choices) {
     std::string description;
     try {
         std::vector<std::string> incomplete;
-        const std::string text =
-            vb::Utf8ToCp1252(BuildReportExport(choices, ExportDateText(), &incomplete));
+        const std::string built = BuildReportExport(choices, ExportDateText(), &incomplete);
+        if (!ConfirmWindows1252Text(built, "the report file", "spreadsheets", "Report Writer"))
+            return false;
+        const std::string text = vb::Utf8ToCp1252(built);
         if (std::filesystem::is_directory(path)) {
             description = "Path/File access error";
         } else {

@@ -42,8 +42,10 @@ std::string ExportDateText();
 std::string BuildReportExport(const ReportChoices& choices, const std::string& dateText,
                               std::vector<std::string>* incomplete = nullptr);
 
-// Writes the export file at path (in the ANSI code page) through a temporary file renamed over
-// the target once complete. A failure says so in a message box and leaves any old file whole.
+// Writes the export file at path (in the ANSI code page, Windows-1252) through a temporary file
+// renamed over the target once complete; a text with characters that code page lacks is written
+// only after OK to ConfirmWindows1252Text. A failure says so in a message box and leaves any old
+// file whole.
 // Returns whether the file was written.
 bool ExportReports(const std::string& path, const ReportChoices& choices);
 

@@ -478,4 +478,36 @@ TEST_F(PatchExportsTest, TextsAreWrittenInTheWindowsCodePage) {
     EXPECT_NE(lw4.find("\t\xC9lectrique 1\t"), std::string::npos);
 }
 
+// A text that code page cannot hold whole is written only after a question naming its line, for
+// every export: Cancel writes nothing (and says nothing more), OK writes "?" in place of each
+// character the code page lacks.
+TEST_F(PatchExportsTest, CharactersTheCodePageLacksAreNamedBeforeTheFileIsWritten) {
+    for (const ExportKind& e : kExports) {
+        for (const VbMsgBoxResult answer : {vbCancel, vbOK}) {
+            SCOPED_TRACE(std::string(e.name) + " " + std::to_string(answer));
+            exportdesign::Build();
+            VENUE = "Hall \xCE\xA6";
+            for (int32_t i = 1; i <= Instruments.UBound(); ++i) {
+                Instruments(i).Purpose(1) = "Wash \xCE\xA6";
+                Instruments(i).Note = "\xCE\xA6";
+            }
+            for (int32_t i = 1; i <= LightingPositions.UBound(); ++i)
+                LightingPositions(i).Name = "\xCE\xA6 Electric";
+            const std::string path = (folder / e.name).string();
+            std::filesystem::remove(path);
+            ScriptedUi ui;
+            ui.AnswerMessageBox(answer);
+            EXPECT_EQ(e.write(path), answer == vbOK) << ui.PromptLog();
+            ASSERT_EQ(ui.Prompts().size(), 1U) << ui.PromptLog();
+            EXPECT_NE(ui.Prompts()[0].text.find("\xCE\xA6"), std::string::npos) << ui.PromptLog();
+            ASSERT_EQ(std::filesystem::exists(path), answer == vbOK);
+            if (answer == vbOK) {
+                const std::string bytes = ReadBytes(path);
+                EXPECT_EQ(bytes.find("\xCE"), std::string::npos);
+                EXPECT_NE(bytes.find('?'), std::string::npos);
+            }
+        }
+    }
+}
+
 }  // namespace

@@ -202,6 +202,42 @@ TEST_F(ReportExport, FailedWriteLeavesNoFileAndSaysSo) {
               1);  // no temporary file left behind
 }
 
+// A text that the Windows-1252 code page cannot hold whole is written only after a question that
+// names its line: Cancel writes nothing, OK writes "?" in place of each character it lacks. A
+// text the code page holds is written without a question.
+TEST_F(ReportExport, CharactersTheCodePageLacksAreNamedBeforeTheFileIsWritten) {
+    const struct {
+        const char* venue;
+        VbMsgBoxResult answer;  // to the question; none: no question
+        const char* written;    // the venue's record in the file; none: no file
+    } cases[] = {
+        {"Th\xC3\xA9\xC3\xA2tre", VbMsgBoxResult{}, "\"Venue:Th\xE9\xE2tre\""},
+        {"Hall \xCE\xA6", vbCancel, nullptr},
+        {"Hall \xCE\xA6", vbOK, "\"Venue:Hall ?\""},
+    };
+    const std::filesystem::path file = folder_ / "asked.txt";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.venue) + " " + std::to_string(c.answer));
+        std::filesystem::remove(file);
+        VENUE = c.venue;
+        ScriptedUserInterface ui;
+        ScopedUserInterface scope(ui);
+        ui.AnswerSaveDialog(file.string());
+        if (c.answer != VbMsgBoxResult{}) ui.AnswerMessageBox(c.answer);
+        ExportReportCommand({});
+        ASSERT_EQ(ui.Prompts().size(), c.answer != VbMsgBoxResult{} ? 2U : 1U) << ui.PromptLog();
+        if (c.answer != VbMsgBoxResult{}) {
+            const std::string& question = ui.Prompts()[1].text;
+            EXPECT_NE(question.find("Windows-1252"), std::string::npos) << question;
+            EXPECT_NE(question.find(c.venue), std::string::npos) << question;
+        }
+        ASSERT_EQ(std::filesystem::exists(file), c.written != nullptr);
+        if (c.written) {
+            EXPECT_NE(ReadBytes(file).find(c.written), std::string::npos);
+        }
+    }
+}
+
 TEST_F(ReportExport, SaveDialogCancelWritesNothingAndOkReplacesTheFile) {
     ScriptedUserInterface ui;
     ScopedUserInterface scope(ui);

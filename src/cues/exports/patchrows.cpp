@@ -155,6 +155,9 @@ bool BuildAndWriteExportFile(const std::string& path, std::string_view module,
         ReportPatchExportFailure(FailureDescription(error), module, path);
         return false;
     }
+    if (!ConfirmWindows1252Text(text, "the export file", "consoles and paperwork programs",
+                                "Export Patch/Cues"))
+        return false;
     std::string reason;
     if (WriteExportFile(path, text, reason)) return true;
     ReportPatchExportFailure(reason, module, path);

@@ -88,7 +88,9 @@ bool WriteExportFile(const std::string& path, const std::string& text, std::stri
 void ReportPatchExportFailure(const std::string& reason, std::string_view module,
                               const std::string& path);
 
-// Builds an export's text and writes it as the file at path; a failure of either step is shown
-// as ReportPatchExportFailure shows it (naming module) and leaves any file at path as it was.
+// Builds an export's text and writes it as the file at path, in Windows-1252; a text with
+// characters that code page lacks is written only after OK to ConfirmWindows1252Text. A failure
+// of either step is shown as ReportPatchExportFailure shows it (naming module) and leaves any
+// file at path as it was.
 bool BuildAndWriteExportFile(const std::string& path, std::string_view module,
                              const std::function<std::string()>& build);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "base/cp1252.h"
 #include "base/vberror.h"
 #include "platform/ui/messagetext.h"
 
@@ -163,6 +164,30 @@ FileDialogAnswer HeadlessUserInterface::ShowFileDialog(PromptKind kind,
 VbMsgBoxResult MsgBox(std::string_view prompt, int32_t buttons, std::string_view title) {
     MessageBoxRequest request{MessageForUser(prompt), buttons, TitleOrDefault(title)};
     return CurrentUserInterface().ShowMessageBox(request);
+}
+
+bool ConfirmWindows1252Text(std::string_view text, std::string_view file, std::string_view readers,
+                            std::string_view title) {
+    if (vb::FitsCp1252(text)) return true;
+    std::string_view first;
+    for (size_t at = 0; at < text.size();) {
+        size_t end = text.find_first_of("\r\n", at);
+        if (end == std::string_view::npos) end = text.size();
+        if (const std::string_view line = text.substr(at, end - at); !vb::FitsCp1252(line)) {
+            first = line;
+            break;
+        }
+        at = end + 1;
+    }
+    const std::string question =
+        "Some texts cannot be written to " + std::string(file) +
+        " as they are: it is written in the Windows-1252 code page that " + std::string(readers) +
+        " read, which lacks some of their characters, and each such character would be written "
+        "as \"?\". The first line that holds one:\r\n\r\n" +
+        std::string(first) +
+        "\r\n\r\nSelect OK to write the file all the same, or Cancel to write nothing and change "
+        "those texts first.";
+    return MsgBox(question, vbOKCancel | vbExclamation, title) == vbOK;
 }
 
 std::string InputBox(std::string_view prompt, std::string_view title, std::string_view defaultText,

@@ -175,6 +175,13 @@ class HeadlessUserInterface : public UserInterface {
 VbMsgBoxResult MsgBox(std::string_view prompt, int32_t buttons = vbOKOnly,
                       std::string_view title = {});
 
+// Before a text is written in the Windows-1252 code page (`file` names what is written, as "the
+// USITT cue file"; `readers` who reads that code page): when some of its characters have no byte
+// there, asks whether to write it all the same with "?" in their place, naming the first line
+// that holds one. True when every character fits or OK was chosen.
+bool ConfirmWindows1252Text(std::string_view text, std::string_view file, std::string_view readers,
+                            std::string_view title);
+
 // Asks for one line of text. Returns the text typed, or "" on Cancel; cancelled
 // (when given) tells Cancel apart from an empty answer.
 std::string InputBox(std::string_view prompt, std::string_view title = {},
