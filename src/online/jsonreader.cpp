@@ -31,8 +31,10 @@ std::string Piece(const std::u16string& text, int64_t position, int64_t n) {
     const size_t from = static_cast<size_t>(position - 1);
     return Utf16ToUtf8(std::u16string_view(text).substr(from, static_cast<size_t>(n)));
 }
-std::string Rest(const std::u16string& text, int64_t position) {
-    return Piece(text, position, static_cast<int64_t>(text.size()));
+// The piece of the text a message shows from a position: enough to find the place, and never
+// the rest of a long text (a message for each of many faults would grow without end).
+std::string Excerpt(const std::u16string& text, int64_t position) {
+    return Piece(text, position, 20);
 }
 std::string LastTwenty(const std::u16string& text) {
     const int64_t start = std::max<int64_t>(1, static_cast<int64_t>(text.size()) - 19);
@@ -224,8 +226,7 @@ void ReadContainer(const std::u16string& text, int64_t& position, char16_t open,
     const Nested nested;
     SkipJsonBlanks(text, position);
     if (At(text, position) != open) {
-        Note(invalid + std::to_string(position) + " : " +
-             (open == u'{' ? Rest(text, position) : Piece(text, position, 20)));
+        Note(invalid + std::to_string(position) + " : " + Excerpt(text, position));
         return;
     }
     if (nested.TooDeep()) {
@@ -284,7 +285,7 @@ JsonValue ReadJsonArray(const std::u16string& text, int64_t& position) {
                       try {
                           list->push_back(ReadJsonValue(text, position));
                       } catch (const VbError& e) {
-                          Note(e.Description() + ": " + Piece(text, position, 20));
+                          Note(e.Description() + ": " + Excerpt(text, position));
                           return false;
                       }
                       // An element that read nothing (a "t", "f" or "n" that starts no value)
@@ -406,7 +407,8 @@ JsonValue ReadJsonBoolean(const std::u16string& text, int64_t& position) {
         position += 5;
         return JsonValue::FromBoolean(false);
     }
-    Note("Invalid Boolean at position " + std::to_string(position) + " : " + Rest(text, position));
+    Note("Invalid Boolean at position " + std::to_string(position) + " : " +
+         Excerpt(text, position));
     return JsonValue::FromBoolean(false);
 }
 
@@ -417,7 +419,7 @@ JsonValue ReadJsonNull(const std::u16string& text, int64_t& position) {
         return JsonValue::Null();
     }
     Note("Invalid null value at position " + std::to_string(position) + " : " +
-         Rest(text, position));
+         Excerpt(text, position));
     return {};
 }
 

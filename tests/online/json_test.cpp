@@ -94,6 +94,29 @@ TEST(JsonReader, AnyInputEnds) {
         ReadJson(odd);
 }
 
+TEST(JsonReader, MessagesShowAPieceOfTheTextNotItsRest) {
+    // Each of many faulty members is named by its place and a short piece after it: the messages
+    // grow with the text, not with its square.
+    std::string json = "{";
+    for (int k = 0; k < 3000; ++k) json += "k" + std::to_string(k) + ":t ";
+    json += "}";
+    ReadJson(json);
+    const std::string& errors = JsonErrorText();
+    EXPECT_EQ(errors.rfind("Invalid Boolean at position 5 : t k1:t k2:t k3:t k4:\r\n", 0), 0u)
+        << errors.substr(0, 200);
+    size_t named = 0;
+    for (size_t at = errors.find("Invalid Boolean"); at != std::string::npos;
+         at = errors.find("Invalid Boolean", at + 1))
+        ++named;
+    EXPECT_EQ(named, 3000u);
+    EXPECT_LT(errors.size(), 3000u * 64);
+    // A value that starts no null, met again at every level of a deep nesting.
+    const std::string deep = std::string(400, '[') + "nul" + std::string(20000, ' ') + "x";
+    ReadJson(deep);
+    EXPECT_NE(JsonErrorText().find("Invalid null value at position 401 : nul"), std::string::npos);
+    EXPECT_LT(JsonErrorText().size(), 400u * 128);
+}
+
 TEST(StringBuilder, GrowsInChunksAndEditsInPlace) {
     cStringBuilder b;
     EXPECT_EQ(b.Length(), 0);
