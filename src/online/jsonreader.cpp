@@ -157,15 +157,14 @@ JsonValue JsonValue::FromList(std::shared_ptr<JsonList> list) {
 }
 
 void JsonMap::Add(const std::string& name, JsonValue value) {
-    if (Find(name) != nullptr)
+    if (!places_.emplace(name, members_.size()).second)
         throw VbError(457, "This key is already associated with an element of this collection");
     members_.emplace_back(name, std::move(value));
 }
 
 const JsonValue* JsonMap::Find(std::string_view name) const {
-    for (const auto& [key, value] : members_)
-        if (key == name) return &value;
-    return nullptr;
+    const auto place = places_.find(name);
+    return place == places_.end() ? nullptr : &members_[place->second].second;
 }
 
 const std::string& JsonErrorText() {

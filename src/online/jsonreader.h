@@ -6,6 +6,8 @@
 //
 // Positions are one-based positions of 16-bit characters in the text (the first is 1).
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -66,6 +68,8 @@ class JsonMap {
 
   private:
     std::vector<std::pair<std::string, JsonValue>> members_;
+    // Each name's place in members_, so that a map of many members is read in n log n steps.
+    std::map<std::string, size_t, std::less<>> places_;
 };
 
 inline constexpr int kMostJsonNesting = 512;

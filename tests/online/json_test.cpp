@@ -1,6 +1,7 @@
 // The lenient JSON reader, the string builder and the JSON script language.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 #include "base/vberror.h"
@@ -115,6 +116,26 @@ TEST(JsonReader, MessagesShowAPieceOfTheTextNotItsRest) {
     ReadJson(deep);
     EXPECT_NE(JsonErrorText().find("Invalid null value at position 401 : nul"), std::string::npos);
     EXPECT_LT(JsonErrorText().size(), 400u * 128);
+}
+
+TEST(JsonReader, AMapOfManyMembersReadsInLittleTime) {
+    // Each member is looked for among those before it: by name, not one by one.
+    std::string json = "{";
+    for (int k = 0; k < 150000; ++k)
+        json += "m" + std::to_string(k) + ":" + std::to_string(k) + ",";
+    json += "m77:'again'}";
+    const auto start = std::chrono::steady_clock::now();
+    const JsonValue root = ReadJson(json);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(seconds, 5.0);
+    ASSERT_EQ(root.kind(), JsonValue::Kind::Map);
+    EXPECT_EQ(root.map()->Count(), 150000u);
+    EXPECT_EQ(root.map()->Find("m149999")->number().Text(), "149999");
+    EXPECT_EQ(root.map()->Find("m77")->number().Text(), "77");
+    EXPECT_EQ(root.map()->Find("m150000"), nullptr);
+    EXPECT_EQ(JsonErrorText(),
+              "This key is already associated with an element of this collection: m77\r\n");
 }
 
 TEST(StringBuilder, GrowsInChunksAndEditsInPlace) {
