@@ -44,6 +44,21 @@ void Note(const std::string& message) {
     Errors() += message + kNewLine;
 }
 
+// The 16-bit character written as four hex digits from the position; -1 when there are not four.
+int32_t HexUnit(const std::u16string& text, int64_t position) {
+    int32_t code = 0;
+    for (int64_t k = 0; k < 4; ++k) {
+        const char16_t h = At(text, position + k);
+        const int d = (h >= u'0' && h <= u'9')   ? h - u'0'
+                      : (h >= u'a' && h <= u'f') ? h - u'a' + 10
+                      : (h >= u'A' && h <= u'F') ? h - u'A' + 10
+                                                 : -1;
+        if (d < 0) return -1;
+        code = code * 16 + d;
+    }
+    return code;
+}
+
 // Keeps the nesting of objects and arrays bounded.
 struct Nested {
     Nested() { ++JsonReading().depth; }
@@ -352,18 +367,25 @@ std::string ReadJsonString(const std::u16string& text, int64_t& position) {
                     gathered.Append(u"\t");
                     break;
                 case u'u': {
-                    const std::string hex = Piece(text, position + 1, 4);
-                    unsigned code = 0;
-                    for (char h : hex) {
-                        const int d = (h >= '0' && h <= '9')   ? h - '0'
-                                      : (h >= 'a' && h <= 'f') ? h - 'a' + 10
-                                      : (h >= 'A' && h <= 'F') ? h - 'A' + 10
-                                                               : -1;
-                        if (d < 0) break;
-                        code = code * 16 + static_cast<unsigned>(d);
+                    // Four hex digits; a character beyond the first 65,536 is written as a pair
+                    // of them, the high half first. An escape that is neither is noted and kept
+                    // as it is written, backslash and all.
+                    const int32_t code = HexUnit(text, position + 1);
+                    const bool high = code >= 0xD800 && code <= 0xDBFF;
+                    const int32_t low =
+                        high && At(text, position + 5) == u'\\' && At(text, position + 6) == u'u'
+                            ? HexUnit(text, position + 7)
+                            : -1;
+                    const bool pair = high && low >= 0xDC00 && low <= 0xDFFF;
+                    if (code < 0 || (code >= 0xD800 && code <= 0xDFFF && !pair)) {
+                        Note("Invalid escape at position " + std::to_string(position - 1) + " : " +
+                             Piece(text, position - 1, 6));
+                        gathered.Append(u"\\");
+                        continue;
                     }
                     gathered.Append(std::u16string(1, static_cast<char16_t>(code)));
-                    position += 4;
+                    if (pair) gathered.Append(std::u16string(1, static_cast<char16_t>(low)));
+                    position += pair ? 10 : 4;
                     break;
                 }
                 default:

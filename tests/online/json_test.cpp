@@ -81,6 +81,34 @@ TEST(JsonReader, LenientTextsAndTheirMessages) {
     }
 }
 
+TEST(JsonReader, CharacterEscapesAreReadWholeOrNamed) {
+    // Four hex digits make a character, a pair of halves one beyond the first 65,536. An escape
+    // that is neither is named in a message and kept as it is written: no character takes its
+    // place and nothing after it is swallowed.
+    struct Case {
+        std::string json, shape, errors;
+    } cases[] = {
+        {R"(["\u00e9\u20AC"])", "['\xC3\xA9\xE2\x82\xAC']", ""},
+        {R"(["\ud83d\ude00!"])", "['\xF0\x9F\x98\x80!']", ""},
+        {R"(["\uZZZZ"])", R"(['\uZZZZ'])", "Invalid escape at position 3 : \\uZZZZ\r\n"},
+        {R"(["\u12G4"])", R"(['\u12G4'])", "Invalid escape at position 3 : \\u12G4\r\n"},
+        {R"(["\u12", 1])", R"(['\u12'|1])", "Invalid escape at position 3 : \\u12\",\r\n"},
+        {R"(["\ud800"])", R"(['\ud800'])", "Invalid escape at position 3 : \\ud800\r\n"},
+        {R"(["\ud83dx"])", R"(['\ud83dx'])", "Invalid escape at position 3 : \\ud83d\r\n"},
+        {R"(["\ud83d\u0041"])", R"(['\ud83dA'])", "Invalid escape at position 3 : \\ud83d\r\n"},
+        {R"(["\ude00\ud83d"])", R"(['\ude00\ud83d'])",
+         "Invalid escape at position 3 : \\ude00\r\nInvalid escape at position 9 : \\ud83d\r\n"},
+        {R"({"\u0041":"\u00"})", R"({\u0041='\u00';})",
+         "Invalid escape at position 12 : \\u00\"}\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        const JsonValue root = ReadJson(c.json);
+        EXPECT_EQ(Shape(root), c.shape);
+        EXPECT_EQ(JsonErrorText(), c.errors);
+    }
+}
+
 TEST(JsonReader, AnyInputEnds) {
     // Deep nesting is reported, not followed down to the end of the stack.
     std::string deep(100000, '[');
