@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/cp1252.h"
 #include "base/vberror.h"
 #include "online/stringbuilder.h"
 
@@ -57,6 +58,19 @@ int32_t HexUnit(const std::u16string& text, int64_t position) {
         code = code * 16 + d;
     }
     return code;
+}
+
+// The position (in 16-bit characters) of the first bytes that are no UTF-8 character; 0 when
+// every byte belongs to one.
+int64_t FirstNonUtf8(std::string_view json) {
+    int64_t position = 1;
+    for (size_t at = 0; at < json.size();) {
+        const size_t start = at;
+        const char32_t c = vb::DecodeUtf8(json, at);
+        if (c == vb::kReplacementChar && json.substr(start, 3) != "\xEF\xBF\xBD") return position;
+        position += c >= 0x10000 ? 2 : 1;
+    }
+    return 0;
 }
 
 // Keeps the nesting of objects and arrays bounded.
@@ -220,6 +234,9 @@ JsonValue ReadJson(std::string_view json) {
     Errors().clear();
     JsonReading().depth = 0;
     const std::u16string text = Utf8ToUtf16(json);
+    // Bytes that are no UTF-8 character read as replacement characters: the first is named.
+    if (const int64_t bad = FirstNonUtf8(json); bad > 0)
+        Note("Invalid UTF-8 at position " + std::to_string(bad) + " : " + Excerpt(text, bad));
     int64_t position = 1;
     SkipJsonBlanks(text, position);
     const char16_t c = At(text, position);

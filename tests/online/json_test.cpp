@@ -109,6 +109,30 @@ TEST(JsonReader, CharacterEscapesAreReadWholeOrNamed) {
     }
 }
 
+TEST(JsonReader, BytesThatAreNoUtf8AreNamed) {
+    // The text is UTF-8: the first bytes that are no character are named by their position in
+    // characters; a replacement character the text itself holds is no fault.
+    struct Case {
+        std::string json, shape, errors;
+    } cases[] = {
+        {"['caf\xE9']", "['caf\xEF\xBF\xBD']", "Invalid UTF-8 at position 6 : \xEF\xBF\xBD']\r\n"},
+        {"\x80[1]", "~", "Invalid JSON"},
+        {"[1, '\xED\xA0\x80', '\xFF']", "[1|'\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD'|'\xEF\xBF\xBD']",
+         "Invalid UTF-8 at position 6 : \xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD', "
+         "'\xEF\xBF\xBD']\r\n"},
+        {"['\xF0\x9F\x98\x80\xC3']", "['\xF0\x9F\x98\x80\xEF\xBF\xBD']",
+         "Invalid UTF-8 at position 5 : \xEF\xBF\xBD']\r\n"},
+        {"[1]\xE2\x82", "[1]", "Invalid UTF-8 at position 4 : \xEF\xBF\xBD\xEF\xBF\xBD\r\n"},
+        {"['\xEF\xBF\xBD \xF0\x9F\x98\x80']", "['\xEF\xBF\xBD \xF0\x9F\x98\x80']", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        const JsonValue root = ReadJson(c.json);
+        EXPECT_EQ(Shape(root), c.shape);
+        EXPECT_EQ(JsonErrorText(), c.errors);
+    }
+}
+
 TEST(JsonReader, AnyInputEnds) {
     // Deep nesting is reported, not followed down to the end of the stack.
     std::string deep(100000, '[');
