@@ -118,6 +118,13 @@ bool ParseDecimal(std::string_view s, JsonDecimal& out) {
         if (expNegative) exponent = -exponent;
     }
     int scale = fraction - exponent;
+    // Leading zeros hold no value: zero is zero whatever its exponent, and only the digits from
+    // the first that is not 0 count towards the most a number holds.
+    digits.erase(0, digits.find_first_not_of('0'));
+    if (digits.empty()) {
+        out = JsonDecimal{0, std::clamp(scale, 0, 28)};
+        return true;
+    }
     // A positive exponent beyond the digits adds zeros; more than 28 decimals are rounded.
     while (scale < 0) {
         digits += '0';
@@ -130,6 +137,8 @@ bool ParseDecimal(std::string_view s, JsonDecimal& out) {
         digits.pop_back();
         --scale;
     }
+    // Digits that all lie more than one place below the 28th decimal round to zero.
+    if (scale > 28) roundUp = false;
     __int128 m = 0;
     for (char d : digits) {
         m = m * 10 + (d - '0');

@@ -133,6 +133,30 @@ TEST(JsonReader, BytesThatAreNoUtf8AreNamed) {
     }
 }
 
+TEST(JsonReader, NumbersRoundToTheTwentyEighthDecimal) {
+    struct Case {
+        std::string json, shape, errors;
+    } cases[] = {
+        {"[6e-29, 1.5e-28, 4e-29]",
+         "[0.0000000000000000000000000001|0.0000000000000000000000000002|0]", ""},
+        // Digits that lie wholly below half of the last decimal kept are zero.
+        {"[5e-30, -7e-40, 9.9e-30, 1e-10000]", "[0|0|0|0]", ""},
+        {"[0.000000000000000000000000000005, 0.00000000000000000000000000005]",
+         "[0|0.0000000000000000000000000001]", ""},
+        // Zero, and a number written with many leading zeros, are no overflow.
+        {"[0e50, -0.0e99, 00000000000000000000000000000000000000000001e5]", "[0|0|100000]", ""},
+        {"[79228162514264337593543950335]", "[79228162514264337593543950335]", ""},
+        {"[79228162514264337593543950336]", "[]", "Overflow: ]\r\n"},
+        {"[1e29]", "[]", "Overflow: ]\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        const JsonValue root = ReadJson(c.json);
+        EXPECT_EQ(Shape(root), c.shape);
+        EXPECT_EQ(JsonErrorText(), c.errors);
+    }
+}
+
 TEST(JsonReader, AnyInputEnds) {
     // Deep nesting is reported, not followed down to the end of the stack.
     std::string deep(100000, '[');
