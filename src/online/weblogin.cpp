@@ -13,6 +13,8 @@ std::string ServiceHostName() {
                                                    : kDefaultWebServiceHost;
 }
 
+constexpr double kMostWebUserId = 1e15;
+
 // A whole decimal number, digits only (blanks around it aside).
 bool IsWholeNumber(std::string_view text) {
     const std::string t = vb::Trim(text);
@@ -53,7 +55,10 @@ WebLoginReply ReadWebLoginReply(std::string_view reply) {
     const std::string status = field(0);
     const bool statusYes =
         IsWholeNumber(status) && status.find_first_not_of('0') != std::string::npos;
-    if (statusYes && fields.size() >= 4 && IsWholeNumber(field(1)) && !field(3).empty()) {
+    // The user id is kept in the keyring and sent in the pages' addresses as its digits: one of
+    // more than 15 digits would come back rounded, or as a number with an exponent.
+    if (statusYes && fields.size() >= 4 && IsWholeNumber(field(1)) &&
+        vb::Val(field(1)) < kMostWebUserId && !field(3).empty()) {
         read.accepted = true;
         read.userId = vb::Val(field(1));
         read.secret = field(3);

@@ -33,8 +33,9 @@ struct WebLoginReply {
     bool answered = false;  // false: no reply came at all
 };
 // One rule for both requests: the reply is accepted when its first field is a whole number
-// above 0 and it carries the user id (a number) in its second field and the value to keep in
-// its fourth; anything else is a refusal, whose second field is the service's message.
+// above 0 and it carries the user id (a whole number below 10^15) in its second field and the
+// value to keep in its fourth; anything else is a refusal, whose second field is the service's
+// message.
 WebLoginReply ReadWebLoginReply(std::string_view reply);
 
 // The texts of the login window.

@@ -42,6 +42,11 @@ TEST(WebLoginReplies, OneRuleReadsTheLoginAndTheAccountCreation) {
         {"1,4711,Jo", false, 0, "", ""},                        // too few fields: nothing stored
         {"1,4711,Jo,", false, 0, "", ""},                       // an empty secret is no login
         {"1,abc,Jo,tok", false, 0, "", ""},                     // a user id that is no number
+        // A user id of more digits than are kept exactly is no login.
+        {"1,999999999999999,Jo,tok", true, 999999999999999, "tok", ""},
+        {"1,0000000000000004711,Jo,tok", true, 4711, "tok", ""},
+        {"1,1000000000000000,Jo,tok", false, 0, "", ""},
+        {"1,99999999999999999999999999999,Jo,tok", false, 0, "", ""},
         // A status that is not a whole number above 0 refuses; its second field is the reason.
         {"1x,Try later,Jo,tok", false, 0, "", "Try later"},
         {"-1,Suspended,Jo,tok", false, 0, "", "Suspended"},
@@ -72,9 +77,10 @@ TEST_F(WebLoginTest, FailureTextsAreSentencesThatNameWhatWentWrong) {
     EXPECT_EQ(WebLoginFailureText(ReadWebLoginReply(""), false),
               "shop.example did not answer. Please check your internet connection, then try "
               "again.");
-    EXPECT_EQ(WebLoginFailureText(ReadWebLoginReply("1,4711,Jo"), false),
-              "The reply of shop.example could not be read, so you are not logged in. Please try "
-              "again later or contact the webmaster.");
+    for (const char* unread : {"1,4711,Jo", "1,123456789012345678901,Jo,tok"})
+        EXPECT_EQ(WebLoginFailureText(ReadWebLoginReply(unread), false),
+                  "The reply of shop.example could not be read, so you are not logged in. Please "
+                  "try again later or contact the webmaster.");
     EXPECT_NE(WebLoginInstructionText().find("shop.example"), std::string::npos);
 }
 
@@ -102,6 +108,15 @@ TEST_F(WebLoginTest, AnAcceptedLoginKeepsItsSecretInTheKeyringAndLogoutRemovesIt
     EXPECT_TRUE(WebService().WebPassword.empty());
     EXPECT_EQ(WebService().WebUserId, 0);
     EXPECT_TRUE(keyring.secrets.empty());
+    // The largest user id taken comes back from the keyring as it was.
+    AcceptWebLogin("jo", ReadWebLoginReply("1,999999999999999,Jo,tok-B"));
+    EXPECT_EQ(keyring.secrets[WebAccountKeyringName("shop.example", "jo")],
+              "999999999999999\ntok-B");
+    WebService().WebPassword.clear();
+    WebService().WebUserId = 0;
+    RestoreWebAccountSecret();
+    EXPECT_EQ(WebService().WebPassword, "tok-B");
+    EXPECT_EQ(WebService().WebUserId, 999999999999999);
 }
 
 TEST_F(WebLoginTest, WithoutAKeyringNothingIsKeptAndTheReasonIsShown) {
