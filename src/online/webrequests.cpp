@@ -69,6 +69,17 @@ void RefuseOffService(std::string_view url) {
 
 // The text of an HTML (or plain) reply with its markup removed and the common entities read.
 std::string VisibleText(std::string_view html) {
+    // The tags are found in one copy of the reply with its ASCII letters in lower case, made
+    // once: each character is looked at a bounded number of times however many tags there are.
+    std::string lower(html);
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    const std::string_view lowered(lower);
+    struct Hidden {
+        const char* start;
+        const char* end;
+        bool endMissing;  // no end tag after the last one looked for: none after a later one
+    } hiddenElements[] = {{"<script", "</script", false}, {"<style", "</style", false}};
     std::string text;
     bool inTag = false;
     for (size_t i = 0; i < html.size(); ++i) {
@@ -79,13 +90,15 @@ std::string VisibleText(std::string_view html) {
         }
         if (c == '<') {
             // The contents of script and style elements are no visible text.
-            for (const char* hidden : {"<script", "<style"}) {
-                const size_t n = std::strlen(hidden);
-                if (vb::LCase(html.substr(i, n)) == hidden) {
-                    const std::string end = std::string("</") + (hidden + 1);
-                    const size_t close = vb::LCase(html).find(end, i);
-                    if (close != std::string::npos) i = close;
-                }
+            for (Hidden& hidden : hiddenElements) {
+                if (hidden.endMissing ||
+                    lowered.substr(i, std::strlen(hidden.start)) != hidden.start)
+                    continue;
+                const size_t close = lowered.find(hidden.end, i);
+                if (close != std::string_view::npos)
+                    i = close;
+                else
+                    hidden.endMissing = true;
             }
             inTag = true;
             continue;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -151,6 +152,32 @@ TEST_F(WebRequestsTest, AListingIsTheVisibleTextOfTheReplyAndReachesTheServiceKe
               "/apipt.jsp?disp=vivirozavarIDU&usrname=ann%20lee&pwrd=t0k%26n&dtype=gel&manuid=12"
               "&catid=7&action=datalisting&format=darvello9&application=darvello");
     EXPECT_GT(ui.DoEventsCalls(), 0) << "the windows live while the request waits";
+}
+
+TEST_F(WebRequestsTest, ScriptsAndStylesOfAReplyAreNoTextAndAreSkippedInOnePass) {
+    std::string reply;
+    Serve([&](const std::string&) { return HttpStandIn::Reply{200, reply, "text/html"}; });
+    ScriptedUi ui;
+    struct Case {
+        std::string reply, text;
+    } cases[] = {
+        {"<p>A,1</p><SCRIPT>x='B,2'</Script><style>p{}</STYLE><p>,C,3</p>", "A,1,C,3"},
+        {"<p>A,1</p><script>x</script><script>never closed", "A,1never closed"},
+    };
+    for (const Case& c : cases) {
+        reply = c.reply;
+        EXPECT_EQ(GetManufacturerListing("u", "p", kShopGels), c.text) << c.reply;
+    }
+    // A reply of many scripts, closed or not, is read in a moment.
+    for (const char* piece : {"<script>x</script>", "<script>", "<STYLE>"}) {
+        reply = "A,1";
+        while (reply.size() < 3'000'000) reply += piece;
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(GetManufacturerListing("u", "p", kShopGels), "A,1") << piece;
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+                  5.0)
+            << piece;
+    }
 }
 
 TEST_F(WebRequestsTest, AServiceThatFailsOrIsNotThereGivesNoReply) {
