@@ -77,6 +77,11 @@ PairList ParsePairList(std::string_view listing) {
     return list;
 }
 
+int64_t ListingIdNumber(std::string_view id) {
+    const double value = std::nearbyint(vb::Val(id));
+    return std::fabs(value) < 9.0e15 ? static_cast<int64_t>(value) : 0;
+}
+
 std::string DownloadImportItem(std::string_view user, std::string_view password,
                                std::string_view kind, std::string_view item,
                                std::string_view appVersion) {

@@ -3,6 +3,7 @@
 // the pair table they are read into, the download of an item's exchange file, an item's XML
 // description, the download of a document, the filing of an uploaded design as a project, and
 // the account requests of the login window.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,9 @@ std::string VerifyWebAccount(std::string_view user, std::string_view password);
 // (column 0 for even k, 1 for odd); N = round-half-even((fields - 1) / 2) + 1. More than 32,767
 // fields raise error 6.
 PairList ParsePairList(std::string_view listing);
+// The id of a listing's row as the lists keep it: the leading number of its text, rounded half to
+// even; 0 for a text without a number, and for a number of 16 digits or more, which is no id.
+int64_t ListingIdNumber(std::string_view id);
 // The text split at every "," (empty fields kept; an empty text gives none), each part with find
 // replaced by replacement when both are given.
 std::vector<std::string> SplitAndReplace(std::string_view text, std::string_view find,

@@ -843,8 +843,9 @@ void frmInstEdit::FillShopManufacturers() {
     const QSignalBlocker quiet(gvManufList);
     for (int32_t r = 1; r <= pairs.UBound(); ++r)
         if (!pairs(r).name.empty())
-            gvManufList->addItem(Q(pairs(r).name),
-                                 QVariant::fromValue(static_cast<qlonglong>(vb::Val(pairs(r).id))));
+            gvManufList->addItem(
+                Q(pairs(r).name),
+                QVariant::fromValue(static_cast<qlonglong>(ListingIdNumber(pairs(r).id))));
     if (gvManufList->count() == 0 && reply.empty()) ShopNoAnswer();
     gvManufList->setCurrentIndex(-1);
 }
@@ -873,7 +874,7 @@ void frmInstEdit::gvManufList_Change() {
             if (!pairs(r).name.empty())
                 gvCategoryList->addItem(
                     Q(pairs(r).name),
-                    QVariant::fromValue(static_cast<qlonglong>(vb::CInt(vb::Val(pairs(r).id)))));
+                    QVariant::fromValue(static_cast<qlonglong>(ListingIdNumber(pairs(r).id))));
     }
     if (gvCategoryList->count() > 0) {
         gvCategoryList->setCurrentIndex(0);
@@ -893,7 +894,7 @@ void frmInstEdit::gvCategoryList_Change() {
         if (pairs(r).name.empty()) continue;
         auto* entry = new QListWidgetItem(Q(pairs(r).name), gvModelList);
         entry->setData(kKeyRole,
-                       QVariant::fromValue(static_cast<qlonglong>(vb::CLng(vb::Val(pairs(r).id)))));
+                       QVariant::fromValue(static_cast<qlonglong>(ListingIdNumber(pairs(r).id))));
     }
     if (gvModelList->count() == 0 && reply.empty()) ShopNoAnswer();
 }

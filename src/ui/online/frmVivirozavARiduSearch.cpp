@@ -8,10 +8,8 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <cmath>
 
 #include "base/vberror.h"
-#include "base/vbnumbers.h"
 #include "online/weblistings.h"
 #include "online/webrequests.h"
 #include "online/webservice.h"
@@ -32,9 +30,7 @@ std::string ServiceHostName() {
 // An id as the lists keep it: the leading number of its text, rounded half to even, as a
 // decimal text (a text without a number gives 0).
 std::string IdText(const std::string& id) {
-    const double value = std::nearbyint(vb::Val(id));
-    if (!(std::fabs(value) < 9.0e15)) return "0";
-    return std::to_string(static_cast<int64_t>(value));
+    return std::to_string(ListingIdNumber(id));
 }
 
 const char* const kDamagedListing =

@@ -999,6 +999,51 @@ TEST_F(FixtureEditorWindowTest, TheOnlinePageListsTheShopsModelsAndRefreshesATyp
     EXPECT_NE(targets[3].find("&itemid=4711&action=itemdetail"), std::string::npos);
 }
 
+TEST_F(FixtureEditorWindowTest, TheShopsIdsAreKeptAsTheyCameOrAsNoneWhenTheyAreNoId) {
+    frmCAD* cad = OpenTemplateCopy("default.ovd");
+    // Ids beyond a whole number of 15 digits are none (0); larger ids than a small whole number
+    // holds are still ids, sent back as they came.
+    const HttpStandIn shop([&](const std::string& target) {
+        if (target.find("manuflisting") != std::string::npos)
+            return HttpStandIn::Reply{200, "Acme,1e300,Beta,-99999999999999999999"};
+        if (target.find("catlisting") != std::string::npos)
+            return HttpStandIn::Reply{200, "Profiles,40000,Washes,4"};
+        if (target.find("datalisting") != std::string::npos)
+            return HttpStandIn::Reply{200, "Spot 26,70000,Spot 36,3000000000"};
+        return HttpStandIn::Reply{404, ""};
+    });
+    WebService().GVWSserver = shop.Host();
+    constexpr int kShopIdRole = Qt::UserRole + 1;  // where the model list keeps a model's id
+    WhenModalShows<frmInstEdit>("frmInstEdit", [&](frmInstEdit& w) {
+        w.DataSourceTab->setCurrentIndex(2);
+        w.gvManufList->showPopup();
+        w.gvManufList->hidePopup();
+        ASSERT_EQ(w.gvManufList->count(), 2);
+        EXPECT_EQ(w.gvManufList->itemData(0).toLongLong(), 0);
+        EXPECT_EQ(w.gvManufList->itemData(1).toLongLong(), 0);
+        w.gvManufList->setCurrentIndex(0);
+        Q_EMIT w.gvManufList->activated(0);
+        ASSERT_EQ(w.gvCategoryList->count(), 2);
+        EXPECT_EQ(w.gvCategoryList->itemData(0).toLongLong(), 40000);
+        ASSERT_EQ(w.gvModelList->count(), 2);
+        EXPECT_EQ(w.gvModelList->item(0)->data(kShopIdRole).toLongLong(), 70000);
+        EXPECT_EQ(w.gvModelList->item(1)->data(kShopIdRole).toLongLong(), 3000000000);
+        w.CmdClose->click();
+    });
+    {
+        ScriptedUi ui;
+        cad->Item("mnuLibraryInstrument")->trigger();
+        EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
+    }
+    const std::vector<std::string> targets = shop.Targets();
+    ASSERT_EQ(targets.size(), 3u);
+    EXPECT_NE(targets[1].find("&dtype=fx&manuid=0&action=catlisting"), std::string::npos)
+        << targets[1];
+    EXPECT_NE(targets[2].find("&dtype=fx&manuid=0&catid=40000&action=datalisting"),
+              std::string::npos)
+        << targets[2];
+}
+
 TEST_F(FixtureEditorWindowTest, TheCloudButtonOpensFindGearFirstAndClosesTheEditorOnlyThen) {
     frmCAD* cad = OpenTemplateCopy("default.ovd");
     std::vector<int> tabs;
