@@ -13,12 +13,20 @@ std::string ServiceHostName() {
                                                    : kDefaultWebServiceHost;
 }
 
-constexpr double kMostWebUserId = 1e15;
-
 // A whole decimal number, digits only (blanks around it aside).
 bool IsWholeNumber(std::string_view text) {
     const std::string t = vb::Trim(text);
     return !t.empty() && t.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// A user id the program keeps exactly, in the keyring and in the pages' addresses, as its digits:
+// a whole number of at most 15 digits, leading zeros aside (one of more would come back rounded,
+// or written with an exponent).
+bool IsWebUserId(std::string_view text) {
+    if (!IsWholeNumber(text)) return false;
+    const std::string t = vb::Trim(text);
+    const size_t first = t.find_first_not_of('0');
+    return first == std::string::npos || t.size() - first <= 15;
 }
 
 // The keyring's value: the user id and the secret on two lines.
@@ -55,10 +63,7 @@ WebLoginReply ReadWebLoginReply(std::string_view reply) {
     const std::string status = field(0);
     const bool statusYes =
         IsWholeNumber(status) && status.find_first_not_of('0') != std::string::npos;
-    // The user id is kept in the keyring and sent in the pages' addresses as its digits: one of
-    // more than 15 digits would come back rounded, or as a number with an exponent.
-    if (statusYes && fields.size() >= 4 && IsWholeNumber(field(1)) &&
-        vb::Val(field(1)) < kMostWebUserId && !field(3).empty()) {
+    if (statusYes && fields.size() >= 4 && IsWebUserId(field(1)) && !field(3).empty()) {
         read.accepted = true;
         read.userId = vb::Val(field(1));
         read.secret = field(3);

@@ -33,8 +33,8 @@ struct WebLoginReply {
     bool answered = false;  // false: no reply came at all
 };
 // One rule for both requests: the reply is accepted when its first field is a whole number
-// above 0 and it carries the user id (a whole number below 10^15) in its second field and the
-// value to keep in its fourth; anything else is a refusal, whose second field is the service's
+// above 0 and it carries the user id (a whole number of at most 15 digits) in its second field and
+// the value to keep in its fourth; anything else is a refusal, whose second field is the service's
 // message.
 WebLoginReply ReadWebLoginReply(std::string_view reply);
 

@@ -62,6 +62,12 @@ TEST(WebLoginReplies, OneRuleReadsTheLoginAndTheAccountCreation) {
         EXPECT_EQ(r.secret, c.secret);
         EXPECT_EQ(r.message, c.message);
     }
+    // A user id of more digits than a number holds is refused as well, not taken for an error.
+    WebLoginReply huge;
+    EXPECT_NO_THROW(huge = ReadWebLoginReply("1," + std::string(400, '9') + ",Jo,tok"));
+    EXPECT_TRUE(huge.answered);
+    EXPECT_FALSE(huge.accepted);
+    EXPECT_EQ(huge.userId, 0);
     for (const char* nothing : {"", "   "}) {
         const WebLoginReply r = ReadWebLoginReply(nothing);
         EXPECT_FALSE(r.answered);
