@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/texthelpers.h"
+#include "base/vberror.h"
 #include "base/vbnumbers.h"
 #include "base/vbstrings.h"
 #include "model/programvalues.h"
@@ -78,7 +79,12 @@ PairList ParsePairList(std::string_view listing) {
 }
 
 int64_t ListingIdNumber(std::string_view id) {
-    const double value = std::nearbyint(vb::Val(id));
+    double value = 0;
+    try {
+        value = std::nearbyint(vb::Val(id));
+    } catch (const VbError&) {
+        return 0;  // more digits than a number holds
+    }
     return std::fabs(value) < 9.0e15 ? static_cast<int64_t>(value) : 0;
 }
 

@@ -128,6 +128,23 @@ TEST(WebListings, PairTablesAsTheListingsAreRead) {
         for (size_t r = 0; r < c.rows.size(); ++r)
             EXPECT_EQ(list(static_cast<int32_t>(r + 1)), c.rows[r]) << "row " << r + 1;
     }
+    // A row's id: its leading number, halves to the even one; none (0) past 15 digits.
+    const std::pair<std::string, int64_t> ids[] = {
+        {"12", 12},
+        {" 7 ", 7},
+        {"2.5", 2},
+        {"3.5", 4},
+        {"801x", 801},
+        {"abc", 0},
+        {"", 0},
+        {"-4", -4},
+        {"8999999999999999", 8999999999999999},
+        {"9000000000000000", 0},
+        {"1e300", 0},
+        {"-99999999999999999999", 0},
+        {std::string(400, '9'), 0},
+    };
+    for (const auto& [id, number] : ids) EXPECT_EQ(ListingIdNumber(id), number) << id;
     EXPECT_EQ(SplitAndReplace("cloud_x,a:b,c", ":", ","),
               (std::vector<std::string>{"cloud_x", "a,b", "c"}));
     EXPECT_EQ(SplitAndReplace("cloud_x,a:b,c", "", ","),

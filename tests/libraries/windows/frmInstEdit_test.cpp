@@ -1005,7 +1005,8 @@ TEST_F(FixtureEditorWindowTest, TheShopsIdsAreKeptAsTheyCameOrAsNoneWhenTheyAreN
     // holds are still ids, sent back as they came.
     const HttpStandIn shop([&](const std::string& target) {
         if (target.find("manuflisting") != std::string::npos)
-            return HttpStandIn::Reply{200, "Acme,1e300,Beta,-99999999999999999999"};
+            return HttpStandIn::Reply{
+                200, "Acme,1e300,Beta,-99999999999999999999,Gamma," + std::string(400, '9')};
         if (target.find("catlisting") != std::string::npos)
             return HttpStandIn::Reply{200, "Profiles,40000,Washes,4"};
         if (target.find("datalisting") != std::string::npos)
@@ -1018,9 +1019,8 @@ TEST_F(FixtureEditorWindowTest, TheShopsIdsAreKeptAsTheyCameOrAsNoneWhenTheyAreN
         w.DataSourceTab->setCurrentIndex(2);
         w.gvManufList->showPopup();
         w.gvManufList->hidePopup();
-        ASSERT_EQ(w.gvManufList->count(), 2);
-        EXPECT_EQ(w.gvManufList->itemData(0).toLongLong(), 0);
-        EXPECT_EQ(w.gvManufList->itemData(1).toLongLong(), 0);
+        ASSERT_EQ(w.gvManufList->count(), 3);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(w.gvManufList->itemData(i).toLongLong(), 0) << i;
         w.gvManufList->setCurrentIndex(0);
         Q_EMIT w.gvManufList->activated(0);
         ASSERT_EQ(w.gvCategoryList->count(), 2);
