@@ -88,17 +88,17 @@ TEST(JsonReader, CharacterEscapesAreReadWholeOrNamed) {
     struct Case {
         std::string json, shape, errors;
     } cases[] = {
-        {R"(["\u00e9\u20AC"])", "['\xC3\xA9\xE2\x82\xAC']", ""},
-        {R"(["\ud83d\ude00!"])", "['\xF0\x9F\x98\x80!']", ""},
-        {R"(["\uZZZZ"])", R"(['\uZZZZ'])", "Invalid escape at position 3 : \\uZZZZ\r\n"},
-        {R"(["\u12G4"])", R"(['\u12G4'])", "Invalid escape at position 3 : \\u12G4\r\n"},
-        {R"(["\u12", 1])", R"(['\u12'|1])", "Invalid escape at position 3 : \\u12\",\r\n"},
-        {R"(["\ud800"])", R"(['\ud800'])", "Invalid escape at position 3 : \\ud800\r\n"},
-        {R"(["\ud83dx"])", R"(['\ud83dx'])", "Invalid escape at position 3 : \\ud83d\r\n"},
-        {R"(["\ud83d\u0041"])", R"(['\ud83dA'])", "Invalid escape at position 3 : \\ud83d\r\n"},
-        {R"(["\ude00\ud83d"])", R"(['\ude00\ud83d'])",
+        {"[\"\\u00e9\\u20AC\"]", "['\xC3\xA9\xE2\x82\xAC']", ""},
+        {"[\"\\ud83d\\ude00!\"]", "['\xF0\x9F\x98\x80!']", ""},
+        {"[\"\\uZZZZ\"]", "['\\uZZZZ']", "Invalid escape at position 3 : \\uZZZZ\r\n"},
+        {"[\"\\u12G4\"]", "['\\u12G4']", "Invalid escape at position 3 : \\u12G4\r\n"},
+        {"[\"\\u12\", 1]", "['\\u12'|1]", "Invalid escape at position 3 : \\u12\",\r\n"},
+        {"[\"\\ud800\"]", "['\\ud800']", "Invalid escape at position 3 : \\ud800\r\n"},
+        {"[\"\\ud83dx\"]", "['\\ud83dx']", "Invalid escape at position 3 : \\ud83d\r\n"},
+        {"[\"\\ud83d\\u0041\"]", "['\\ud83dA']", "Invalid escape at position 3 : \\ud83d\r\n"},
+        {"[\"\\ude00\\ud83d\"]", "['\\ude00\\ud83d']",
          "Invalid escape at position 3 : \\ude00\r\nInvalid escape at position 9 : \\ud83d\r\n"},
-        {R"({"\u0041":"\u00"})", R"({\u0041='\u00';})",
+        {"{\"\\u0041\":\"\\u00\"}", "{\\u0041='\\u00';}",
          "Invalid escape at position 12 : \\u00\"}\r\n"},
     };
     for (const Case& c : cases) {
