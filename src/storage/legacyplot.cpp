@@ -61,6 +61,16 @@ void BringOldGroupsAndColoursUpToDate() {
     }
 }
 
+// The blocks of the design before its library, in the file's order, read or written.
+void DesignBlocks(LegacyIO& io) {
+    legacy_plot::HeaderBlock(io);
+    legacy_plot::InstrumentBlock(io);
+    legacy_plot::SymbolBlock(io);
+    legacy_plot::PositionBlocks(io);
+    legacy_plot::PatchBlocks(io);
+    legacy_plot::DrawingItemBlocks(io);
+}
+
 void ReadBlocks(LegacyIO& io) {
     // What the file does not carry goes with the design it replaces; the rigging kinds keep what
     // they held where the file gives none.
@@ -68,12 +78,7 @@ void ReadBlocks(LegacyIO& io) {
     Distros.ReDim(0, 0);
     GripItems.ReDim(0, 0);
     GroupNames.ReDim(0, 0);
-    legacy_plot::HeaderBlock(io);
-    legacy_plot::InstrumentBlock(io);
-    legacy_plot::SymbolBlock(io);
-    legacy_plot::PositionBlocks(io);
-    legacy_plot::PatchBlocks(io);
-    legacy_plot::DrawingItemBlocks(io);
+    DesignBlocks(io);
     LegacyLibraryContent library;
     LegacyLibraryBody(io, library, true);
     ApplyLegacyLibrary(std::move(library), LegacyLibraryMode::Replace);
@@ -181,12 +186,7 @@ namespace {
 // The old plot file of the design in hand, in memory.
 LegacyIO LegacyPlotFileOfDesign() {
     LegacyIO io = LegacyIO::Writer(ProgramVersionValue());
-    legacy_plot::HeaderBlock(io);
-    legacy_plot::InstrumentBlock(io);
-    legacy_plot::SymbolBlock(io);
-    legacy_plot::PositionBlocks(io);
-    legacy_plot::PatchBlocks(io);
-    legacy_plot::DrawingItemBlocks(io);
+    DesignBlocks(io);
     LegacyLibraryContent library = LegacyLibraryOfDesign();
     LegacyLibraryBody(io, library, true);
     return io;
