@@ -1,13 +1,20 @@
 // Model files of the 3D view: a glTF file in the model folder gives an item its model with the
 // file's named parts and colours; names that would leave the folder, damaged files and devices
 // give no model, and the item is its box.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/library_equipment.h"
@@ -283,6 +290,261 @@ TEST_F(ModelsTest, HostileNodeTreesAreRefusedBeforeTheyAreReadAndNotedOnce) {
     EXPECT_EQ(TakeModelFailureNote(),
               "A model file could not be read, so its items are drawn as boxes: Circle.gltf: "
               "its node tree runs in a circle.");
+}
+
+// The fixture model with each (text, replacement) of `edits` made once, in order. Its buffer
+// holds the triangle's three corners (36 bytes, buffer view 0) and then its three 16-bit
+// indices (buffer view 1), 44 bytes in all.
+std::string FixtureEdited(const std::vector<std::pair<std::string, std::string>>& edits) {
+    std::string text = kFixtureGltf;
+    for (const auto& [from, to] : edits) {
+        const size_t at = text.find(from);
+        if (at == std::string::npos) {
+            ADD_FAILURE() << "the fixture has no " << from;
+            continue;
+        }
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+// The fixture's corners with a sparse part (the JSON text of its members).
+std::pair<std::string, std::string> SparseCorners(const std::string& sparse) {
+    return {"\"type\": \"VEC3\",", "\"type\": \"VEC3\", \"sparse\": {" + sparse + "},"};
+}
+
+// A material whose colour texture carries a transform (the JSON text of its members).
+std::pair<std::string, std::string> TransformedTexture(const std::string& transform) {
+    return {"\"baseColorFactor\": [1, 0, 0, 1]}}],",
+            "\"baseColorFactor\": [1, 0, 0, 1], \"baseColorTexture\": {\"index\": 0, "
+            "\"extensions\": {\"KHR_texture_transform\": {" +
+                transform +
+                "}}}}}], \"textures\": [{}], \"extensionsUsed\": [\"KHR_texture_transform\"],"};
+}
+
+// A material whose colour texture is the image given (the JSON text of its object).
+std::pair<std::string, std::string> TexturedWith(const std::string& image) {
+    return {"\"baseColorFactor\": [1, 0, 0, 1]}}],",
+            "\"baseColorFactor\": [1, 0, 0, 1], \"baseColorTexture\": {\"index\": 0}}}], "
+            "\"textures\": [{\"source\": 0}], \"images\": [" +
+                image + "],"};
+}
+
+// A white image of one pixel, as PNG in base64.
+constexpr const char* kPixelPng =
+    "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg"
+    "==";
+
+// Data the model reader would read past, or crash on, or spend far more memory on than a model
+// takes: each is refused before the reader sees it, saying what is wrong. Sound files of the
+// same kinds (a sparse accessor in bounds, with or without a buffer view, a skin with its
+// matrices, a texture transform of two numbers, a data URI header just short of the reader's
+// limit, images typed "image/png") load. The cases that crashed the reader come last.
+TEST_F(ModelsTest, DataTheModelReaderCannotReadSafelyIsRefused) {
+    const std::pair<std::string, std::string> cornersWithoutView = {
+        "{\"bufferView\": 0, \"componentType\": 5126, \"count\": 3,",
+        "{\"componentType\": 5126, \"count\": 8388608,"};
+    const std::string png = kPixelPng;
+    const std::pair<std::string, std::string> longHeader = {
+        "\"data:application/octet-stream;base64,",
+        "\"data:application/" + std::string(110, 'o') + ";base64,"};
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> edits;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"Buffer URI taken as read before",
+         {{"\"data:application/octet-stream;base64,", "\"\\u0010\\u0000\\u0000\\u0005\\u007f"}},
+         "a buffer's URI is damaged"},
+        {"Data URI header past 127 bytes", {longHeader}, "a buffer's URI is damaged"},
+        {"Image data URI header past 127 bytes",
+         {TexturedWith("{\"uri\": \"data:image/" + std::string(110, 'p') + ";base64," + png +
+                       "\"}")},
+         "an image's URI is damaged"},
+        {"Corners past their view",
+         {{"{\"bufferView\": 0, \"componentType\"",
+           "{\"bufferView\": 0, \"byteOffset\": 12, "
+           "\"componentType\""}},
+         "an accessor reaches past the end of its buffer view"},
+        {"Sparse indices past their view",
+         {SparseCorners("\"count\": 3, \"indices\": {\"bufferView\": 1, \"byteOffset\": 4, "
+                        "\"componentType\": 5123}, \"values\": {\"bufferView\": 0}")},
+         "a sparse accessor's indices reach past the end of their buffer view"},
+        {"Sparse values past their view",
+         {SparseCorners("\"count\": 3, \"indices\": {\"bufferView\": 1, \"componentType\": "
+                        "5123}, \"values\": {\"bufferView\": 0, \"byteOffset\": 30}")},
+         "a sparse accessor's values reach past the end of their buffer view"},
+        {"Sparse accessor of millions of corners",
+         {cornersWithoutView,
+          SparseCorners("\"count\": 1, \"indices\": {\"bufferView\": 1, \"componentType\": "
+                        "5123}, \"values\": {\"bufferView\": 0}")},
+         "a sparse accessor stands for more values than a model may hold"},
+        {"Sparse accessor without indices",
+         {SparseCorners("\"count\": 1, \"values\": {\"bufferView\": 0}")},
+         "a sparse accessor has no indices or no values"},
+        {"Sparse values without their view",
+         {SparseCorners("\"count\": 1, \"indices\": {\"bufferView\": 1, \"componentType\": "
+                        "5123}, \"values\": {\"byteOffset\": 0}")},
+         "a sparse accessor has no indices or no values"},
+        {"Skin without matrices",
+         {{"\"mesh\": 0}", "\"mesh\": 0, \"skin\": 0}"},
+          {"\"materials\":", "\"skins\": [{\"joints\": [1]}], \"materials\":"}},
+         "a skin has no inverse bind matrices, which the model reader needs"},
+        {"Texture offset of one number",
+         {TransformedTexture("\"offset\": [0.5]")},
+         "a texture's offset or scale is not a pair of numbers"},
+        {"Texture scale of a word",
+         {TransformedTexture("\"scale\": [1, \"wide\"]")},
+         "a texture's offset or scale is not a pair of numbers"},
+        {"Image data typed without a slash",
+         {TexturedWith("{\"uri\": \"data:png;base64," + png + "\"}")},
+         "an image's media type has no \"/\""},
+        {"Image in a buffer view typed without a slash",
+         {TexturedWith("{\"bufferView\": 0, \"mimeType\": \"png\"}")},
+         "an image's media type has no \"/\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string text = FixtureEdited(c.edits);
+        EXPECT_EQ(scene3d::GltfNodeTreeRefusal(text), c.why);
+        const std::string name = std::string(c.name) + ".gltf";
+        Write(name, text);
+        std::string error;
+        scene3d::Node n;
+        EXPECT_FALSE(scene3d::LoadModelInto(n, (folder / name).string(), &error));
+        EXPECT_EQ(error, c.why);
+    }
+    const std::string identity =
+        "data:application/octet-stream;base64,AACAPwAAAAAAAAAAAAAAAAAAAAAAAIA/AAAAAAAAAAAAAAAAAAA"
+        "AAAAAgD8AAAAAAAAAAAAAAAAAAAAAAACAPw==";
+    const Case sound[] = {
+        {"Sparse corner at the ends of its views",
+         {SparseCorners("\"count\": 1, \"indices\": {\"bufferView\": 1, \"byteOffset\": 4, "
+                        "\"componentType\": 5123}, \"values\": {\"bufferView\": 0, "
+                        "\"byteOffset\": 24}")},
+         ""},
+        {"Sparse corners without a view",
+         {{"{\"bufferView\": 0, \"componentType\": 5126,", "{\"componentType\": 5126,"},
+          SparseCorners("\"count\": 1, \"indices\": {\"bufferView\": 1, \"componentType\": "
+                        "5123}, \"values\": {\"bufferView\": 0}")},
+         ""},
+        {"Corners strided as packed",
+         {{"\"byteOffset\": 0, \"byteLength\": 36}",
+           "\"byteOffset\": 0, \"byteLength\": 36, "
+           "\"byteStride\": 12}"}},
+         ""},
+        {"Skin with matrices",
+         {{"\"mesh\": 0}", "\"mesh\": 0, \"skin\": 0}"},
+          {"\"materials\":",
+           "\"skins\": [{\"joints\": [1], \"inverseBindMatrices\": 2}], "
+           "\"materials\":"},
+          {"AAIAAAA=\"}]", "AAIAAAA=\"}, {\"byteLength\": 64, \"uri\": \"" + identity + "\"}]"},
+          {"\"byteLength\": 6}]", "\"byteLength\": 6}, {\"buffer\": 1, \"byteLength\": 64}]"},
+          {"\"type\": \"SCALAR\"}",
+           "\"type\": \"SCALAR\"}, {\"bufferView\": 2, "
+           "\"componentType\": 5126, \"count\": 1, \"type\": \"MAT4\"}"}},
+         ""},
+        {"Data URI header of 118 bytes",
+         {{"\"data:application/octet-stream;base64,",
+           "\"data:application/" + std::string(93, 'o') + ";base64,"}},
+         ""},
+        {"Image data typed with a slash",
+         {TexturedWith("{\"uri\": \"data:image/png;base64," + png + "\"}")},
+         ""},
+        {"Image in a buffer view typed with a slash",
+         {TexturedWith("{\"bufferView\": 0, \"mimeType\": \"image/png\"}")},
+         ""},
+        {"Texture transform of pairs",
+         {TransformedTexture("\"offset\": [0.5, 0], \"scale\": [2, 2], \"rotation\": 1")},
+         ""},
+    };
+    for (const Case& c : sound) {
+        SCOPED_TRACE(c.name);
+        const std::string text = FixtureEdited(c.edits);
+        EXPECT_EQ(scene3d::GltfNodeTreeRefusal(text), "");
+        const std::string name = std::string(c.name) + ".gltf";
+        Write(name, text);
+        std::string error;
+        scene3d::Node n;
+        EXPECT_TRUE(scene3d::LoadModelInto(n, (folder / name).string(), &error)) << error;
+        EXPECT_NE(FindPart(n, "Tilt"), nullptr);
+    }
+}
+
+// The fixture model with its data in a buffer file named `uri`.
+std::string FixtureWithBufferFile(const std::string& uri) {
+    const std::string text = kFixtureGltf;
+    const size_t from = text.find("\"data:");
+    return text.substr(0, from) + "\"" + uri + "\"" + text.substr(text.find('"', from + 1) + 1);
+}
+
+// The 44 bytes of the fixture's buffer.
+std::string FixtureBuffer() {
+    std::string bytes(44, '\0');
+    const float corners[9] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
+    std::memcpy(bytes.data(), corners, sizeof corners);
+    const uint16_t indices[3] = {0, 1, 2};
+    std::memcpy(bytes.data() + 36, indices, sizeof indices);
+    return bytes;
+}
+
+// A buffer file is read only from the model's folder, and only when it is a file: a name that
+// leads out of the folder is refused (even when a file is there to read), and so is a pipe (the
+// reader would wait on it for ever) or a folder. Names that stay inside load.
+TEST_F(ModelsTest, BufferFilesAreReadOnlyFromTheModelsFolder) {
+    const fs::path outside = folder.parent_path() / "darvello-outside-buffer.bin";
+    std::ofstream(outside, std::ios::binary) << FixtureBuffer();
+    fs::create_directories(folder / "parts");
+    std::ofstream(folder / "parts" / "Head.bin", std::ios::binary) << FixtureBuffer();
+    std::ofstream(folder / "Head..v2.bin", std::ios::binary) << FixtureBuffer();
+    fs::create_directories(folder / "Folder.bin");
+    const std::string out = "it names a buffer file outside the model's folder";
+    const std::string notFile = "a buffer file it names is not a file";
+    const std::string name = outside.filename().string();
+    struct Case {
+        std::string uri;
+        std::string why;
+    };
+    const Case cases[] = {
+        {"../" + name, out},
+        {"..\\\\" + name, out},  // a backslash, escaped in the JSON text
+        {"\\u002e\\u002e/" + name, out},
+        {"parts/../../" + name, out},
+        {outside.string(), out},
+        {"/dev/zero", out},
+        {"Folder.bin", notFile},
+        {"parts/Head.bin", ""},
+        {"Head..v2.bin", ""},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.uri);
+        const std::string text = FixtureWithBufferFile(c.uri);
+        EXPECT_EQ(scene3d::GltfBufferFileRefusal(text, folder.string()), c.why);
+        const std::string file = "Buffer " + std::to_string(++n) + ".gltf";
+        Write(file, text);
+        std::string error;
+        scene3d::Node node;
+        EXPECT_EQ(scene3d::LoadModelInto(node, (folder / file).string(), &error), c.why.empty());
+        EXPECT_EQ(error, c.why);
+    }
+    fs::remove(outside);
+    // A pipe: the reader is given up on after a while, and the pipe then closed to let it go.
+    const fs::path pipe = folder / "Pipe.bin";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    Write("Pipe.gltf", FixtureWithBufferFile("Pipe.bin"));
+    std::string error;
+    auto load = std::async(std::launch::async, [&] {
+        scene3d::Node node;
+        return scene3d::LoadModelInto(node, (folder / "Pipe.gltf").string(), &error);
+    });
+    if (load.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        ADD_FAILURE() << "the model reader waits on the pipe";
+        close(open(pipe.c_str(), O_WRONLY));
+    }
+    EXPECT_FALSE(load.get());
+    EXPECT_EQ(error, notFile);
 }
 
 // The fixture model damaged: cut at every tenth, bytes changed, lines dropped or doubled, a

@@ -3,6 +3,7 @@
 #include <assimp/postprocess.h>
 #include <assimp/scene.h>
 
+#include <algorithm>
 #include <assimp/Importer.hpp>
 #include <charconv>
 #include <cmath>
@@ -130,21 +131,143 @@ struct JsonLevel {
     bool expectKey = false;
     int64_t index = -1;  // the element being read, in an array
     std::string key;     // the member being read, in an object
+    // An array that must open with two numbers (a texture's offset or scale), and how many of
+    // its first two elements are numbers.
+    bool pair = false;
+    int numbers = 0;
 };
 
 constexpr size_t kMaxJsonNesting = 64;
 
-// The children lists of the "nodes" array, read from the JSON text without recursion; "" or
-// why the text cannot be read.
-std::string ReadNodeChildren(std::string_view json, std::vector<std::vector<int64_t>>& children) {
+// A number of the JSON text that the model reader takes as a count, an offset or an index: a
+// whole number of no sign. Any other number the reader takes as absent, and so is it here.
+std::optional<uint64_t> WholeNumber(std::string_view token) {
+    uint64_t v = 0;
+    const auto read = std::from_chars(token.data(), token.data() + token.size(), v);
+    if (read.ec != std::errc() || read.ptr != token.data() + token.size()) return std::nullopt;
+    return v;
+}
+
+// What the model reader would take from one accessor, buffer view or sparse part of it.
+struct GltfSparsePart {
+    bool present = false;
+    std::optional<uint64_t> view;
+    uint64_t byteOffset = 0;
+    uint64_t componentType = 5120;  // the reader's default, a byte
+};
+
+struct GltfAccessor {
+    std::optional<uint64_t> view;
+    uint64_t byteOffset = 0;
+    uint64_t count = 0;
+    uint64_t componentType = 5120;
+    std::string type = "SCALAR";
+    bool sparse = false;
+    uint64_t sparseCount = 0;
+    GltfSparsePart indices, values;
+};
+
+struct GltfBufferView {
+    uint64_t byteLength = 0;
+    uint64_t byteStride = 0;
+};
+
+struct GltfImage {
+    std::optional<std::string> uri;
+    std::string mimeType;
+};
+
+// What the checks before the model reader need of a glTF file's JSON text.
+struct GltfFacts {
+    std::vector<std::vector<int64_t>> children;  // the children lists of the "nodes" array
+    std::vector<std::string> bufferUris;
+    std::vector<GltfImage> images;
+    std::vector<GltfAccessor> accessors;
+    std::vector<GltfBufferView> views;
+    std::vector<uint8_t> skinMatrices;  // whether each skin names its inverse bind matrices
+    bool badTransformPair = false;
+};
+
+// Appends the character of a JSON "\u" escape, as UTF-8.
+void AppendCodePoint(std::string& text, uint32_t c) {
+    if (c < 0x80) {
+        text += static_cast<char>(c);
+    } else if (c < 0x800) {
+        text += static_cast<char>(0xC0 | (c >> 6));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        text += static_cast<char>(0xE0 | (c >> 12));
+        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// The facts of the JSON text, read without recursion; "" or why the text cannot be read.
+std::string ReadGltfFacts(std::string_view json, GltfFacts& facts) {
     std::vector<JsonLevel> levels;
     int64_t links = 0;
-    const auto inNodes = [&levels] {
-        return levels.size() >= 2 && levels[0].object && levels[0].key == "nodes" &&
-               !levels[1].object;
+    const auto keyIs = [&levels](size_t k, std::string_view name) {
+        return levels.size() > k && levels[k].object && levels[k].key == name;
+    };
+    // The element being read of the top-level array `name`, at the depth `depth`.
+    const auto inArray = [&levels, &keyIs](std::string_view name, size_t depth) {
+        return levels.size() == depth && depth >= 3 && keyIs(0, name) && !levels[1].object &&
+               levels[2].object;
+    };
+    const auto inNodes = [&levels, &keyIs] {
+        return levels.size() >= 2 && keyIs(0, "nodes") && !levels[1].object;
     };
     const auto valueStarts = [&levels] {
         if (!levels.empty() && !levels.back().object) ++levels.back().index;
+    };
+    // The element of `list` being read (its element `index` of the top-level array).
+    const auto element = [&levels](auto& list) -> auto& {
+        const auto at = static_cast<size_t>(levels[1].index);
+        if (list.size() <= at) list.resize(at + 1);
+        return list[at];
+    };
+    // The indices or values being read of a sparse accessor, when they are.
+    const auto sparsePart = [&levels, &keyIs, &element, &facts]() -> GltfSparsePart* {
+        if (levels.size() < 4 || !keyIs(0, "accessors") || levels[1].object ||
+            !keyIs(2, "sparse") || !levels[3].object)
+            return nullptr;
+        GltfAccessor& a = element(facts.accessors);
+        if (levels[3].key == "indices") return &a.indices;
+        if (levels[3].key == "values") return &a.values;
+        return nullptr;
+    };
+    // A number or a string that is the value of a member.
+    const auto member = [&](std::string_view token, const std::string& text, bool string) {
+        if (levels.empty() || !levels.back().object) return;
+        const std::optional<uint64_t> n = string ? std::nullopt : WholeNumber(token);
+        const std::string& key = levels.back().key;
+        if (inArray("buffers", 3) && key == "uri" && string) {
+            facts.bufferUris.push_back(text);
+        } else if (inArray("images", 3) && string && (key == "uri" || key == "mimeType")) {
+            GltfImage& image = element(facts.images);
+            if (key == "uri") image.uri = text;
+            if (key == "mimeType") image.mimeType = text;
+        } else if (inArray("bufferViews", 3) && n) {
+            GltfBufferView& v = element(facts.views);
+            if (key == "byteLength") v.byteLength = *n;
+            if (key == "byteStride") v.byteStride = *n;
+        } else if (inArray("skins", 3) && key == "inverseBindMatrices" && n) {
+            element(facts.skinMatrices) = 1;
+        } else if (inArray("accessors", 3)) {
+            GltfAccessor& a = element(facts.accessors);
+            if (key == "type" && string) a.type = text;
+            if (!n) return;
+            if (key == "bufferView") a.view = n;
+            if (key == "byteOffset") a.byteOffset = *n;
+            if (key == "count") a.count = *n;
+            if (key == "componentType") a.componentType = *n;
+        } else if (inArray("accessors", 4) && keyIs(2, "sparse") && key == "count" && n) {
+            element(facts.accessors).sparseCount = *n;
+        } else if (GltfSparsePart* part = levels.size() == 5 ? sparsePart() : nullptr; part && n) {
+            if (key == "bufferView") part->view = n;
+            if (key == "byteOffset") part->byteOffset = *n;
+            if (key == "componentType") part->componentType = *n;
+        }
     };
     size_t i = 0;
     while (i < json.size()) {
@@ -155,15 +278,31 @@ std::string ReadNodeChildren(std::string_view json, std::vector<std::vector<int6
             valueStarts();
             if (levels.size() >= kMaxJsonNesting) return "its JSON text is nested too deep";
             if (c == '{' && levels.size() == 2 && inNodes()) {
-                if (children.size() >= static_cast<size_t>(kMaxModelNodes))
+                if (facts.children.size() >= static_cast<size_t>(kMaxModelNodes))
                     return "it has more than " + std::to_string(kMaxModelNodes) + " nodes";
-                children.resize(static_cast<size_t>(levels[1].index) + 1);
+                facts.children.resize(static_cast<size_t>(levels[1].index) + 1);
             }
-            levels.push_back({c == '{', c == '{', -1, {}});
+            if (c == '{' && levels.size() == 2 && !levels[1].object) {
+                if (keyIs(0, "accessors")) element(facts.accessors);
+                if (keyIs(0, "bufferViews")) element(facts.views);
+                if (keyIs(0, "skins")) element(facts.skinMatrices);
+                if (keyIs(0, "images")) element(facts.images);
+            }
+            if (c == '{' && levels.size() == 3 && inArray("accessors", 3) &&
+                levels[2].key == "sparse")
+                element(facts.accessors).sparse = true;
+            if (GltfSparsePart* part = c == '{' && levels.size() == 4 ? sparsePart() : nullptr)
+                part->present = true;
+            const bool pair =
+                c == '[' && levels.size() >= 2 &&
+                (keyIs(levels.size() - 1, "offset") || keyIs(levels.size() - 1, "scale")) &&
+                keyIs(levels.size() - 2, "KHR_texture_transform");
+            levels.push_back({c == '{', c == '{', -1, {}, pair, 0});
             ++i;
         } else if (c == '}' || c == ']') {
             if (levels.empty() || levels.back().object != (c == '}'))
                 return "its JSON text is damaged";
+            if (levels.back().pair && levels.back().numbers < 2) facts.badTransformPair = true;
             levels.pop_back();
             ++i;
         } else if (c == ',') {
@@ -172,7 +311,17 @@ std::string ReadNodeChildren(std::string_view json, std::vector<std::vector<int6
         } else if (c == '"') {
             std::string text;
             for (++i; i < json.size() && json[i] != '"'; ++i) {
-                if (json[i] == '\\') ++i;  // an escape: its next character stands as it is
+                if (json[i] == '\\') {
+                    ++i;  // an escape: its next character stands as it is, or a "\u" code
+                    uint32_t code = 0;
+                    if (i + 4 < json.size() && json[i] == 'u' &&
+                        std::from_chars(json.data() + i + 1, json.data() + i + 5, code, 16).ptr ==
+                            json.data() + i + 5) {
+                        AppendCodePoint(text, code);
+                        i += 4;
+                        continue;
+                    }
+                }
                 if (i < json.size()) text += json[i];
             }
             if (i >= json.size()) return "its JSON text is cut short";
@@ -182,6 +331,7 @@ std::string ReadNodeChildren(std::string_view json, std::vector<std::vector<int6
                 levels.back().expectKey = false;
             } else {
                 valueStarts();
+                member({}, text, true);
             }
         } else {
             valueStarts();
@@ -190,22 +340,127 @@ std::string ReadNodeChildren(std::string_view json, std::vector<std::vector<int6
                    std::string_view(",}] \t\r\n").find(json[i]) == std::string_view::npos)
                 ++i;
             if (i == start) return "its JSON text is damaged";
+            const std::string_view token = json.substr(start, i - start);
+            if (!levels.empty() && levels.back().pair && levels.back().index < 2 &&
+                (token[0] == '-' || (token[0] >= '0' && token[0] <= '9')))
+                ++levels.back().numbers;
+            member(token, {}, false);
             // A number in a node's "children" list names a child node.
             if (levels.size() == 4 && inNodes() && levels[2].object &&
                 levels[2].key == "children" && !levels[3].object &&
-                static_cast<size_t>(levels[1].index) < children.size()) {
-                const std::string_view token = json.substr(start, i - start);
+                static_cast<size_t>(levels[1].index) < facts.children.size()) {
                 int64_t child = -1;
                 const auto read = std::from_chars(token.data(), token.data() + token.size(), child);
                 if (read.ec != std::errc() || read.ptr != token.data() + token.size() || child < 0)
                     return "a node names a child that is no node";
                 if (++links > kMaxModelNodes)
                     return "it has more than " + std::to_string(kMaxModelNodes) + " nodes";
-                children[static_cast<size_t>(levels[1].index)].push_back(child);
+                facts.children[static_cast<size_t>(levels[1].index)].push_back(child);
             }
         }
     }
     if (!levels.empty()) return "its JSON text is cut short";
+    return {};
+}
+
+// The bytes of one value of a component type; 0 for a type the model reader does not know.
+uint64_t ComponentBytes(uint64_t componentType) {
+    switch (componentType) {
+        case 5120:
+        case 5121:
+            return 1;
+        case 5122:
+        case 5123:
+            return 2;
+        case 5125:
+        case 5126:
+            return 4;
+        default:
+            return 0;
+    }
+}
+
+// The values in one element of an accessor type (the model reader takes a type it does not
+// know as one value).
+uint64_t TypeComponents(const std::string& type) {
+    static const std::map<std::string, uint64_t, std::less<>> components = {
+        {"SCALAR", 1}, {"VEC2", 2}, {"VEC3", 3}, {"VEC4", 4},
+        {"MAT2", 4},   {"MAT3", 9}, {"MAT4", 16}};
+    const auto it = components.find(type);
+    return it == components.end() ? 1 : it->second;
+}
+
+// a * b + c, or none past 64 bits.
+std::optional<uint64_t> MulAdd(uint64_t a, uint64_t b, uint64_t c) {
+    uint64_t product = 0, sum = 0;
+    if (__builtin_mul_overflow(a, b, &product) || __builtin_add_overflow(product, c, &sum))
+        return std::nullopt;
+    return sum;
+}
+
+// Whether `count` values of `bytes` each, `stride` apart, from `offset` lie in a buffer view
+// of `length` bytes (the model reader reads them both strided and packed).
+bool FitsInView(uint64_t offset, uint64_t count, uint64_t bytes, uint64_t stride, uint64_t length) {
+    if (count == 0) return offset <= length;
+    const std::optional<uint64_t> strided = MulAdd(count - 1, stride, offset);
+    const std::optional<uint64_t> packed = MulAdd(count, bytes, offset);
+    return strided && *strided <= length && bytes <= length - *strided && packed &&
+           *packed <= length;
+}
+
+// Whether the model reader would read outside a buffer's or an image's URI: it marks a data
+// URI it has read by a first byte of 16 and keeps where its parts start in the next four bytes,
+// each a signed byte. So a URI that starts with that byte is taken as read, and a data URI
+// whose data starts past byte 127 is read from before its start.
+bool UriOverrunsReader(const std::string& uri) {
+    if (!uri.empty() && uri[0] == '\x10') return true;
+    if (uri.rfind("data:", 0) != 0) return false;
+    const size_t comma = uri.find(',');
+    return comma != std::string::npos && comma + 1 > 127;
+}
+
+// Whether an image's media type lacks its "/": the model reader reads what follows the "/" of
+// the media type of an image that holds its own data, and crashes when there is none.
+bool ImageTypeLacksSlash(const GltfImage& image) {
+    if (!image.uri) return !image.mimeType.empty() && image.mimeType.find('/') == std::string::npos;
+    if (image.uri->rfind("data:", 0) != 0) return false;
+    const size_t comma = image.uri->find(',');
+    if (comma == std::string::npos) return false;
+    // Only the data of a base64 URI is the image's own.
+    const std::string_view header = std::string_view(*image.uri).substr(0, comma);
+    if (header.find(";base64") == std::string_view::npos) return false;
+    const std::string_view type = header.substr(5, header.find(';') - 5);
+    return !type.empty() && type.find('/') == std::string_view::npos;
+}
+
+// Why the accessors of the file cannot be handed to the model reader, or "".
+std::string AccessorRefusal(const GltfFacts& facts) {
+    for (const GltfAccessor& a : facts.accessors) {
+        const uint64_t bytes = ComponentBytes(a.componentType) * TypeComponents(a.type);
+        if (a.view && *a.view < facts.views.size() && bytes) {
+            const GltfBufferView& v = facts.views[*a.view];
+            if (!FitsInView(a.byteOffset, a.count, bytes, v.byteStride ? v.byteStride : bytes,
+                            v.byteLength))
+                return "an accessor reaches past the end of its buffer view";
+        }
+        if (!a.sparse) continue;
+        if (!a.indices.present || !a.indices.view || !a.values.present || !a.values.view)
+            return "a sparse accessor has no indices or no values";
+        const uint64_t indexBytes = ComponentBytes(a.indices.componentType);
+        if (*a.indices.view < facts.views.size() && indexBytes &&
+            !FitsInView(a.indices.byteOffset, a.sparseCount, indexBytes, indexBytes,
+                        facts.views[*a.indices.view].byteLength))
+            return "a sparse accessor's indices reach past the end of their buffer view";
+        if (*a.values.view < facts.views.size() && bytes &&
+            !FitsInView(a.values.byteOffset, a.sparseCount, bytes, bytes,
+                        facts.views[*a.values.view].byteLength))
+            return "a sparse accessor's values reach past the end of their buffer view";
+        // Without a buffer view, the reader makes every value the accessor stands for, and
+        // then a copy of at least 16 bytes each for the mesh.
+        const std::optional<uint64_t> made = MulAdd(a.count, std::max<uint64_t>(bytes, 16), 0);
+        if (!a.view && (!made || *made > kMaxModelBytes))
+            return "a sparse accessor stands for more values than a model may hold";
+    }
     return {};
 }
 
@@ -241,6 +496,9 @@ const CachedModel& Read(const std::string& path) {
     } else if (const std::optional<std::string> bytes = ModelBytes(path); !bytes) {
         model.error = "the file cannot be read";
     } else if (std::string refusal = GltfNodeTreeRefusal(*bytes); !refusal.empty()) {
+        model.error = std::move(refusal);
+    } else if (refusal = GltfBufferFileRefusal(*bytes, fs::path(path).parent_path().string());
+               !refusal.empty()) {
         model.error = std::move(refusal);
     } else {
         Assimp::Importer importer;
@@ -299,8 +557,20 @@ std::string GltfNodeTreeRefusal(std::string_view bytes) {
         if (!chunk) return "its binary header or JSON chunk is damaged";
         json = *chunk;
     }
-    std::vector<std::vector<int64_t>> children;
-    if (std::string error = ReadNodeChildren(json, children); !error.empty()) return error;
+    GltfFacts facts;
+    if (std::string error = ReadGltfFacts(json, facts); !error.empty()) return error;
+    if (std::string error = AccessorRefusal(facts); !error.empty()) return error;
+    if (std::find(facts.skinMatrices.begin(), facts.skinMatrices.end(), 0) !=
+        facts.skinMatrices.end())
+        return "a skin has no inverse bind matrices, which the model reader needs";
+    if (facts.badTransformPair) return "a texture's offset or scale is not a pair of numbers";
+    for (const std::string& uri : facts.bufferUris)
+        if (UriOverrunsReader(uri)) return "a buffer's URI is damaged";
+    for (const GltfImage& image : facts.images) {
+        if (image.uri && UriOverrunsReader(*image.uri)) return "an image's URI is damaged";
+        if (ImageTypeLacksSlash(image)) return "an image's media type has no \"/\"";
+    }
+    const std::vector<std::vector<int64_t>>& children = facts.children;
     const size_t n = children.size();
     std::vector<int32_t> parent(n, -1);
     for (size_t p = 0; p < n; ++p)
@@ -328,6 +598,40 @@ std::string GltfNodeTreeRefusal(std::string_view bytes) {
             pending.emplace_back(static_cast<size_t>(c), depth + 1);
     }
     if (reached < n) return "its node tree runs in a circle";
+    return {};
+}
+
+std::string GltfBufferFileRefusal(std::string_view bytes, const std::string& folder) {
+    std::string_view json = bytes;
+    if (bytes.substr(0, 4) == "glTF") {
+        const std::optional<std::string_view> chunk = GlbJson(bytes);
+        if (!chunk) return "its binary header or JSON chunk is damaged";
+        json = *chunk;
+    }
+    GltfFacts facts;
+    if (std::string error = ReadGltfFacts(json, facts); !error.empty()) return error;
+    for (std::string uri : facts.bufferUris) {
+        if (uri.empty() || uri.rfind("data:", 0) == 0) continue;
+        // The model reader takes a backslash as "/", and looks for a file it cannot find by
+        // its whole name in the model's folder by its last part alone.
+        std::replace(uri.begin(), uri.end(), '\\', '/');
+        if (uri[0] == '/') return "it names a buffer file outside the model's folder";
+        for (size_t at = 0; at <= uri.size();) {
+            const size_t end = std::min(uri.find('/', at), uri.size());
+            if (uri.compare(at, end - at, "..") == 0)
+                return "it names a buffer file outside the model's folder";
+            at = end + 1;
+        }
+        for (const fs::path& name : {fs::path(uri), fs::path(uri).filename()}) {
+            if (name.empty()) continue;
+            std::error_code ec;
+            const fs::path file = fs::path(folder) / name;
+            const fs::file_status status = fs::status(file, ec);
+            if (ec || status.type() == fs::file_type::not_found) continue;
+            if (!fs::is_regular_file(status)) return "a buffer file it names is not a file";
+            break;
+        }
+    }
     return {};
 }
 

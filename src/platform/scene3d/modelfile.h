@@ -31,12 +31,22 @@ void ClearModelCache();
 inline constexpr int kMaxModelNodeDepth = 256;
 inline constexpr int kMaxModelNodes = 100000;
 
-// Whether the node tree of a glTF file (the JSON text of a ".gltf", or the bytes of a ".glb")
-// may be handed to the model reader: "" when it may, else why not (a tree too deep or too
-// large, a node that is its own ancestor or has two parents, a child that is no node, JSON
-// nested too deep, a binary file whose header or JSON chunk is damaged). Read without
-// recursion, whatever the file holds.
+// Whether the node tree and the data of a glTF file (the JSON text of a ".gltf", or the bytes
+// of a ".glb") may be handed to the model reader: "" when it may, else why not (a tree too deep
+// or too large, a node that is its own ancestor or has two parents, a child that is no node,
+// JSON nested too deep, a binary file whose header or JSON chunk is damaged; an accessor whose
+// values reach past the end of its buffer view, a sparse accessor without indices or values,
+// with indices or values past the end of theirs, or standing for more values than a model may
+// hold; a skin without inverse bind matrices; a texture's offset or scale that is not two
+// numbers; a buffer's or an image's URI that the reader would read outside of; an image of its
+// own data whose media type has no "/": the model reader would read past its data, or crash,
+// on those). Read without recursion, whatever the file holds.
 std::string GltfNodeTreeRefusal(std::string_view bytes);
+
+// Whether the buffer files a glTF file names may be read from the model's folder: "" when they
+// may, else why not (a name that leads outside the folder, or a file there that is no regular
+// file, such as a pipe that the model reader would wait on for ever). Data URIs are not files.
+std::string GltfBufferFileRefusal(std::string_view bytes, const std::string& folder);
 
 // The models that failed to load since the last call, each once for each version of its file
 // (a file that changes is read again, and noted again if it fails again): one line each, the
