@@ -330,6 +330,22 @@ std::pair<std::string, std::string> TexturedWith(const std::string& image) {
                 image + "],"};
 }
 
+// The fixture with its part "Tilt" skinned to the joints given (the JSON text of their list),
+// with one inverse bind matrix (the identity).
+std::vector<std::pair<std::string, std::string>> SkinnedTilt(const std::string& joints) {
+    const std::string identity =
+        "data:application/octet-stream;base64,AACAPwAAAAAAAAAAAAAAAAAAAAAAAIA/AAAAAAAAAAAAAAAAAAA"
+        "AAAAAgD8AAAAAAAAAAAAAAAAAAAAAAACAPw==";
+    return {{"\"mesh\": 0}", "\"mesh\": 0, \"skin\": 0}"},
+            {"\"materials\":", "\"skins\": [{\"joints\": " + joints +
+                                   ", \"inverseBindMatrices\": 2}], \"materials\":"},
+            {"AAIAAAA=\"}]", "AAIAAAA=\"}, {\"byteLength\": 64, \"uri\": \"" + identity + "\"}]"},
+            {"\"byteLength\": 6}]", "\"byteLength\": 6}, {\"buffer\": 1, \"byteLength\": 64}]"},
+            {"\"type\": \"SCALAR\"}",
+             "\"type\": \"SCALAR\"}, {\"bufferView\": 2, \"componentType\": "
+             "5126, \"count\": 1, \"type\": \"MAT4\"}"}};
+}
+
 // A white image of one pixel, as PNG in base64.
 constexpr const char* kPixelPng =
     "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg"
@@ -337,9 +353,9 @@ constexpr const char* kPixelPng =
 
 // Data the model reader would read past, or crash on, or spend far more memory on than a model
 // takes: each is refused before the reader sees it, saying what is wrong. Sound files of the
-// same kinds (a sparse accessor in bounds, with or without a buffer view, a skin with its
-// matrices, a texture transform of two numbers, a data URI header just short of the reader's
-// limit, images typed "image/png") load. The cases that crashed the reader come last.
+// same kinds (a sparse accessor in bounds, with or without a buffer view, a skin with a
+// matrix for each joint, a texture transform of two numbers, a data URI header just short of the
+// reader's limit, images typed "image/png") load. The cases that crashed the reader come last.
 TEST_F(ModelsTest, DataTheModelReaderCannotReadSafelyIsRefused) {
     const std::pair<std::string, std::string> cornersWithoutView = {
         "{\"bufferView\": 0, \"componentType\": 5126, \"count\": 3,",
@@ -380,6 +396,8 @@ TEST_F(ModelsTest, DataTheModelReaderCannotReadSafelyIsRefused) {
           SparseCorners("\"count\": 1, \"indices\": {\"bufferView\": 1, \"componentType\": "
                         "5123}, \"values\": {\"bufferView\": 0}")},
          "a sparse accessor stands for more values than a model may hold"},
+        {"Skin of two joints with one matrix", SkinnedTilt("[0, 1]"),
+         "a skin has fewer inverse bind matrices than joints"},
         {"Sparse accessor without indices",
          {SparseCorners("\"count\": 1, \"values\": {\"bufferView\": 0}")},
          "a sparse accessor has no indices or no values"},
@@ -415,9 +433,6 @@ TEST_F(ModelsTest, DataTheModelReaderCannotReadSafelyIsRefused) {
         EXPECT_FALSE(scene3d::LoadModelInto(n, (folder / name).string(), &error));
         EXPECT_EQ(error, c.why);
     }
-    const std::string identity =
-        "data:application/octet-stream;base64,AACAPwAAAAAAAAAAAAAAAAAAAAAAAIA/AAAAAAAAAAAAAAAAAAA"
-        "AAAAAgD8AAAAAAAAAAAAAAAAAAAAAAACAPw==";
     const Case sound[] = {
         {"Sparse corner at the ends of its views",
          {SparseCorners("\"count\": 1, \"indices\": {\"bufferView\": 1, \"byteOffset\": 4, "
@@ -434,17 +449,7 @@ TEST_F(ModelsTest, DataTheModelReaderCannotReadSafelyIsRefused) {
            "\"byteOffset\": 0, \"byteLength\": 36, "
            "\"byteStride\": 12}"}},
          ""},
-        {"Skin with matrices",
-         {{"\"mesh\": 0}", "\"mesh\": 0, \"skin\": 0}"},
-          {"\"materials\":",
-           "\"skins\": [{\"joints\": [1], \"inverseBindMatrices\": 2}], "
-           "\"materials\":"},
-          {"AAIAAAA=\"}]", "AAIAAAA=\"}, {\"byteLength\": 64, \"uri\": \"" + identity + "\"}]"},
-          {"\"byteLength\": 6}]", "\"byteLength\": 6}, {\"buffer\": 1, \"byteLength\": 64}]"},
-          {"\"type\": \"SCALAR\"}",
-           "\"type\": \"SCALAR\"}, {\"bufferView\": 2, "
-           "\"componentType\": 5126, \"count\": 1, \"type\": \"MAT4\"}"}},
-         ""},
+        {"Skin with a matrix for its joint", SkinnedTilt("[1]"), ""},
         {"Data URI header of 118 bytes",
          {{"\"data:application/octet-stream;base64,",
            "\"data:application/" + std::string(93, 'o') + ";base64,"}},

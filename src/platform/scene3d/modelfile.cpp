@@ -172,6 +172,11 @@ struct GltfBufferView {
     uint64_t byteStride = 0;
 };
 
+struct GltfSkin {
+    std::optional<uint64_t> matrices;  // the accessor of its inverse bind matrices
+    uint64_t joints = 0;
+};
+
 struct GltfImage {
     std::optional<std::string> uri;
     std::string mimeType;
@@ -184,7 +189,7 @@ struct GltfFacts {
     std::vector<GltfImage> images;
     std::vector<GltfAccessor> accessors;
     std::vector<GltfBufferView> views;
-    std::vector<uint8_t> skinMatrices;  // whether each skin names its inverse bind matrices
+    std::vector<GltfSkin> skins;
     bool badTransformPair = false;
 };
 
@@ -252,7 +257,7 @@ std::string ReadGltfFacts(std::string_view json, GltfFacts& facts) {
             if (key == "byteLength") v.byteLength = *n;
             if (key == "byteStride") v.byteStride = *n;
         } else if (inArray("skins", 3) && key == "inverseBindMatrices" && n) {
-            element(facts.skinMatrices) = 1;
+            element(facts.skins).matrices = n;
         } else if (inArray("accessors", 3)) {
             GltfAccessor& a = element(facts.accessors);
             if (key == "type" && string) a.type = text;
@@ -285,7 +290,7 @@ std::string ReadGltfFacts(std::string_view json, GltfFacts& facts) {
             if (c == '{' && levels.size() == 2 && !levels[1].object) {
                 if (keyIs(0, "accessors")) element(facts.accessors);
                 if (keyIs(0, "bufferViews")) element(facts.views);
-                if (keyIs(0, "skins")) element(facts.skinMatrices);
+                if (keyIs(0, "skins")) element(facts.skins);
                 if (keyIs(0, "images")) element(facts.images);
             }
             if (c == '{' && levels.size() == 3 && inArray("accessors", 3) &&
@@ -303,6 +308,8 @@ std::string ReadGltfFacts(std::string_view json, GltfFacts& facts) {
             if (levels.empty() || levels.back().object != (c == '}'))
                 return "its JSON text is damaged";
             if (levels.back().pair && levels.back().numbers < 2) facts.badTransformPair = true;
+            if (c == ']' && inArray("skins", 4) && levels[2].key == "joints")
+                element(facts.skins).joints = static_cast<uint64_t>(levels[3].index + 1);
             levels.pop_back();
             ++i;
         } else if (c == ',') {
@@ -560,9 +567,14 @@ std::string GltfNodeTreeRefusal(std::string_view bytes) {
     GltfFacts facts;
     if (std::string error = ReadGltfFacts(json, facts); !error.empty()) return error;
     if (std::string error = AccessorRefusal(facts); !error.empty()) return error;
-    if (std::find(facts.skinMatrices.begin(), facts.skinMatrices.end(), 0) !=
-        facts.skinMatrices.end())
-        return "a skin has no inverse bind matrices, which the model reader needs";
+    for (const GltfSkin& skin : facts.skins) {
+        if (!skin.matrices)
+            return "a skin has no inverse bind matrices, which the model reader needs";
+        // The reader takes one matrix for each joint, however many the accessor holds.
+        if (*skin.matrices < facts.accessors.size() &&
+            facts.accessors[*skin.matrices].count < skin.joints)
+            return "a skin has fewer inverse bind matrices than joints";
+    }
     if (facts.badTransformPair) return "a texture's offset or scale is not a pair of numbers";
     for (const std::string& uri : facts.bufferUris)
         if (UriOverrunsReader(uri)) return "a buffer's URI is damaged";
