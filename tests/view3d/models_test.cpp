@@ -346,6 +346,21 @@ std::vector<std::pair<std::string, std::string>> SkinnedTilt(const std::string& 
              "5126, \"count\": 1, \"type\": \"MAT4\"}"}};
 }
 
+// The fixture with its part "Pan" moved along a cubic spline of `times` times and `values`
+// values (both read from the triangle's corners).
+std::vector<std::pair<std::string, std::string>> PanOnCubicSpline(int times, int values) {
+    return {{"\"materials\":",
+             "\"animations\": [{\"channels\": [{\"sampler\": 0, \"target\": {\"node\": 0, "
+             "\"path\": \"translation\"}}], \"samplers\": [{\"input\": 2, \"output\": 3, "
+             "\"interpolation\": \"CUBICSPLINE\"}]}], \"materials\":"},
+            {"\"type\": \"SCALAR\"}",
+             "\"type\": \"SCALAR\"}, {\"bufferView\": 0, \"componentType\": 5126, \"count\": " +
+                 std::to_string(times) +
+                 ", \"type\": \"SCALAR\"}, {\"bufferView\": 0, \"componentType\": 5126, "
+                 "\"count\": " +
+                 std::to_string(values) + ", \"type\": \"VEC3\"}"}};
+}
+
 // A white image of one pixel, as PNG in base64.
 constexpr const char* kPixelPng =
     "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg"
@@ -353,9 +368,10 @@ constexpr const char* kPixelPng =
 
 // Data the model reader would read past, or crash on, or spend far more memory on than a model
 // takes: each is refused before the reader sees it, saying what is wrong. Sound files of the
-// same kinds (a sparse accessor in bounds, with or without a buffer view, a skin with a
-// matrix for each joint, a texture transform of two numbers, a data URI header just short of the
-// reader's limit, images typed "image/png") load. The cases that crashed the reader come last.
+// same kinds (a sparse accessor in bounds, with or without a buffer view, a skin with a matrix
+// for each joint, a cubic spline of three values a time, a texture transform of two numbers, a
+// data URI header just short of the reader's limit, images typed "image/png") load. The cases
+// that crashed the reader come last.
 TEST_F(ModelsTest, DataTheModelReaderCannotReadSafelyIsRefused) {
     const std::pair<std::string, std::string> cornersWithoutView = {
         "{\"bufferView\": 0, \"componentType\": 5126, \"count\": 3,",
@@ -398,6 +414,8 @@ TEST_F(ModelsTest, DataTheModelReaderCannotReadSafelyIsRefused) {
          "a sparse accessor stands for more values than a model may hold"},
         {"Skin of two joints with one matrix", SkinnedTilt("[0, 1]"),
          "a skin has fewer inverse bind matrices than joints"},
+        {"Cubic spline of one value a time", PanOnCubicSpline(2, 2),
+         "an animation's cubic spline has fewer than three values a time"},
         {"Sparse accessor without indices",
          {SparseCorners("\"count\": 1, \"values\": {\"bufferView\": 0}")},
          "a sparse accessor has no indices or no values"},
@@ -460,6 +478,7 @@ TEST_F(ModelsTest, DataTheModelReaderCannotReadSafelyIsRefused) {
         {"Image in a buffer view typed with a slash",
          {TexturedWith("{\"bufferView\": 0, \"mimeType\": \"image/png\"}")},
          ""},
+        {"Cubic spline of three values a time", PanOnCubicSpline(1, 3), ""},
         {"Texture transform of pairs",
          {TransformedTexture("\"offset\": [0.5, 0], \"scale\": [2, 2], \"rotation\": 1")},
          ""},

@@ -177,6 +177,11 @@ struct GltfSkin {
     uint64_t joints = 0;
 };
 
+struct GltfSampler {
+    std::optional<uint64_t> input, output;  // the accessors of its times and its values
+    bool cubic = false;                     // three values a time: in-tangent, value, out-tangent
+};
+
 struct GltfImage {
     std::optional<std::string> uri;
     std::string mimeType;
@@ -190,6 +195,7 @@ struct GltfFacts {
     std::vector<GltfAccessor> accessors;
     std::vector<GltfBufferView> views;
     std::vector<GltfSkin> skins;
+    std::vector<GltfSampler> samplers;  // those of every animation
     bool badTransformPair = false;
 };
 
@@ -222,6 +228,11 @@ std::string ReadGltfFacts(std::string_view json, GltfFacts& facts) {
     const auto inNodes = [&levels, &keyIs] {
         return levels.size() >= 2 && keyIs(0, "nodes") && !levels[1].object;
     };
+    // Inside a sampler of an animation, `depth` levels down.
+    const auto inSampler = [&levels, &keyIs](size_t depth) {
+        return levels.size() == depth && depth >= 4 && keyIs(0, "animations") &&
+               !levels[1].object && keyIs(2, "samplers") && !levels[3].object;
+    };
     const auto valueStarts = [&levels] {
         if (!levels.empty() && !levels.back().object) ++levels.back().index;
     };
@@ -252,6 +263,11 @@ std::string ReadGltfFacts(std::string_view json, GltfFacts& facts) {
             GltfImage& image = element(facts.images);
             if (key == "uri") image.uri = text;
             if (key == "mimeType") image.mimeType = text;
+        } else if (inSampler(5) && !facts.samplers.empty()) {
+            GltfSampler& sampler = facts.samplers.back();
+            if (key == "input" && n) sampler.input = n;
+            if (key == "output" && n) sampler.output = n;
+            if (key == "interpolation" && string) sampler.cubic = text == "CUBICSPLINE";
         } else if (inArray("bufferViews", 3) && n) {
             GltfBufferView& v = element(facts.views);
             if (key == "byteLength") v.byteLength = *n;
@@ -296,6 +312,7 @@ std::string ReadGltfFacts(std::string_view json, GltfFacts& facts) {
             if (c == '{' && levels.size() == 3 && inArray("accessors", 3) &&
                 levels[2].key == "sparse")
                 element(facts.accessors).sparse = true;
+            if (c == '{' && inSampler(4)) facts.samplers.emplace_back();
             if (GltfSparsePart* part = c == '{' && levels.size() == 4 ? sparsePart() : nullptr)
                 part->present = true;
             const bool pair =
@@ -567,6 +584,16 @@ std::string GltfNodeTreeRefusal(std::string_view bytes) {
     GltfFacts facts;
     if (std::string error = ReadGltfFacts(json, facts); !error.empty()) return error;
     if (std::string error = AccessorRefusal(facts); !error.empty()) return error;
+    for (const GltfSampler& sampler : facts.samplers) {
+        // The reader takes three values for each time of a cubic spline, however many the
+        // accessor of values holds (it leaves out a channel of fewer values than times).
+        if (!sampler.cubic || !sampler.input || !sampler.output ||
+            *sampler.input >= facts.accessors.size() || *sampler.output >= facts.accessors.size())
+            continue;
+        const std::optional<uint64_t> needed = MulAdd(facts.accessors[*sampler.input].count, 3, 0);
+        if (!needed || facts.accessors[*sampler.output].count < *needed)
+            return "an animation's cubic spline has fewer than three values a time";
+    }
     for (const GltfSkin& skin : facts.skins) {
         if (!skin.matrices)
             return "a skin has no inverse bind matrices, which the model reader needs";
