@@ -571,6 +571,79 @@ TEST_F(ModelsTest, BufferFilesAreReadOnlyFromTheModelsFolder) {
     EXPECT_EQ(error, notFile);
 }
 
+// A grid of 50 by 50 squares (5,000 triangles) in "Grid.bin", for a model of `nodes` nodes
+// that each name its mesh, of `primitives` primitives that each name the same corners.
+std::string GridGltf(const fs::path& folder, int nodes, int primitives) {
+    constexpr int n = 50;
+    std::vector<float> corners;
+    for (int y = 0; y <= n; ++y)
+        for (int x = 0; x <= n; ++x) corners.insert(corners.end(), {float(x), float(y), 0.0f});
+    std::vector<uint32_t> indices;
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            const auto a = static_cast<uint32_t>(y * (n + 1) + x), c = a + n + 1;
+            indices.insert(indices.end(), {a, a + 1, c + 1, a, c + 1, c});
+        }
+    const size_t cornerBytes = corners.size() * sizeof(float);
+    const size_t indexBytes = indices.size() * sizeof(uint32_t);
+    std::ofstream bin(folder / "Grid.bin", std::ios::binary);
+    bin.write(reinterpret_cast<const char*>(corners.data()), std::streamsize(cornerBytes));
+    bin.write(reinterpret_cast<const char*>(indices.data()), std::streamsize(indexBytes));
+    std::string roots, list, shapes;
+    for (int i = 0; i < nodes; ++i) {
+        roots += (i ? "," : "") + std::to_string(i);
+        list += i ? ",{\"mesh\":0}" : "{\"mesh\":0}";
+    }
+    for (int i = 0; i < primitives; ++i)
+        shapes += i ? ",{\"attributes\":{\"POSITION\":0},\"indices\":1}"
+                    : "{\"attributes\":{\"POSITION\":0},\"indices\":1}";
+    return "{\"asset\":{\"version\":\"2.0\"},\"scene\":0,\"scenes\":[{\"nodes\":[" + roots +
+           "]}],\"nodes\":[" + list + "],\"meshes\":[{\"primitives\":[" + shapes +
+           "]}],\"buffers\":[{\"byteLength\":" + std::to_string(cornerBytes + indexBytes) +
+           ",\"uri\":\"Grid.bin\"}],\"bufferViews\":[{\"buffer\":0,\"byteLength\":" +
+           std::to_string(cornerBytes) +
+           "},{\"buffer\":0,\"byteOffset\":" + std::to_string(cornerBytes) +
+           ",\"byteLength\":" + std::to_string(indexBytes) +
+           "}],\"accessors\":[{\"bufferView\":0,\"componentType\":5126,\"count\":" +
+           std::to_string(corners.size() / 3) +
+           ",\"type\":\"VEC3\"},{\"bufferView\":1,\"componentType\":5125,\"count\":" +
+           std::to_string(indices.size()) + ",\"type\":\"SCALAR\"}]}";
+}
+
+// A small file whose nodes, or whose primitives, name the same data over and over would have
+// the reader, or the scene, copy it for each: past a million faces in all it is refused (the
+// primitives before the reader sees them). A model of just a million faces loads.
+TEST_F(ModelsTest, AModelThatNamesItsDataOverAndOverIsRefusedPastAMillionFaces) {
+    const std::string why = "it has more than 1000000 faces";
+    struct Case {
+        const char* name;
+        int nodes, primitives;
+        bool readerRefuses;
+    };
+    const Case cases[] = {
+        {"Nodes.gltf", 201, 1, false},
+        {"Primitives.gltf", 1, 201, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string text = GridGltf(folder, c.nodes, c.primitives);
+        EXPECT_EQ(scene3d::GltfNodeTreeRefusal(text), c.readerRefuses ? why : "");
+        Write(c.name, text);
+        std::string error;
+        scene3d::Node n;
+        EXPECT_FALSE(scene3d::LoadModelInto(n, (folder / c.name).string(), &error));
+        EXPECT_EQ(error, why);
+    }
+    Write("Million.gltf", GridGltf(folder, 200, 1));
+    std::string error;
+    scene3d::Node n;
+    ASSERT_TRUE(scene3d::LoadModelInto(n, (folder / "Million.gltf").string(), &error)) << error;
+    size_t faces = 0;
+    for (const auto& part : n.children.at(0)->children)
+        for (const scene3d::Attribute& a : part->attributes) faces += a.faces.size();
+    EXPECT_EQ(faces, size_t{scene3d::kMaxModelFaces});
+}
+
 // The fixture model damaged: cut at every tenth, bytes changed, lines dropped or doubled, a
 // pipe, a device, a folder and a file of 200 MB in its place (a pipe is no model file: the
 // loader is given it by path). Each case loads or is refused within its bounds.

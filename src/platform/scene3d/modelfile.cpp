@@ -99,6 +99,16 @@ void Convert(const aiScene& file, const aiNode& from, Node& to) {
     }
 }
 
+// The faces the model would have in the scene: each node has its own copy of the faces of
+// the meshes it names, however many nodes name the same mesh.
+uint64_t ModelFaces(const aiScene& file, const aiNode& node) {
+    uint64_t faces = 0;
+    for (unsigned i = 0; i < node.mNumMeshes; ++i)
+        faces += file.mMeshes[node.mMeshes[i]]->mNumFaces;
+    for (unsigned i = 0; i < node.mNumChildren; ++i) faces += ModelFaces(file, *node.mChildren[i]);
+    return faces;
+}
+
 void CopyInto(const Node& from, Node& to) {
     for (const Attribute& a : from.attributes) to.attributes.push_back(a);
     for (const auto& child : from.children) {
@@ -182,6 +192,10 @@ struct GltfSampler {
     bool cubic = false;                     // three values a time: in-tangent, value, out-tangent
 };
 
+struct GltfPrimitive {
+    std::optional<uint64_t> indices, position;  // their accessors
+};
+
 struct GltfImage {
     std::optional<std::string> uri;
     std::string mimeType;
@@ -195,7 +209,8 @@ struct GltfFacts {
     std::vector<GltfAccessor> accessors;
     std::vector<GltfBufferView> views;
     std::vector<GltfSkin> skins;
-    std::vector<GltfSampler> samplers;  // those of every animation
+    std::vector<GltfSampler> samplers;      // those of every animation
+    std::vector<GltfPrimitive> primitives;  // those of every mesh
     bool badTransformPair = false;
 };
 
@@ -233,6 +248,11 @@ std::string ReadGltfFacts(std::string_view json, GltfFacts& facts) {
         return levels.size() == depth && depth >= 4 && keyIs(0, "animations") &&
                !levels[1].object && keyIs(2, "samplers") && !levels[3].object;
     };
+    // Inside a primitive of a mesh, `depth` levels down.
+    const auto inPrimitive = [&levels, &keyIs](size_t depth) {
+        return levels.size() == depth && depth >= 4 && keyIs(0, "meshes") && !levels[1].object &&
+               keyIs(2, "primitives") && !levels[3].object;
+    };
     const auto valueStarts = [&levels] {
         if (!levels.empty() && !levels.back().object) ++levels.back().index;
     };
@@ -263,6 +283,11 @@ std::string ReadGltfFacts(std::string_view json, GltfFacts& facts) {
             GltfImage& image = element(facts.images);
             if (key == "uri") image.uri = text;
             if (key == "mimeType") image.mimeType = text;
+        } else if (inPrimitive(5) && !facts.primitives.empty() && key == "indices" && n) {
+            facts.primitives.back().indices = n;
+        } else if (inPrimitive(6) && !facts.primitives.empty() && keyIs(4, "attributes") &&
+                   key == "POSITION" && n) {
+            facts.primitives.back().position = n;
         } else if (inSampler(5) && !facts.samplers.empty()) {
             GltfSampler& sampler = facts.samplers.back();
             if (key == "input" && n) sampler.input = n;
@@ -313,6 +338,7 @@ std::string ReadGltfFacts(std::string_view json, GltfFacts& facts) {
                 levels[2].key == "sparse")
                 element(facts.accessors).sparse = true;
             if (c == '{' && inSampler(4)) facts.samplers.emplace_back();
+            if (c == '{' && inPrimitive(4)) facts.primitives.emplace_back();
             if (GltfSparsePart* part = c == '{' && levels.size() == 4 ? sparsePart() : nullptr)
                 part->present = true;
             const bool pair =
@@ -532,6 +558,8 @@ const CachedModel& Read(const std::string& path) {
         if (!file || !file->mRootNode || (file->mFlags & AI_SCENE_FLAGS_INCOMPLETE)) {
             model.error = importer.GetErrorString();
             if (model.error.empty()) model.error = "the file holds no model";
+        } else if (ModelFaces(*file, *file->mRootNode) > static_cast<uint64_t>(kMaxModelFaces)) {
+            model.error = "it has more than " + std::to_string(kMaxModelFaces) + " faces";
         } else {
             model.root = std::make_unique<Node>();
             model.root->NodeName = file->mRootNode->mName.C_Str();
@@ -584,6 +612,16 @@ std::string GltfNodeTreeRefusal(std::string_view bytes) {
     GltfFacts facts;
     if (std::string error = ReadGltfFacts(json, facts); !error.empty()) return error;
     if (std::string error = AccessorRefusal(facts); !error.empty()) return error;
+    // The reader makes each primitive a mesh of its own, with its own copy of the corners and
+    // corner indices it shares with others.
+    uint64_t corners = 0;
+    for (const GltfPrimitive& primitive : facts.primitives) {
+        const std::optional<uint64_t> a =
+            primitive.indices ? primitive.indices : primitive.position;
+        if (a && *a < facts.accessors.size()) corners += facts.accessors[*a].count;
+        if (corners > 3 * static_cast<uint64_t>(kMaxModelFaces))
+            return "it has more than " + std::to_string(kMaxModelFaces) + " faces";
+    }
     for (const GltfSampler& sampler : facts.samplers) {
         // The reader takes three values for each time of a cubic spline, however many the
         // accessor of values holds (it leaves out a channel of fewer values than times).

@@ -31,6 +31,11 @@ void ClearModelCache();
 inline constexpr int kMaxModelNodeDepth = 256;
 inline constexpr int kMaxModelNodes = 100000;
 
+// The most faces a model may have in the scene, counting a mesh once for each node that names
+// it. A fixture or a piece of set has some thousands; a file whose nodes or primitives name the
+// same data over and over would take gigabytes.
+inline constexpr int kMaxModelFaces = 1000000;
+
 // Whether the node tree and the data of a glTF file (the JSON text of a ".gltf", or the bytes
 // of a ".glb") may be handed to the model reader: "" when it may, else why not (a tree too deep
 // or too large, a node that is its own ancestor or has two parents, a child that is no node,
