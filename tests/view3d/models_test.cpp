@@ -346,19 +346,24 @@ std::vector<std::pair<std::string, std::string>> SkinnedTilt(const std::string& 
              "5126, \"count\": 1, \"type\": \"MAT4\"}"}};
 }
 
-// The fixture with its part "Pan" moved along a cubic spline of `times` times and `values`
-// values (both read from the triangle's corners).
-std::vector<std::pair<std::string, std::string>> PanOnCubicSpline(int times, int values) {
-    return {{"\"materials\":",
-             "\"animations\": [{\"channels\": [{\"sampler\": 0, \"target\": {\"node\": 0, "
-             "\"path\": \"translation\"}}], \"samplers\": [{\"input\": 2, \"output\": 3, "
-             "\"interpolation\": \"CUBICSPLINE\"}]}], \"materials\":"},
-            {"\"type\": \"SCALAR\"}",
-             "\"type\": \"SCALAR\"}, {\"bufferView\": 0, \"componentType\": 5126, \"count\": " +
-                 std::to_string(times) +
-                 ", \"type\": \"SCALAR\"}, {\"bufferView\": 0, \"componentType\": 5126, "
-                 "\"count\": " +
-                 std::to_string(values) + ", \"type\": \"VEC3\"}"}};
+// The fixture with its part "Pan" animated along `path` by a sampler of `times` times and
+// `values` values (both read from the triangle's corners).
+std::vector<std::pair<std::string, std::string>> AnimatedPan(const std::string& path,
+                                                             const std::string& interpolation,
+                                                             int times, int values) {
+    return {
+        {"\"materials\":",
+         "\"animations\": [{\"channels\": [{\"sampler\": 0, \"target\": {\"node\": 0, "
+         "\"path\": \"" +
+             path + "\"}}], \"samplers\": [{\"input\": 2, \"output\": 3, \"interpolation\": \"" +
+             interpolation + "\"}]}], \"materials\":"},
+        {"\"type\": \"SCALAR\"}",
+         "\"type\": \"SCALAR\"}, {\"bufferView\": 0, \"componentType\": 5126, \"count\": " +
+             std::to_string(times) +
+             ", \"type\": \"SCALAR\"}, {\"bufferView\": 0, \"componentType\": 5126, "
+             "\"count\": " +
+             std::to_string(values) + ", \"type\": \"" + (path == "weights" ? "SCALAR" : "VEC3") +
+             "\"}"}};
 }
 
 // A white image of one pixel, as PNG in base64.
@@ -414,7 +419,7 @@ TEST_F(ModelsTest, DataTheModelReaderCannotReadSafelyIsRefused) {
          "a sparse accessor stands for more values than a model may hold"},
         {"Skin of two joints with one matrix", SkinnedTilt("[0, 1]"),
          "a skin has fewer inverse bind matrices than joints"},
-        {"Cubic spline of one value a time", PanOnCubicSpline(2, 2),
+        {"Cubic spline of one value a time", AnimatedPan("translation", "CUBICSPLINE", 2, 2),
          "an animation's cubic spline has fewer than three values a time"},
         {"Sparse accessor without indices",
          {SparseCorners("\"count\": 1, \"values\": {\"bufferView\": 0}")},
@@ -433,6 +438,8 @@ TEST_F(ModelsTest, DataTheModelReaderCannotReadSafelyIsRefused) {
         {"Texture scale of a word",
          {TransformedTexture("\"scale\": [1, \"wide\"]")},
          "a texture's offset or scale is not a pair of numbers"},
+        {"Morph weights of no times", AnimatedPan("weights", "LINEAR", 0, 1),
+         "an animation has no times"},
         {"Image data typed without a slash",
          {TexturedWith("{\"uri\": \"data:png;base64," + png + "\"}")},
          "an image's media type has no \"/\""},
@@ -478,7 +485,9 @@ TEST_F(ModelsTest, DataTheModelReaderCannotReadSafelyIsRefused) {
         {"Image in a buffer view typed with a slash",
          {TexturedWith("{\"bufferView\": 0, \"mimeType\": \"image/png\"}")},
          ""},
-        {"Cubic spline of three values a time", PanOnCubicSpline(1, 3), ""},
+        {"Cubic spline of three values a time", AnimatedPan("translation", "CUBICSPLINE", 1, 3),
+         ""},
+        {"Morph weights of one time", AnimatedPan("weights", "LINEAR", 1, 1), ""},
         {"Texture transform of pairs",
          {TransformedTexture("\"offset\": [0.5, 0], \"scale\": [2, 2], \"rotation\": 1")},
          ""},

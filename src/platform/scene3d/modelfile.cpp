@@ -623,10 +623,13 @@ std::string GltfNodeTreeRefusal(std::string_view bytes) {
             return "it has more than " + std::to_string(kMaxModelFaces) + " faces";
     }
     for (const GltfSampler& sampler : facts.samplers) {
-        // The reader takes three values for each time of a cubic spline, however many the
-        // accessor of values holds (it leaves out a channel of fewer values than times).
-        if (!sampler.cubic || !sampler.input || !sampler.output ||
-            *sampler.input >= facts.accessors.size() || *sampler.output >= facts.accessors.size())
+        if (!sampler.input || *sampler.input >= facts.accessors.size()) continue;
+        // The reader shares the values of morph weights out among the times: no times, and it
+        // divides by zero.
+        if (facts.accessors[*sampler.input].count == 0) return "an animation has no times";
+        // It takes three values for each time of a cubic spline, however many the accessor of
+        // values holds (it leaves out a channel of fewer values than times).
+        if (!sampler.cubic || !sampler.output || *sampler.output >= facts.accessors.size())
             continue;
         const std::optional<uint64_t> needed = MulAdd(facts.accessors[*sampler.input].count, 3, 0);
         if (!needed || facts.accessors[*sampler.output].count < *needed)

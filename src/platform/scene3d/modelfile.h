@@ -42,11 +42,12 @@ inline constexpr int kMaxModelFaces = 1000000;
 // JSON nested too deep, a binary file whose header or JSON chunk is damaged; an accessor whose
 // values reach past the end of its buffer view, a sparse accessor without indices or values,
 // with indices or values past the end of theirs, or standing for more values than a model may
-// hold; a skin without inverse bind matrices, or with fewer than joints; an animation's cubic
-// spline of fewer than three values a time; a texture's offset or scale that is not two
-// numbers; a buffer's or an image's URI that the reader would read outside of; an image of its
-// own data whose media type has no "/": the model reader would read past its data, or crash,
-// on those). Read without recursion, whatever the file holds.
+// hold; a skin without inverse bind matrices, or with fewer than joints; an animation of no
+// times, or whose cubic spline has fewer than three values a time; a texture's offset or scale
+// that is not two numbers; a buffer's or an image's URI that the reader would read outside of;
+// an image of its own data whose media type has no "/"; more than kMaxModelFaces faces in its
+// primitives: the model reader would read past its data, crash, or take gigabytes on those).
+// Read without recursion, whatever the file holds.
 std::string GltfNodeTreeRefusal(std::string_view bytes);
 
 // Whether the buffer files a glTF file names may be read from the model's folder: "" when they
