@@ -151,7 +151,7 @@ constexpr size_t kMaxJsonNesting = 64;
 
 // A number of the JSON text that the model reader takes as a count, an offset or an index: a
 // whole number of no sign. Any other number the reader takes as absent, and so is it here.
-std::optional<uint64_t> WholeNumber(std::string_view token) {
+std::optional<uint64_t> GltfWholeNumber(std::string_view token) {
     uint64_t v = 0;
     const auto read = std::from_chars(token.data(), token.data() + token.size(), v);
     if (read.ec != std::errc() || read.ptr != token.data() + token.size()) return std::nullopt;
@@ -275,7 +275,7 @@ std::string ReadGltfFacts(std::string_view json, GltfFacts& facts) {
     // A number or a string that is the value of a member.
     const auto member = [&](std::string_view token, const std::string& text, bool string) {
         if (levels.empty() || !levels.back().object) return;
-        const std::optional<uint64_t> n = string ? std::nullopt : WholeNumber(token);
+        const std::optional<uint64_t> n = string ? std::nullopt : GltfWholeNumber(token);
         const std::string& key = levels.back().key;
         if (inArray("buffers", 3) && key == "uri" && string) {
             facts.bufferUris.push_back(text);
