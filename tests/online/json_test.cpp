@@ -1,6 +1,7 @@
 // The lenient JSON reader, the string builder and the JSON script language.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 
@@ -195,21 +196,37 @@ TEST(JsonReader, MessagesShowAPieceOfTheTextNotItsRest) {
 }
 
 TEST(JsonReader, AMapOfManyMembersReadsInLittleTime) {
-    // Each member is looked for among those before it: by name, not one by one.
-    std::string json = "{";
-    for (int k = 0; k < 150000; ++k)
-        json += "m" + std::to_string(k) + ":" + std::to_string(k) + ",";
-    json += "m77:'again'}";
-    const auto start = std::chrono::steady_clock::now();
+    // Each member is looked for among those before it: by name, not one by one, so that eight
+    // times the members take about eight times as long (not sixty-four), on any machine. The best
+    // of three runs of each size is compared.
+    const auto mapOf = [](int members) {
+        std::string json = "{";
+        for (int k = 0; k < members; ++k)
+            json += "m" + std::to_string(k) + ":" + std::to_string(k) + ",";
+        return json + "m77:'again'}";
+    };
+    const auto bestSeconds = [](const std::string& json) {
+        double best = 1e9;
+        for (int run = 0; run < 3; ++run) {
+            const auto start = std::chrono::steady_clock::now();
+            static_cast<void>(ReadJson(json));
+            best = std::min(
+                best,
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+        return best;
+    };
+    const std::string small = mapOf(5000);
+    const std::string json = mapOf(40000);
+    const double smallSeconds = bestSeconds(small);
+    const double seconds = bestSeconds(json);
+    EXPECT_LT(seconds, 20 * smallSeconds) << seconds << " s against " << smallSeconds << " s";
     const JsonValue root = ReadJson(json);
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_LT(seconds, 5.0);
     ASSERT_EQ(root.kind(), JsonValue::Kind::Map);
-    EXPECT_EQ(root.map()->Count(), 150000u);
-    EXPECT_EQ(root.map()->Find("m149999")->number().Text(), "149999");
+    EXPECT_EQ(root.map()->Count(), 40000u);
+    EXPECT_EQ(root.map()->Find("m39999")->number().Text(), "39999");
     EXPECT_EQ(root.map()->Find("m77")->number().Text(), "77");
-    EXPECT_EQ(root.map()->Find("m150000"), nullptr);
+    EXPECT_EQ(root.map()->Find("m40000"), nullptr);
     EXPECT_EQ(JsonErrorText(),
               "This key is already associated with an element of this collection: m77\r\n");
 }
