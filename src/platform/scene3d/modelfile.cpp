@@ -602,15 +602,25 @@ void ClearModelCache() {
     Cache().clear();
 }
 
-std::string GltfNodeTreeRefusal(std::string_view bytes) {
+namespace {
+
+// The facts of a glTF file (the JSON text of a ".gltf", or the bytes of a ".glb"); "" or why
+// the file cannot be read.
+std::string ReadGltfFileFacts(std::string_view bytes, GltfFacts& facts) {
     std::string_view json = bytes;
     if (bytes.substr(0, 4) == "glTF") {
         const std::optional<std::string_view> chunk = GlbJson(bytes);
         if (!chunk) return "its binary header or JSON chunk is damaged";
         json = *chunk;
     }
+    return ReadGltfFacts(json, facts);
+}
+
+}  // namespace
+
+std::string GltfNodeTreeRefusal(std::string_view bytes) {
     GltfFacts facts;
-    if (std::string error = ReadGltfFacts(json, facts); !error.empty()) return error;
+    if (std::string error = ReadGltfFileFacts(bytes, facts); !error.empty()) return error;
     if (std::string error = AccessorRefusal(facts); !error.empty()) return error;
     // The reader makes each primitive a mesh of its own, with its own copy of the corners and
     // corner indices it shares with others.
@@ -682,14 +692,8 @@ std::string GltfNodeTreeRefusal(std::string_view bytes) {
 }
 
 std::string GltfBufferFileRefusal(std::string_view bytes, const std::string& folder) {
-    std::string_view json = bytes;
-    if (bytes.substr(0, 4) == "glTF") {
-        const std::optional<std::string_view> chunk = GlbJson(bytes);
-        if (!chunk) return "its binary header or JSON chunk is damaged";
-        json = *chunk;
-    }
     GltfFacts facts;
-    if (std::string error = ReadGltfFacts(json, facts); !error.empty()) return error;
+    if (std::string error = ReadGltfFileFacts(bytes, facts); !error.empty()) return error;
     for (std::string uri : facts.bufferUris) {
         if (uri.empty() || uri.rfind("data:", 0) == 0) continue;
         // The model reader takes a backslash as "/", and looks for a file it cannot find by
