@@ -447,7 +447,8 @@ TEST_F(ModelsTest, DataTheModelReaderCannotReadSafelyIsRefused) {
          {TexturedWith("{\"bufferView\": 0, \"mimeType\": \"png\"}")},
          "an image's media type has no \"/\""},
     };
-    for (const Case& c : cases) {
+    // A refused file gives no model and says why; a sound one ("" why) loads whole.
+    const auto check = [this](const Case& c) {
         SCOPED_TRACE(c.name);
         const std::string text = FixtureEdited(c.edits);
         EXPECT_EQ(scene3d::GltfNodeTreeRefusal(text), c.why);
@@ -455,9 +456,15 @@ TEST_F(ModelsTest, DataTheModelReaderCannotReadSafelyIsRefused) {
         Write(name, text);
         std::string error;
         scene3d::Node n;
-        EXPECT_FALSE(scene3d::LoadModelInto(n, (folder / name).string(), &error));
-        EXPECT_EQ(error, c.why);
-    }
+        const bool sound = std::string_view(c.why).empty();
+        EXPECT_EQ(scene3d::LoadModelInto(n, (folder / name).string(), &error), sound) << error;
+        if (sound) {
+            EXPECT_NE(FindPart(n, "Tilt"), nullptr);
+        } else {
+            EXPECT_EQ(error, c.why);
+        }
+    };
+    for (const Case& c : cases) check(c);
     const Case sound[] = {
         {"Sparse corner at the ends of its views",
          {SparseCorners("\"count\": 1, \"indices\": {\"bufferView\": 1, \"byteOffset\": 4, "
@@ -492,17 +499,7 @@ TEST_F(ModelsTest, DataTheModelReaderCannotReadSafelyIsRefused) {
          {TransformedTexture("\"offset\": [0.5, 0], \"scale\": [2, 2], \"rotation\": 1")},
          ""},
     };
-    for (const Case& c : sound) {
-        SCOPED_TRACE(c.name);
-        const std::string text = FixtureEdited(c.edits);
-        EXPECT_EQ(scene3d::GltfNodeTreeRefusal(text), "");
-        const std::string name = std::string(c.name) + ".gltf";
-        Write(name, text);
-        std::string error;
-        scene3d::Node n;
-        EXPECT_TRUE(scene3d::LoadModelInto(n, (folder / name).string(), &error)) << error;
-        EXPECT_NE(FindPart(n, "Tilt"), nullptr);
-    }
+    for (const Case& c : sound) check(c);
 }
 
 // The fixture model with its data in a buffer file named `uri`.
