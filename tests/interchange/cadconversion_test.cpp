@@ -135,6 +135,26 @@ class CadConversionTest : public ::testing::Test {
         return nullptr;
     }
 
+    // Converts the open drawing with every layer as it is: with `says` empty, its three items land
+    // without a word; otherwise the conversion is refused with a message that starts with `says`,
+    // and nothing lands.
+    void ExpectConversion(const char* says) {
+        ScriptedUi ui;
+        if (*says == '\0') {
+            EXPECT_EQ(ConvertCadDrawing(view_, PlotLayers()), 3) << ui.PromptLog();
+            EXPECT_TRUE(ui.Prompts().empty());
+            return;
+        }
+        ui.AnswerMessageBox(vbOK);
+        EXPECT_EQ(ConvertCadDrawing(view_, PlotLayers()), -1);
+        ASSERT_EQ(ui.Prompts().size(), 1u);
+        EXPECT_EQ(ui.Prompts()[0].text.rfind(says, 0), 0u) << ui.Prompts()[0].text;
+        EXPECT_TRUE(ui.Prompts()[0].text.ends_with("Nothing was imported."));
+        EXPECT_FALSE(LineItems.IsCreated() && LineItems.UBound() > 0);
+        EXPECT_FALSE(TextItems.IsCreated() && TextItems.UBound() > 0);
+        EXPECT_EQ(DesignModified, 0);
+    }
+
     TempFolder folder_;
     CadImportView view_;
 };
@@ -477,20 +497,7 @@ TEST_F(CadConversionTest, EntitiesOutsideTheDrawingAddNothing) {
         Open(path);
         SetSvgDrawingReader(previous);
         for (CadLayer& layer : CadImport.CadLayers) layer.Show = -1;
-        ScriptedUi ui;
-        if (*c.says == '\0') {
-            EXPECT_EQ(ConvertCadDrawing(view_, PlotLayers()), 3);
-            EXPECT_TRUE(ui.Prompts().empty());
-            continue;
-        }
-        ui.AnswerMessageBox(vbOK);
-        EXPECT_EQ(ConvertCadDrawing(view_, PlotLayers()), -1);
-        ASSERT_EQ(ui.Prompts().size(), 1u);
-        EXPECT_EQ(ui.Prompts()[0].text.rfind(c.says, 0), 0u) << ui.Prompts()[0].text;
-        EXPECT_TRUE(ui.Prompts()[0].text.ends_with("Nothing was imported."));
-        EXPECT_FALSE(LineItems.IsCreated() && LineItems.UBound() > 0);
-        EXPECT_FALSE(TextItems.IsCreated() && TextItems.UBound() > 0);
-        EXPECT_EQ(DesignModified, 0);
+        ExpectConversion(c.says);
     }
 }
 
@@ -565,20 +572,7 @@ TEST_F(CadConversionTest, HeightsAndSizesTheDesignCannotHoldAddNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Open(WriteFramed(c.groups));
-        ScriptedUi ui;
-        if (*c.says == '\0') {
-            EXPECT_EQ(ConvertCadDrawing(view_, PlotLayers()), 3) << ui.PromptLog();
-            EXPECT_TRUE(ui.Prompts().empty());
-            continue;
-        }
-        ui.AnswerMessageBox(vbOK);
-        EXPECT_EQ(ConvertCadDrawing(view_, PlotLayers()), -1);
-        ASSERT_EQ(ui.Prompts().size(), 1u);
-        EXPECT_EQ(ui.Prompts()[0].text.rfind(c.says, 0), 0u) << ui.Prompts()[0].text;
-        EXPECT_TRUE(ui.Prompts()[0].text.ends_with("Nothing was imported."));
-        EXPECT_FALSE(LineItems.IsCreated() && LineItems.UBound() > 0);
-        EXPECT_FALSE(TextItems.IsCreated() && TextItems.UBound() > 0);
-        EXPECT_EQ(DesignModified, 0);
+        ExpectConversion(c.says);
     }
 }
 

@@ -18,6 +18,7 @@
 #include "model/sheets_layers.h"
 #include "model/stats_statistics.h"
 #include "shell/programstate.h"
+#include "testing/placement_hooks.h"
 #include "testing/scripted_ui.h"
 
 namespace {
@@ -302,14 +303,10 @@ TEST_F(PaperworkImport, TheWattageAndTheTreeCountsAreShownOnceWithTheImportedLoa
     Lamps.ReDim(0, 1);
     Lamps(1).Code = "BFE";
     Lamps(1).Wattage = 500;
-    std::vector<std::string> shown;
-    std::vector<std::string> nodes;
-    bool barShown = false;
-    PlacementWindowHooks hooks;
-    hooks.ShowWattage = [&](const std::string& t) { shown.push_back(t); };
-    hooks.PropertiesBarShown = [&] { return barShown; };
-    hooks.UpdateFixtureTypeNode = [&](const std::string& m) { nodes.push_back(m); };
-    const PlacementWindowHooks previous = SetPlacementWindowHooks(hooks);
+    placementtest::RecordedPlacementHooks hooks;
+    std::vector<std::string>& shown = hooks.shown;
+    std::vector<std::string>& nodes = hooks.nodes;
+    bool& barShown = hooks.barShown;
     const auto import = [] {
         LightwrightImport lw;
         ASSERT_TRUE(lw.ReadText(kFile, ','));
@@ -330,7 +327,6 @@ TEST_F(PaperworkImport, TheWattageAndTheTreeCountsAreShownOnceWithTheImportedLoa
     import();
     EXPECT_EQ(shown, (std::vector<std::string>{"Wattage - 3.225kw", "Wattage - 6.45kw"}));
     EXPECT_EQ(nodes, (std::vector<std::string>{"S4 26", "Fresnel 6"}));
-    SetPlacementWindowHooks(previous);
 }
 
 // A dimmer or a load the unit cannot keep is refused by name and the unit keeps its own: a

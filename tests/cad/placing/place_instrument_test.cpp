@@ -9,6 +9,7 @@
 
 #include "cad/placing_testing.h"
 #include "model/preferences_project.h"
+#include "testing/placement_hooks.h"
 #include "testing/record_diff.h"
 
 namespace {
@@ -142,14 +143,10 @@ TEST_F(PlaceInstrumentTest, MovingFixturesGetNoGelAndTheAlternateSymbolGivesItsL
 }
 
 TEST_F(PlaceInstrumentTest, WattageCountsLiveUnitsOfTheDrawingAndReachesTheStatusBar) {
-    std::vector<std::string> shown;
-    std::vector<std::string> nodes;
-    bool barShown = false;
-    PlacementWindowHooks hooks;
-    hooks.ShowWattage = [&](const std::string& t) { shown.push_back(t); };
-    hooks.PropertiesBarShown = [&] { return barShown; };
-    hooks.UpdateFixtureTypeNode = [&](const std::string& m) { nodes.push_back(m); };
-    const PlacementWindowHooks previous = SetPlacementWindowHooks(hooks);
+    placementtest::RecordedPlacementHooks hooks;
+    std::vector<std::string>& shown = hooks.shown;
+    std::vector<std::string>& nodes = hooks.nodes;
+    bool& barShown = hooks.barShown;
     PlaceInstrument(0, 0, 0);
     EXPECT_EQ(shown.back(), "Wattage - 0.575kw");
     EXPECT_TRUE(nodes.empty());  // the inventory tree is hidden
@@ -170,7 +167,6 @@ TEST_F(PlaceInstrumentTest, WattageCountsLiveUnitsOfTheDrawingAndReachesTheStatu
     EXPECT_EQ(shown.size(), 2u);  // mode 0 writes nothing
     EXPECT_EQ(PageWattageText(0), "Wattage - 0kw");
     EXPECT_EQ(PageWattageText(1500), "Wattage - 1.5kw");
-    SetPlacementWindowHooks(previous);
 }
 
 TEST_F(PlaceInstrumentTest, FocusPointTurnsOnlyConventionalUnitsOffLaddersAndBooms) {
