@@ -124,27 +124,24 @@ class ExchangeReader {
     void SetWholeInt16(int16_t& field, const std::string& value) {
         if (!TakeWholeInt16(field, value)) Refuse(value, "-32768 to 32767");
     }
-    // A coordinate or size of a symbol: stored when it lies within the drawing; otherwise the
-    // symbol is marked to be left out, and the first such value is kept for the message.
-    void SetGeometry(float& field, const std::string& value) {
-        const double v = GeometryLeadingValue(value);
-        if (InDrawingRange(v)) return SetSingle(field, value);
-        if (symbolFault_.empty())
-            symbolFault_ = GeometryNumberRefusal(
-                "line " + std::to_string(keyLine_) + ", " + keyAsWritten_ + ": " + vb::Trim(value),
-                v);
-    }
-    // An angle, aspect or font size of a symbol: stored when it lies within the same reach as its
-    // coordinates; otherwise the symbol is marked to be left out, as for a coordinate.
-    void SetSymbolNumber(float& field, const std::string& value) {
+    // A coordinate or size of a symbol (`coordinate`), or its angle, aspect or font size: stored
+    // when it lies within the drawing's reach; otherwise the symbol is marked to be left out,
+    // naming the first such value.
+    void SetSymbolValue(float& field, const std::string& value, bool coordinate) {
         const double v = GeometryLeadingValue(value);
         if (InDrawingRange(v)) return SetSingle(field, value);
         if (!symbolFault_.empty()) return;
-        symbolFault_ = "line " + std::to_string(keyLine_) + ", " + keyAsWritten_ + ": " +
-                       vb::Trim(value) +
-                       (std::isnan(v)   ? " is not a number."
-                        : std::isinf(v) ? " is infinite."
-                                        : " is outside the range " + SingleReach() + ".");
+        const std::string at =
+            "line " + std::to_string(keyLine_) + ", " + keyAsWritten_ + ": " + vb::Trim(value);
+        symbolFault_ =
+            coordinate ? GeometryNumberRefusal(at, v)
+                       : at + (std::isnan(v)   ? " is not a number."
+                               : std::isinf(v) ? " is infinite."
+                                               : " is outside the range " + SingleReach() + ".");
+    }
+    void SetGeometry(float& field, const std::string& value) { SetSymbolValue(field, value, true); }
+    void SetSymbolNumber(float& field, const std::string& value) {
+        SetSymbolValue(field, value, false);
     }
     // Whether the table has room for one more record of the file. When it has not, the file is
     // refused whole (TooMany names what it holds too many of) and the reading ends here.
