@@ -275,6 +275,10 @@ int16_t OpenPlotFile(const std::string& path, int16_t direction, int16_t option)
         return -1;
     }
 
+    // A save writes the instruments in their standard order, which the table takes after every
+    // save and open: a design file this program wrote then opens without moving a record.
+    if (!reading) InstrumentSort();
+
     int16_t result = -1;
     {
         FileBusyScope busy;
@@ -336,7 +340,7 @@ int16_t OpenPlotFile(const std::string& path, int16_t direction, int16_t option)
     const double version = VersionNumber(FileVersion);
     if (reading && !step([] { ConvertCircuitsToDistros(); })) return result;
     if (reading && version < 8.0 && !step([] { LabelOldTitleBlockTexts(); })) return result;
-    if (!step([] { InstrumentSort(); })) return result;
+    if (reading && !step([] { InstrumentSort(); })) return result;
     if (!step([] { UpdateHighestDmxChannel(); })) return result;
     if (!step([] { RebuildPatchLookup(); })) return result;
     if (reading && version < 9.0 && !step([] { CopySymbolTextPlaces(); })) return result;

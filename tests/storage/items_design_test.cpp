@@ -527,9 +527,11 @@ TEST_F(ItemsDesignTest, TheWholeDesignReopensThroughTheDesignFile) {
         ASSERT_EQ(OpenPlotFile(file.path(), 1, 2), 0) << ui.PromptLog();
         EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
     }
-    // Taken after the save, which puts the instruments in their standard order.
+    // Taken after the save, which puts the instruments in their standard order and writes them
+    // so; each one read back is named in the 3D view by its place in the file.
     const plotfile_test::SetupSnapshot setup = plotfile_test::TakeSetupSnapshot();
-    const auto instruments = Instruments;
+    auto instruments = Instruments;
+    for (int32_t i = 1; i <= instruments.UBound(); ++i) instruments(i).Index3D = i;
     const auto positions = LightingPositions;
     const auto types = PlotTables().PositionTypes;
     const auto placements = SymbolPlacements;

@@ -215,6 +215,77 @@ TEST_F(OpenPlotFileTest, ADesignFileMarkedReadOnlyIsNotReplaced) {
     EXPECT_NE(ReadBytes(folder_.File("copy.ovd")).find("VENUE=t:Changed"), std::string::npos);
 }
 
+// A save puts the instruments in their standard order (position name, location, unit number)
+// and writes them so: the file lists them as an open leaves them, and an open moves none. A unit
+// on no position in the table fails the sort, which says so once and leaves the save whole.
+TEST_F(OpenPlotFileTest, ASaveWritesTheInstrumentsInTheirStandardOrder) {
+    LightingPositions.ReDim(0, 2);
+    LightingPositions(1).Name = "2nd Electric";
+    LightingPositions(2).Name = "1st Electric";
+    for (int32_t k = 1; k <= 2; ++k) {
+        LightingPositions(k).Number = static_cast<int16_t>(k);
+        LightingPositions(k).Page = 1;
+    }
+    struct Unit {
+        int16_t holder;
+        const char* number;
+    };
+    const auto place = [](std::initializer_list<Unit> units) {
+        Instruments.ReDim(0, static_cast<int32_t>(units.size()));
+        int32_t k = 0;
+        for (const Unit& u : units) {
+            Instrument& unit = Instruments(++k);
+            unit.Page = 1;
+            unit.Layer = 1;
+            unit.HolderNumber = u.holder;
+            unit.Number = u.number;
+        }
+    };
+    // The units of each section of the file, in the file's order.
+    const auto written = [](const std::string& path) {
+        const std::string bytes = ReadBytes(path);
+        std::vector<std::pair<std::string, std::string>> units;
+        for (int n = 1;; ++n) {
+            const size_t at = bytes.find("[INSTRUMENT" + std::to_string(n) + "]\n");
+            if (at == std::string::npos) return units;
+            const size_t end = bytes.find("\n\n", at);
+            const auto value = [&](const std::string& key) {
+                const size_t k = bytes.find("\n" + key + "=", at);
+                if (k == std::string::npos || k > end) return std::string("(none)");
+                const size_t from = k + key.size() + 4;
+                return bytes.substr(from, bytes.find('\n', from) - from);
+            };
+            units.emplace_back(value("HolderNumber"), value("Number"));
+        }
+    };
+    using Units = std::vector<std::pair<std::string, std::string>>;
+    const Units standard{{"2", "1"}, {"2", "2"}, {"1", "1"}, {"1", "2"}};
+
+    place({{1, "1"}, {2, "2"}, {2, "1"}, {1, "2"}});
+    const std::string path = folder_.File("ordered.ovd");
+    Save(path);
+    EXPECT_EQ(written(path), standard);
+    Open(path);
+    ASSERT_EQ(Instruments.UBound(), 4);
+    for (int32_t k = 1; k <= 4; ++k) {
+        const auto& [holder, number] = standard[static_cast<size_t>(k - 1)];
+        EXPECT_EQ(std::to_string(Instruments(k).HolderNumber), holder) << k;
+        EXPECT_EQ(Instruments(k).Number, number) << k;
+        EXPECT_EQ(Instruments(k).Index3D, k) << k;
+    }
+
+    place({{1, "2"}, {7, "1"}, {2, "1"}});
+    const std::string failed = folder_.File("unsorted.ovd");
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        ASSERT_EQ(OpenPlotFile(failed, 1, 2), 0) << ui.PromptLog();
+        ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
+        EXPECT_NE(ui.Prompts()[0].text.find("Instrument Sort Function"), std::string::npos);
+    }
+    EXPECT_EQ(written(failed).size(), 3u);
+}
+
 TEST_F(OpenPlotFileTest, CountsThatClaimMoreThanTheFileHoldsCostNoTimeOrMemory) {
     // Many polylines, each claiming the most points a line can have, with
     // two points in the file: tens of millions of claimed points.

@@ -132,6 +132,8 @@ TEST(PlacingScenarioTest, HungPipeMovedTurnedCopiedAndSavedKeepsEveryValue) {
         // The fixture type is placed as a text and read back as a number: the same index.
         EXPECT_EQ(unit.Type.ToLong(), expected.Type.ToLong());
         expected.Type = unit.Type;
+        // The save wrote the units in that order, so each one's 3D node is named by its place.
+        expected.Index3D = k;
         EXPECT_RECORD_EQ(unit, expected, kInstrumentKeys);
         EXPECT_EQ(unit.Group, kGroup);
         EXPECT_EQ(unit.HolderNumber, 1);
