@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/cp1252.h"
 #include "base/guid.h"
 #include "base/texthelpers.h"
 #include "base/vbstrings.h"
@@ -568,9 +569,14 @@ int16_t ImportXmlEquipmentFile(const std::string& path, int16_t kind) {
         MsgBox(ImportFileErrorText(error, path), vbOKOnly | vbExclamation);
         return 0;
     }
+    // UTF-16 text (which holds NUL bytes) and UTF-8 are read as their declaration says; a file
+    // saved in the Windows code page, which is no UTF-8, is read as Windows-1252 whatever its
+    // declaration names, so that no letter or quotation mark of it is lost or changed.
     XmlDocument doc;
     std::string fault;
-    if (!doc.LoadXml(bytes, &fault)) {
+    const bool declared = bytes.find('\0') != std::string::npos || IsValidUtf8(bytes);
+    if (!(declared ? doc.LoadXml(bytes, &fault)
+                   : doc.LoadUtf8Xml(vb::Cp1252ToUtf8(bytes), &fault))) {
         MsgBox(path + " is not a readable XML file: " + fault + ".", vbOKOnly | vbExclamation);
         return 0;
     }

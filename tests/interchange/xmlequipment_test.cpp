@@ -240,4 +240,47 @@ TEST_F(XmlEquipment, BrokenDocumentsAreRefused) {
     std::filesystem::remove(path);
 }
 
+// An item file saved in the Windows code page keeps each letter and quotation mark, whatever
+// its declaration names; UTF-8 and UTF-16 files read as before.
+TEST_F(XmlEquipment, ItemFilesInTheWindowsCodePageKeepTheirLetters) {
+    const std::string item = "<Item><Fixture><Name>NAME</Name></Fixture></Item>";
+    const auto with = [&item](const std::string& head, const std::string& name) {
+        std::string text = head + item;
+        text.replace(text.find("NAME"), 4, name);
+        return text;
+    };
+    const std::string cp1252 = "Caf\xE9 \x93Spot\x94 \x80 5";
+    const std::string utf8 = "Caf\xC3\xA9 \xE2\x80\x9CSpot\xE2\x80\x9D \xE2\x82\xAC 5";
+    std::string utf16 = "\xFF\xFE";
+    for (const char c : with("", "Caf\xE9")) utf16 += std::string{c, '\0'};
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::string name;
+    } cases[] = {
+        {"declared windows-1252",
+         with("<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n", cp1252), utf8},
+        {"declared ISO-8859-1", with("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n", cp1252),
+         utf8},
+        {"declared UTF-8 but not", with("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n", cp1252),
+         utf8},
+        {"without a declaration", with("", cp1252), utf8},
+        {"UTF-8", with("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n", utf8), utf8},
+        {"UTF-16", utf16, "Caf\xC3\xA9"},
+    };
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("darvello_xml_cp_" + std::to_string(::getpid()) + ".xml");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetProgramState();
+        std::ofstream(path, std::ios::binary) << c.bytes;
+        ScriptedUi ui;
+        ASSERT_EQ(ImportXmlEquipmentFile(path.string(), 1), 1);
+        ASSERT_EQ(FixtureDatabase.UBound(), 1);
+        EXPECT_EQ(FixtureDatabase(1).Model, c.name);
+        EXPECT_TRUE(ui.Prompts().empty());
+    }
+    std::filesystem::remove(path);
+}
+
 }  // namespace

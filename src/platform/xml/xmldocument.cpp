@@ -8,6 +8,20 @@ pugi::xml_node NodeOf(const void* p) {
     return pugi::xml_node(static_cast<pugi::xml_node_struct*>(const_cast<void*>(p)));
 }
 
+bool LoadBuffer(pugi::xml_document& doc, std::string_view text, pugi::xml_encoding encoding,
+                std::string* error) {
+    const pugi::xml_parse_result result =
+        doc.load_buffer(text.data(), text.size(), pugi::parse_default, encoding);
+    if (!result) {
+        doc.reset();
+        if (error)
+            *error =
+                std::string(result.description()) + " at offset " + std::to_string(result.offset);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 struct XmlDocument::Impl {
@@ -18,16 +32,11 @@ XmlDocument::XmlDocument() : impl_(std::make_unique<Impl>()) {}
 XmlDocument::~XmlDocument() = default;
 
 bool XmlDocument::LoadXml(std::string_view text, std::string* error) {
-    const pugi::xml_parse_result result =
-        impl_->doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_auto);
-    if (!result) {
-        impl_->doc.reset();
-        if (error)
-            *error =
-                std::string(result.description()) + " at offset " + std::to_string(result.offset);
-        return false;
-    }
-    return true;
+    return LoadBuffer(impl_->doc, text, pugi::encoding_auto, error);
+}
+
+bool XmlDocument::LoadUtf8Xml(std::string_view text, std::string* error) {
+    return LoadBuffer(impl_->doc, text, pugi::encoding_utf8, error);
 }
 
 XmlNode XmlDocument::Root() const {

@@ -40,6 +40,9 @@ class XmlDocument {
     // Parses the text; false with a description of the fault (and its
     // offset) when it is not well-formed XML.
     bool LoadXml(std::string_view text, std::string* error = nullptr);
+    // The same for a text already decoded to UTF-8: the encoding its declaration names (as an
+    // encoding="ISO-8859-1" of the file it came from) is not applied a second time.
+    bool LoadUtf8Xml(std::string_view text, std::string* error = nullptr);
     // The document node, the context of a whole-document search.
     XmlNode Root() const;
 
