@@ -8,6 +8,7 @@
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <cstdlib>
@@ -359,6 +360,34 @@ TEST_F(FrameViewerTest, NormalLoad) {
     // The accessory table is built as the frame loads.
     EXPECT_EQ(AccessoryKinds(1).Code, "A");
     EXPECT_EQ(AccessoryKinds(48).Name, "90deg Lens Tube");
+}
+
+// A place of the last run that no screen shows, as a settings file edited by hand or damaged
+// gives, is fitted onto the desktop.
+TEST_F(FrameViewerTest, APlaceNoScreenShowsIsFittedOnTheDesktop) {
+    ASSERT_NE(frame->screen(), nullptr);
+    const QRect desktop = frame->screen()->availableVirtualGeometry();
+    ASSERT_GE(desktop.width(), 600);
+    ASSERT_GE(desktop.height(), 400);
+    const struct {
+        const char* what;
+        WindowSlot slot;  // state, top, left, height, width (twips)
+        QRect place;
+    } cases[] = {
+        {"a size of millions of pixels", {0, 0, 0, 2000000000, 2000000000}, desktop},
+        {"a place far beyond the desktop",
+         {0, -2000000000, 2000000000, 6000, 9000},
+         QRect(desktop.right() - 599, desktop.top(), 600, 400)},
+        {"a place partly past the right edge",
+         {0, desktop.top() * 15, (desktop.right() - 299) * 15, 6000, 9000},
+         QRect(desktop.right() - 599, desktop.top(), 600, 400)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WindowSlots(0) = c.slot;
+        frame->MDIForm_Load();
+        EXPECT_EQ(frame->geometry(), c.place);
+    }
 }
 
 class FrameExitTest : public FrameWindowTest {};
