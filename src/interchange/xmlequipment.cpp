@@ -30,13 +30,47 @@ void ReadItemImage(const XmlNode& item, std::string& data, std::string& fileName
     if (auto name = image.Attribute("Filename")) fileName = PlainFileName(*name);
 }
 
+// The messages of the items of one reader's run: the first kMostItemMessages items with a value
+// that could not be read each say so; the others are counted and named together in one closing
+// message, so that a damaged file of many items does not ask for an answer item after item.
+class ItemMessages {
+  public:
+    static constexpr int kMostItemMessages = 10;
+    ItemMessages(const char* item, const char* items) : item_(item), items_(items) {}
+    ~ItemMessages() {
+        if (unshown_ == 0) return;
+        MsgBox(std::to_string(unshown_) + " more " +
+                   (unshown_ == 1 ? item_ + " of the file holds" : items_ + " of the file hold") +
+                   " values that could not be read; those values were left out. Correct the "
+                   "file and import it again to take them.",
+               vbOKOnly | vbExclamation);
+    }
+    ItemMessages(const ItemMessages&) = delete;
+    ItemMessages& operator=(const ItemMessages&) = delete;
+    // Shows the message of an item, or counts it once enough were shown.
+    void Show(const std::string& message) {
+        if (shown_ >= kMostItemMessages) {
+            ++unshown_;
+            return;
+        }
+        ++shown_;
+        MsgBox(message, vbOKOnly | vbExclamation);
+    }
+
+  private:
+    std::string item_, items_;
+    int shown_ = 0;
+    int64_t unshown_ = 0;
+};
+
 // The values of one item: its child elements (or, for symbol parts, its attributes), read by
 // the shared rules. The first failure of the item is kept and shown when the item is done; a
 // reader of a part of the item (its frame, a DMX mode, a symbol's line or point) counts its
 // failures into the item's reader, so that an item says what is wrong in one message.
 class ItemReader {
   public:
-    ItemReader(XmlNode item, bool attributes) : item_(item), attributes_(attributes) {}
+    ItemReader(XmlNode item, bool attributes, ItemMessages& messages)
+        : item_(item), attributes_(attributes), messages_(&messages) {}
     ItemReader(XmlNode part, bool attributes, ItemReader& item)
         : item_(part), attributes_(attributes), owner_(&item) {}
     ~ItemReader() { Report(); }
@@ -141,12 +175,13 @@ class ItemReader {
         if (failures_ == 0) return;
         if (failures_ > 1)
             message_ += " and " + std::to_string(failures_ - 1) + " more values of this item";
-        MsgBox(message_, vbOKOnly | vbExclamation);
+        if (messages_) messages_->Show(message_);
     }
 
     XmlNode item_;
     bool attributes_;
     ItemReader* owner_ = nullptr;
+    ItemMessages* messages_ = nullptr;
     int failures_ = 0;
     std::string message_;
 };
@@ -161,9 +196,10 @@ void MakeArray(VbArray<T>& array, size_t n) {
 int16_t ReadXmlFixtures(const XmlDocument& doc, VbArray<FixtureType>& fixtures) {
     const std::vector<XmlNode> items = doc.Root().SelectNodes("//Fixture");
     MakeArray(fixtures, items.size());
+    ItemMessages messages("fixture", "fixtures");
     for (size_t i = 0; i < items.size(); ++i) {
         FixtureType& f = fixtures(static_cast<int32_t>(i + 1));
-        ItemReader in(items[i], false);
+        ItemReader in(items[i], false, messages);
         in.Strict32("RefID", f.refID);
         in.Text("Name", f.Model);
         in.Text("Alias", f.Alias);
@@ -266,9 +302,10 @@ int16_t ReadXmlFixtures(const XmlDocument& doc, VbArray<FixtureType>& fixtures) 
 int16_t ReadXmlLamps(const XmlDocument& doc, VbArray<LampType>& lamps) {
     const std::vector<XmlNode> items = doc.Root().SelectNodes("//Bulb");
     MakeArray(lamps, items.size());
+    ItemMessages messages("lamp", "lamps");
     for (size_t i = 0; i < items.size(); ++i) {
         LampType& l = lamps(static_cast<int32_t>(i + 1));
-        ItemReader in(items[i], false);
+        ItemReader in(items[i], false, messages);
         in.Text("Manufacturer", l.Manuf);
         in.Text("Category", l.Category);
         in.Text("Code", l.Code);
@@ -310,9 +347,10 @@ int16_t ReadXmlLamps(const XmlDocument& doc, VbArray<LampType>& lamps) {
 int16_t ReadXmlFilters(const XmlDocument& doc, VbArray<GelColor>& filters) {
     const std::vector<XmlNode> items = doc.Root().SelectNodes("//Filter");
     MakeArray(filters, items.size());
+    ItemMessages messages("filter", "filters");
     for (size_t i = 0; i < items.size(); ++i) {
         GelColor& g = filters(static_cast<int32_t>(i + 1));
-        ItemReader in(items[i], false);
+        ItemReader in(items[i], false, messages);
         in.Text("Name", g.ColorName);
         in.Lenient16("Number", g.ColorNumber);
         in.Text("Alias", g.Alias);
@@ -338,9 +376,10 @@ int16_t ReadXmlFilters(const XmlDocument& doc, VbArray<GelColor>& filters) {
 int16_t ReadXmlGobos(const XmlDocument& doc, VbArray<GoboPattern>& gobos) {
     const std::vector<XmlNode> items = doc.Root().SelectNodes("//Gobo");
     MakeArray(gobos, items.size());
+    ItemMessages messages("gobo", "gobos");
     for (size_t i = 0; i < items.size(); ++i) {
         GoboPattern& g = gobos(static_cast<int32_t>(i + 1));
-        ItemReader in(items[i], false);
+        ItemReader in(items[i], false, messages);
         in.Text("Number", g.Number);
         in.Text("Name", g.Name);
         in.Text("Alias", g.Alias);
@@ -365,10 +404,11 @@ int16_t ReadXmlSymbols(const XmlDocument& doc, VbArray<SymbolDefinition>& symbol
     int16_t version = 0;
     std::vector<std::pair<int32_t, int32_t>> pointsOf(items.size() + 1);  // first, last
     std::vector<std::string> faults(items.size() + 1);  // the first value beyond the drawing
+    ItemMessages messages("symbol", "symbols");
     for (size_t i = 0; i < items.size(); ++i) {
         SymbolDefinition& s = symbols(static_cast<int32_t>(i + 1));
         pointsOf[i + 1].first = points.UBound() + 1;
-        ItemReader in(items[i], false);
+        ItemReader in(items[i], false, messages);
         // A coordinate or size: taken when it lies within the drawing, else the first such
         // value named and the symbol left out below.
         const auto geometry = [&](ItemReader& from, const char* name, float& field) {

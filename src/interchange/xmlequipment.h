@@ -4,7 +4,8 @@
 // item's values taken from that item alone. A value that is not a number
 // where one must be, or too large for its field, leaves the field and is
 // reported: one message per item at most, its error code, three blanks and
-// the description.
+// the description. Past the tenth such item of one reader's run, the others
+// are counted into one message at its end.
 #include <cstddef>
 #include <cstdint>
 #include <string>

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -238,6 +239,37 @@ TEST_F(XmlEquipment, BrokenDocumentsAreRefused) {
     EXPECT_EQ(ImportXmlEquipmentFile(path.string(), 1), 0);
     EXPECT_NE(ui.Prompts().at(0).text.find("is not a readable XML file"), std::string::npos);
     std::filesystem::remove(path);
+}
+
+// A damaged file of many items asks about its first ten and sums up the rest in one message;
+// the items and their sound values are read all the same.
+TEST_F(XmlEquipment, ManyDamagedItemsAskTenTimesAndSumUpTheRest) {
+    const struct {
+        int items;
+        const char* closing;  // the last message, after the ten of the first items; none when ""
+    } cases[] = {{10, ""},
+                 {11, "1 more fixture of the file holds values"},
+                 {5000, "4990 more fixtures of the file hold values"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.items);
+        std::string xml = "<Items>";
+        for (int i = 1; i <= c.items; ++i)
+            xml += "<Fixture><Name>F" + std::to_string(i) + "</Name><Qty>x</Qty></Fixture>";
+        Load(xml + "</Items>");
+        const size_t shown = std::string(c.closing).empty() ? c.items : 11;
+        ScriptedUi ui;
+        for (size_t m = 0; m < shown; ++m) ui.AnswerMessageBox(vbOK);
+        VbArray<FixtureType> fixtures;
+        ASSERT_EQ(ReadXmlFixtures(doc_, fixtures), 1);
+        ASSERT_EQ(fixtures.UBound(), c.items);
+        EXPECT_EQ(fixtures(c.items).Model, "F" + std::to_string(c.items));
+        ASSERT_EQ(ui.Prompts().size(), shown);
+        for (size_t m = 0; m < std::min<size_t>(shown, 10); ++m)
+            EXPECT_NE(ui.Prompts()[m].text.find("(Qty)"), std::string::npos) << m;
+        if (shown == 11) {
+            EXPECT_EQ(ui.Prompts()[10].text.rfind(c.closing, 0), 0u) << ui.Prompts()[10].text;
+        }
+    }
 }
 
 // An item file saved in the Windows code page keeps each letter and quotation mark, whatever
