@@ -37,12 +37,58 @@ constexpr FieldKey<S> SingleOr(std::string_view key) {
 }
 
 // A Single that a file without the key gives a default (in hundredths).
-template <auto M, int Hundredths>
+// Its value must lie within the drawing (a spacing at 0 or above): CheckSheetNumber.
+template <auto M, int Hundredths, bool Spacing = false>
+constexpr FieldKey<S> SingleMissing(std::string_view key, double numberedFrom);
+
+// A place or spacing of a drawing (plan inches) read from a file becomes geometry only within
+// the drawing: another one is refused, the field takes `fallback` (in hundredths; a spacing of 0
+// is a drawing without one) and the refusal is raised for the read to note.
+template <auto M, int Fallback, bool Spacing = false>
+void CheckSheetNumber(S& s, int, const KeyPass& pass, KeyRead read) {
+    if (read != KeyRead::Found) return;
+    const double v = s.*M;
+    if (InDrawingRange(v) && !(Spacing && v < 0)) return;
+    s.*M = static_cast<float>(Fallback) / 100.0f;
+    const char* what = nullptr;
+    if constexpr (M == &S::MeasX) what = "The measuring origin's X";
+    if constexpr (M == &S::MeasY) what = "The measuring origin's Y";
+    if constexpr (M == &S::PageCenterX) what = "The page centre's X";
+    if constexpr (M == &S::PageCenterY) what = "The page centre's Y";
+    if constexpr (M == &S::ZoomCenterX) what = "The view centre's X";
+    if constexpr (M == &S::ZoomCenterY) what = "The view centre's Y";
+    if constexpr (M == &S::TBPosX) what = "The title block's X";
+    if constexpr (M == &S::TBPosY) what = "The title block's Y";
+    if constexpr (M == &S::GridSpacing) what = "The grid spacing";
+    const std::string field = std::string(what) + " of drawing " + std::to_string(pass.number);
+    std::string refusal = GeometryNumberRefusal(field, v);
+    if (refusal.empty())  // a spacing below 0
+        refusal = field + " (" + vb::CStr(v / 12.0) + " feet) is below 0.";
+    throw VbError(kErrFileValueRefused,
+                  refusal + " It was set to " + vb::CStr(Fallback / 1200.0) + " feet.");
+}
+
+template <auto M, int Hundredths, bool Spacing>
 constexpr FieldKey<S> SingleMissing(std::string_view key, double numberedFrom) {
     return Key<S>(key, Single<M>())
         .NumberedFrom(numberedFrom)
         .WhenMissing(
-            [](S& s, int, const KeyPass&) { s.*M = static_cast<float>(Hundredths) / 100.0f; });
+            [](S& s, int, const KeyPass&) { s.*M = static_cast<float>(Hundredths) / 100.0f; })
+        .AfterRead(&CheckSheetNumber<M, Hundredths, Spacing>);
+}
+
+// A drawing's scale read from a file: 0 (not set up) or a scale a drawing can have; another is
+// refused, and the drawing takes 1/8 in = 1 ft.
+void CheckPageScale(S& s, int, const KeyPass& pass, KeyRead read) {
+    if (read != KeyRead::Found) return;
+    const double v = s.PageScale;
+    if (v == 0 || (v >= kLeastPageScale && v <= kMostPageScale)) return;
+    s.PageScale = 0.125f;
+    throw VbError(kErrFileValueRefused,
+                  "The scale of drawing " + std::to_string(pass.number) + " (" + vb::CStr(v) +
+                      " paper inches a foot) is no scale a drawing can have: it must lie between " +
+                      vb::CStr(kLeastPageScale) + " and " + vb::CStr(kMostPageScale) +
+                      " paper inches a foot. The drawing was set to 1/8 in = 1 ft.");
 }
 
 const FieldKey<F> kDrawingFontKeys[] = {
@@ -96,8 +142,12 @@ const FieldKey<S> kSheetKeys[] = {
     Key<S>("DRAWING#NUMBER", Text<&S::Number>(), StoreWhen::Always, ReadFix::Trim)
         .WhenMissing([](S& s, int, const KeyPass&) { s.Number.clear(); }),
     Key<S>("Drawing#TBPos", Int16<&S::TBPos>()),
-    Key<S>("Drawing#TBPosX", Single<&S::TBPosX>()).ReadIf(&ReadsTitleBlockPlace),
-    Key<S>("Drawing#TBPosY", Single<&S::TBPosY>()).ReadIf(&ReadsTitleBlockPlace),
+    Key<S>("Drawing#TBPosX", Single<&S::TBPosX>())
+        .ReadIf(&ReadsTitleBlockPlace)
+        .AfterRead(&CheckSheetNumber<&S::TBPosX, 0>),
+    Key<S>("Drawing#TBPosY", Single<&S::TBPosY>())
+        .ReadIf(&ReadsTitleBlockPlace)
+        .AfterRead(&CheckSheetNumber<&S::TBPosY, 0>),
     Key<S>("Drawing#TBStyle", Int16<&S::TBStyle>()).WhenMissing([](S& s, int, const KeyPass&) {
         s.TBStyle = 0;
     }),
@@ -131,15 +181,19 @@ const FieldKey<S> kSheetKeys[] = {
             if (read != KeyRead::Found && DrawingSheets.InRange(1))
                 s.PageSize = DrawingSheets(1).PageSize;
         }),
-    Key<S>("PageScale#", Single<&S::PageScale>()).NumberedFrom(9.0),
+    Key<S>("PageScale#", Single<&S::PageScale>()).NumberedFrom(9.0).AfterRead(&CheckPageScale),
     Key<S>("ReproductionScale#", Text<&S::ReproductionScale>(), StoreWhen::Always, ReadFix::Trim)
         .NumberedFrom(9.0)
         .WhenMissing([](S& s, int, const KeyPass&) { s.ReproductionScale.clear(); }),
-    SingleMissing<&S::GridSpacing, 4800>("GridSpacing#", 9.0),
+    SingleMissing<&S::GridSpacing, 4800, true>("GridSpacing#", 9.0),
     Key<S>("ZoomLevel#", ZoomLevelAccess()).NumberedFrom(9.0),
     Key<S>("ZoomScale#", ZoomScaleAccess()).NumberedFrom(9.0),
-    Key<S>("ZoomCenterX#", Single<&S::ZoomCenterX>()).NumberedFrom(9.0),
-    Key<S>("ZoomCenterY#", Single<&S::ZoomCenterY>()).NumberedFrom(9.0),
+    Key<S>("ZoomCenterX#", Single<&S::ZoomCenterX>())
+        .NumberedFrom(9.0)
+        .AfterRead(&CheckSheetNumber<&S::ZoomCenterX, 0>),
+    Key<S>("ZoomCenterY#", Single<&S::ZoomCenterY>())
+        .NumberedFrom(9.0)
+        .AfterRead(&CheckSheetNumber<&S::ZoomCenterY, 0>),
     Custom<S>(&ResetOldTitleBlock),
 };
 

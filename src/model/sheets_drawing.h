@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/vbarray.h"
+#include "base/vberror.h"
 #include "model/fieldkeys.h"
 
 constexpr int kDrawingCount = 20;
@@ -30,6 +31,16 @@ inline bool InDrawingRange(double inches) {
 // length of position "Electric 1"") and says what is wrong, for the caller to show before it
 // adds nothing.
 std::string GeometryNumberRefusal(const std::string& field, double inches, bool isLength = false);
+
+// Error number of a number a design file gives that its field cannot take (a drawing's origin
+// beyond the drawing, a scale no drawing has): the field takes its default, and the design read
+// notes the error's description as damage of the file.
+inline constexpr int32_t kErrFileValueRefused = VbError::kObjectError + 1107;
+
+// The scales a drawing can have, in paper inches a real foot: from 1 : 120,000 (a page of 100
+// inches then still lies within the drawing) to 100 : 1. A scale of 0 is a drawing not set up.
+inline constexpr double kLeastPageScale = 1.0e-4;
+inline constexpr double kMostPageScale = 1200.0;
 
 struct TitleBlockFont {
     std::string Style;  // font name

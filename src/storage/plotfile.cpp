@@ -22,6 +22,7 @@
 #include "model/plot_tables.h"
 #include "model/preferences_properties.h"
 #include "model/programvalues.h"
+#include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
 #include "model/sort_instruments.h"
 #include "model/symbols_definition.h"
@@ -217,7 +218,7 @@ FileDamageRead::~FileDamageRead() {
 void FileDamageRead::NoteRefusedCount(const VbError& error, std::string_view, std::string_view,
                                       void*) {
     if (error.Number() == kErrTableFull || error.Number() == kErrPatchCountRefused ||
-        error.Number() == kErrFileCountRefused)
+        error.Number() == kErrFileCountRefused || error.Number() == kErrFileValueRefused)
         NoteFileDamage(error.Description());
 }
 

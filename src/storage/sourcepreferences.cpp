@@ -11,7 +11,10 @@
 #include "base/vberror.h"
 #include "base/vbnumbers.h"
 #include "model/fieldkeys.h"
+#include "model/programvalues.h"
+#include "model/sheets_drawing.h"
 #include "platform/keyedstore/keyedstore.h"
+#include "platform/ui/userinterface.h"
 #include "storage/drawingimport.h"
 #include "storage/filepass.h"
 
@@ -73,6 +76,13 @@ int16_t ReadPlotPreferences(const std::string& path, VbArray<DrawingSheet>& shee
         TransferText(pass, kSection, "DRAWINGNUMBEROF", text) ? TrimSpaces(text) : "20";
     if (pass.version < 9.0) drawings = "10";
 
+    // A place or scale no drawing can have takes its default; the file's user is told which.
+    std::vector<std::string> refused;
+    pass.errorContext = &refused;
+    pass.onKeyError = [](const VbError& error, std::string_view, std::string_view, void* to) {
+        if (error.Number() == kErrFileValueRefused)
+            static_cast<std::vector<std::string>*>(to)->push_back(error.Description());
+    };
     for (int32_t i = 1; i <= kDrawingCount; ++i) {
         KeyPass sheet = pass;
         sheet.item = i;
@@ -80,6 +90,11 @@ int16_t ReadPlotPreferences(const std::string& path, VbArray<DrawingSheet>& shee
         DrawingSheet& s = sheets(i);
         TransferRecord(s, kSection, SourceSheetKeys(), sheet);
         s.Number = std::to_string(i);
+    }
+    if (!refused.empty()) {
+        std::string text = "The drawing settings of " + path + " hold numbers no drawing can have:";
+        for (const std::string& line : refused) text += NewLineText + "- " + line;
+        MsgBox(text, vbOKOnly | vbExclamation, "Damaged File");
     }
     return DrawingsOf(drawings);
 }

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <new>
 
@@ -20,6 +21,7 @@
 #include "plotfile_testing.h"
 #include "shell/mainframe.h"
 #include "storage/damagenotes.h"
+#include "storage/sourcepreferences.h"
 #include "testing/record_diff.h"
 
 namespace plotfile_test {
@@ -284,6 +286,79 @@ TEST_F(OpenPlotFileTest, ASaveWritesTheInstrumentsInTheirStandardOrder) {
         EXPECT_NE(ui.Prompts()[0].text.find("Instrument Sort Function"), std::string::npos);
     }
     EXPECT_EQ(written(failed).size(), 3u);
+}
+
+// A drawing's place, spacing or scale that no drawing can have, as a damaged or hand-made file
+// gives, is not taken: the field takes its default, and the open names each such value in its
+// one message of the file's damage. The drawing import window's list of the file's drawings
+// takes the same defaults and names the same values. The sound values around them are kept.
+TEST_F(OpenPlotFileTest, DrawingSettingsNoDrawingCanHaveTakeTheirDefaultsAndAreNamed) {
+    DrawingSheets(2) = DrawingSheets(1);
+    DrawingSheets(2).MeasX = 120.0f;
+    DrawingSheets(2).PageScale = 0.25f;
+    DrawingSheets(2).ZoomCenterX = -36.0f;
+    const std::string path = SavedDesign("sheets.ovd");
+    std::string bytes = ReadBytes(path);
+    // Hand-edited: without the check line a save writes last.
+    bytes.erase(bytes.rfind('\n', bytes.size() - 2) + 1);
+    const struct {
+        const char* key;
+        const char* value;
+        float DrawingSheet::*field;
+        float taken;
+        const char* named;
+    } cases[] = {
+        {"MeasX1", "nan", &DrawingSheet::MeasX, 480.0f, "The measuring origin's X of drawing 1"},
+        {"MeasY1", "1e30", &DrawingSheet::MeasY, 480.0f, "The measuring origin's Y of drawing 1"},
+        {"ZoomCenterY1", "-inf", &DrawingSheet::ZoomCenterY, 0.0f,
+         "The view centre's Y of drawing 1"},
+        {"GridSpacing1", "-48", &DrawingSheet::GridSpacing, 48.0f, "The grid spacing of drawing 1"},
+        {"PageScale1", "1e38", &DrawingSheet::PageScale, 0.125f, "The scale of drawing 1"},
+        {"PageScale3", "-0.25", &DrawingSheet::PageScale, 0.125f, "The scale of drawing 3"},
+    };
+    for (const auto& c : cases) {
+        const std::string key = std::string("\n") + c.key + "=s:";
+        const size_t at = bytes.find(key);
+        ASSERT_NE(at, std::string::npos) << c.key;
+        const size_t from = at + key.size();
+        bytes.replace(from, bytes.find('\n', from) - from, c.value);
+    }
+    const std::string damaged = folder_.File("damaged sheets.ovd");
+    std::ofstream(damaged, std::ios::binary) << bytes;
+    const auto expectTaken = [&](const VbArray<DrawingSheet>& sheets, const std::string& message) {
+        for (const auto& c : cases) {
+            const int d = c.named[std::string_view(c.named).size() - 1] - '0';
+            EXPECT_EQ(sheets(d).*c.field, c.taken) << c.key;
+            EXPECT_NE(message.find(c.named), std::string::npos) << c.key << "\n" << message;
+        }
+        EXPECT_EQ(sheets(2).MeasX, 120.0f);
+        EXPECT_EQ(sheets(2).PageScale, 0.25f);
+        EXPECT_EQ(sheets(2).ZoomCenterX, -36.0f);
+    };
+
+    ResetDesign();
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        ASSERT_EQ(OpenPlotFile(damaged, 0, 0), 0) << ui.PromptLog();
+        ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
+        EXPECT_EQ(ui.Prompts()[0].title, "Damaged File");
+        expectTaken(DrawingSheets, ui.Prompts()[0].text);
+    }
+    VbArray<DrawingSheet> listed;
+    std::string production;
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        EXPECT_GT(ReadPlotPreferences(damaged, listed, production), 0);
+        ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
+        EXPECT_EQ(ui.Prompts()[0].title, "Damaged File");
+        expectTaken(listed, ui.Prompts()[0].text);
+    }
+    // The design as saved lists without a word.
+    ScriptedUi ui;
+    EXPECT_GT(ReadPlotPreferences(path, listed, production), 0);
+    EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
 }
 
 TEST_F(OpenPlotFileTest, CountsThatClaimMoreThanTheFileHoldsCostNoTimeOrMemory) {
