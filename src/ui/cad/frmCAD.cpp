@@ -765,8 +765,9 @@ void frmCAD::showEvent(QShowEvent* event) {
         if (width < kSmallestWorkingWidth || height < kSmallestWorkingHeight)
             sub->showMaximized();
         else
-            sub->setGeometry(Px(static_cast<float>(slot.Left)), Px(static_cast<float>(slot.Top)),
-                             width, height);
+            sub->setGeometry(
+                PlaceOnShow(sub, QRect(Px(static_cast<float>(slot.Left)),
+                                       Px(static_cast<float>(slot.Top)), width, height)));
     }
 }
 

@@ -11,12 +11,14 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QString>
 #include <QTabBar>
 #include <QTextEdit>
 #include <QTextOption>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 
 #include "base/resumenext.h"
@@ -112,6 +114,19 @@ int16_t IsFormLoaded(const std::string& name) {
         }
     }
     return 0;
+}
+
+QRect PlaceOnShow(const QWidget* holder, QRect place) {
+    QRect area;
+    if (const auto* sub = qobject_cast<const QMdiSubWindow*>(holder); sub && sub->mdiArea())
+        area = sub->mdiArea()->viewport()->rect();
+    else if (const QScreen* screen = holder->screen())
+        area = screen->availableVirtualGeometry();
+    if (area.isEmpty()) return place;
+    place.setSize(place.size().boundedTo(area.size()));
+    place.moveLeft(std::clamp(place.left(), area.left(), area.right() - place.width() + 1));
+    place.moveTop(std::clamp(place.top(), area.top(), area.bottom() - place.height() + 1));
+    return place;
 }
 
 QPlainTextEdit* NewTextBox(QWidget* parent) {

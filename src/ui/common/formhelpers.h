@@ -38,6 +38,11 @@ QString ResourceText(int id);
 // Keeps the place of a child window (its sub-window frame when it has one) in window slot
 // `slot`, in twips; the slot's state is left as it is.
 void StoreWindowPlace(int slot, const QWidget* window);
+// A window's place of the last run (pixels) made to fit where `holder` is shown: no larger than
+// the frame's area for child windows (for a sub-window) or the desktop (for a window of its own),
+// and wholly on it. A settings file edited by hand or damaged can give a place that nothing shows
+// or a size of millions of pixels. Where that area is not known yet, the place stays as it is.
+QRect PlaceOnShow(const QWidget* holder, QRect place);
 
 // The toolkit's shift code of a key or mouse event's modifiers: 1 Shift, 2 Ctrl, 4 Alt, added.
 int16_t ShiftCodeOf(Qt::KeyboardModifiers modifiers);

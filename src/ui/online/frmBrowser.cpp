@@ -340,8 +340,8 @@ void frmBrowser::LoadWindowSettings() {
     QWidget* holder = sub ? static_cast<QWidget*>(sub) : this;
     if (slot.State == 0) {
         if (holder->isMaximized() || holder->isMinimized()) holder->showNormal();
-        holder->setGeometry(slot.Left / kTwips, slot.Top / kTwips, slot.Width / kTwips,
-                            slot.Height / kTwips);
+        holder->setGeometry(PlaceOnShow(holder, QRect(slot.Left / kTwips, slot.Top / kTwips,
+                                                      slot.Width / kTwips, slot.Height / kTwips)));
     } else if (slot.State == 1)
         holder->showMinimized();
     else if (slot.State == 2)

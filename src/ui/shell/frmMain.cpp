@@ -95,18 +95,6 @@ WindowCommandTarget* Commands(QWidget* window) {
     return dynamic_cast<WindowCommandTarget*>(window);
 }
 
-// The frame's place of the last run, made to fit the desktop: no larger than the desktop and
-// wholly on it. A settings file edited by hand or damaged can give a place no screen shows, or
-// a size of millions of pixels that the frame could not even paint.
-QRect FramePlaceOnDesktop(QRect place, const QScreen* screen) {
-    const QRect desktop = screen ? screen->availableVirtualGeometry() : QRect();
-    if (desktop.isEmpty()) return place;
-    place.setSize(place.size().boundedTo(desktop.size()));
-    place.moveLeft(std::clamp(place.left(), desktop.left(), desktop.right() - place.width() + 1));
-    place.moveTop(std::clamp(place.top(), desktop.top(), desktop.bottom() - place.height() + 1));
-    return place;
-}
-
 }  // namespace
 
 // --- the shared tool bar ----------------------------------------------------
@@ -421,9 +409,8 @@ void frmMain::MDIForm_Load() {
     LightScale3D = 0.0014F;
     PatchLookup().HighestDmxChannel = 512;
     const WindowSlot& slot = WindowSlots(kWindowSlotMain);
-    setGeometry(FramePlaceOnDesktop(
-        QRect(slot.Left / kTwips, slot.Top / kTwips, slot.Width / kTwips, slot.Height / kTwips),
-        screen()));
+    setGeometry(PlaceOnShow(this, QRect(slot.Left / kTwips, slot.Top / kTwips, slot.Width / kTwips,
+                                        slot.Height / kTwips)));
     const int16_t state = FrameOpeningState(slot.State);
     // Without a saved place (a fresh start) the frame opens maximised: it takes the whole screen
     // itself as well, so that it is as large where no window manager maximises it.

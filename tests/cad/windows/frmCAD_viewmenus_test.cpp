@@ -9,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -656,6 +657,47 @@ TEST_F(CadWindowTest, TheLastRunsPlaceIsTakenOnlyWhenLargeEnoughToWorkIn) {
     ASSERT_NE(sub, nullptr);
     EXPECT_TRUE(sub->isMaximized());
     EXPECT_GT(cad->PlotPicture->height(), 100);
+}
+
+// A place of the last run that the frame cannot show, as a settings file edited by hand or
+// damaged gives (a size of millions of pixels, a place far beyond the frame), is fitted into the
+// frame's area for child windows; a place within it is kept.
+TEST_F(CadWindowTest, APlaceOfTheLastRunThatTheFrameCannotShowIsFittedIntoIt) {
+    const struct {
+        const char* what;
+        WindowSlot slot;  // state, top, left, height, width (twips)
+        bool sizeKept;
+    } cases[] = {
+        {"a size of millions of pixels", {0, 0, 0, 2000000000, 2000000000}, false},
+        {"a place far beyond the frame", {0, 2000000000, 2000000000, 6000, 9000}, true},
+        {"a place within the frame", {0, 300, 450, 6000, 9000}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WindowSlots(kWindowSlotCad) = c.slot;
+        auto* cad = qobject_cast<frmCAD*>(frame->ShowChildWindow(QStringLiteral("frmCAD")));
+        ASSERT_NE(cad, nullptr);
+        QApplication::processEvents();
+        auto* sub = qobject_cast<QMdiSubWindow*>(cad->parentWidget());
+        ASSERT_NE(sub, nullptr);
+        const QRect area = sub->mdiArea()->viewport()->rect();
+        EXPECT_TRUE(area.contains(sub->geometry()))
+            << sub->geometry().x() << "," << sub->geometry().y();
+        if (c.sizeKept) {
+            EXPECT_EQ(sub->size(), QSize(600, 400));
+        } else {
+            EXPECT_EQ(sub->size(), area.size());
+        }
+        if (c.slot.Top == 300) {
+            EXPECT_EQ(sub->pos(), QPoint(30, 20));
+        }
+        // The next case's window is made anew, so that it takes its place again.
+        DesignModified = 0;
+        const QPointer<QMdiSubWindow> gone(sub);
+        cad->close();
+        QApplication::processEvents();
+        delete gone.data();
+    }
 }
 
 TEST_F(CadWindowTest, TasksAndHelpOpenWhatExistsAndSaySoOtherwise) {
