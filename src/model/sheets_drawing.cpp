@@ -42,7 +42,7 @@ template <auto M, int Hundredths, bool Spacing = false>
 constexpr FieldKey<S> SingleMissing(std::string_view key, double numberedFrom);
 
 // A place or spacing of a drawing (plan inches) read from a file becomes geometry only within
-// the drawing: another one is refused, the field takes `fallback` (in hundredths; a spacing of 0
+// the drawing: another one is refused, the field takes Fallback (in hundredths; a spacing of 0
 // is a drawing without one) and the refusal is raised for the read to note.
 template <auto M, int Fallback, bool Spacing = false>
 void CheckSheetNumber(S& s, int, const KeyPass& pass, KeyRead read) {
