@@ -691,6 +691,8 @@ TEST_F(CadWindowTest, APlaceOfTheLastRunThatTheFrameCannotShowIsFittedIntoIt) {
         if (c.slot.Top == 300) {
             EXPECT_EQ(sub->pos(), QPoint(30, 20));
         }
+        if (c.slot.Top == 2000000000)
+            SaveTestImage(frame->grab().toImage(), "cad_window_far_place");
         // The next case's window is made anew, so that it takes its place again.
         DesignModified = 0;
         const QPointer<QMdiSubWindow> gone(sub);
