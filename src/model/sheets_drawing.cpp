@@ -28,11 +28,36 @@ bool ReadsTitleBlockPlace(double v) {
     return v >= 9.0;
 }
 
-// A Single whose 0, read or missing, becomes a default (in hundredths).
+// The most paper inches a title block's width, height or row can have: far more than a page.
+constexpr double kMostTitleBlockInches = 1000.0;
+
+// A title block's size (paper inches): 0, read or missing, becomes `fallback`; one read from a
+// file that is no number from 0 to kMostTitleBlockInches also does, and is refused for the read
+// to note.
+void CheckTitleBlockSize(float& field, float fallback, const char* what, const KeyPass& pass,
+                         KeyRead read) {
+    const double v = field;
+    if (v == 0) field = fallback;
+    if (v == 0 || read != KeyRead::Found || (v > 0 && v <= kMostTitleBlockInches)) return;
+    field = fallback;
+    throw VbError(kErrFileValueRefused,
+                  std::string(what) + " of drawing " + std::to_string(pass.number) + " (" +
+                      vb::CStr(v) + " paper inches) is no size a title block can have: it must " +
+                      "lie between 0 and " + vb::CStr(kMostTitleBlockInches) +
+                      " paper inches. It was set to " + vb::CStr(fallback) + " paper inches.");
+}
+
+// A title block's size whose 0, read or missing, becomes a default (in hundredths):
+// CheckTitleBlockSize.
 template <auto M, int Hundredths>
 constexpr FieldKey<S> SingleOr(std::string_view key) {
-    return Key<S>(key, Single<M>()).AfterRead([](S& s, int, const KeyPass&, KeyRead) {
-        if (s.*M == 0.0f) s.*M = static_cast<float>(Hundredths) / 100.0f;
+    return Key<S>(key, Single<M>()).AfterRead([](S& s, int, const KeyPass& pass, KeyRead read) {
+        const char* what = "The title block's width";
+        if constexpr (M == &S::TBHgtVenue) what = "The title block's venue row";
+        if constexpr (M == &S::TBHgtProduction) what = "The title block's production row";
+        if constexpr (M == &S::TBHgtDrawingName) what = "The title block's drawing name row";
+        if constexpr (M == &S::TBHgtUserFields) what = "The title block's user fields row";
+        CheckTitleBlockSize(s.*M, static_cast<float>(Hundredths) / 100.0f, what, pass, read);
     });
 }
 
@@ -154,8 +179,9 @@ const FieldKey<S> kSheetKeys[] = {
     Key<S>("Drawing#TBFieldSep", Int16<&S::TBFieldSep>())
         .WhenMissing([](S& s, int, const KeyPass&) { s.TBFieldSep = 1; }),
     Key<S>("Drawing#TBHeight", Single<&S::TBHeight>())
-        .AfterRead([](S& s, int, const KeyPass&, KeyRead) {
-            if (s.TBHeight == 0.0f) s.TBHeight = DefaultTitleBlockHeight();
+        .AfterRead([](S& s, int, const KeyPass& pass, KeyRead read) {
+            CheckTitleBlockSize(s.TBHeight, DefaultTitleBlockHeight(), "The title block's height",
+                                pass, read);
         }),
     SingleOr<&S::TBWidth, 400>("Drawing#TBWidth"),
     Key<S>("Drawing#TBVisible", Int16<&S::TBVisible>())

@@ -315,6 +315,12 @@ TEST_F(OpenPlotFileTest, DrawingSettingsNoDrawingCanHaveTakeTheirDefaultsAndAreN
         {"GridSpacing1", "-48", &DrawingSheet::GridSpacing, 48.0f, "The grid spacing of drawing 1"},
         {"PageScale1", "1e38", &DrawingSheet::PageScale, 0.125f, "The scale of drawing 1"},
         {"PageScale3", "-0.25", &DrawingSheet::PageScale, 0.125f, "The scale of drawing 3"},
+        {"Drawing1TBWidth", "nan", &DrawingSheet::TBWidth, 4.0f,
+         "The title block's width of drawing 1"},
+        {"Drawing2TBHgtVenue", "-1", &DrawingSheet::TBHgtVenue, 0.25f,
+         "The title block's venue row of drawing 2"},
+        {"Drawing3TBHeight", "1e20", &DrawingSheet::TBHeight, 1.15f,
+         "The title block's height of drawing 3"},
     };
     for (const auto& c : cases) {
         const std::string key = std::string("\n") + c.key + "=s:";
