@@ -20,6 +20,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/cp1252.h"
+
 namespace scene3d {
 
 namespace {
@@ -214,20 +216,6 @@ struct GltfFacts {
     bool badTransformPair = false;
 };
 
-// Appends the character of a JSON "\u" escape, as UTF-8.
-void AppendCodePoint(std::string& text, uint32_t c) {
-    if (c < 0x80) {
-        text += static_cast<char>(c);
-    } else if (c < 0x800) {
-        text += static_cast<char>(0xC0 | (c >> 6));
-        text += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        text += static_cast<char>(0xE0 | (c >> 12));
-        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 // The facts of the JSON text, read without recursion; "" or why the text cannot be read.
 std::string ReadGltfFacts(std::string_view json, GltfFacts& facts) {
     std::vector<JsonLevel> levels;
@@ -367,7 +355,7 @@ std::string ReadGltfFacts(std::string_view json, GltfFacts& facts) {
                     if (i + 4 < json.size() && json[i] == 'u' &&
                         std::from_chars(json.data() + i + 1, json.data() + i + 5, code, 16).ptr ==
                             json.data() + i + 5) {
-                        AppendCodePoint(text, code);
+                        vb::AppendUtf8(text, code);
                         i += 4;
                         continue;
                     }
