@@ -44,10 +44,23 @@ std::string Shape(const JsonValue& v) {
     return "?";
 }
 
+// A text, the shape its reading gives and the messages the reading leaves.
+struct ReadCase {
+    std::string json, shape, errors;
+};
+
+template <size_t N>
+void ExpectReadsAs(const ReadCase (&cases)[N]) {
+    for (const ReadCase& c : cases) {
+        SCOPED_TRACE(c.json);
+        const JsonValue root = ReadJson(c.json);
+        EXPECT_EQ(Shape(root), c.shape);
+        EXPECT_EQ(JsonErrorText(), c.errors);
+    }
+}
+
 TEST(JsonReader, LenientTextsAndTheirMessages) {
-    struct Case {
-        std::string json, shape, errors;
-    } cases[] = {
+    const ReadCase cases[] = {
         {"", "~", "Invalid JSON"},
         {"x", "~", "Invalid JSON"},
         {"{}", "{}", ""},
@@ -74,21 +87,14 @@ TEST(JsonReader, LenientTextsAndTheirMessages) {
         {"[nul, 1]", "[~]", "Invalid null value at position 2 : nul, 1]\r\n"},
         {"[tx]", "[false]", "Invalid Boolean at position 2 : tx]\r\n"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.json);
-        const JsonValue root = ReadJson(c.json);
-        EXPECT_EQ(Shape(root), c.shape);
-        EXPECT_EQ(JsonErrorText(), c.errors);
-    }
+    ExpectReadsAs(cases);
 }
 
 TEST(JsonReader, CharacterEscapesAreReadWholeOrNamed) {
     // Four hex digits make a character, a pair of halves one beyond the first 65,536. An escape
     // that is neither is named in a message and kept as it is written: no character takes its
     // place and nothing after it is swallowed.
-    struct Case {
-        std::string json, shape, errors;
-    } cases[] = {
+    const ReadCase cases[] = {
         {"[\"\\u00e9\\u20AC\"]", "['\xC3\xA9\xE2\x82\xAC']", ""},
         {"[\"\\ud83d\\ude00!\"]", "['\xF0\x9F\x98\x80!']", ""},
         {"[\"\\uZZZZ\"]", "['\\uZZZZ']", "Invalid escape at position 3 : \\uZZZZ\r\n"},
@@ -102,20 +108,13 @@ TEST(JsonReader, CharacterEscapesAreReadWholeOrNamed) {
         {"{\"\\u0041\":\"\\u00\"}", "{\\u0041='\\u00';}",
          "Invalid escape at position 12 : \\u00\"}\r\n"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.json);
-        const JsonValue root = ReadJson(c.json);
-        EXPECT_EQ(Shape(root), c.shape);
-        EXPECT_EQ(JsonErrorText(), c.errors);
-    }
+    ExpectReadsAs(cases);
 }
 
 TEST(JsonReader, BytesThatAreNoUtf8AreNamed) {
     // The text is UTF-8: the first bytes that are no character are named by their position in
     // characters; a replacement character the text itself holds is no fault.
-    struct Case {
-        std::string json, shape, errors;
-    } cases[] = {
+    const ReadCase cases[] = {
         {"['caf\xE9']", "['caf\xEF\xBF\xBD']", "Invalid UTF-8 at position 6 : \xEF\xBF\xBD']\r\n"},
         {"\x80[1]", "~", "Invalid JSON"},
         {"[1, '\xED\xA0\x80', '\xFF']", "[1|'\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD'|'\xEF\xBF\xBD']",
@@ -126,18 +125,11 @@ TEST(JsonReader, BytesThatAreNoUtf8AreNamed) {
         {"[1]\xE2\x82", "[1]", "Invalid UTF-8 at position 4 : \xEF\xBF\xBD\xEF\xBF\xBD\r\n"},
         {"['\xEF\xBF\xBD \xF0\x9F\x98\x80']", "['\xEF\xBF\xBD \xF0\x9F\x98\x80']", ""},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.json);
-        const JsonValue root = ReadJson(c.json);
-        EXPECT_EQ(Shape(root), c.shape);
-        EXPECT_EQ(JsonErrorText(), c.errors);
-    }
+    ExpectReadsAs(cases);
 }
 
 TEST(JsonReader, NumbersRoundToTheTwentyEighthDecimal) {
-    struct Case {
-        std::string json, shape, errors;
-    } cases[] = {
+    const ReadCase cases[] = {
         {"[6e-29, 1.5e-28, 4e-29]",
          "[0.0000000000000000000000000001|0.0000000000000000000000000002|0]", ""},
         // Digits that lie wholly below half of the last decimal kept are zero.
@@ -150,12 +142,7 @@ TEST(JsonReader, NumbersRoundToTheTwentyEighthDecimal) {
         {"[79228162514264337593543950336]", "[]", "Overflow: ]\r\n"},
         {"[1e29]", "[]", "Overflow: ]\r\n"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.json);
-        const JsonValue root = ReadJson(c.json);
-        EXPECT_EQ(Shape(root), c.shape);
-        EXPECT_EQ(JsonErrorText(), c.errors);
-    }
+    ExpectReadsAs(cases);
 }
 
 TEST(JsonReader, AnyInputEnds) {
