@@ -8,13 +8,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <exception>
 #include <filesystem>
-#include <optional>
 #include <random>
 #include <string_view>
 #include <system_error>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -43,6 +40,8 @@
 #include "platform/strings/resourcestrings.h"
 #include "platform/ui/userinterface.h"
 #include "storage/filecheck.h"
+#include "storage/filepass.h"
+#include "storage/keptitems.h"
 #include "storage/legacyplot.h"
 #include "storage/plotfile.h"
 #include "storage/recovery.h"
@@ -141,19 +140,49 @@ int16_t ReadDesign(std::string& path) {
     return status;
 }
 
+// Which way a DesignSnapshot keeps the instruments, line items and polyline points.
+enum class SnapshotItems {
+    Copied,        // with the rest, before the read
+    KeptAsChanged  // by the read of a design file, as it changes them (storage/keptitems.h)
+};
+
+// The plot tables without the item tables the read of a design file keeps as it goes.
+PlotTablesState PlotTablesBesideKeptItems() {
+    PlotTablesState& live = area_state::plotTables;
+    struct Aside {
+        PlotTablesState& live;
+        VbArray<Instrument> instruments = std::move(live.Instruments);
+        VbArray<LineItem> lines = std::move(live.LineItems);
+        VbArray<PolylinePoint> points = std::move(live.PolylinePoints);
+        ~Aside() {
+            live.Instruments = std::move(instruments);
+            live.LineItems = std::move(lines);
+            live.PolylinePoints = std::move(points);
+        }
+    } aside{live};
+    return live;
+}
+
 // The design in hand, kept in memory while another is read: every table and value that reading a
 // design file (or an old plot) fills, as it stood before. Copying them costs a fraction of saving
 // the design, and the copy never leaves the program, so that nothing of the design is written
 // anywhere while another is read. Putting them back restores the design exactly, whatever the
-// failed read had filled.
+// failed read had filled. The item tables that make most of a large design are kept by the read
+// of a design file itself, each as it first changes it, without a copy when the file makes the
+// table anew.
 class DesignSnapshot {
   public:
-    DesignSnapshot() = default;
+    explicit DesignSnapshot(SnapshotItems items) : items_(items) {
+        if (items_ == SnapshotItems::KeptAsChanged)
+            outerKeep_ = std::exchange(FilePass().KeptItems, &kept_);
+    }
+    ~DesignSnapshot() { StopKeeping(); }
     DesignSnapshot(const DesignSnapshot&) = delete;
     DesignSnapshot& operator=(const DesignSnapshot&) = delete;
 
     // Puts the kept design back.
     void Restore() {
+        StopKeeping();
         area_state::programValues = std::move(programValues_);
         area_state::userFolders = std::move(userFolders_);
         area_state::current = std::move(current_);
@@ -166,7 +195,7 @@ class DesignSnapshot {
         area_state::pageSizes = std::move(pageSizes_);
         area_state::savedViews = std::move(savedViews_);
         area_state::accessoryKinds = std::move(accessoryKinds_);
-        area_state::plotTables = std::move(plotTables_);
+        RestorePlotTables();
         area_state::symbolPointsByLine = std::move(symbolPointsByLine_);
         area_state::components = std::move(components_);
         area_state::fixtureLibrary = std::move(fixtureLibrary_);
@@ -178,6 +207,30 @@ class DesignSnapshot {
     }
 
   private:
+    void StopKeeping() {
+        if (FilePass().KeptItems == &kept_) FilePass().KeptItems = outerKeep_;
+    }
+    void RestorePlotTables() {
+        PlotTablesState& live = area_state::plotTables;
+        if (items_ == SnapshotItems::Copied) {
+            live = std::move(plotTables_);
+            return;
+        }
+        // A table the read kept goes back; one it never changed stands as it was.
+        VbArray<Instrument> instruments =
+            std::move(kept_.instruments ? *kept_.instruments : live.Instruments);
+        VbArray<LineItem> lines = std::move(kept_.lines ? *kept_.lines : live.LineItems);
+        VbArray<PolylinePoint> points =
+            std::move(kept_.points ? *kept_.points : live.PolylinePoints);
+        live = std::move(plotTables_);
+        live.Instruments = std::move(instruments);
+        live.LineItems = std::move(lines);
+        live.PolylinePoints = std::move(points);
+    }
+
+    const SnapshotItems items_;
+    KeptItemTables kept_;
+    KeptItemTables* outerKeep_ = nullptr;  // an open this one runs within
     ProgramValuesState programValues_ = area_state::programValues;
     UserFoldersState userFolders_ = area_state::userFolders;
     CurrentState current_ = area_state::current;
@@ -190,7 +243,8 @@ class DesignSnapshot {
     PageSizesState pageSizes_ = area_state::pageSizes;
     SavedViewsState savedViews_ = area_state::savedViews;
     AccessoryKindsState accessoryKinds_ = area_state::accessoryKinds;
-    PlotTablesState plotTables_ = area_state::plotTables;
+    PlotTablesState plotTables_ =
+        items_ == SnapshotItems::Copied ? area_state::plotTables : PlotTablesBesideKeptItems();
     SymbolPointsByLineState symbolPointsByLine_ = area_state::symbolPointsByLine;
     ComponentsState components_ = area_state::components;
     FixtureLibraryState fixtureLibrary_ = area_state::fixtureLibrary;
@@ -220,7 +274,7 @@ bool LoadLegacyDesign(const std::string& path, DesignNaming naming, bool addToRe
         MsgBox(refusal, vbOKOnly | vbExclamation, "Damaged File");
         return false;
     }
-    DesignSnapshot before;
+    DesignSnapshot before(SnapshotItems::Copied);
     int16_t status = -1;
     {
         BusyPointer busy;
@@ -335,32 +389,12 @@ bool LoadDesignFile(const std::string& path, DesignNaming naming, bool addToRece
         OpenPlotFile(path, 0, 0);
         return false;
     }
-    // The copy of the design in hand is made while the file is checked, on a thread of its own
-    // (the check reads the file into the store and touches no table of the design); without a
-    // thread to be had, after the check.
-    std::optional<DesignSnapshot> before;
-    std::exception_ptr copyFailure;
-    std::optional<std::jthread> copier;
-    try {
-        copier.emplace([&before, &copyFailure] {
-            try {
-                before.emplace();
-            } catch (...) {
-                copyFailure = std::current_exception();
-            }
-        });
-    } catch (const std::system_error&) {
-        copier.reset();  // the copy is made after the check
-    }
     // A file that cannot be read whole is refused before anything changes.
-    const std::string refusal = KeyedFileRefusal(path, "design file");
-    if (copier) copier->join();
-    if (!refusal.empty()) {
+    if (const std::string refusal = KeyedFileRefusal(path, "design file"); !refusal.empty()) {
         MsgBox(refusal, vbOKOnly | vbExclamation, "Damaged File");
         return false;
     }
-    if (copyFailure) std::rethrow_exception(copyFailure);
-    if (!before) before.emplace();
+    DesignSnapshot before(SnapshotItems::KeptAsChanged);
     std::string read = path;
     int16_t status = -1;
     {
@@ -371,7 +405,7 @@ bool LoadDesignFile(const std::string& path, DesignNaming naming, bool addToRece
     if (status != 0) {
         if (status != -2 && status != kPlotFileRefused)
             MsgBox("File Load was aborted, the file was not loaded", vbOKOnly);
-        before->Restore();
+        before.Restore();
         return false;
     }
     FinishOpenedDesign();

@@ -11,6 +11,7 @@
 #include "storage/damagenotes.h"
 
 class VbError;
+struct KeptItemTables;
 
 // ---- state of the file pass ---------------------------------------------------
 // Path of the file being opened or saved; messages quote it.
@@ -118,6 +119,9 @@ struct FilePassState {
     // with the design's damage), and the rows its counts may still claim (-1: no limit).
     DamageNotes* LibraryCountDamage = nullptr;
     int64_t LibraryRowBudget = -1;
+    // Where the read in progress keeps the item tables of the design it replaces
+    // (storage/keptitems.h); nullptr: it keeps none.
+    KeptItemTables* KeptItems = nullptr;
 
     bool operator==(const FilePassState&) const = default;
 };

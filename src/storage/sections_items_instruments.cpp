@@ -3,6 +3,7 @@
 #include "model/keyreadplan.h"
 #include "model/plot_tables.h"
 #include "storage/itemgeometry.h"
+#include "storage/keptitems.h"
 #include "storage/plotsections.h"
 #include "storage/sections_items_common.h"
 
@@ -53,12 +54,14 @@ void PlotFileIO_Instruments(const KeyPass& pass) {
                                 count) == items_io::CountRead::Found) {
             // A table made anew: every instrument is live, so section i goes into record i, read
             // as soon as the record is made fresh (an instrument holds some kilobytes).
+            KeepBeforeChange(Instruments, &KeptItemTables::instruments, ItemTableChange::MadeAnew);
             Instruments.ReDimFilled(0, count, [&](Instrument& unit, int32_t i) {
                 if (i > 0) read(unit, i, i);
             });
         } else {
             // Without a count the sections are read into the live instruments
             // already in the table, in table order.
+            KeepBeforeChange(Instruments, &KeptItemTables::instruments, ItemTableChange::ReadInto);
             const int32_t last = Instruments.IsCreated() ? Instruments.UBound() : 0;
             int32_t n = 0;
             for (int32_t i = 1; i <= last; ++i) {

@@ -12,6 +12,7 @@
 #include "model/plot_tables.h"
 #include "model/polypoints_ops.h"
 #include "storage/itemgeometry.h"
+#include "storage/keptitems.h"
 #include "storage/plotsections.h"
 #include "storage/sections_items_common.h"
 
@@ -169,6 +170,8 @@ void PlotFileIO_Lines(const KeyPass& pass) {
         // of a large design take some megabytes). A window event let run between lines finds
         // the records not read yet as they stood; an open that fails puts the design it
         // replaced back whole.
+        KeepBeforeChange(LineItems, &KeptItemTables::lines, ItemTableChange::MadeAnew);
+        KeepBeforeChange(PolylinePoints, &KeptItemTables::points, ItemTableChange::MadeAnew);
         PolylinePoints.ReDim(0, 0);
         LineItems.ReDimFilled(0, count, [&](LineItem& l, int32_t i) {
             if (i > 0) read(l, i);
@@ -177,6 +180,8 @@ void PlotFileIO_Lines(const KeyPass& pass) {
     }
     // Without a count the sections are read into the live lines already in
     // the table, and their points are added to those already there.
+    KeepBeforeChange(LineItems, &KeptItemTables::lines, ItemTableChange::ReadInto);
+    KeepBeforeChange(PolylinePoints, &KeptItemTables::points, ItemTableChange::ReadInto);
     const int32_t last = LineItems.IsCreated() ? LineItems.UBound() : 0;
     for (int32_t i = 1; i <= last; ++i) read(LineItems(i), i);
 }

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "setup_design.h"
 #include "storage/designcommands.h"
 #include "storage/drawingimport.h"
+#include "storage/filepass.h"
 #include "storage/legacyplot.h"
 #include "storage/librarycommands.h"
 #include "storage/libraryfile.h"
@@ -184,6 +186,107 @@ TEST_F(DamagedFilesTest, ARealDesignCutAtTenPointsLeavesTheDesignInHandExactlyAs
     // Nor is a copy of the design left in the run's private folder: only its lock is there.
     for (const auto& entry : fs::directory_iterator(PrivateCopyFolder()))
         EXPECT_EQ(entry.path().filename(), "lock") << entry.path();
+}
+
+// Event passes that fail once a read has reached the cues, after the instruments and the lines,
+// noting what the read had made of them by then.
+class EventsFailAtTheCues : public ScriptedUi {
+  public:
+    void ProcessPendingEvents() override {
+        ScriptedUi::ProcessPendingEvents();
+        if (StatusText != "Cues") return;
+        units = Instruments.UBound();
+        firstNote = Instruments(1).Note;
+        firstLine = LineItems(1).lineID;
+        points = PolylinePoints.UBound();
+        throw std::runtime_error("the drawing window did not answer");
+    }
+    int32_t units = -1;
+    std::string firstNote;
+    std::string firstLine;
+    int32_t points = -1;
+};
+
+int32_t PointsOfLine(const std::string& lineId) {
+    int32_t n = 0;
+    for (int32_t k = 1; k <= PolylinePoints.UBound(); ++k) n += PolylinePoints(k).lineID == lineId;
+    return n;
+}
+
+// Opens the user stops after the file's instruments and lines were read, of a file that counts
+// its items (the tables made anew) and of one that does not (the file read into the tables as
+// they stand): either way the design in hand comes back whole, every plot table as it was. Read
+// to its end, the file without counts fills the instruments and lines in hand.
+TEST_F(DamagedFilesTest, AnOpenStoppedAfterTheItemsPutsTheDesignInHandBack) {
+    ResetDesign();
+    Instruments.ReDim(0, 2);
+    for (int32_t i = 1; i <= 2; ++i) {
+        Instruments(i).Number = std::to_string(i);
+        Instruments(i).Type = VariantValue(0);
+        Instruments(i).Note = "from the file";
+        Instruments(i).Page = 1;
+    }
+    LineItems.ReDim(0, 1);
+    LineItems(1).Type = kShapePolyline;
+    LineItems(1).Page = 1;
+    LineItems(1).lineID = "file-line";
+    PolylinePoints.ReDim(0, 2);
+    for (int32_t k = 1; k <= 2; ++k)
+        PolylinePoints(k) = {-1, "file-line", k, 0, 0, 5.0f * k, 1.0f, 0.0f};
+    const std::string counted = folder_.File("counted.ovd");
+    Save(counted);
+    std::string bytes = ReadBytes(counted);
+    // The same file without its counts of instruments and of lines.
+    for (const std::string count :
+         {"[INSTRUMENTS]\nMAXINSTRUMENTS=i:2\n", "[LINES]\nNumber=i:1\n"}) {
+        const size_t at = bytes.find(count);
+        ASSERT_NE(at, std::string::npos) << count;
+        bytes.erase(bytes.find('\n', at) + 1, count.size() - count.find('\n') - 1);
+    }
+    const std::string uncounted = folder_.File("uncounted.ovd");
+    WriteBytes(uncounted, bytes);
+
+    struct Case {
+        std::string path;
+        int32_t units;   // instruments when the read stopped
+        int32_t points;  // polyline points then
+    } cases[] = {{counted, 2, 2}, {uncounted, 3, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        OpenDesignInHand();
+        const DesignInHand before = DesignInHand::Now();
+        const PlotTablesState tables = area_state::plotTables;
+        EventsFailAtTheCues ui;
+        ui.AnswerMessageBox(vbNo);  // not to go on
+        ui.AnswerMessageBox(vbOK);
+        EXPECT_FALSE(LoadDesignFile(c.path, DesignNaming::FromFile));
+        ASSERT_EQ(ui.Prompts().size(), 2U) << ui.PromptLog();
+        EXPECT_EQ(ui.Prompts()[0].text.rfind("Error the drawing window did not answer", 0), 0U)
+            << ui.PromptLog();
+        EXPECT_EQ(ui.Prompts()[1].text, "File Load was aborted, the file was not loaded");
+        EXPECT_EQ(ui.units, c.units);
+        EXPECT_EQ(ui.firstNote, "from the file");
+        EXPECT_EQ(ui.firstLine, "file-line");
+        EXPECT_EQ(ui.points, c.points);
+        EXPECT_TRUE(area_state::plotTables == tables);
+        DesignInHand::Now().ExpectSame(before);
+    }
+
+    OpenDesignInHand();
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);  // the file is not as its save wrote it
+        ASSERT_TRUE(LoadDesignFile(uncounted, DesignNaming::FromFile)) << ui.PromptLog();
+        EXPECT_EQ(ui.Prompts().at(0).title, "Damaged File");
+    }
+    ASSERT_EQ(Instruments.UBound(), 3);
+    int32_t fromFile = 0;
+    for (int32_t i = 1; i <= 3; ++i) fromFile += Instruments(i).Note == "from the file";
+    EXPECT_EQ(fromFile, 2);
+    ASSERT_EQ(LineItems.UBound(), 1);
+    EXPECT_EQ(LineItems(1).lineID, "file-line");
+    EXPECT_EQ(PointsOfLine("file-line"), 2);
+    EXPECT_EQ(PointsOfLine("in-hand-line"), 3);
 }
 
 TEST_F(DamagedFilesTest, SeededDamageOfDesignsAndTemplatesOpensWholeOrNotAtAll) {

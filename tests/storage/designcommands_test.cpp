@@ -490,8 +490,8 @@ void SaveEscapedDesign(const std::string& path, const std::string& drawing, int3
     return ::testing::AssertionSuccess();
 }
 
-// File > Open of large designs, as the check runs on a second thread and the design in hand is
-// copied on another meanwhile: a whole file opens with every escaped note as saved; a file cut
+// File > Open of large designs, whose check is hashed on a second thread while they are read: a
+// whole file opens with every escaped note as saved; a file cut
 // short is refused by the check and one whose header is damaged is not read, and either way
 // the large design in hand, its unsaved edit, name and changed mark stay exactly as they were.
 TEST_F(DesignCommandsTest, ALargeDesignOpensWholeOrLeavesTheLargeDesignInHandAsItWas) {
