@@ -56,6 +56,17 @@ std::vector<T> AllRows(const VbArray<T>& table) {
     return table.IsCreated() ? table.Items() : std::vector<T>{};
 }
 
+// The design's only line: a polyline on drawing one, of `points` points.
+void DrawOnePolyline(const std::string& lineId, int32_t points) {
+    LineItems.ReDim(0, 1);
+    LineItems(1).Type = kShapePolyline;
+    LineItems(1).Page = 1;
+    LineItems(1).lineID = lineId;
+    PolylinePoints.ReDim(0, points);
+    for (int32_t k = 1; k <= points; ++k)
+        PolylinePoints(k) = {-1, lineId, k, 0, 0, 2.0f * k, -1.0f * k, 0.0f};
+}
+
 // Everything of the design in hand that a failed open must leave as it was.
 struct DesignInHand {
     SetupSnapshot setup;
@@ -122,13 +133,7 @@ class DamagedFilesTest : public DesignFileTest {
                 Instruments(i).X = 12.5f * i;
                 Instruments(i).Page = 1;
             }
-            LineItems.ReDim(0, 1);
-            LineItems(1).Type = kShapePolyline;
-            LineItems(1).Page = 1;
-            LineItems(1).lineID = "in-hand-line";
-            PolylinePoints.ReDim(0, 3);
-            for (int32_t k = 1; k <= 3; ++k)
-                PolylinePoints(k) = {-1, "in-hand-line", k, 0, 0, 2.0f * k, -1.0f * k, 0.0f};
+            DrawOnePolyline("in-hand-line", 3);
             Save(inHand_);
         }
         ResetDesign();
@@ -226,13 +231,7 @@ TEST_F(DamagedFilesTest, AnOpenStoppedAfterTheItemsPutsTheDesignInHandBack) {
         Instruments(i).Note = "from the file";
         Instruments(i).Page = 1;
     }
-    LineItems.ReDim(0, 1);
-    LineItems(1).Type = kShapePolyline;
-    LineItems(1).Page = 1;
-    LineItems(1).lineID = "file-line";
-    PolylinePoints.ReDim(0, 2);
-    for (int32_t k = 1; k <= 2; ++k)
-        PolylinePoints(k) = {-1, "file-line", k, 0, 0, 5.0f * k, 1.0f, 0.0f};
+    DrawOnePolyline("file-line", 2);
     const std::string counted = folder_.File("counted.ovd");
     Save(counted);
     std::string bytes = ReadBytes(counted);
