@@ -26,14 +26,15 @@ enum class ItemTableChange {
 
 // Keeps table in `kept` before the read in progress first changes it, when that read keeps the
 // items it replaces (FilePass().KeptItems) and has not kept this table yet: a table about to be
-// made anew is taken over and left empty, any other is copied.
+// made anew is taken over and left as a design without items has it (records 0 to 0), which is
+// what stands if the read cannot make it anew; any other is copied.
 template <class T>
 void KeepBeforeChange(VbArray<T>& table, std::optional<VbArray<T>> KeptItemTables::*slot,
                       ItemTableChange change) {
     KeptItemTables* const keeping = FilePass().KeptItems;
     if (keeping == nullptr || (keeping->*slot).has_value()) return;
     if (change == ItemTableChange::MadeAnew)
-        (keeping->*slot).emplace(std::exchange(table, VbArray<T>()));
+        (keeping->*slot).emplace(std::exchange(table, VbArray<T>(0, 0)));
     else
         (keeping->*slot).emplace(table);
 }
