@@ -198,9 +198,9 @@ bool EditKeyAccepted(int32_t anchorCol, int32_t digitColumn, int key);
 // for gels without one are stored first.
 void ApplyInstrumentAttributeForm(const InstrumentAttrForm& form, int32_t index, int16_t type);
 
-// The check OK makes first: "" when the Location X and Y boxes (those edited) give a place
-// within the drawing; otherwise the sentence of GeometryNumberRefusal naming the box, and OK
-// changes nothing.
+// The check OK makes first: "" when the Location X and Y, Trim Height and Focus Height boxes
+// (those edited) give a place and heights within the drawing; otherwise the sentence of
+// GeometryNumberRefusal naming the box, and OK changes nothing.
 std::string InstrumentPlaceRefusal(const InstrumentAttrForm& form);
 
 // The window's OK: erases the instrument on the plan, applies the form, resets its labels and

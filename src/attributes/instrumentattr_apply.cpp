@@ -345,6 +345,14 @@ std::string InstrumentPlaceRefusal(const InstrumentAttrForm& form) {
     };
     std::string refusal = check("Location X", form.PosX, shown.posX, sheet.MeasX);
     if (refusal.empty()) refusal = check("Location Y", form.PosY, shown.posY, sheet.MeasY);
+    // The heights, in feet (typed in metres in the metric system), where OK would take them.
+    instrumentattr::PositionTexts hung = shown;
+    ResumeNextStep([&] { hung = instrumentattr::PositionTextsOf(Instruments(form.Instrument)); });
+    const double inches = (MeasureSystem == 2 ? 3.2808 : 1.0) * 12.0;
+    if (refusal.empty() && form.PositionTrim != hung.trim && form.PositionTrim != shown.trim)
+        refusal = GeometryNumberRefusal("Trim Height", vb::Val(form.PositionTrim) * inches);
+    if (refusal.empty() && form.FocusHeight != shown.focusHeight)
+        refusal = GeometryNumberRefusal("Focus Height", vb::Val(form.FocusHeight) * inches);
     return refusal;
 }
 

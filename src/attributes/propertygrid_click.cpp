@@ -74,7 +74,8 @@ struct UnitPrompt {
     double inchesPerUnit = 12.0;
 };
 
-// True when the user answered (the value may be the same).
+// True when the user answered and the value was kept (it may be the same); false after a cancel
+// or a size beyond the drawing, which leaves the value as it was.
 bool AskUnits(float& value, const UnitPrompt& p) {
     const double shown = static_cast<double>(value) / p.scale;
     const std::string proposed = Imperial() ? vb::CStr(static_cast<float>(shown))
@@ -90,21 +91,27 @@ bool AskUnits(float& value, const UnitPrompt& p) {
         if (const std::string beyond = GeometryNumberRefusal(p.size, kept * p.inchesPerUnit);
             !beyond.empty()) {
             MsgBox(beyond + " The value was kept.", vbOKOnly | vbExclamation);
-            return true;
+            return false;
         }
     value = vb::CSng(kept);
     return true;
 }
 
-// A height kept in feet, typed in feet or metres.
-void AskFeet(float& value, int32_t promptFeet, int32_t promptMetres, int32_t title) {
-    (void)AskUnits(value, {promptFeet, promptMetres, title, 0.3048, 3.2808});
+// A height (named `size` for the message that refuses one beyond the drawing) kept in feet,
+// typed in feet or metres.
+void AskFeet(float& value, int32_t promptFeet, int32_t promptMetres, int32_t title,
+             const char* size) {
+    UnitPrompt p{promptFeet, promptMetres, title, 0.3048, 3.2808};
+    p.size = size;
+    (void)AskUnits(value, p);
 }
 
-// A height kept in world units (UnitsPerFoot to the foot).
-bool AskWorldUnits(float& value, int32_t title) {
+// A height kept in world units (UnitsPerFoot to the foot, plan inches), named as AskFeet's.
+bool AskWorldUnits(float& value, int32_t title, const char* size) {
     UnitPrompt p{4702, 4704, title, 0.3048, 3.2808};
     p.scale = UnitsPerFoot;
+    p.size = size;
+    p.inchesPerUnit = 1.0;
     return AskUnits(value, p);
 }
 
@@ -329,8 +336,9 @@ void StyleRowClicked(const Click& c) {
         case Height:
         case TrimHeight: {
             float& value = c.row == Height ? DefaultLineHeight : DefaultLineTrim;
-            if (!AskWorldUnits(value, c.row == Height ? 4716 : 4722) || !GroupTool() ||
-                !AskGroup(1816, true))
+            if (!AskWorldUnits(value, c.row == Height ? 4716 : 4722,
+                               c.row == Height ? "The height" : "The trim height") ||
+                !GroupTool() || !AskGroup(1816, true))
                 return;
             if (c.row == Height) {
                 SetGroupLineHeight(group, value);
@@ -427,7 +435,7 @@ void PositionRowClicked(const Click& c, PositionRow row) {
         }
         case R::TrimHeight:
             if (grip) {
-                AskFeet(HangHeight, 4702, 4704, 0);
+                AskFeet(HangHeight, 4702, 4704, 0, "The trim height");
                 return;
             }
             break;
@@ -463,7 +471,7 @@ void PositionRowClicked(const Click& c, PositionRow row) {
             return;
         case R::TrimHeight: {
             float trim = t.TrimL;
-            AskFeet(trim, 4702, 4704, 4708);
+            AskFeet(trim, 4702, 4704, 4708, "The trim height");
             if (trim != t.TrimL) t.TrimL = t.TrimR = trim;
             return;
         }
@@ -483,10 +491,12 @@ void PositionRowClicked(const Click& c, PositionRow row) {
                                         "The width", 1.0});
             return;
         case R::Height:
-            (void)AskUnits(t.Height, {2584, 2584, 4714, 1.0 / 39.37, 39.37, "##0.####"});
+            (void)AskUnits(t.Height, {2584, 2584, 4714, 1.0 / 39.37, 39.37, "##0.####", 1.0,
+                                      "The height", 1.0});
             return;
         case R::BoomHeight:
-            (void)AskUnits(t.Height, {2587, 2587, 4714, 0.3048, 3.2808, "##0.0###"});
+            (void)AskUnits(t.Height,
+                           {2587, 2587, 4714, 0.3048, 3.2808, "##0.0###", 1.0, "The height"});
             return;
         case R::DegreeOfCurve: {
             const std::string proposed = vb::CStr((180.0f - t.AngleStart) * 2.0f);
@@ -556,10 +566,10 @@ bool RunEdit(const PanelRowEdit& e, const Click& c) {
             OpenLineStyles(e.tab, false, false);
             return true;
         case PanelEdit::LineHeight:
-            (void)AskWorldUnits(DefaultLineHeight, 4716);
+            (void)AskWorldUnits(DefaultLineHeight, 4716, "The height");
             return true;
         case PanelEdit::LineTrim:
-            (void)AskWorldUnits(DefaultLineTrim, 4722);
+            (void)AskWorldUnits(DefaultLineTrim, 4722, "The trim height");
             return true;
         case PanelEdit::TextFont:
             TextFontCommand();
@@ -589,10 +599,10 @@ bool RunEdit(const PanelRowEdit& e, const Click& c) {
             return true;
         }
         case PanelEdit::TrimHeight:
-            AskFeet(HangHeight, 4696, 4698, 4700);
+            AskFeet(HangHeight, 4696, 4698, 4700, "The trim height");
             return true;
         case PanelEdit::FocusHeight:
-            AskFeet(CurrentFocusHgt, 4702, 4704, 4706);
+            AskFeet(CurrentFocusHgt, 4702, 4704, 4706, "The focus height");
             return true;
         case PanelEdit::Switch:
             Toggle(FlagOf(e.flag));
@@ -606,9 +616,9 @@ bool RunEdit(const PanelRowEdit& e, const Click& c) {
         }
         case PanelEdit::CircuitHeight:
             if (DrawTool == kDrawCable) {
-                AskFeet(DistroHeight, 2634, 2634, 2153);
+                AskFeet(DistroHeight, 2634, 2634, 2153, "The height");
             } else {
-                AskFeet(DistroHeight, 4702, 4704, 2153);
+                AskFeet(DistroHeight, 4702, 4704, 2153, "The height");
             }
             return true;
         case PanelEdit::TextRotation:
@@ -628,7 +638,7 @@ bool RunEdit(const PanelRowEdit& e, const Click& c) {
             AskRotation(DefaultSymbolRotation, 2505);
             return true;
         case PanelEdit::SymbolTrim:
-            AskFeet(DefaultSymbolTrim, 4702, 4704, 2505);
+            AskFeet(DefaultSymbolTrim, 4702, 4704, 2505, "The trim height");
             return true;
         case PanelEdit::SymbolBuilder:
             if (Hooks().SymbolBuilder) Hooks().SymbolBuilder();

@@ -5,6 +5,7 @@
 #include "model/currentstate.h"
 #include "model/preferences_display.h"
 #include "model/programvalues.h"
+#include "model/sheets_drawing.h"
 
 // Start-up values are the member defaults of ProjectPreferencesState.
 
@@ -230,8 +231,18 @@ const FieldKey<Q> kPreferenceKeys[] = {
     Key<Q>("CArrayColSpc", GlobalSingle<Q, &area_state::projectPreferences.CArrayColSpc>()),
     Int16Key<&area_state::projectPreferences.RENUMBERRL>("RENUMBERRL"),
     Int16Key<&area_state::projectPreferences.RENUMBERBT>("RENUMBERBT"),
+    // The focus height of the next instruments (feet) becomes their geometry: one beyond the
+    // drawing is refused and set to 0.
     Key<Q>("CurrentFocusHgt", GlobalSingle<Q, &area_state::current.CurrentFocusHgt>())
-        .WhenMissing([](Q&, int, const KeyPass&) { CurrentFocusHgt = 0.0f; }),
+        .WhenMissing([](Q&, int, const KeyPass&) { CurrentFocusHgt = 0.0f; })
+        .AfterRead([](Q&, int, const KeyPass&, KeyRead read) {
+            if (read != KeyRead::Found) return;
+            const std::string beyond = GeometryNumberRefusal(
+                "The focus height of the next instruments", double{CurrentFocusHgt} * 12.0);
+            if (beyond.empty()) return;
+            CurrentFocusHgt = 0.0f;
+            throw VbError(kErrFileValueRefused, beyond + " It was set to 0 feet.");
+        }),
 };
 
 bool ReadsOldPrompts(double v) {

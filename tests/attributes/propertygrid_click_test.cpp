@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "attributes/propertygrid_rows.h"
@@ -261,6 +262,65 @@ TEST_F(PanelClick, PromptsConvertAndLimitTheReply) {
     EXPECT_NE(
         AttributePanel().Cell(PositionRowIndex(2, PositionRow::DegreeOfCurve)).Text.find("90"),
         std::string::npos);
+}
+
+// A height typed beyond the drawing, which the items drawn next would take, is said, naming it,
+// and the default stays as it was; in the selection's style the group is then not offered it.
+TEST_F(PanelClick, AHeightBeyondTheDrawingIsSaidAndTheDefaultKept) {
+    auto type = [](int16_t k) -> PositionType& { return PlotTables().PositionTypes(k); };
+    struct Case {
+        const char* name;
+        int16_t editTool, drawTool, kind, measure;
+        int32_t row;
+        std::function<float&()> value;
+        const char* typed;
+        const char* named;
+    };
+    const std::vector<Case> cases = {
+        {"focus tool", 0, kDrawFocus, 1, 1, focus_rows::FocusHeight,
+         []() -> float& { return CurrentFocusHgt; }, "10000000",
+         "The focus height (10000000 feet)"},
+        {"instrument focus, metric", 0, kDrawInstrument, 1, 2, instrument_rows::FocusHeight,
+         []() -> float& { return CurrentFocusHgt; }, "4000000", "The focus height ("},
+        {"instrument trim", 0, kDrawInstrument, 1, 1, instrument_rows::TrimHeight,
+         []() -> float& { return HangHeight; }, "-1e9", "The trim height (-1000000000 feet)"},
+        {"distro", 0, kDrawDistro, 1, 1, distro_rows::TrimHeight,
+         []() -> float& { return DistroHeight; }, "1e39", "The height (1E+39 feet)"},
+        {"cable", 0, kDrawCable, 1, 1, cable_rows::Height, []() -> float& { return DistroHeight; },
+         "10000000", "The height (10000000 feet)"},
+        {"symbol", 0, kDrawSymbol, 1, 1, symbol_rows::TrimHeight,
+         []() -> float& { return DefaultSymbolTrim; }, "10000000",
+         "The trim height (10000000 feet)"},
+        {"line", 0, kDrawLine, 1, 1, line_rows::Height,
+         []() -> float& { return DefaultLineHeight; }, "10000000", "The height (10000000 feet)"},
+        {"line trim", 0, kDrawLine, 1, 1, line_rows::TrimHeight,
+         []() -> float& { return DefaultLineTrim; }, "10000000", "The trim height (10000000 feet)"},
+        {"selection's style", kToolAttributes, 0, 1, 1, style_rows::Height,
+         []() -> float& { return DefaultLineHeight; }, "10000000", "The height (10000000 feet)"},
+        {"pipe trim", 0, kDrawPosition, 1, 1, PositionRowIndex(1, PositionRow::TrimHeight),
+         [&]() -> float& { return type(1).TrimL; }, "10000000", "The trim height (10000000 feet)"},
+        {"truss height", 0, kDrawPosition, 2, 1, PositionRowIndex(2, PositionRow::Height),
+         [&]() -> float& { return type(2).Height; }, "120000001", "The height (10000000.08"},
+        {"boom height", 0, kDrawPosition, 4, 1, PositionRowIndex(4, PositionRow::BoomHeight),
+         [&]() -> float& { return type(4).Height; }, "10000000", "The height (10000000 feet)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EditTool = c.editTool;
+        DrawTool = c.drawTool;
+        CurrentPositionType = c.kind;
+        MeasureSystem = c.measure;
+        SelectedGroup = c.editTool == 0 ? 0 : 1;  // a selection would be offered the height
+        c.value() = 8;
+        ScriptedUi asked;
+        asked.AnswerInputBox(c.typed);
+        asked.AnswerMessageBox(vbOK);
+        ClickRow(c.row);
+        EXPECT_EQ(c.value(), 8.0f);
+        ASSERT_EQ(asked.Prompts().size(), 2u) << asked.PromptLog();
+        EXPECT_EQ(asked.Prompts()[1].text.rfind(c.named, 0), 0u) << asked.PromptLog();
+        EXPECT_NE(asked.Prompts()[1].text.find("The value was kept."), std::string::npos);
+    }
 }
 
 TEST_F(PanelClick, MetricPromptsProposeMetresAndStoreWhatWasTyped) {

@@ -292,6 +292,35 @@ TEST_F(OpenPlotFileTest, ASaveWritesTheInstrumentsInTheirStandardOrder) {
 // gives, is not taken: the field takes its default, and the open names each such value in its
 // one message of the file's damage. The drawing import window's list of the file's drawings
 // takes the same defaults and names the same values. The sound values around them are kept.
+// The focus height the next instruments take, read from a design file: one beyond the drawing
+// would place them there, so it is set to 0 and named; one within it is taken.
+TEST_F(OpenPlotFileTest, AFocusHeightBeyondTheDrawingIsSetToZeroAndNamed) {
+    for (const float height : {1e30f, -2e6f, 25.5f}) {
+        SCOPED_TRACE(height);
+        ResetDesign();
+        FixtureFile f(folder_.File("focus.ovd"));
+        f.Header("10.0.0").Single("PREFERENCES", "CurrentFocusHgt", height);
+        f.Close();
+        CurrentFocusHgt = 3;
+        const bool beyond = height != 25.5f;
+        ScriptedUi ui;
+        if (beyond) ui.AnswerMessageBox(vbOK);
+        ASSERT_EQ(OpenPlotFile(f.path(), 0, 0), 0) << ui.PromptLog();
+        EXPECT_EQ(CurrentFocusHgt, beyond ? 0.0f : height);
+        if (!beyond) {
+            EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
+            continue;
+        }
+        ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
+        EXPECT_EQ(ui.Prompts()[0].title, "Damaged File");
+        const std::string& text = ui.Prompts()[0].text;
+        EXPECT_NE(text.find("The focus height of the next instruments ("), std::string::npos)
+            << text;
+        EXPECT_NE(text.find("feet) is beyond the drawing"), std::string::npos) << text;
+        EXPECT_NE(text.find("It was set to 0 feet."), std::string::npos) << text;
+    }
+}
+
 TEST_F(OpenPlotFileTest, DrawingSettingsNoDrawingCanHaveTakeTheirDefaultsAndAreNamed) {
     DrawingSheets(2) = DrawingSheets(1);
     DrawingSheets(2).MeasX = 120.0f;

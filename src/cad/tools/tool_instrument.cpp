@@ -18,6 +18,7 @@
 #include "model/plot_tables.h"
 #include "model/preferences_display.h"
 #include "model/preferences_project.h"
+#include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
 #include "platform/strings/resourcestrings.h"
 #include "platform/surface/surface.h"
@@ -45,6 +46,13 @@ bool AgreeToPlaceOffPosition() {
     if (answer.empty()) return false;
     const float value = static_cast<float>(vb::Val(answer));
     const float height = imperial ? value : value * 3.2808f;
+    // A height beyond the drawing is said; the default stays and no unit is placed.
+    if (const std::string beyond = GeometryNumberRefusal("The trim height", height * 12.0);
+        !beyond.empty()) {
+        MsgBox(beyond + " No instrument was placed.", vbOKOnly | vbExclamation,
+               GetResourceText(4700));
+        return false;
+    }
     const bool changed = height != HangHeight;
     HangHeight = height;
     if (changed) ResumeNextStep([] { RefreshAttributePanel(); });

@@ -229,6 +229,52 @@ TEST_F(PickerWindows, InstrumentWindowHandlers) {
     EXPECT_EQ(CurrentFixtureType, 1);
 }
 
+// A place or height beyond the drawing typed (or pasted) into the instrument window is refused
+// by OK with one message naming its box: the window stays open and the unit keeps its place and
+// heights (a height taken would leave the unit out when the design is next opened).
+TEST_F(PickerWindows, InstrumentWindowRefusesAPlaceOrHeightBeyondTheDrawing) {
+    const Instrument unit = Instruments(1);
+    struct Case {
+        QLineEdit* InstrumentAttr::*box;
+        const char* text;
+        bool typed;  // typed key by key, else pasted whole
+        int16_t measure;
+        const char* says;
+    };
+    const Case cases[] = {
+        {&InstrumentAttr::PosX, "10000000", true, 1, "Location X (10000000 feet) is beyond"},
+        {&InstrumentAttr::PositionTrim, "10000000", true, 1,
+         "Trim Height (10000000 feet) is beyond"},
+        {&InstrumentAttr::FocusHeight, "-1e9", false, 1,
+         "Focus Height (-1000000000 feet) is beyond"},
+        {&InstrumentAttr::FocusHeight, "400000", true, 2, "Focus Height (1312320 feet) is beyond"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        MeasureSystem = c.measure;
+        InstrumentAttr w;
+        w.LoadForm(1);
+        w.show();
+        QLineEdit* box = w.*c.box;
+        if (c.typed) {
+            box->clear();
+            TypeInto(*box, QString::fromLatin1(c.text));
+            ASSERT_EQ(box->text().toStdString(), c.text) << "the box takes the keys";
+        } else {
+            box->setText(QString::fromLatin1(c.text));
+        }
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        w.OKInstrumentAttr->click();
+        ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
+        EXPECT_EQ(ui.Prompts()[0].text.rfind(c.says, 0), 0u) << ui.Prompts()[0].text;
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_RECORD_EQ(Instruments(1), unit, kInstrumentKeys);
+        w.CancelInstrumentAttr->click();
+    }
+    MeasureSystem = 1;
+}
+
 // Types into the open in-place editor of a grid and ends the edit with Enter.
 void TypeIntoOpenEditor(QTableWidget* grid, const QString& text) {
     for (QLineEdit* box : grid->findChildren<QLineEdit*>(QStringLiteral("EditText")))

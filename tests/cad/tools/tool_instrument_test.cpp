@@ -46,9 +46,10 @@ TEST_F(InstrumentToolTest, OffAnyPositionTheQuestionsDecide) {
         std::vector<VbMsgBoxResult> boxes;
         std::vector<std::string> typed;
         bool placed;
-        float trim;         // of the unit placed
-        float hangHeight;   // the default afterwards
-        std::string shown;  // the default the height box showed
+        float trim;                // of the unit placed
+        float hangHeight;          // the default afterwards
+        std::string shown;         // the default the height box showed
+        std::string refused = {};  // the start of the message that refuses the height
     };
     const std::vector<Case> cases = {
         {"no questions", 0, 0, 1, {}, {}, true, 12, 12, ""},
@@ -59,6 +60,9 @@ TEST_F(InstrumentToolTest, OffAnyPositionTheQuestionsDecide) {
         {"height empty", 0, -1, 1, {}, {""}, false, 0, 12, "12.0"},
         {"height not a number", 0, -1, 1, {}, {"tall"}, true, 0, 0, "12.0"},
         {"metric height", 0, -1, 2, {}, {"3"}, true, 9.8424f, 9.8424f, "3.66"},
+        // Beyond the drawing: said, and nothing placed.
+        {"height beyond", 0, -1, 1, {}, {"2e6"}, false, 0, 12, "12.0", "The trim height (2000000"},
+        {"metric beyond", 0, -1, 2, {}, {"-1e9"}, false, 0, 12, "3.66", "The trim height (-32808"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -69,6 +73,7 @@ TEST_F(InstrumentToolTest, OffAnyPositionTheQuestionsDecide) {
         ScriptedUi ui;
         for (VbMsgBoxResult b : c.boxes) ui.AnswerMessageBox(b);
         for (const std::string& t : c.typed) ui.AnswerInputBox(t);
+        if (!c.refused.empty()) ui.AnswerMessageBox(vbOK);
         InstrumentToolClick(0, 50, 60);
         ASSERT_EQ(Placed(), c.placed ? 1 : 0);
         EXPECT_FLOAT_EQ(HangHeight, c.hangHeight);
@@ -79,7 +84,12 @@ TEST_F(InstrumentToolTest, OffAnyPositionTheQuestionsDecide) {
             EXPECT_EQ(Instruments(1).Y, 60.0f);
         }
         for (const RecordedPrompt& p : ui.Prompts()) {
-            if (p.kind == PromptKind::MessageBox) {
+            if (p.kind == PromptKind::MessageBox && !c.refused.empty()) {
+                EXPECT_EQ(p.text.rfind(c.refused, 0), 0u) << p.text;
+                EXPECT_NE(p.text.find(" feet) is beyond the drawing"), std::string::npos);
+                EXPECT_NE(p.text.find("No instrument was placed."), std::string::npos);
+                EXPECT_EQ(p.title, "Instrument Height");
+            } else if (p.kind == PromptKind::MessageBox) {
                 EXPECT_EQ(p.text,
                           "No Position found to place Instrument.\nPress OK to place "
                           "anyway or Cancel to try again.");
