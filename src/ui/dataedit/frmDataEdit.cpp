@@ -24,6 +24,7 @@
 #include "platform/ui/userinterface.h"
 #include "shell/helptopics.h"
 #include "shell/mainframe.h"
+#include "ui/common/tabstrip.h"
 #include "ui/dataedit/datagriddelegate.h"
 #include "ui/dataedit/datagridmodel.h"
 #include "ui/libraries/AccessorySelect.h"
@@ -113,13 +114,12 @@ void frmDataEdit::BuildControls() {
     TabStrip1->setExpanding(false);
     TabStrip1->installEventFilter(this);
 
-    dmxUnivTab = new QTabBar(this);
+    dmxUnivTab = new TabStrip(this);
     dmxUnivTab->setFont(regular);
     dmxUnivTab->setObjectName(QStringLiteral("dmxUnivTab"));
     dmxUnivTab->addTab(QStringLiteral("All DMX Universes"));
     for (int n = 1; n <= session_->Buses(); ++n)
         dmxUnivTab->addTab(QStringLiteral("DMX Universe %1").arg(n));
-    dmxUnivTab->setExpanding(false);
     dmxUnivTab->hide();
 
     DataGrid = new QTableView(this);
@@ -165,7 +165,7 @@ void frmDataEdit::BuildControls() {
     connect(TabStrip1, &QTabBar::tabBarClicked, this, [this](int i) {
         if (i >= 0) TabStrip1_Click(i);
     });
-    connect(dmxUnivTab, &QTabBar::tabBarClicked, this, [this](int i) {
+    connect(dmxUnivTab, &TabStrip::tabBarClicked, this, [this](int i) {
         if (i >= 0) dmxUnivTab_Click(i);
     });
     connect(DataGrid->horizontalHeader(), &QHeaderView::sectionClicked, this,

@@ -14,6 +14,7 @@ class DataGridModel;
 class QComboBox;
 class QPushButton;
 class QTabBar;
+class TabStrip;
 class QTableView;
 
 class frmDataEdit : public QDialog {
@@ -34,7 +35,7 @@ class frmDataEdit : public QDialog {
     QPushButton* Help = nullptr;
     QPushButton* cmdCopyFields = nullptr;  // "Copy Symbol Name", shown by Ctrl+F12 on tab 1
     QTabBar* TabStrip1 = nullptr;
-    QTabBar* dmxUnivTab = nullptr;
+    TabStrip* dmxUnivTab = nullptr;
     QTableView* DataGrid = nullptr;
     QComboBox* ColorSelect = nullptr;
     QComboBox* GoboSelect = nullptr;

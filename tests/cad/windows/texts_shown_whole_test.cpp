@@ -314,8 +314,8 @@ std::set<std::string> ProgramWindowClasses() {
     // program of the web windows (CloudWindowTest, HelpBrowserTest), the only one that links the
     // web engine.
     const std::set<std::string> notWindows = {
-        "CalculatorWindow", "EquipmentAttrWindow", "PictureBox", "frmEquipmentLib",
-        "CueLevelGrid",     "frmCloudServices",    "frmBrowser", "Scene3DView"};
+        "CalculatorWindow", "EquipmentAttrWindow", "PictureBox",  "frmEquipmentLib", "CueLevelGrid",
+        "frmCloudServices", "frmBrowser",          "Scene3DView", "TabStrip"};
     std::set<std::string> names;
     for (const auto& entry :
          fs::recursive_directory_iterator(fs::path(DARVELLO_SOURCE_DIR) / "src" / "ui")) {

@@ -1,5 +1,7 @@
 // The data editor window's eight tables as the user chooses them: the rows and columns shown,
 // the buttons each table offers, the universe tabs, and a picture of every table.
+#include <QMouseEvent>
+#include <QToolButton>
 #include <filesystem>
 #include <fstream>
 
@@ -7,6 +9,7 @@
 #include "model/userfolders.h"
 #include "platform/shell/shellopen.h"
 #include "testing/temp_folder.h"
+#include "ui/common/tabstrip.h"
 
 namespace dataedittest {
 namespace {
@@ -105,6 +108,79 @@ TEST_F(DataEditTabs, TheUniverseTabsFilterTheUniverseTable) {
     Q_EMIT w.dmxUnivTab->tabBarClicked(0);
     QApplication::processEvents();
     EXPECT_EQ(w.Model().rowCount(), 11);
+}
+
+// A left click on a tab of the universe strip where the strip draws it.
+void ClickTab(TabStrip& strip, int index) {
+    const QPoint at = strip.tabRect(index).center();
+    ASSERT_GE(strip.tabAt(at), 0) << "tab " << index << " is not in view";
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), QPointF(strip.mapToGlobal(at)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&strip, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), QPointF(strip.mapToGlobal(at)),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&strip, &release);
+    QApplication::processEvents();
+}
+
+// The last tab wholly in view.
+int LastTabInView(const TabStrip& strip) {
+    int last = -1;
+    for (int i = 0; i < strip.count(); ++i) {
+        const QRect r = strip.tabRect(i);
+        if (r.isEmpty()) {
+            if (last >= 0) break;
+            continue;
+        }
+        if (r.right() < strip.width() - 40) last = i;
+    }
+    return last;
+}
+
+// A design with as many universes as the project settings take: the strip opens at once with a
+// tab for each; its right arrow brings the next tabs into view and End chooses the last universe,
+// whose rows the table then shows (none); Home and a click on universe 2's tab show its row.
+TEST_F(DataEditTabs, TheUniverseStripHoldsEveryUniverseOfTheLargestPatch) {
+    NumDMXBus = 32000;
+    frmDataEdit& w = Open();
+    TabStrip& strip = *w.dmxUnivTab;
+    ASSERT_EQ(strip.count(), 32001);
+    EXPECT_EQ(strip.tabText(32000), "DMX Universe 32000");
+    ChooseTab(7);
+    ASSERT_TRUE(strip.isVisible());
+    EXPECT_EQ(w.Model().rowCount(), 11);
+    const int last = LastTabInView(strip);
+    ASSERT_GT(last, 2);
+    EXPECT_TRUE(strip.tabRect(last + 3).isEmpty());
+    QToolButton* left = nullptr;
+    QToolButton* right = nullptr;
+    for (QToolButton* b : strip.findChildren<QToolButton*>())
+        (b->arrowType() == Qt::RightArrow ? right : left) = b;
+    ASSERT_NE(right, nullptr);
+    ASSERT_NE(left, nullptr);
+    ASSERT_TRUE(right->isVisible());
+    EXPECT_FALSE(left->isEnabled());
+    for (int k = 0; k < 3; ++k) right->click();
+    EXPECT_FALSE(strip.tabRect(last + 3).isEmpty());
+    EXPECT_TRUE(strip.tabRect(0).isEmpty());
+    Picture("DataEditor_universe_strip_scrolled");
+    for (int k = 0; k < 3; ++k) left->click();
+    EXPECT_FALSE(strip.tabRect(0).isEmpty());
+    EXPECT_FALSE(left->isEnabled());
+
+    PressKeyOn(strip, Qt::Key_End);
+    EXPECT_EQ(strip.currentIndex(), 32000);
+    EXPECT_FALSE(strip.tabRect(32000).isEmpty());
+    ASSERT_EQ(w.Model().rowCount(), 1);  // the empty row the grid always ends with
+    EXPECT_EQ(Text(0, 8), "");
+    Picture("DataEditor_universe_32000");
+    PressKeyOn(strip, Qt::Key_Home);
+    EXPECT_EQ(strip.currentIndex(), 0);
+    EXPECT_EQ(w.Model().rowCount(), 11);
+    ClickTab(strip, 2);
+    EXPECT_EQ(strip.currentIndex(), 2);
+    ASSERT_EQ(w.Model().rowCount(), 1);
+    EXPECT_EQ(Text(0, 8), "101");
 }
 
 TEST_F(DataEditTabs, ADesignWithOneBusShowsOneUniverseAndNoBusColumn) {
