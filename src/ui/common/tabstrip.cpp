@@ -201,7 +201,9 @@ void TabStrip::paintEvent(QPaintEvent*) {
     if (n == 0) return;
     painter.setClipRect(QRect(0, 0, ViewWidth(), height()));
     // The tabs in view, the chosen one last as the style draws it over its neighbours.
-    const int first = std::max(0, tabAt(QPoint(0, 0)));
+    const std::vector<int>& edges = Edges();
+    const int first =
+        static_cast<int>(std::upper_bound(edges.begin(), edges.end(), offset_) - edges.begin());
     const auto drawTab = [&](int i) {
         QStyleOptionTab option = TabOption(this);
         option.rect =
@@ -236,10 +238,10 @@ void TabStrip::mousePressEvent(QMouseEvent* event) {
 }
 
 void TabStrip::wheelEvent(QWheelEvent* event) {
+    // A notch of the wheel (120 eighths of a degree) scrolls about a tab's width.
     const QPoint delta = event->angleDelta();
-    const int notches = (std::abs(delta.x()) > std::abs(delta.y()) ? delta.x() : delta.y()) / 120;
-    if (notches == 0) return;
-    ScrollTo(offset_ - notches * fontMetrics().averageCharWidth() * 12);
+    const int turn = std::abs(delta.x()) > std::abs(delta.y()) ? delta.x() : delta.y();
+    ScrollTo(offset_ - turn * fontMetrics().averageCharWidth() * 12 / 120);
 }
 
 void TabStrip::keyPressEvent(QKeyEvent* event) {

@@ -2,6 +2,7 @@
 // the buttons each table offers, the universe tabs, and a picture of every table.
 #include <QMouseEvent>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <filesystem>
 #include <fstream>
 
@@ -167,6 +168,18 @@ TEST_F(DataEditTabs, TheUniverseStripHoldsEveryUniverseOfTheLargestPatch) {
     for (int k = 0; k < 3; ++k) left->click();
     EXPECT_FALSE(strip.tabRect(0).isEmpty());
     EXPECT_FALSE(left->isEnabled());
+    // The wheel scrolls the strip too, a turn away from the user to the right.
+    const auto wheel = [&strip](int eighths) {
+        const QPointF at(40, strip.height() / 2);
+        QWheelEvent turn(at, strip.mapToGlobal(at), QPoint(), QPoint(0, eighths), Qt::NoButton,
+                         Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&strip, &turn);
+    };
+    for (int k = 0; k < 5; ++k) wheel(-120);
+    EXPECT_TRUE(strip.tabRect(0).isEmpty());
+    for (int k = 0; k < 5; ++k) wheel(120);
+    EXPECT_FALSE(strip.tabRect(0).isEmpty());
+    EXPECT_EQ(strip.currentIndex(), 0) << "the wheel chooses no universe";
 
     PressKeyOn(strip, Qt::Key_End);
     EXPECT_EQ(strip.currentIndex(), 32000);
