@@ -261,7 +261,7 @@ int32_t LightwrightImport::PlaceInPlot(const std::vector<PipeLayout>& layouts) {
         const float y = first + static_cast<float>(i) * 48.0f;
         const PipeLayout layout =
             layouts.empty() ? PipeLayout{} : layouts[std::min(i, layouts.size() - 1)];
-        AddPipeItem(1, 0, x0, y, x0, y0);
+        (void)AddPipeItem(1, 0, x0, y, x0, y0);  // a plain pipe: no units, always added
         const int32_t holder = LightingPositions.UBound();
         LightingPosition& pipe = LightingPositions(holder);
         pipe.Name = positions_[i];

@@ -15,6 +15,7 @@
 #include "model/preferences_project.h"
 #include "model/programvalues.h"
 #include "model/sort_tables.h"
+#include "model/stats_statistics.h"
 #include "model/symbols_definition.h"
 #include "render/geometry.h"
 #include "render/placedraw.h"
@@ -80,6 +81,19 @@ std::string NextCableName(const std::string& name) {
     return next;
 }
 
+int64_t PreRiggedUnitCount(int16_t kind, const PositionType& row) {
+    // As HangPreRiggedInstruments counts them for a position new from the row.
+    int64_t places = 0, rows = 1;
+    if (kind == kRigTrussPreRigged) {
+        places = int64_t{row.NumberOfFixtures} * (row.Sections == 0 ? 1 : row.Sections);
+        if (places == 0) places = 1;
+        rows = row.NumberOfRows == 0 ? 1 : row.NumberOfRows;
+    } else if (kind == kRigPipePreRigged) {
+        places = row.NumberOfFixtures;
+    }
+    return places <= 0 || rows <= 0 ? 0 : places * rows;
+}
+
 void HangPreRiggedInstruments(int16_t kind, int32_t position, float x, float y) {
     if (!FixtureTypes.IsCreated() || CurrentFixtureType > FixtureTypes.UBound()) return;
     if (!PlotTables().PositionTypes.InRange(kind) || !LightingPositions.InRange(position)) return;
@@ -134,10 +148,17 @@ void HangPreRiggedInstruments(int16_t kind, int32_t position, float x, float y) 
     RefreshAttributePanel();
 }
 
-void AddPipeItem(int16_t kind, int16_t angle, float x1, float y1, float x2, float y2) {
+bool AddPipeItem(int16_t kind, int16_t angle, float x1, float y1, float x2, float y2) {
     const PositionType row = PlotTables().PositionTypes.InRange(kind)
                                  ? PlotTables().PositionTypes(kind)
                                  : PositionType{};
+    // The position and the units it comes with, whole or not at all.
+    if (const int64_t units = PreRiggedUnitCount(kind, row);
+        units > 0 &&
+        !DrawingAdditionFits(
+            1 + units, "The pre-rigged position with its " + std::to_string(units) + " instruments",
+            "Draw Lighting Position"))
+        return false;
     const int32_t n = NextRecordIndex(LightingPositions);
     LightingPosition p;
     p.Flag = 0;
@@ -218,6 +239,7 @@ void AddPipeItem(int16_t kind, int16_t angle, float x1, float y1, float x2, floa
     if (kind == kRigPipePreRigged || kind == kRigTrussPreRigged)
         HangPreRiggedInstruments(kind, n, x1, y1);
     PushEditStack(EditTool, DrawTool, 2, n);
+    return true;
 }
 
 void AddGripItem(int16_t kind, int16_t angle, float x, float y) {
@@ -291,7 +313,7 @@ void PlaceLightingPosition(int16_t kind, int16_t angle, float x1, float y1, floa
         ResumeNextStep([&] { SortGripItemsKeepingIndexes(g); });
         return;
     }
-    AddPipeItem(kind, angle, x1, y1, x2, y2);
+    if (!AddPipeItem(kind, angle, x1, y1, x2, y2)) return;
     CurrentLightingPosition = LightingPositions.UBound();
     if (ATTRIBUTEPROMPT != 0) LoadPipeAttributeForm(CurrentLightingPosition);
     const LightingPosition& p = LightingPositions(CurrentLightingPosition);

@@ -4,14 +4,22 @@
 #include <cstdint>
 #include <string>
 
+struct PositionType;
+
 // The click entry: builds the item of `kind` from the clicks (x1, y1) and (x2, y2) (the same
 // point twice for kinds other than ladders and booms), opens its attribute window when
 // ATTRIBUTEPROMPT is on, draws it and updates the 3D view.
 void PlaceLightingPosition(int16_t kind, int16_t angle, float x1, float y1, float x2, float y2);
 
 // Appends the lighting position of `kind` from the kind's PositionTypes row and hangs the units
-// of a pre-rigged kind. Draws nothing.
-void AddPipeItem(int16_t kind, int16_t angle, float x1, float y1, float x2, float y2);
+// of a pre-rigged kind. Draws nothing. A pre-rigged position whose units the design has no room
+// for (a design file keeps at most kDrawingEntityLimit drawing entities) is not added, and the
+// user is told: false then.
+bool AddPipeItem(int16_t kind, int16_t angle, float x1, float y1, float x2, float y2);
+
+// How many units a new pre-rigged pipe (5) or truss (6) of the kind's PositionTypes `row` gets
+// (HangPreRiggedInstruments); 0 for any other kind.
+int64_t PreRiggedUnitCount(int16_t kind, const PositionType& row);
 
 // Hangs the units of the new pre-rigged pipe (5) or truss (6) `position` centred on (x, y): one
 // per fixture place, numbered from the right-hand end, their circuits named from MultiCableName

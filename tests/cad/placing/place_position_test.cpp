@@ -14,6 +14,7 @@
 #include "model/library_equipment.h"
 #include "model/preferences_project.h"
 #include "model/programvalues.h"
+#include "testing/scripted_ui.h"
 
 namespace {
 
@@ -194,6 +195,49 @@ TEST_F(PlacePositionTest, PreRiggedWithoutPlacesOrFixtureTypeGetsNoUnits) {
     EXPECT_EQ(Instruments.UBound(), 1);
     EXPECT_EQ(PlotTables().PositionTypes(kRigTrussPreRigged).NumberOfRows, 1);
     EXPECT_EQ(LightingPositions(CurrentLightingPosition).Sections, 1);
+}
+
+// A pre-rigged truss or pipe whose units would take the design past the drawing entities a
+// design file keeps (30,000 sections of twelve units, as the panel lets a truss have, or a pipe of
+// 32,767 places from a design file) is refused whole with one message: neither the position nor
+// any unit is added, and the next position of the kind is drawn as before.
+TEST_F(PlacePositionTest, APreRiggedPositionWhoseUnitsDoNotFitIsRefusedWhole) {
+    struct Case {
+        int16_t kind;
+        int16_t fixtures, rows, sections;
+        const char* says;
+    } cases[] = {
+        {kRigTrussPreRigged, 6, 2, 30000,
+         "The pre-rigged position with its 360000 instruments would add 360001 drawing entities"},
+        {kRigPipePreRigged, 32767, 0, 0,
+         "The pre-rigged position with its 32767 instruments would add 32768 drawing entities"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        PositionType& row = PlotTables().PositionTypes(c.kind);
+        row.NumberOfFixtures = c.fixtures;
+        row.NumberOfRows = c.rows;
+        row.Sections = c.sections;
+        row.Length = 8;
+        const int32_t positions = LightingPositions.UBound();
+        const int32_t units = Instruments.UBound();
+        {
+            ScriptedUi ui;
+            ui.AnswerMessageBox(vbOK);
+            PlaceLightingPosition(c.kind, 0, 500, 300, 500, 300);
+            ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
+            EXPECT_EQ(ui.Prompts()[0].text.rfind(c.says, 0), 0u) << ui.Prompts()[0].text;
+            EXPECT_NE(ui.Prompts()[0].text.find("Nothing was added."), std::string::npos);
+            EXPECT_EQ(ui.Prompts()[0].title, "Draw Lighting Position");
+        }
+        EXPECT_EQ(LightingPositions.UBound(), positions);
+        EXPECT_EQ(Instruments.UBound(), units);
+        row.NumberOfFixtures = 4;
+        row.Sections = 1;
+        PlaceLightingPosition(c.kind, 0, 500, 300, 500, 300);
+        EXPECT_EQ(LightingPositions.UBound(), positions + 1);
+        EXPECT_GE(Instruments.UBound(), units + 4);
+    }
 }
 
 TEST(CableNameTest, StepsAsASpreadsheetColumn) {
