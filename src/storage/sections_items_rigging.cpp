@@ -1,6 +1,7 @@
 // Sections of the design file that carry the rigging and the power items:
 // LightingPositions, PositionTypes, Circuits (read only) and DistroSymbols.
 #include <algorithm>
+#include <string>
 
 #include "model/plot_tables.h"
 #include "model/positiontypes.h"
@@ -9,6 +10,33 @@
 #include "storage/sections_items_common.h"
 
 namespace {
+
+// The defaults of rigging kind `kind` read from a file become the places and sizes of the kind's
+// next positions: one beyond the drawing takes the kind's built-in value and is named as damage of
+// the file, as a position of the drawing holding it would be left out.
+void KeepPositionTypeWithinTheDrawing(PositionType& type, const PositionType& builtIn,
+                                      int32_t kind) {
+    // The length and trims are in feet; a boom's height too, any other kind's in inches.
+    const double heightInches = kind == kRigBoom ? 12.0 : 1.0;
+    const struct {
+        float PositionType::*field;
+        const char* name;
+        double inches;
+    } numbers[] = {
+        {&PositionType::Length, "length", 12.0},    {&PositionType::TrimL, "left trim", 12.0},
+        {&PositionType::TrimR, "right trim", 12.0}, {&PositionType::Height, "height", heightInches},
+        {&PositionType::Spaceing, "spacing", 1.0},
+    };
+    for (const auto& n : numbers) {
+        const std::string refusal = GeometryNumberRefusal(
+            "The " + std::string(n.name) + " of the next " +
+                (builtIn.Name.empty() ? "position" : builtIn.Name) + " positions",
+            double{type.*n.field} * n.inches);
+        if (refusal.empty()) continue;
+        type.*n.field = builtIn.*n.field;
+        NoteFileDamage(refusal + " It takes its built-in value.");
+    }
+}
 
 void WritePositions(const KeyPass& pass) {
     const int32_t last = LightingPositions.IsCreated() ? LightingPositions.UBound() : 0;
@@ -81,8 +109,11 @@ void PlotFileIO_PositionTypes(const KeyPass& pass) {
         count, PlotTables().PositionTypes.IsCreated() ? PlotTables().PositionTypes.UBound() : 0);
     for (int32_t row = 1; row <= last; ++row) {
         StatusItem = row;
-        TransferRecord(PlotTables().PositionTypes(row), items_io::ItemSection("PositionType", row),
-                       kPositionTypeKeys, items_io::ItemPass(pass, row, row));
+        PositionType& type = PlotTables().PositionTypes(row);
+        const PositionType builtIn = type;
+        TransferRecord(type, items_io::ItemSection("PositionType", row), kPositionTypeKeys,
+                       items_io::ItemPass(pass, row, row));
+        KeepPositionTypeWithinTheDrawing(type, builtIn, row);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "model/currentstate.h"
 #include "model/library_equipment.h"
 #include "model/plot_tables.h"
+#include "model/positiontypes.h"
 #include "model/preferences_project.h"
 #include "model/preferences_properties.h"
 #include "model/programvalues.h"
@@ -319,6 +320,43 @@ TEST_F(OpenPlotFileTest, AFocusHeightBeyondTheDrawingIsSetToZeroAndNamed) {
         EXPECT_NE(text.find("feet) is beyond the drawing"), std::string::npos) << text;
         EXPECT_NE(text.find("It was set to 0 feet."), std::string::npos) << text;
     }
+}
+
+// The defaults of the rigging kinds read from a design file: a length, trim, height or spacing
+// beyond the drawing would give the kind's next positions that size, so it takes the kind's
+// built-in value and is named; a number within the drawing is taken.
+TEST_F(OpenPlotFileTest, RiggingDefaultsBeyondTheDrawingTakeTheirBuiltInValues) {
+    InitLightingPositionTypes();
+    const VbArray<PositionType> builtIn = PlotTables().PositionTypes;
+    FixtureFile f(folder_.File("rigging.ovd"));
+    f.Header("10.0.0")
+        .Int("PositionTypes", "NumberOfTypes", 10)
+        .Single("PositionType1", "Length", 1e30f)
+        .Single("PositionType1", "TrimL", 24.0f)
+        .Single("PositionType2", "Spaceing", -2e7f)
+        .Single("PositionType4", "Height", 2e6f)   // a boom's height is in feet
+        .Single("PositionType5", "Height", 2e6f);  // a pre-rigged pipe's in inches
+    f.Close();
+    ResetDesign();
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbOK);
+    ASSERT_EQ(OpenPlotFile(f.path(), 0, 0), 0) << ui.PromptLog();
+    ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
+    EXPECT_EQ(ui.Prompts()[0].title, "Damaged File");
+    const std::string& text = ui.Prompts()[0].text;
+    const PositionType& pipe = PlotTables().PositionTypes(kRigPipe);
+    EXPECT_EQ(pipe.Length, builtIn(kRigPipe).Length);
+    EXPECT_EQ(pipe.TrimL, 24.0f);
+    EXPECT_EQ(PlotTables().PositionTypes(2).Spaceing, builtIn(2).Spaceing);
+    EXPECT_EQ(PlotTables().PositionTypes(kRigBoom).Height, builtIn(kRigBoom).Height);
+    EXPECT_EQ(PlotTables().PositionTypes(5).Height, 2e6f);
+    for (const std::string& named :
+         {"The length of the next " + builtIn(kRigPipe).Name + " positions",
+          "The spacing of the next " + builtIn(2).Name + " positions",
+          "The height of the next " + builtIn(kRigBoom).Name + " positions"})
+        EXPECT_NE(text.find(named), std::string::npos) << named << "\n" << text;
+    EXPECT_NE(text.find("It takes its built-in value."), std::string::npos) << text;
+    EXPECT_EQ(text.find("next " + builtIn(5).Name), std::string::npos) << text;
 }
 
 TEST_F(OpenPlotFileTest, DrawingSettingsNoDrawingCanHaveTakeTheirDefaultsAndAreNamed) {
