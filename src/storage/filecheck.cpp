@@ -52,7 +52,7 @@ std::string KeyedFileRefusal(const std::string& path, std::string_view kind,
     }
     std::string refusal = OpenKeyedFileRefusal(path, kind, required);
     if (refusal.empty())
-        KeepDataFileForNextRead();
+        KeepDataFileForNextRead(KeptRead::AsRead);
     else
         CloseDataFile();
     return refusal;

@@ -23,7 +23,8 @@ std::string OpenKeyedFileRefusal(const std::string& path, std::string_view kind,
 // The same for a file not yet open: also refuses a path that is missing or
 // names no regular file (a folder, a device, a pipe). The store is closed
 // afterwards; a file that can be read keeps what was read for the open that
-// reads it next (KeepDataFileForNextRead), so that it is not read twice.
+// reads it next, at once (KeepDataFileForNextRead, KeptRead::AsRead), so that
+// it is not read twice and that read takes the very bytes checked.
 std::string KeyedFileRefusal(const std::string& path, std::string_view kind,
                              std::span<const RequiredFileKey> required = {});
 

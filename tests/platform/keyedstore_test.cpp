@@ -634,7 +634,9 @@ TEST_F(KeyedStoreTest, OnlyARegularFileIsRead) {
 
 // A read kept for the next open of the same path (a check before the read) is taken again only
 // while the file holds the same bytes; whatever changed the file in between, the next open reads
-// what the file holds now, and a file that is gone fails.
+// what the file holds now, and a file that is gone fails. Kept as read, for a read that follows at
+// once, it is taken as it was read whatever the file holds now, but still only by the next open
+// of the same path: any other open lets it go.
 TEST_F(KeyedStoreTest, AKeptReadIsTakenAgainOnlyWhileTheFileIsUnchanged) {
     const std::string path = PathOf("kept.dks");
     const std::string other = PathOf("other.dks");
@@ -654,62 +656,73 @@ TEST_F(KeyedStoreTest, AKeptReadIsTakenAgainOnlyWhileTheFileIsUnchanged) {
         const char* what;
         std::function<void(const std::string&)> between;  // given the file's bytes
         std::string title;                                // the next open's, or "" when it fails
+        std::string asRead;                               // the same, the read kept as read
     };
     const Case cases[] = {
-        {"unchanged", [](const std::string&) {}, "Hamlet"},
+        {"unchanged", [](const std::string&) {}, "Hamlet", "Hamlet"},
         {"a byte changed in place, same size",
-         [&](const std::string& b) { WriteBytes(path, retitled(b, "Hamlet", "Hamlot")); },
-         "Hamlot"},
+         [&](const std::string& b) { WriteBytes(path, retitled(b, "Hamlet", "Hamlot")); }, "Hamlot",
+         "Hamlet"},
         {"replaced by another file",
          [&](const std::string& b) {
              WriteBytes(other, retitled(b, "Hamlet", "Macbet"));
              fs::rename(other, path);
          },
-         "Macbet"},
+         "Macbet", "Hamlet"},
         {"cut after its first line",
          [&](const std::string& b) { WriteBytes(path, b.substr(0, b.find('\n') + 1)); },
-         "<missing>"},
-        {"removed", [&](const std::string&) { fs::remove(path); }, ""},
+         "<missing>", "Hamlet"},
+        {"removed", [&](const std::string&) { fs::remove(path); }, "", "Hamlet"},
         {"another file read in between",
          [&](const std::string& b) {
              WriteBytes(other, retitled(b, "Hamlet", "Lear!!"));
              ASSERT_NE(OpenDataFile(other, 0), 0);
              ASSERT_EQ(title(), "Lear!!");
          },
-         "Hamlet"},
+         "Hamlet", "Hamlet"},
+        {"another file read in between, and the file changed",
+         [&](const std::string& b) {
+             WriteBytes(other, retitled(b, "Hamlet", "Lear!!"));
+             ASSERT_NE(OpenDataFile(other, 0), 0);
+             WriteBytes(path, retitled(b, "Hamlet", "Hamlot"));
+         },
+         "Hamlot", "Hamlot"},
         {"another file written in between",
          [&](const std::string&) {
              ASSERT_NE(OpenDataFile(other, 1), 0);
              ASSERT_GT(PutText("Design", "Title", "Othello"), 0);
              ASSERT_EQ(CloseDataFile(), 1);
          },
-         "Hamlet"},
+         "Hamlet", "Hamlet"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        SaveSample(path);
-        const std::string bytes = ReadBytes(path);
-        ASSERT_NE(OpenDataFile(path, 0), 0);
-        ASSERT_EQ(title(), "Hamlet");
-        KeepDataFileForNextRead();
-        c.between(bytes);
-        if (c.title.empty()) {
-            EXPECT_EQ(OpenDataFile(path, 0), 0);
-            EXPECT_EQ(title(), "<missing>");
-            continue;
+    for (const KeptRead how : {KeptRead::WhileUnchanged, KeptRead::AsRead}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (how == KeptRead::AsRead ? ", as read" : ""));
+            SaveSample(path);
+            const std::string bytes = ReadBytes(path);
+            ASSERT_NE(OpenDataFile(path, 0), 0);
+            ASSERT_EQ(title(), "Hamlet");
+            KeepDataFileForNextRead(how);
+            c.between(bytes);
+            const std::string& expected = how == KeptRead::AsRead ? c.asRead : c.title;
+            if (expected.empty()) {
+                EXPECT_EQ(OpenDataFile(path, 0), 0);
+                EXPECT_EQ(title(), "<missing>");
+                continue;
+            }
+            ASSERT_NE(OpenDataFile(path, 0), 0) << DataFileLastError();
+            EXPECT_EQ(title(), expected);
+            EXPECT_EQ(CloseDataFile(), 1);
         }
-        ASSERT_NE(OpenDataFile(path, 0), 0) << DataFileLastError();
-        EXPECT_EQ(title(), c.title);
-        EXPECT_EQ(CloseDataFile(), 1);
+        // A kept read that no open takes is let go by a close: the next open reads the file.
+        SaveSample(path);
+        ASSERT_NE(OpenDataFile(path, 0), 0);
+        KeepDataFileForNextRead(how);
+        CloseDataFile();
+        WriteBytes(path, retitled(ReadBytes(path), "Hamlet", "Romeo!"));
+        ASSERT_NE(OpenDataFile(path, 0), 0);
+        EXPECT_EQ(title(), "Romeo!");
     }
-    // A kept read that no open takes is let go by a close: the next open reads the file.
-    SaveSample(path);
-    ASSERT_NE(OpenDataFile(path, 0), 0);
-    KeepDataFileForNextRead();
-    CloseDataFile();
-    WriteBytes(path, retitled(ReadBytes(path), "Hamlet", "Romeo!"));
-    ASSERT_NE(OpenDataFile(path, 0), 0);
-    EXPECT_EQ(title(), "Romeo!");
 }
 
 TEST_F(KeyedStoreTest, TheCheckLineTellsAFileChangedAfterItsSave) {

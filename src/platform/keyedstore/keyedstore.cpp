@@ -156,6 +156,7 @@ struct Store::Impl {
     uint64_t readHash = 0;
     size_t readSize = 0;
     bool kept = false;
+    bool keptAsRead = false;  // taken without the file read again (KeptRead::AsRead)
     // The hashes of a large file read, made on a thread after its parse (detail::LaterHashes)
     // while its records are read; Settle takes them into `check` (against checkValue) and
     // readHash. Last, so that the thread ends before the bytes it reads go.
@@ -184,6 +185,7 @@ struct Store::Impl {
         Settle();
         ++generation;
         kept = false;
+        keptAsRead = false;
         readPath.clear();
         writer.Abandon();
         target.clear();
@@ -483,12 +485,19 @@ bool Store::ReadWholeFile(const std::string& path, detail::Block& buf, size_t& n
 
 bool Store::OpenRead(const std::string& path) {
     Impl& d = *d_;
+    if (d.kept && d.keptAsRead && d.mode == Impl::Mode::Reading && d.readPath == path) {
+        d.kept = d.keptAsRead = false;
+        d.lastError.clear();
+        ++d.generation;
+        d.table.ResetHint();
+        return true;
+    }
     // The kept read's hash, which the next read is compared with (its check may still be made).
     d.SettleContent();
     const bool wasKept = d.kept && d.mode == Impl::Mode::Reading && d.readPath == path;
     const uint64_t keptHash = d.readHash;
     const size_t keptSize = d.readSize;
-    d.kept = false;
+    d.kept = d.keptAsRead = false;
     d.lastError.clear();
     size_t n = 0, size = 0;
     // The memory of the file read before takes this read, so that its pages are not mapped and
@@ -899,13 +908,14 @@ bool Store::Close() {
     return ok;
 }
 
-void Store::KeepRead() {
+void Store::KeepRead(KeptRead how) {
     Impl& d = *d_;
     if (d.mode != Impl::Mode::Reading || d.readPath.empty()) {
         Close();
         return;
     }
     d.kept = true;
+    d.keptAsRead = how == KeptRead::AsRead;
 }
 
 void Store::Discard() {
@@ -981,8 +991,8 @@ int32_t CloseDataFile() {
     return SharedStore().Close() ? 1 : 0;
 }
 
-void KeepDataFileForNextRead() {
-    SharedStore().KeepRead();
+void KeepDataFileForNextRead(KeptRead how) {
+    SharedStore().KeepRead(how);
 }
 
 int32_t GetDLLVersion() {

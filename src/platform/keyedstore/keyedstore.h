@@ -117,10 +117,20 @@ int32_t WriteData(const DataFileRecord& rec);
 // rec.ValueType and returns a positive value; missing: returns 0 and leaves
 // rec's values alone.
 int32_t GetData(DataFileRecord& rec);
+// How the next read of a path takes a read of it that was kept.
+enum class KeptRead {
+    // Only while the file still holds the same bytes (their size and a 64-bit hash of them, for
+    // which the file is read again, though not parsed).
+    WhileUnchanged,
+    // As it was read, without the file being read again: for a read that follows at once, with
+    // nothing between that lets the file be opened (a check before the read of the same command),
+    // which so takes exactly the bytes that were checked.
+    AsRead,
+};
 // Ends a read of the open file but keeps what it read, so that the next OpenDataFile of the same
-// path for reading takes it without parsing the file again while the file holds the same bytes
-// (a check of a file before the read that follows it). Any other open lets it go.
-void KeepDataFileForNextRead();
+// path for reading takes it without parsing the file again (a check of a file before the read
+// that follows it), as `how` says. Any other open lets it go.
+void KeepDataFileForNextRead(KeptRead how = KeptRead::WhileUnchanged);
 // Closes the open file. After writing, the data is on disk when this returns
 // a positive value; 0 means the save failed and the old file is untouched.
 // With no file open, or one open for reading, it returns a positive value.
@@ -194,9 +204,9 @@ class Store {
     // Writes (when writing) and closes; false when the save failed.
     bool Close();
     // Ends a read but keeps what it read for the next OpenRead of the same path, which then takes
-    // it without parsing the file again when the file still holds the same bytes (their size and
-    // a 64-bit hash of them). Any other open, Close and Discard let it go.
-    void KeepRead();
+    // it without parsing the file again, as `how` says (KeptRead). Any other open, Close and
+    // Discard let it go.
+    void KeepRead(KeptRead how = KeptRead::WhileUnchanged);
     // Closes without saving (a file being written is not touched) and
     // clears the last error.
     void Discard();
