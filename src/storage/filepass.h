@@ -89,6 +89,11 @@ class FileDamageRead {
     void Show(const std::string& path, const std::string& rest);
 };
 
+// Shows the damage noted by a read of the `kind` at path ("lighting plot file"), if any, in one
+// message ending with `rest`, and clears the notes (as FileDamageRead::Show does for a design
+// file).
+void ShowFileDamageNotes(std::string_view kind, const std::string& path, const std::string& rest);
+
 // The message of a design file the keyed store cannot open for reading (Open, and the other
 // design files a drawing import and the source preferences read): the path, the store's
 // reason and where to send the file.

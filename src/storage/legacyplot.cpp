@@ -23,6 +23,7 @@
 #include "platform/ui/userinterface.h"
 #include "render/worldunits.h"
 #include "storage/filepass.h"
+#include "storage/itemgeometry.h"
 #include "storage/legacybinary.h"
 #include "storage/legacylibrary.h"
 #include "storage/plotfile.h"
@@ -104,6 +105,23 @@ void FinishRead(double v) {
     CheckDrawingFonts();
 }
 
+// A live item holding a number beyond the drawing, or no number, where the file keeps a place or
+// size becomes no geometry: it is left out as a deleted item (keeping its index) and named, as
+// the design file's reader does.
+void LeaveOutItemsOutsideTheDrawing() {
+    const auto leaveOut = [](auto& table, const char* kind) {
+        if (!table.IsCreated()) return;
+        for (int32_t i = 1; i <= table.UBound(); ++i)
+            LeaveOutItemOutsideTheDrawing(table(i), kind, i);
+    };
+    leaveOut(Instruments, "instrument");
+    leaveOut(LightingPositions, "lighting position");
+    leaveOut(SymbolPlacements, "placed symbol");
+    leaveOut(LineItems, "line");
+    leaveOut(TextItems, "text");
+    leaveOut(Rulers, "ruler");
+}
+
 template <class T, class Test>
 int32_t CountWhere(const VbArray<T>& table, Test test) {
     int32_t n = 0;
@@ -169,15 +187,19 @@ int16_t ReadLegacyPlotFile(const std::string& path) {
         MsgBox(why + NewLineText + "File Load was aborted, the file was not loaded", vbOKOnly);
         return -1;
     }
+    FilePass().Damage.Clear();
     try {
         LegacyIO io = LegacyIO::Reader(std::move(bytes));
         ReadBlocks(io);
+        LeaveOutItemsOutsideTheDrawing();
         FinishRead(io.Version());
     } catch (const VbError& e) {
+        FilePass().Damage.Clear();
         MsgBox(e.Description() + NewLineText + "File Load was aborted, the file was not loaded",
                vbOKOnly);
         return -1;
     }
+    ShowFileDamageNotes("lighting plot file", path, "The rest of the design was read.");
     return 0;
 }
 

@@ -223,8 +223,12 @@ void FileDamageRead::NoteRefusedCount(const VbError& error, std::string_view, st
 }
 
 void FileDamageRead::Show(const std::string& path, const std::string& rest) {
+    ShowFileDamageNotes("design file", path, rest);
+}
+
+void ShowFileDamageNotes(std::string_view kind, const std::string& path, const std::string& rest) {
     if (FilePass().Damage.Empty()) return;
-    const std::string text = "The design file " + path +
+    const std::string text = "The " + std::string(kind) + " " + path +
                              " is damaged:" + FilePass().Damage.ListText(NewLineText) +
                              NewLineText + rest;
     FilePass().Damage.Clear();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -509,6 +510,43 @@ TEST_F(LegacyPlotTest, ADesignWrittenInTheOldFormatReadsBack) {
     EXPECT_EQ(FixtureTypes(1).Model, "Source Four 26");
     EXPECT_EQ(FixtureTypes(1).ReservedText(9), "kept");
     EXPECT_EQ(Gels(1).Alias, "R02");
+}
+
+// An old plot whose items hold a place or size beyond the drawing, or no number, opens with those
+// items left out and named in one message; the rest of the design is read.
+TEST_F(LegacyPlotTest, ItemsBeyondTheDrawingAreLeftOutAndNamed) {
+    MakeDesign();
+    Instruments(3).X = 1e30f;
+    LineItems(1).X1 = std::numeric_limits<float>::quiet_NaN();
+    const std::string path = folder_.File("far.ovp");
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);  // what the old format cannot hold
+        ASSERT_TRUE(SaveDesignAs(path, false)) << ui.PromptLog();
+    }
+    ResetDesign();
+    FileDirectory = folder_.File("");
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbOK);
+    ASSERT_TRUE(LoadDesignFile(path, DesignNaming::FromFile)) << ui.PromptLog();
+    ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
+    EXPECT_EQ(ui.Prompts()[0].title, "Damaged File");
+    const std::string& text = ui.Prompts()[0].text;
+    EXPECT_EQ(text.rfind("The lighting plot file " + path + " is damaged:", 0), 0u) << text;
+    for (const char* named :
+         {"A place or size of the instrument 2 (", " feet) is beyond the drawing",
+          "The instrument was left out.", "A place or size of the line 1 is not a number.",
+          "The line was left out."})
+        EXPECT_NE(text.find(named), std::string::npos) << named << "\n" << text;
+    EXPECT_TRUE(text.ends_with("The rest of the design was read.")) << text;
+    ASSERT_EQ(Instruments.UBound(), 2);
+    EXPECT_EQ(Instruments(1).Flag, 0);
+    EXPECT_EQ(Instruments(1).Number, "10");
+    EXPECT_EQ(Instruments(2).Flag, -1);
+    ASSERT_EQ(LineItems.UBound(), 1);
+    EXPECT_EQ(LineItems(1).Flag, -1);
+    EXPECT_EQ(LightingPositions(1).Flag, 0);
+    EXPECT_EQ(VENUE, "Hall");
 }
 
 TEST_F(LegacyPlotTest, TextsAreWindows1252InTheFileAndUtf8InTheDesign) {
