@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "attributes/attributeunits.h"
 #include "attributes/rigformtexts.h"
@@ -199,6 +200,22 @@ class FieldReader {
         value = v * factor;
         return true;
     }
+    // The same of a place or size (inchesPerUnit plan inches to the unit of the value): one
+    // beyond the drawing is refused, naming it, and the field keeps its value.
+    bool Size(const char* caption, const std::string& shown, const std::string& edited,
+              double factor, double inchesPerUnit, double& value) {
+        double v = 0;
+        if (!Number(caption, shown, edited, factor, v)) return false;
+        std::string name = caption;
+        if (!name.empty() && name.back() == ':') name.pop_back();
+        if (std::string refusal = GeometryNumberRefusal(name, v * inchesPerUnit);
+            !refusal.empty()) {
+            faults_.AddRefusal(std::move(refusal));
+            return false;
+        }
+        value = v;
+        return true;
+    }
 
   private:
     FieldTextFaults& faults_;
@@ -268,9 +285,9 @@ void ApplyPipeAttributeForm(int32_t index, int16_t angleEdited, const HolderAttr
     double v = 0;
     if (read.Number("Weight:", shown.PipeWeight, f.PipeWeight, metric ? kPoundsPerKilo : 1.0, v))
         StoreSingle(p.Weight, v);
-    if (read.Number("Trim Height:", shown.PipeTrim[0], f.PipeTrim[0], feet, v))
+    if (read.Size("Trim Height:", shown.PipeTrim[0], f.PipeTrim[0], feet, 12.0, v))
         StoreSingle(p.TrimL, v);
-    if (read.Number("Trim Height:", shown.PipeTrim[1], f.PipeTrim[1], feet, v))
+    if (read.Size("Trim Height:", shown.PipeTrim[1], f.PipeTrim[1], feet, 12.0, v))
         StoreSingle(p.TrimR, v);
 
     // 7b. The place, from the origin of the position's own drawing.
@@ -317,9 +334,15 @@ void ApplyPipeAttributeForm(int32_t index, int16_t angleEdited, const HolderAttr
     if (p.Type == kRigPipe || p.Type == kRigTruss) {
         if (read.Changed(shown.PipeParam[2], f.PipeParam[2])) {
             if (!metric) {
-                StoreSingle(p.Radius, LeadingFieldNumber(f.PipeParam[2]));
-                arcChanged = true;
-            } else if (read.Number("Radius:", shown.PipeParam[2], f.PipeParam[2], feet, v)) {
+                const double radius = LeadingFieldNumber(f.PipeParam[2]);
+                if (std::string refusal = GeometryNumberRefusal("Radius", radius * 12.0);
+                    !refusal.empty()) {
+                    faults.AddRefusal(std::move(refusal));
+                } else {
+                    StoreSingle(p.Radius, radius);
+                    arcChanged = true;
+                }
+            } else if (read.Size("Radius:", shown.PipeParam[2], f.PipeParam[2], feet, 12.0, v)) {
                 StoreSingle(p.Radius, v);
                 arcChanged = true;
             }
@@ -339,18 +362,19 @@ void ApplyPipeAttributeForm(int32_t index, int16_t angleEdited, const HolderAttr
     }
 
     // 7f and 7g. Spacing and heights.
-    if (read.Number(boom ? "Cross Pipe Spacing:" : "Width:", shown.PipeParam[1], f.PipeParam[1],
-                    inches, v))
+    if (read.Size(boom ? "Cross Pipe Spacing:" : "Width:", shown.PipeParam[1], f.PipeParam[1],
+                  inches, 1.0, v))
         StoreSingle(p.Spaceing, v);
     if (boom) {
-        if (read.Number("Height of Boom:", shown.NumSections, f.NumSections, feet, v))
+        if (read.Size("Height of Boom:", shown.NumSections, f.NumSections, feet, 12.0, v))
             StoreSingle(p.Height, v);
-        if (read.Number("Cross Pipe Length:", shown.PipeParam[4], f.PipeParam[4], feet, v))
+        if (read.Size("Cross Pipe Length:", shown.PipeParam[4], f.PipeParam[4], feet, 12.0, v))
             StoreSingle(p.Length, v);
     } else if (TrussKind(p.Type)) {
-        if (read.Number("Height:", shown.PipeParam[4], f.PipeParam[4], inches, v))
+        if (read.Size("Height:", shown.PipeParam[4], f.PipeParam[4], inches, 1.0, v))
             StoreSingle(p.Height, v);
-    } else if (read.Number("Height:", shown.PipeParam[4], f.PipeParam[4], inches, v) && mult != 0) {
+    } else if (read.Size("Height:", shown.PipeParam[4], f.PipeParam[4], inches, 1.0, v) &&
+               mult != 0) {
         StoreSingle(p.Height, v / mult);
     }
 

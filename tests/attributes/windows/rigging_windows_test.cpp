@@ -12,7 +12,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "attributes/windows/listed_window.h"
 #include "model/currentstate.h"
@@ -394,6 +396,65 @@ TEST_F(RiggingWindowsTest, APlaceOrLengthBeyondTheDrawingIsRefusedNamingItsBox) 
         EXPECT_FLOAT_EQ(Rulers(r).Length, ruler.Length);
         EXPECT_FLOAT_EQ(TextItems(t).Y, text.Y);
     }
+}
+
+// A trim, height, width or radius beyond the drawing typed (or pasted) into the lighting position
+// window is refused by OK with one message naming its box, and the position keeps its value: the
+// next open of the design would leave out a position holding it.
+TEST_F(RiggingWindowsTest, ASizeBeyondTheDrawingIsRefusedNamingItsBox) {
+    using Box = std::function<QLineEdit*(frmHolderAttr&)>;
+    using Field = std::function<float(const LightingPosition&)>;
+    struct Case {
+        const char* name;
+        int16_t kind, measure;
+        Box box;
+        const char* text;
+        bool typed;
+        Field field;
+        const char* says;
+    };
+    const std::vector<Case> cases = {
+        {"pipe trim", kRigPipe, 1, [](frmHolderAttr& w) { return w.PipeTrim[0]; }, "10000000", true,
+         [](const LightingPosition& p) { return p.TrimL; },
+         "Trim Height (10000000 feet) is beyond the drawing"},
+        {"pipe trim, metric", kRigPipe, 2, [](frmHolderAttr& w) { return w.PipeTrim[0]; },
+         "4000000", true, [](const LightingPosition& p) { return p.TrimL; }, "Trim Height ("},
+        {"pipe radius", kRigPipe, 1, [](frmHolderAttr& w) { return w.PipeParam[2]; }, "1e39", false,
+         [](const LightingPosition& p) { return p.Radius; },
+         "Radius (1E+39 feet) is beyond the drawing"},
+        {"truss height", kRigTruss, 1, [](frmHolderAttr& w) { return w.PipeParam[4]; }, "1e9",
+         false, [](const LightingPosition& p) { return p.Height; }, "Height ("},
+        {"truss width", kRigTruss, 1, [](frmHolderAttr& w) { return w.PipeParam[1]; }, "2e8", false,
+         [](const LightingPosition& p) { return p.Spaceing; }, "Width ("},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MeasureSystem = c.measure;
+        LightingPositions.ReDim(0);
+        const int32_t p = Position(c.kind);
+        const float before = c.field(LightingPositions(p));
+        frmHolderAttr holder;
+        holder.LoadPosition(p);
+        holder.show();
+        QLineEdit* box = c.box(holder);
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(box->isVisible());
+        if (c.typed) {
+            box->clear();
+            Type(box, QString::fromLatin1(c.text));
+            ASSERT_EQ(box->text().toStdString(), c.text) << "the box takes the keys";
+        } else {
+            box->setText(QString::fromLatin1(c.text));
+        }
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        holder.OKHolderAttr->click();
+        ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
+        EXPECT_NE(ui.Prompts()[0].text.find(c.says), std::string::npos) << ui.Prompts()[0].text;
+        EXPECT_NE(ui.Prompts()[0].text.find(" is beyond the drawing"), std::string::npos);
+        EXPECT_EQ(c.field(LightingPositions(p)), before);
+    }
+    MeasureSystem = 1;
 }
 
 // The text, ruler and lighting position windows list every drawing row 1 to 20 and layer row 1
