@@ -15,6 +15,7 @@
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
 #include "model/programvalues.h"
+#include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
 #include "model/symbols_definition.h"
 #include "render/placedraw.h"
@@ -136,8 +137,13 @@ std::string ApplyDistroAttrForm(EquipmentAttrForm& form) {
         d.ObjectColor = v.ColorBox;
         if (v.Rotate != o.Rotate) d.Orientation = EquipmentRotation(v.Rotate);
         if (v.LabelText != o.LabelText) d.Label = vb::Trim(v.LabelText);
-        if (v.GraphicTrim != o.GraphicTrim)
-            d.Z = vb::CSng(vb::Val(v.GraphicTrim) * Mult() * (Metric() ? 3.2808 : 1.0));
+        // A trim beyond the drawing is refused by its box's name; nothing changes.
+        if (v.GraphicTrim != o.GraphicTrim) {
+            const double z = vb::Val(v.GraphicTrim) * Mult() * (Metric() ? 3.2808 : 1.0);
+            if (std::string beyond = GeometryNumberRefusal("Trim Height", z); !beyond.empty())
+                return beyond;
+            d.Z = vb::CSng(z);
+        }
     } catch (const VbError& e) {
         return e.Description();
     }
@@ -175,8 +181,13 @@ std::string ApplyGripAttrForm(EquipmentAttrForm& form) {
         g.ObjectColor = v.ColorBox;
         if (v.Rotate != o.Rotate) g.Rotation = EquipmentRotation(v.Rotate);
         if (v.LabelText != o.LabelText) g.Label = vb::Trim(v.LabelText);
-        if (v.GraphicTrim != o.GraphicTrim)
-            g.Z = vb::CSng(vb::CDbl(v.GraphicTrim) * (Metric() ? 3.28083 : 1.0));
+        if (v.GraphicTrim != o.GraphicTrim) {
+            const double feet = vb::CDbl(v.GraphicTrim) * (Metric() ? 3.28083 : 1.0);
+            if (std::string beyond = GeometryNumberRefusal("Trim Height", feet * 12.0);
+                !beyond.empty())
+                return beyond;
+            g.Z = vb::CSng(feet);
+        }
     } catch (const VbError& e) {
         return e.Description();
     }

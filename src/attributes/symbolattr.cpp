@@ -185,11 +185,16 @@ std::string ApplySymbolAttrForm(SymbolAttrForm& f) {
                 }
             s.TypeName = v.GraphicSelect;
         }
-        if (v.GraphicTrim != o.GraphicTrim)
-            s.Trim =
-                vb::CSng(vb::CDbl(v.GraphicTrim) * (SymbolMetric() ? kSymbolFeetPerMetre : 1.0));
+        // A trim or place beyond the drawing is refused by its box's name; nothing changes.
+        if (v.GraphicTrim != o.GraphicTrim) {
+            const double feet =
+                vb::CDbl(v.GraphicTrim) * (SymbolMetric() ? kSymbolFeetPerMetre : 1.0);
+            if (std::string beyond = GeometryNumberRefusal("Trim Height", feet * 12.0);
+                !beyond.empty())
+                return beyond;
+            s.Trim = vb::CSng(feet);
+        }
         const double factor = SymbolMetric() ? kSymbolFeetPerMetre * SymbolMult() : SymbolMult();
-        // A place beyond the drawing is refused by its box's name; nothing changes.
         if (v.PosX != o.PosX) {
             const double x = OriginX() + vb::CDbl(v.PosX) * factor;
             if (std::string beyond = GeometryNumberRefusal("Location X", x); !beyond.empty())

@@ -133,6 +133,40 @@ TEST_F(EquipmentWindowsTest, GripWindowShowsItsNameAndRefusesALetterInTheTrim) {
     EXPECT_RECORD_EQ(GripItems(1), before, kGripItemKeys);
 }
 
+// A trim beyond the drawing pasted into the distro or grip window is refused by OK with one
+// message naming the box; the window stays open and the item keeps its height.
+TEST_F(EquipmentWindowsTest, DistroAndGripWindowsRefuseATrimBeyondTheDrawing) {
+    const Distro distro = Distros(1);
+    const GripItem grip = GripItems(1);
+    for (const bool isDistro : {true, false}) {
+        SCOPED_TRACE(isDistro ? "distro" : "grip");
+        frmDistroAttr distroWindow;
+        frmGripAttr gripWindow;
+        QWidget* window = &gripWindow;
+        QLineEdit* trim = gripWindow.GraphicTrim;
+        QPushButton* ok = gripWindow.OKInstrumentAttr;
+        if (isDistro) {
+            distroWindow.LoadDistro(1);
+            window = &distroWindow, trim = distroWindow.GraphicTrim;
+            ok = distroWindow.OKInstrumentAttr;
+        } else {
+            gripWindow.LoadGrip(1);
+        }
+        window->show();
+        trim->setText(QStringLiteral("10000000"));
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        ok->click();
+        ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
+        EXPECT_EQ(
+            ui.Prompts()[0].text.rfind("Trim Height (10000000 feet) is beyond the drawing", 0), 0u)
+            << ui.Prompts()[0].text;
+        EXPECT_TRUE(window->isVisible()) << "the window stays open";
+        EXPECT_RECORD_EQ(Distros(1), distro, kDistroKeys);
+        EXPECT_RECORD_EQ(GripItems(1), grip, kGripItemKeys);
+    }
+}
+
 TEST_F(EquipmentWindowsTest, CableWindowListsTypesAndLengths) {
     CableLibTypes.ReDim(3);
     CableLibTypes(1).Name = "Socapex";

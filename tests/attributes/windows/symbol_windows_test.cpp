@@ -129,13 +129,15 @@ TEST_F(SymbolWindowsTest, PlacedSymbolWindowPreviewsAndWrites) {
     EXPECT_EQ(SymbolPlacements(1).Texts(1).String, "Boom Base 1");
 }
 
-// A place beyond the drawing typed or pasted into the placed symbol's window is refused by OK
-// with one message naming the box; the window stays open and the symbol keeps its place.
+// A place or trim beyond the drawing typed or pasted into the placed symbol's window is refused by
+// OK with one message naming the box; the window stays open and the symbol keeps its place.
 TEST_F(SymbolWindowsTest, APlaceBeyondTheDrawingKeepsThePlacedSymbolWhereItWas) {
     const SymbolPlacement before = SymbolPlacements(1);
     for (const auto& [box, text, says] :
          {std::tuple{"PosX", "10000000", "Location X (10000000 feet) is beyond the drawing"},
-          std::tuple{"PosY", "1e39", "Location Y (1E+39 feet) is beyond the drawing"}}) {
+          std::tuple{"PosY", "1e39", "Location Y (1E+39 feet) is beyond the drawing"},
+          std::tuple{"GraphicTrim", "10000000",
+                     "Trim Height (10000000 feet) is beyond the drawing"}}) {
         SCOPED_TRACE(text);
         frmGraphicAttr w;
         w.LoadSymbol(1);
