@@ -847,15 +847,19 @@ std::string ApplyLinesAttrForm(LinesAttrForm& f) {
     } catch (const VbError& e) {
         return e.Description();
     }
-    // The sizes typed may take a point of the item beyond the drawing: refused, nothing changes.
+    // The sizes typed may take a point, height or size of the item beyond the drawing (the next
+    // open of the design would leave it out): refused, nothing changes.
     const std::pair<const char*, float> points[] = {
         {"The item's first point (X)", r.X1},  {"The item's first point (Y)", r.Y1},
         {"The item's second point (X)", r.X2}, {"The item's second point (Y)", r.Y2},
         {"The item's centre (X)", r.CenterX},  {"The item's centre (Y)", r.CenterY},
         {"The item's radius", r.Radius},       {"The item's label (X)", r.LabelX},
-        {"The item's label (Y)", r.LabelY}};
+        {"The item's label (Y)", r.LabelY},    {"The item's top radius", r.Radius2},
+        {"The item's trim height", r.TrimHgt}, {"The item's height", r.Height},
+        {"The item's top height", r.Height2}};
     for (const auto& [what, value] : points)
         if (std::string beyond = GeometryNumberRefusal(what, value); !beyond.empty()) return beyond;
+    if (std::string refusal = FontSizeRefusal(r.FontSize); !refusal.empty()) return refusal;
 
     const int32_t i = f.Line;
     if (stored.Type == kShapePicture) {

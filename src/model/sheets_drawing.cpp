@@ -297,6 +297,12 @@ void ResetDrawingSheets() {
     DrawingSheetValues() = DrawingSheetsState{};
 }
 
+std::string FontSizeRefusal(double points) {
+    if (InDrawingRange(points)) return {};
+    return "Font Size (" + vb::CStr(points) +
+           " points) is larger than a drawing can hold: give a smaller size.";
+}
+
 std::string GeometryNumberRefusal(const std::string& field, double inches, bool isLength) {
     // Most values are within the drawing: the sentence is made only for one that is not, so that
     // the points of a large drawing are checked quickly.

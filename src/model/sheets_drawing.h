@@ -31,6 +31,9 @@ inline bool InDrawingRange(double inches) {
 // length of position "Electric 1"") and says what is wrong, for the caller to show before it
 // adds nothing.
 std::string GeometryNumberRefusal(const std::string& field, double inches, bool isLength = false);
+// The same of a font size typed for an item (in points, held to the same bounds, as the design
+// reader leaves out an item whose font size passes them): "" or the sentence naming the size.
+std::string FontSizeRefusal(double points);
 
 // Error number of a number a design file gives that its field cannot take (a drawing's origin
 // beyond the drawing, a scale no drawing has): the field takes its default, and the design read

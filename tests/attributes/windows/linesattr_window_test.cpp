@@ -240,9 +240,9 @@ TEST_F(LinesAttrWindowTest, ABoxThatIsNoNumberKeepsTheWindowOpen) {
     EXPECT_RECORD_EQ(LineItems(i), before, kLineItemKeys);
 }
 
-// A place or a size that would take the item beyond the drawing (typed 10^7 feet out, or pasted
-// 1e39) is refused by OK with one message naming the box or the point; the window stays open
-// and the item is as it was.
+// A place, size or height that would take the item beyond the drawing (typed 10^7 feet out, or
+// pasted 1e39) is refused by OK with one message naming the box or the point; the window stays
+// open and the item is as it was (the next open of the design would leave it out).
 TEST_F(LinesAttrWindowTest, APlaceOrSizeBeyondTheDrawingKeepsTheWindowOpen) {
     const struct {
         int16_t type;
@@ -253,6 +253,8 @@ TEST_F(LinesAttrWindowTest, APlaceOrSizeBeyondTheDrawingKeepsTheWindowOpen) {
         {kShapeLine, "PosX", "10000000", "Location X (10000000 feet) is beyond the drawing"},
         {kShapeRectangle, "PosY", "-1e39", "Location Y (-1E+39 feet) is beyond the drawing"},
         {kShapeCircle, "LineRadius", "10000000", "The item's "},
+        {kShapeLine, "LineTrim", "10000000", "The item's trim height ("},
+        {kShapeRectangle, "LineHeight", "10000000", "The item's height ("},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -280,6 +280,44 @@ TEST_F(RiggingWindowsTest, RulerWindowPreviewsAndStores) {
     EXPECT_FLOAT_EQ(Rulers(r).X, 600);
 }
 
+// A font size no drawing can hold typed into the ruler or text window is refused by OK with one
+// message, and the item keeps its size (the next open would leave it out).
+TEST_F(RiggingWindowsTest, AFontSizeNoDrawingCanHoldIsRefused) {
+    const int32_t r = Rulers.Grow();
+    Rulers(r).Page = 1, Rulers(r).Layer = 1, Rulers(r).Length = 20, Rulers(r).X = 600;
+    Rulers(r).FontStyle = "Arial", Rulers(r).FontSize = 8;
+    const int32_t t = TextItems.Grow();
+    TextItems(t).Page = 1, TextItems(t).TextString = "SR", TextItems(t).FontStyle = "Arial";
+    TextItems(t).FontSize = 14, TextItems(t).X = 120, TextItems(t).Y = 36;
+    for (const bool ruler : {true, false}) {
+        SCOPED_TRACE(ruler ? "ruler" : "text");
+        RulerAttr rulerWindow;
+        TextAttr textWindow;
+        QComboBox* size = nullptr;
+        QPushButton* ok = nullptr;
+        if (ruler) {
+            rulerWindow.LoadRuler(r);
+            rulerWindow.show();
+            size = rulerWindow.RulerFontSize, ok = rulerWindow.OK;
+        } else {
+            textWindow.LoadText(t);
+            textWindow.show();
+            size = textWindow.TextItemFontSize, ok = textWindow.OK;
+        }
+        size->setEditText(QStringLiteral("1e9"));
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        ok->click();
+        ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
+        EXPECT_NE(ui.Prompts()[0].text.find(
+                      "Font Size (1000000000 points) is larger than a drawing can hold"),
+                  std::string::npos)
+            << ui.Prompts()[0].text;
+        EXPECT_EQ(Rulers(r).FontSize, 8.0f);
+        EXPECT_EQ(TextItems(t).FontSize, 14.0f);
+    }
+}
+
 TEST_F(RiggingWindowsTest, TextWindowShowsTheTextInItsFontAndStores) {
     const int32_t t = TextItems.Grow();
     TextItem& text = TextItems(t);
