@@ -38,6 +38,15 @@ double LeadingFieldNumber(const std::string& text) {
     }
 }
 
+void ReadFontSizeField(const std::string& text, FieldTextFaults& faults, float& size) {
+    const double points = LeadingFieldNumber(text);
+    if (std::string refusal = FontSizeRefusal(points); !refusal.empty()) {
+        faults.AddRefusal(refusal);
+        return;
+    }
+    size = static_cast<float>(points);  // within the drawing's bounds, so within a Single's
+}
+
 void FieldTextFaults::Add(const std::string& caption, const std::string& text) {
     lines_.push_back(caption + " \"" + text + "\"");
 }

@@ -37,6 +37,11 @@ class FieldTextFaults {
 // The measuring origin of a drawing; (0, 0) for a page outside the drawing table.
 void MeasuringOrigin(int16_t page, float& x, float& y);
 
+// A font size typed for an item (the number at the start of `text`) into `size`; one no drawing
+// can hold (FontSizeRefusal) is refused in `faults`, and `size` keeps its value, as the next open
+// of the design would leave the item out.
+void ReadFontSizeField(const std::string& text, FieldTextFaults& faults, float& size);
+
 // The Location X and Y texts of a place on the plan: its distance from the measuring origin of
 // the current drawing, in feet, or in metres under the metric system. A coordinate that cannot be
 // shown leaves its text as it was.

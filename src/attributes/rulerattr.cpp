@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
-#include <utility>
 
 #include "attributes/attributeunits.h"
 #include "attributes/rigformtexts.h"
@@ -62,14 +61,8 @@ void ApplyRulerAttrForm(int32_t index, const RulerAttrForm& shown, const RulerAt
     PlanDrawRuler(index);
 
     if (f.RulerFontStyle != shown.RulerFontStyle) r.FontStyle = f.RulerFontStyle;
-    if (f.RulerFontSize != shown.RulerFontSize) {
-        // A size no drawing can hold is refused (the next open would leave the ruler out).
-        const double size = LeadingFieldNumber(f.RulerFontSize);
-        if (std::string refusal = FontSizeRefusal(size); !refusal.empty())
-            faults.AddRefusal(std::move(refusal));
-        else
-            step([&] { r.FontSize = vb::CSng(size); });
-    }
+    if (f.RulerFontSize != shown.RulerFontSize)
+        ReadFontSizeField(f.RulerFontSize, faults, r.FontSize);
     if (f.TypeBold != shown.TypeBold) r.FontBold = static_cast<int16_t>(f.TypeBold);
     if (f.TypeItalic != shown.TypeItalic) r.FontItalic = static_cast<int16_t>(f.TypeItalic);
     if (f.RulerStyle >= 0 && f.RulerStyle != shown.RulerStyle)

@@ -1,7 +1,6 @@
 #include "attributes/textattr.h"
 
 #include <string>
-#include <utility>
 
 #include "attributes/rigformtexts.h"
 #include "base/resumenext.h"
@@ -68,14 +67,8 @@ void ApplyTextAttrForm(int32_t index, const TextAttrForm& shown, const TextAttrF
     if (f.TextItemContents != shown.TextItemContents)
         t.TextString = WithoutLineBreaks(f.TextItemContents);
     if (f.TextItemFontStyle != shown.TextItemFontStyle) t.FontStyle = f.TextItemFontStyle;
-    if (f.TextItemFontSize != shown.TextItemFontSize) {
-        // A size no drawing can hold is refused (the next open would leave the text out).
-        const double size = LeadingFieldNumber(f.TextItemFontSize);
-        if (std::string refusal = FontSizeRefusal(size); !refusal.empty())
-            faults.AddRefusal(std::move(refusal));
-        else
-            step([&] { t.FontSize = vb::CSng(size); });
-    }
+    if (f.TextItemFontSize != shown.TextItemFontSize)
+        ReadFontSizeField(f.TextItemFontSize, faults, t.FontSize);
     if (f.TypeBold != shown.TypeBold) t.FontBold = Flag(f.TypeBold);
     if (f.TypeItalic != shown.TypeItalic) t.FontItalic = Flag(f.TypeItalic);
     if (f.TypeUnderline != shown.TypeUnderline) t.FontUnderline = Flag(f.TypeUnderline);

@@ -80,6 +80,16 @@ class RiggingWindowsTest : public ::testing::Test {
             QApplication::sendEvent(box, &press);
         }
     }
+    // The text into a box, typed key by key (which the box must take) or pasted whole.
+    static void Enter(QLineEdit* box, const char* text, bool typed) {
+        if (!typed) {
+            box->setText(QString::fromLatin1(text));
+            return;
+        }
+        box->clear();
+        Type(box, QString::fromLatin1(text));
+        EXPECT_EQ(box->text().toStdString(), text) << "the box takes the keys";
+    }
     static void Press(QWidget* box, int key) {
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier,
                         key == Qt::Key_Backspace ? "\b" : "");
@@ -415,13 +425,7 @@ TEST_F(RiggingWindowsTest, APlaceOrLengthBeyondTheDrawingIsRefusedNamingItsBox) 
         window->show();
         auto* box = window->findChild<QLineEdit*>(QString::fromLatin1(c.box));
         ASSERT_NE(box, nullptr);
-        if (c.typed) {
-            box->clear();
-            Type(box, QString::fromLatin1(c.text));
-            ASSERT_EQ(box->text().toStdString(), c.text) << "the box takes the keys";
-        } else {
-            box->setText(QString::fromLatin1(c.text));
-        }
+        Enter(box, c.text, c.typed);
         ScriptedUi ui;
         ui.AnswerMessageBox(vbOK);
         ok->click();
@@ -477,13 +481,7 @@ TEST_F(RiggingWindowsTest, ASizeBeyondTheDrawingIsRefusedNamingItsBox) {
         QLineEdit* box = c.box(holder);
         ASSERT_NE(box, nullptr);
         ASSERT_TRUE(box->isVisible());
-        if (c.typed) {
-            box->clear();
-            Type(box, QString::fromLatin1(c.text));
-            ASSERT_EQ(box->text().toStdString(), c.text) << "the box takes the keys";
-        } else {
-            box->setText(QString::fromLatin1(c.text));
-        }
+        Enter(box, c.text, c.typed);
         ScriptedUi ui;
         ui.AnswerMessageBox(vbOK);
         holder.OKHolderAttr->click();
