@@ -11,6 +11,7 @@
 #include "base/vbnumbers.h"
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
+#include "model/sheets_drawing.h"
 #include "platform/ui/userinterface.h"
 
 namespace {
@@ -261,6 +262,18 @@ void ApplyRiggingDefaultsForm(const RiggingDefaultsForm& shown, const RiggingDef
             if (!ReadField(field, tab, now, value)) {
                 faults.Add(std::string(RigTabCaption(tab)) + " " + field.caption, now);
                 continue;
+            }
+            // A length, trim, height or spacing beyond the drawing would give the kind's next
+            // positions that size, which the next open of the design leaves out: refused, the
+            // row keeps its value.
+            if (field.quantity == Q::Length || field.quantity == Q::Spacing) {
+                std::string name = std::string(RigTabCaption(tab)) + " " + field.caption;
+                if (name.back() == ':') name.pop_back();
+                const double inches = value * (field.quantity == Q::Length ? 12.0 : 1.0);
+                if (std::string refusal = GeometryNumberRefusal(name, inches); !refusal.empty()) {
+                    faults.AddRefusal(refusal);
+                    continue;
+                }
             }
             ResumeNext step;
             if (!step([&] { Store(*row, field.target, value); }))

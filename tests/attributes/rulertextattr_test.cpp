@@ -260,6 +260,30 @@ TEST_F(RiggingDefaultsTest, OkStoresTypedValuesCountsAndTheLadderMinimum) {
     EXPECT_NE(ui.Prompts()[1].text.find("Ladder Weight: \"lots\""), std::string::npos);
 }
 
+// A length, trim, height or width beyond the drawing typed for a kind's next positions is refused
+// in OK's one message, naming the kind and the box; the row keeps its value.
+TEST_F(RiggingDefaultsTest, OkRefusesASizeBeyondTheDrawing) {
+    const auto before = PlotTables().PositionTypes;
+    const RiggingDefaultsForm shown = FillRiggingDefaultsForm();
+    RiggingDefaultsForm f = shown;
+    f.text["PipeParam(2)"] = "10000000";  // pipe trim, feet
+    f.text["BoomParam(1)"] = "-1e9";      // boom height, feet
+    f.text["TrussParam(1)"] = "2e8";      // truss width, inches
+    f.text["TrussParam(2)"] = "30";       // a length within the drawing is taken
+    ui.AnswerMessageBox(vbOK);
+    ApplyRiggingDefaultsForm(shown, f);
+    ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
+    const std::string& text = ui.Prompts()[0].text;
+    for (const char* named :
+         {"Pipe Trim Height (10000000 feet) is beyond the drawing",
+          "Boom Height of Boom (-1000000000 feet) is beyond the drawing", "Truss Width ("})
+        EXPECT_NE(text.find(named), std::string::npos) << named << "\n" << text;
+    EXPECT_FLOAT_EQ(PlotTables().PositionTypes(1).TrimL, before(1).TrimL);
+    EXPECT_FLOAT_EQ(PlotTables().PositionTypes(4).Height, before(4).Height);
+    EXPECT_FLOAT_EQ(PlotTables().PositionTypes(2).Spaceing, before(2).Spaceing);
+    EXPECT_FLOAT_EQ(PlotTables().PositionTypes(2).Length, 30);
+}
+
 TEST_F(RiggingDefaultsTest, PreviewRecordTakesTheSelectedTab) {
     RiggingDefaultsForm f = FillRiggingDefaultsForm();
     f.text["LadderParam(0)"] = "0";
