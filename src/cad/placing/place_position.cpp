@@ -81,17 +81,32 @@ std::string NextCableName(const std::string& name) {
     return next;
 }
 
-int64_t PreRiggedUnitCount(int16_t kind, const PositionType& row) {
-    // As HangPreRiggedInstruments counts them for a position new from the row.
-    int64_t places = 0, rows = 1;
+namespace {
+
+// The fixture places along each line of a pre-rigged pipe or truss of `sections` sections (a truss
+// of 0 sections has one) and its lines, from the kind's row: a truss without places per section
+// has one place, and one line when its row gives none.
+struct PreRiggedPlaces {
+    int64_t places = 0;
+    int64_t rows = 1;
+};
+PreRiggedPlaces PlacesOf(int16_t kind, const PositionType& row, int16_t sections) {
+    PreRiggedPlaces p;
     if (kind == kRigTrussPreRigged) {
-        places = int64_t{row.NumberOfFixtures} * (row.Sections == 0 ? 1 : row.Sections);
-        if (places == 0) places = 1;
-        rows = row.NumberOfRows == 0 ? 1 : row.NumberOfRows;
+        p.places = int64_t{row.NumberOfFixtures} * (sections == 0 ? 1 : sections);
+        if (p.places == 0) p.places = 1;
+        p.rows = row.NumberOfRows == 0 ? 1 : row.NumberOfRows;
     } else if (kind == kRigPipePreRigged) {
-        places = row.NumberOfFixtures;
+        p.places = row.NumberOfFixtures;
     }
-    return places <= 0 || rows <= 0 ? 0 : places * rows;
+    return p;
+}
+
+}  // namespace
+
+int64_t PreRiggedUnitCount(int16_t kind, const PositionType& row) {
+    const PreRiggedPlaces p = PlacesOf(kind, row, row.Sections);
+    return p.places <= 0 || p.rows <= 0 ? 0 : p.places * p.rows;
 }
 
 void HangPreRiggedInstruments(int16_t kind, int32_t position, float x, float y) {
@@ -99,22 +114,20 @@ void HangPreRiggedInstruments(int16_t kind, int32_t position, float x, float y) 
     if (!PlotTables().PositionTypes.InRange(kind) || !LightingPositions.InRange(position)) return;
     PositionType& row = PlotTables().PositionTypes(kind);
     float length = 0;  // world units
-    int32_t places = 0;
-    int32_t rows = 1;
     {
         LightingPosition& p = LightingPositions(position);
         if (kind == kRigTrussPreRigged) {
             if (p.Sections == 0) p.Sections = 1;
-            length = static_cast<float>(p.Sections) * p.Length * static_cast<float>(UnitsPerFoot);
-            places = int32_t{row.NumberOfFixtures} * p.Sections;
-            if (places == 0) places = 1;
             if (row.NumberOfRows == 0) row.NumberOfRows = 1;
-            rows = row.NumberOfRows;
+            length = static_cast<float>(p.Sections) * p.Length * static_cast<float>(UnitsPerFoot);
         } else {
             length = static_cast<float>(UnitsPerFoot) * p.Length;
-            places = row.NumberOfFixtures;
         }
     }
+    // Within the drawing entities a design keeps (AddPipeItem counts them first).
+    const PreRiggedPlaces layout = PlacesOf(kind, row, LightingPositions(position).Sections);
+    const auto places = static_cast<int32_t>(layout.places);
+    const auto rows = static_cast<int32_t>(layout.rows);
     if (places <= 0) return;  // no fixture place: nothing to hang, the name stays
     const float spacing = length / static_cast<float>(places);
     const int32_t count = places * rows;
