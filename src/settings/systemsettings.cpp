@@ -56,18 +56,35 @@ std::string DefaultDesignFileOf(const std::string& text) {
     return file;
 }
 
+namespace {
+
+// The path of box k as OK stores it.
+std::string StoredSystemPath(int box, const std::string& text) {
+    if (box != 7) return TrimPathString(text);
+    return text == DefaultDesignFile ? text : DefaultDesignFileOf(text);
+}
+
+}  // namespace
+
+std::string SystemPathTooLong(const SystemSettingsForm& form) {
+    for (const int k : kSystemPathOrder) {
+        const int32_t length = vb::Len(StoredSystemPath(k, form.paths[static_cast<size_t>(k)]));
+        if (length <= kSettingPathChars) continue;
+        return "The path of \"" + GetResourceText(SystemPathCaptionId(k)) + "\" is " +
+               std::to_string(length) + " characters long, and the settings keep a path of " +
+               std::to_string(kSettingPathChars) +
+               " characters at most. Choose a folder or file with a shorter path.";
+    }
+    return {};
+}
+
 bool ApplySystemSettingsForm(const SystemSettingsForm& form) {
     if (form.language >= 0 && form.language <= 4)
         LanguageOffset = static_cast<int16_t>(form.language * 5000);
     const int16_t measureBefore = MeasureSystem;
     MeasureSystem = static_cast<int16_t>(form.measure + 1);
     for (int k = 0; k < kSystemPathRows; ++k) {
-        const std::string& text = form.paths[static_cast<size_t>(k)];
-        if (k == 7) {
-            if (text != DefaultDesignFile) DefaultDesignFile = DefaultDesignFileOf(text);
-            continue;
-        }
-        SystemPathSetting(k) = TrimPathString(text);
+        SystemPathSetting(k) = StoredSystemPath(k, form.paths[static_cast<size_t>(k)]);
         if (k == 3) SymbolLibraryFile = JoinPath(SymbolLibraryDirectory, SymbolLibraryFileName);
     }
     return MeasureSystem != measureBefore;

@@ -34,6 +34,15 @@ std::string TrimPathString(const std::string& path);
 // design extension (letter case aside), a ".ovp" name turned into ".ovd".
 std::string DefaultDesignFileOf(const std::string& text);
 
+// The most characters of a path the settings file gives back whole: a longer one would be cut
+// when the program next starts, and a cut folder or file is no longer the one chosen.
+inline constexpr int32_t kSettingPathChars = 255;
+
+// What OK says of a form it cannot keep: the first box (top to bottom) whose path, as it would
+// be stored, is longer than kSettingPathChars, named with its length. Empty when every path
+// can be kept.
+std::string SystemPathTooLong(const SystemSettingsForm& form);
+
 // OK: the form into the globals (folders trimmed, the symbol library path
 // rebuilt). True when the design's own preference (the measuring system)
 // changed. The settings file is written by the caller.

@@ -34,7 +34,7 @@ void LoadRecentFiles() {
     for (int key = 1; key <= 4; ++key) {
         std::string value;
         try {
-            value = ReadSettingText("RecentFile" + std::to_string(key), "", 254);
+            value = ReadSettingText("RecentFile" + std::to_string(key), "", kRecentFileChars);
         } catch (const std::exception&) {
             continue;
         }
@@ -54,9 +54,11 @@ void LoadRecentFiles() {
 void SaveRecentFiles() {
     SettingsWriteBatch batch;
     for (size_t j = 0; j < RecentFiles.captions.size(); ++j) {
-        if (!IsRecentFileEntry(RecentFiles.captions[j])) continue;
+        const std::string& path = RecentFiles.captions[j];
+        if (!IsRecentFileEntry(path)) continue;
+        const bool whole = vb::Len(path) <= kRecentFileChars;
         ResumeNextStep(
-            [&] { WriteSetting("RecentFile" + std::to_string(j + 1), RecentFiles.captions[j]); });
+            [&] { WriteSetting("RecentFile" + std::to_string(j + 1), whole ? path : ""); });
     }
 }
 

@@ -4,6 +4,7 @@
 // four recent-file menu items (and the separator below them) and calls the
 // routines below when it loads, opens or saves a design, and unloads.
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -23,8 +24,11 @@ extern RecentFileList& RecentFiles;
 // True when a caption or stored value counts as a file (5 characters or more).
 bool IsRecentFileEntry(std::string_view caption);
 
+// The most characters of a recent file's path that the settings give back.
+inline constexpr int32_t kRecentFileChars = 254;
+
 // Fills the list from the settings keys "RecentFile1" to "RecentFile4" (at
-// most 254 characters each), packing the values that count as files to the
+// most kRecentFileChars characters each), packing the values that count as files to the
 // top in key order; the items after the last one are hidden. A value equal
 // (letter case ignored) to one already in the list is passed over, so the
 // list never holds one file twice. The separator is shown when at least one
@@ -32,7 +36,9 @@ bool IsRecentFileEntry(std::string_view caption);
 void LoadRecentFiles();
 
 // Writes "RecentFile1" to "RecentFile4" from the items that count as files;
-// an empty item writes nothing, so its key keeps what it held.
+// an empty item writes nothing, so its key keeps what it held. An item whose
+// path is longer than kRecentFileChars empties its key: read back cut, it
+// would name another file or none.
 void SaveRecentFiles();
 
 // Puts a design file at the top of the list, after it was opened or saved.

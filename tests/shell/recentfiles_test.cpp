@@ -53,6 +53,26 @@ TEST_F(RecentFilesTest, ValuesAreCutTo254Characters) {
     EXPECT_EQ(RecentFiles.captions[0], path.substr(0, 254));
 }
 
+// A design opened from a path longer than the settings give back stays in the menu while the
+// program runs, and its key is emptied at the save, so that the next start offers no cut path
+// (which names another file or none); the other entries are kept whole.
+TEST_F(RecentFilesTest, APathLongerThanTheSettingsKeepIsNotStoredCut) {
+    const std::string longest = "/" + std::string(kRecentFileChars - 1, 'q');
+    const std::string tooLong = longest + "x";
+    WriteSettingsFile("[Darvello10]\nRecentFile1=/d/old.ovd\n");
+    LoadRecentFiles();
+    AddRecentFileOpen(longest);
+    AddRecentFileOpen(tooLong);
+    EXPECT_EQ(Shown(), (Files{tooLong, longest, "/d/old.ovd"}));
+    SaveRecentFiles();
+    EXPECT_EQ(Key("RecentFile1"), "");
+    EXPECT_EQ(Key("RecentFile2"), longest);
+    EXPECT_EQ(Key("RecentFile3"), "/d/old.ovd");
+    ResetRecentFiles();
+    LoadRecentFiles();
+    EXPECT_EQ(Shown(), (Files{longest, "/d/old.ovd"}));
+}
+
 TEST_F(RecentFilesTest, OpeningFilesPutsThemOnTopOnce) {
     AddRecentFileOpen("/d/1.ovd");
     AddRecentFileOpen("/d/2.ovd");

@@ -127,7 +127,14 @@ void frmSystemProp::Command2_Click(int index) {
     try {
         switch (index) {
             case 0: {
-                const bool measureChanged = ApplySystemSettingsForm(FormOfControls());
+                const SystemSettingsForm form = FormOfControls();
+                // A path the settings file would give back cut: the window stays open, and
+                // nothing is changed.
+                if (const std::string tooLong = SystemPathTooLong(form); !tooLong.empty()) {
+                    MsgBox(tooLong, vbOKOnly | vbExclamation);
+                    return;
+                }
+                const bool measureChanged = ApplySystemSettingsForm(form);
                 PrinterDialog = chkPrinterDialog->isChecked() ? 1 : 0;
                 SaveSettings();
                 if (measureChanged) DesignModified = -1;

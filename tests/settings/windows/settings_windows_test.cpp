@@ -159,6 +159,65 @@ TEST_F(SettingsWindowsTest, SystemSettingsCheckColoursThePathsAndCancelStoresNot
     EXPECT_EQ(FileDirectory, files);
 }
 
+// OK refuses a path longer than the settings file gives back whole (it would be cut at the next
+// start, and the cut folder is not the one chosen), naming the box and the length as stored: the
+// default design file with the ".ovd" OK adds. The window stays open, and Cancel then leaves the
+// folders and the settings file as they were; the longest path that is kept whole is stored whole.
+TEST_F(SettingsWindowsTest, SystemSettingsOkRefusesAPathTheSettingsCannotKeepWhole) {
+    const std::filesystem::path config = folder / "config";
+    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    frmCAD* cad = ShowCad();
+    const std::string longest = "/" + std::string(kSettingPathChars - 1, 'f');
+    struct Case {
+        const char* what;
+        int box;
+        std::string text;
+        std::string message;  // empty: kept
+    };
+    const Case cases[] = {
+        {"folder", 4, longest + "g",
+         "The path of \"Files Folder\" is 256 characters long, and the settings keep a path of "
+         "255 characters at most. Choose a folder or file with a shorter path."},
+        {"design file as stored", 7, "/" + std::string(kSettingPathChars - 4, 'd'),
+         "The path of \"Default Design File\" is 256 characters long, and the settings keep a "
+         "path of 255 characters at most. Choose a folder or file with a shorter path."},
+        {"longest, its separator trimmed", 4, longest + "/", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string files = FileDirectory, design = DefaultDesignFile;
+        const bool fileBefore = std::filesystem::exists(config / "Darvello10" / "Darvello10.ini");
+        const std::string keyBefore = ReadSettingText("FileDirectory", "<none>");
+        bool stayedOpen = false;
+        WhenModalShows<frmSystemProp>("frmSystemProp", [&](frmSystemProp& window) {
+            window.DirectoryPathText[static_cast<size_t>(c.box)]->setText(
+                QString::fromStdString(c.text));
+            ScriptedUi ui;
+            if (!c.message.empty()) ui.AnswerMessageBox(vbOK);
+            window.Command2[0]->click();
+            stayedOpen = window.isVisible();
+            if (!c.message.empty()) {
+                ASSERT_EQ(ui.Prompts().size(), 1u);
+                EXPECT_EQ(ui.Prompts()[0].text, c.message);
+                window.Command2[1]->click();
+            }
+        });
+        cad->Item("mnuPropertiesSystem")->trigger();
+        if (c.message.empty()) {
+            EXPECT_FALSE(stayedOpen);
+            EXPECT_EQ(FileDirectory, longest);
+            EXPECT_EQ(ReadSettingText("FileDirectory", ""), longest);
+            continue;
+        }
+        EXPECT_TRUE(stayedOpen);
+        EXPECT_EQ(FileDirectory, files);
+        EXPECT_EQ(DefaultDesignFile, design);
+        EXPECT_EQ(std::filesystem::exists(config / "Darvello10" / "Darvello10.ini"), fileBefore);
+        EXPECT_EQ(ReadSettingText("FileDirectory", "<none>"), keyBefore);
+    }
+    unsetenv("XDG_CONFIG_HOME");
+}
+
 TEST_F(SettingsWindowsTest, SystemSettingsBrowsePicksAFolderWithTheFolderPicker) {
     const std::filesystem::path models = folder / "models";
     std::filesystem::create_directories(models);
