@@ -138,7 +138,21 @@ void TransferFont(S& s, std::string_view section, const KeyPass& pass) {
     if constexpr (M == &S::TBFontDrawingName) row = "Drawing#TBFontDrawingName";
     if constexpr (M == &S::TBFontUserFields) row = "Drawing#TBFontUserFields";
     TransferSubRecord(font, section, row, kDrawingFontKeys, pass);
-    if (pass.Reading() && font.Size == 0.0f) font.Size = static_cast<float>(DefaultSize);
+    if (!pass.Reading()) return;
+    if (font.Size == 0.0f) font.Size = static_cast<float>(DefaultSize);
+    // A size no drawing can hold would draw the row in the size of the text before it.
+    if (FontSizeRefusal(font.Size).empty()) return;
+    const char* what = "venue";
+    if constexpr (M == &S::TBFontProduction) what = "production";
+    if constexpr (M == &S::TBFontDrawingName) what = "drawing name";
+    if constexpr (M == &S::TBFontUserFields) what = "user fields";
+    const float was = font.Size;
+    font.Size = static_cast<float>(DefaultSize);
+    throw VbError(kErrFileValueRefused,
+                  std::string("The title block's ") + what + " font size of drawing " +
+                      std::to_string(pass.number) + " (" + vb::CStr(was) +
+                      " points) is larger than a drawing can hold. It was set to " +
+                      std::to_string(DefaultSize) + " points.");
 }
 
 // Older files: every drawing's title block back to its defaults.

@@ -12,6 +12,12 @@ std::optional<double> LeadingNumber(std::string_view text) {
     return vb::Val(text);
 }
 
+void ReportBeyondTheDrawing(std::string_view field, std::string_view text, std::string_view kept) {
+    MsgBox(std::string(field) + ": '" + std::string(text) +
+               "' is larger than a drawing can hold. The value stays " + std::string(kept) + ".",
+           vbOKOnly | vbExclamation);
+}
+
 void ReportNotANumber(std::string_view field, std::string_view text, std::string_view kept) {
     MsgBox(std::string(field) + ": '" + std::string(text) + "' is not a number. The value stays " +
                std::string(kept) + ".",

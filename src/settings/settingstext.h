@@ -12,3 +12,5 @@ std::optional<double> LeadingNumber(std::string_view text);
 // "<field>: '<text>' is not a number. The value stays <kept>." with an OK
 // button and the exclamation icon.
 void ReportNotANumber(std::string_view field, std::string_view text, std::string_view kept);
+// The same for a number no drawing can hold.
+void ReportBeyondTheDrawing(std::string_view field, std::string_view text, std::string_view kept);

@@ -6,6 +6,7 @@
 #include "base/vbnumbers.h"
 #include "model/currentstate.h"
 #include "model/preferences_properties.h"
+#include "model/sheets_drawing.h"
 #include "settings/settingstext.h"
 
 namespace {
@@ -163,11 +164,15 @@ bool ApplyTitleBlockForm(const TitleBlockForm& form, const TitleBlockForm& loade
         const std::string& size = form.fontSizes[static_cast<size_t>(g)];
         if (size == loaded.fontSizes[static_cast<size_t>(g)]) {
             font.Size = stored.Size;
-        } else if (const auto v = LeadingNumber(size)) {
-            font.Size = static_cast<float>(*v);
-        } else {
+        } else if (const auto v = LeadingNumber(size); !v) {
             ReportNotANumber(fontNames[g], size, vb::CStr(stored.Size));
             font.Size = stored.Size;
+        } else if (!FontSizeRefusal(*v).empty()) {
+            // The row would be drawn in the size of the text before it.
+            ReportBeyondTheDrawing(fontNames[g], size, vb::CStr(stored.Size));
+            font.Size = stored.Size;
+        } else {
+            font.Size = static_cast<float>(*v);
         }
         if (g == 2) sheet.TBFontDrawingName = font;
         stored = font;

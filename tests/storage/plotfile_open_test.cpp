@@ -365,16 +365,16 @@ TEST_F(OpenPlotFileTest, DrawingSettingsNoDrawingCanHaveTakeTheirDefaultsAndAreN
     DrawingSheets(2).PageScale = 0.25f;
     DrawingSheets(2).ZoomCenterX = -36.0f;
     const std::string path = SavedDesign("sheets.ovd");
-    std::string bytes = ReadBytes(path);
-    // Hand-edited: without the check line a save writes last.
-    bytes.erase(bytes.rfind('\n', bytes.size() - 2) + 1);
-    const struct {
+    struct Case {
         const char* key;
         const char* value;
-        float DrawingSheet::*field;
+        float DrawingSheet::*field;  // or the size of `font`
         float taken;
         const char* named;
-    } cases[] = {
+        TitleBlockFont DrawingSheet::*font = nullptr;
+    };
+    // Two files, as one message lists ten notes at most.
+    const std::vector<Case> sheetCases = {
         {"MeasX1", "nan", &DrawingSheet::MeasX, 480.0f, "The measuring origin's X of drawing 1"},
         {"MeasY1", "1e30", &DrawingSheet::MeasY, 480.0f, "The measuring origin's Y of drawing 1"},
         {"ZoomCenterY1", "-inf", &DrawingSheet::ZoomCenterY, 0.0f,
@@ -389,38 +389,53 @@ TEST_F(OpenPlotFileTest, DrawingSettingsNoDrawingCanHaveTakeTheirDefaultsAndAreN
         {"Drawing3TBHeight", "1e20", &DrawingSheet::TBHeight, 1.15f,
          "The title block's height of drawing 3"},
     };
-    for (const auto& c : cases) {
-        const std::string key = std::string("\n") + c.key + "=s:";
-        const size_t at = bytes.find(key);
-        ASSERT_NE(at, std::string::npos) << c.key;
-        const size_t from = at + key.size();
-        bytes.replace(from, bytes.find('\n', from) - from, c.value);
-    }
-    const std::string damaged = folder_.File("damaged sheets.ovd");
-    std::ofstream(damaged, std::ios::binary) << bytes;
-    const auto expectTaken = [&](const VbArray<DrawingSheet>& sheets, const std::string& message) {
-        for (const auto& c : cases) {
-            const int d = c.named[std::string_view(c.named).size() - 1] - '0';
-            EXPECT_EQ(sheets(d).*c.field, c.taken) << c.key;
-            EXPECT_NE(message.find(c.named), std::string::npos) << c.key << "\n" << message;
-        }
-        EXPECT_EQ(sheets(2).MeasX, 120.0f);
-        EXPECT_EQ(sheets(2).PageScale, 0.25f);
-        EXPECT_EQ(sheets(2).ZoomCenterX, -36.0f);
+    // A title block row's font size no drawing can hold drew the row in the size before it.
+    const std::vector<Case> fontCases = {
+        {"Drawing1TBFontVenueSize", "1e30", nullptr, 12.0f,
+         "The title block's venue font size of drawing 1", &DrawingSheet::TBFontVenue},
+        {"Drawing3TBFontUserFieldsSize", "nan", nullptr, 10.0f,
+         "The title block's user fields font size of drawing 3", &DrawingSheet::TBFontUserFields},
+        {"Drawing2TBFontProductionSize", "-2e7", nullptr, 12.0f,
+         "The title block's production font size of drawing 2", &DrawingSheet::TBFontProduction},
     };
+    for (const std::vector<Case>* cases : {&sheetCases, &fontCases}) {
+        std::string bytes = ReadBytes(path);
+        // Hand-edited: without the check line a save writes last.
+        bytes.erase(bytes.rfind('\n', bytes.size() - 2) + 1);
+        for (const Case& c : *cases) {
+            const std::string key = std::string("\n") + c.key + "=s:";
+            const size_t at = bytes.find(key);
+            ASSERT_NE(at, std::string::npos) << c.key;
+            const size_t from = at + key.size();
+            bytes.replace(from, bytes.find('\n', from) - from, c.value);
+        }
+        const std::string damaged = folder_.File("damaged sheets.ovd");
+        std::ofstream(damaged, std::ios::binary | std::ios::trunc) << bytes;
+        const auto expectTaken = [&](const VbArray<DrawingSheet>& sheets,
+                                     const std::string& message) {
+            for (const Case& c : *cases) {
+                const int d = c.named[std::string_view(c.named).size() - 1] - '0';
+                EXPECT_EQ(c.field ? sheets(d).*c.field : (sheets(d).*c.font).Size, c.taken)
+                    << c.key;
+                EXPECT_NE(message.find(c.named), std::string::npos) << c.key << "\n" << message;
+            }
+            EXPECT_EQ(message.find("more problem"), std::string::npos) << message;
+            EXPECT_EQ(sheets(2).MeasX, 120.0f);
+            EXPECT_EQ(sheets(2).PageScale, 0.25f);
+            EXPECT_EQ(sheets(2).ZoomCenterX, -36.0f);
+        };
 
-    ResetDesign();
-    {
-        ScriptedUi ui;
-        ui.AnswerMessageBox(vbOK);
-        ASSERT_EQ(OpenPlotFile(damaged, 0, 0), 0) << ui.PromptLog();
-        ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
-        EXPECT_EQ(ui.Prompts()[0].title, "Damaged File");
-        expectTaken(DrawingSheets, ui.Prompts()[0].text);
-    }
-    VbArray<DrawingSheet> listed;
-    std::string production;
-    {
+        ResetDesign();
+        {
+            ScriptedUi ui;
+            ui.AnswerMessageBox(vbOK);
+            ASSERT_EQ(OpenPlotFile(damaged, 0, 0), 0) << ui.PromptLog();
+            ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
+            EXPECT_EQ(ui.Prompts()[0].title, "Damaged File");
+            expectTaken(DrawingSheets, ui.Prompts()[0].text);
+        }
+        VbArray<DrawingSheet> listed;
+        std::string production;
         ScriptedUi ui;
         ui.AnswerMessageBox(vbOK);
         EXPECT_GT(ReadPlotPreferences(damaged, listed, production), 0);
@@ -429,6 +444,8 @@ TEST_F(OpenPlotFileTest, DrawingSettingsNoDrawingCanHaveTakeTheirDefaultsAndAreN
         expectTaken(listed, ui.Prompts()[0].text);
     }
     // The design as saved lists without a word.
+    VbArray<DrawingSheet> listed;
+    std::string production;
     ScriptedUi ui;
     EXPECT_GT(ReadPlotPreferences(path, listed, production), 0);
     EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();

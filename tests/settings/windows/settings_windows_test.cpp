@@ -17,6 +17,7 @@
 #include <fstream>
 
 #include "base/enc64.h"
+#include "base/vbnumbers.h"
 #include "cad/windows/cad_window_fixture.h"
 #include "model/plot_tables.h"
 #include "model/preferences_display.h"
@@ -230,6 +231,41 @@ TEST_F(SettingsWindowsTest, SystemSettingsBrowsePicksAFolderWithTheFolderPicker)
     });
     window.BrowseCommand[8]->click();
     EXPECT_EQ(window.DirectoryPathText[8]->text().toStdString(), folder.string());
+}
+
+// A title block font size typed larger than a drawing can hold (the row would be drawn in the
+// size of the text before it) is said, naming the row's size, and every drawing keeps its size,
+// while the window's other edits are taken.
+TEST_F(SettingsWindowsTest, TitleBlockOkKeepsAFontSizeNoDrawingCanHold) {
+    frmCAD* cad = OpenDesign(SaveThreeDrawingDesign());
+    std::vector<float> venue;
+    for (int d = 1; d <= kDrawingCount; ++d) venue.push_back(DrawingSheets(d).TBFontVenue.Size);
+    const std::string kept = vb::CStr(DrawingSheets(1).TBFontVenue.Size);
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbOK);
+    WhenModalShows<frmTitleBlockSettings>("frmTitleBlockSettings",
+                                          [&](frmTitleBlockSettings& window) {
+                                              window.ProjectText[0]->setText("Midsummer Night");
+                                              window.TabStrip1->setCurrentIndex(4);
+                                              window.TextItemFontSize[0]->selectAll();
+                                              window.TextItemFontSize[0]->setFocus();
+                                              Type(window.TextItemFontSize[0], "99999999");
+                                              window.TextItemFontSize[1]->selectAll();
+                                              window.TextItemFontSize[1]->setFocus();
+                                              Type(window.TextItemFontSize[1], "20");
+                                              window.OKSystemSettings->click();
+                                          });
+    cad->Item("mnuTitleBlock")->trigger();
+    ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
+    EXPECT_EQ(ui.Prompts()[0].text,
+              "Venue size: '99999999' is larger than a drawing can hold. "
+              "The value stays " +
+                  kept + ".");
+    EXPECT_EQ(PRODUCTION, "Midsummer Night");
+    for (int d = 1; d <= kDrawingCount; ++d) {
+        EXPECT_EQ(DrawingSheets(d).TBFontVenue.Size, venue[static_cast<size_t>(d - 1)]) << d;
+        EXPECT_EQ(DrawingSheets(d).TBFontProduction.Size, 20.0f) << d;
+    }
 }
 
 TEST_F(SettingsWindowsTest, TitleBlockEditShowsOnTheRedrawnSheet) {
