@@ -433,25 +433,59 @@ TEST_F(CadImportTest, ScrambledGroupsNeverCrashTheReader) {
     }
 }
 
+// Blocks placed by arrays are refused once they place more entities than a drawing may, or, for
+// curves placed with unequal scales (drawn as points), more points: before, 340 by 340 such
+// circles took some hundreds of megabytes on the way to the entity limit. The same circles
+// placed alike in both directions stay circles and are read.
 TEST_F(CadImportTest, BlocksMultipliedPastReasonAreRefused) {
-    const std::string path = PathOf("arrays.dxf");
-    {
-        DxfDrawingFile f(path, DL_Codes::AC1015, 1, {{"0"}});
-        f.Block("ROW", 0, 0, [](DL_Dxf& dxf, DL_WriterA& w) {
-            dxf.writeInsert(w, DL_InsertData("SEAT", 0, 0, 0, 1, 1, 1, 0, 1000, 1000, 1, 1),
-                            OnLayer("0"));
+    struct Case {
+        const char* what;
+        const char* seat;  // "line" or "circle"
+        int side;          // the array of rows: side by side
+        double xScale;
+        const char* refusal;  // empty: read
+    };
+    const Case cases[] = {
+        {"a million lines", "line", 1000, 1, "holds more than 250000 entities once its blocks"},
+        {"unequally scaled circles", "circle", 340, 2, "draws more than 8000000 points once"},
+        {"circles scaled alike", "circle", 340, 1, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = PathOf("arrays.dxf");
+        {
+            DxfDrawingFile f(path, DL_Codes::AC1015, 1, {{"0"}});
+            f.Block("ROW", 0, 0, [&](DL_Dxf& dxf, DL_WriterA& w) {
+                dxf.writeInsert(w, DL_InsertData("SEAT", 0, 0, 0, 1, 1, 1, 0, c.side, 1, 30, 1),
+                                OnLayer("0"));
+            });
+            f.Block("SEAT", 0, 0, [&](DL_Dxf& dxf, DL_WriterA& w) {
+                if (std::string_view(c.seat) == "line")
+                    dxf.writeLine(w, DL_LineData(0, 0, 0, 1, 0, 0), OnLayer("0"));
+                else
+                    dxf.writeCircle(w, DL_CircleData(0, 0, 0, 10), OnLayer("0"));
+            });
+            f.Entities([&](DL_Dxf& dxf, DL_WriterA& w) {
+                dxf.writeInsert(w,
+                                DL_InsertData("ROW", 0, 0, 0, c.xScale, 1, 1, 0, 1, c.side, 1, 30),
+                                OnLayer("0"));
+            });
+        }
+        const int32_t h = DXFCreate(path);
+        if (*c.refusal != '\0') {
+            EXPECT_EQ(h, 0);
+            EXPECT_NE(CadLastError().find(c.refusal), std::string::npos) << CadLastError();
+            continue;
+        }
+        ASSERT_NE(h, 0) << CadLastError();
+        size_t circles = 0;
+        DXFEnum(h, -1, [&](const CadEntity& e) {
+            circles += e.Kind == kCadKindCircle;
+            return true;
         });
-        f.Block("SEAT", 0, 0, [](DL_Dxf& dxf, DL_WriterA& w) {
-            dxf.writeLine(w, DL_LineData(0, 0, 0, 1, 0, 0), OnLayer("0"));
-        });
-        f.Entities([](DL_Dxf& dxf, DL_WriterA& w) {
-            dxf.writeInsert(w, DL_InsertData("ROW", 0, 0, 0, 1, 1, 1, 0, 1000, 1000, 1, 1),
-                            OnLayer("0"));
-        });
+        EXPECT_EQ(circles, static_cast<size_t>(c.side * c.side));
+        DXFClose(h);
     }
-    EXPECT_EQ(DXFCreate(path), 0);
-    EXPECT_NE(CadLastError().find("once its blocks are placed"), std::string::npos)
-        << CadLastError();
 }
 
 TEST_F(CadImportTest, SvgIsRefusedUntilAReaderIsInstalled) {

@@ -110,6 +110,7 @@ std::vector<CadPoint> FlattenEllipseAxes(double cx, double cy, double mx, double
     start = AngleWithinTurn(start, 2 * kPi);
     const int n = std::max(8, Steps(span));
     std::vector<CadPoint> points;
+    points.reserve(static_cast<size_t>(n) + 1);
     for (int i = 0; i <= n; ++i) {
         const double t = start + span * i / n;
         points.push_back(
@@ -127,6 +128,7 @@ std::vector<CadPoint> FlattenArc(double cx, double cy, double radius, double sta
     const double start = startDegrees * kPi / 180, span = sweep * kPi / 180;
     const int n = Steps(span);
     std::vector<CadPoint> points;
+    points.reserve(static_cast<size_t>(n) + 1);
     for (int i = 0; i <= n; ++i) {
         const double t = start + span * i / n;
         points.push_back(Pt(cx + radius * std::cos(t), cy + radius * std::sin(t)));

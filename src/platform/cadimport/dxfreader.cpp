@@ -28,6 +28,9 @@ constexpr int kDeepestInsert = 16;
 // Blocks placed by large arrays, or nested arrays, could multiply without end: a drawing that
 // holds more entities than this once its blocks are placed is refused.
 constexpr size_t kMostEntities = 250000;  // a design holds 31000
+// The same for the points of those entities: blocks of curves placed with unequal scales (whose
+// curves become points) could take gigabytes before the entities reached their limit.
+constexpr size_t kMostPoints = 8000000;
 // Blocks that hold only inserts place nothing, but nested arrays of them multiply the work
 // without end: every item of a block visited through an insert counts, and a drawing whose
 // blocks take more visits than this is refused.
@@ -563,7 +566,7 @@ class Exploder {
     void Run(const std::vector<Item>& items, const Affine& m, const Insert* parent, int depth,
              bool fromBlock, bool allPaper = false) {
         for (const Item& item : items) {
-            if (full || tooMany) return;
+            if (Stopped()) return;
             if (depth > 0 && ++visits_ > kMostVisits) {
                 tooMany = true;
                 return;
@@ -579,8 +582,8 @@ class Exploder {
             const Insert in = Effective(item.insert, parent);
             const auto block = c_.blocks.find(in.block);
             if (block == c_.blocks.end() || depth >= kDeepestInsert) continue;
-            for (int col = 0; col < in.cols && !full && !tooMany; ++col)
-                for (int row = 0; row < in.rows && !full && !tooMany; ++row) {
+            for (int col = 0; col < in.cols && !Stopped(); ++col)
+                for (int row = 0; row < in.rows && !Stopped(); ++row) {
                     const double a = in.angle * std::numbers::pi / 180;
                     const double ox = col * in.colSpacing, oy = row * in.rowSpacing;
                     const Affine place =
@@ -616,13 +619,18 @@ class Exploder {
         e.FromBlock = fromBlock;
         e.InPaperSpace = out_ == &paper_;
         if (!m.IsIdentity() && !TransformEntity(e, m)) return;
+        points_ += e.Points.size();
         out_->push_back(std::move(e));
         full = model_.size() + paper_.size() >= kMostEntities;
+        tooManyPoints = points_ > kMostPoints;
     }
 
   public:
+    bool Stopped() const { return full || tooMany || tooManyPoints; }
+
     bool full = false;
-    bool tooMany = false;  // the blocks took more visits than a drawing may
+    bool tooMany = false;        // the blocks took more visits than a drawing may
+    bool tooManyPoints = false;  // the entities hold more points than a drawing may
 
   private:
     const DxfCollector& c_;
@@ -631,6 +639,7 @@ class Exploder {
     std::vector<CadEntity>* out_ = &model_;
     std::map<std::string, uint32_t> layerColours_;
     size_t visits_ = 0;
+    size_t points_ = 0;  // of the entities placed
 };
 
 // dxflib keeps the vertices of an LWPOLYLINE, the knots, control and fit points of a SPLINE and
@@ -766,6 +775,13 @@ std::unique_ptr<CadDrawingData> ReadDxfDrawing(const std::string& path, std::str
                 std::to_string(kMostVisits) +
                 " times (nested arrays of inserts): it cannot be imported. Explode or purge the "
                 "nested blocks in the program that made it, then import it again.";
+        return nullptr;
+    }
+    if (exploder.tooManyPoints) {
+        error = "\"" + path + "\" draws more than " + std::to_string(kMostPoints) +
+                " points once its blocks are placed (the curves of blocks placed with unequal "
+                "scales are drawn as points): it cannot be imported. Explode or simplify those "
+                "blocks in the program that made it, then import it again.";
         return nullptr;
     }
     if (exploder.full) {
