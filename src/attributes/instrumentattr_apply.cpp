@@ -353,6 +353,9 @@ std::string InstrumentPlaceRefusal(const InstrumentAttrForm& form) {
         refusal = GeometryNumberRefusal("Trim Height", vb::Val(form.PositionTrim) * inches);
     if (refusal.empty() && form.FocusHeight != shown.focusHeight)
         refusal = GeometryNumberRefusal("Focus Height", vb::Val(form.FocusHeight) * inches);
+    // A moving unit's pitch, which the design keeps as a number like its places.
+    if (refusal.empty() && form.OrientAngle[1] != vb::CStr(Instruments(form.Instrument).Pitch))
+        refusal = AngleRefusal("Pitch", vb::Val(form.OrientAngle[1]));
     return refusal;
 }
 

@@ -860,6 +860,9 @@ std::string ApplyLinesAttrForm(LinesAttrForm& f) {
     for (const auto& [what, value] : points)
         if (std::string beyond = GeometryNumberRefusal(what, value); !beyond.empty()) return beyond;
     if (std::string refusal = FontSizeRefusal(r.FontSize); !refusal.empty()) return refusal;
+    // An arc keeps the angles a typed angle turns it to.
+    if (!InDrawingRange(r.AngleStart) || !InDrawingRange(r.AngleEnd))
+        return AngleRefusal("Angle", vb::Val(v.LineAngle));
 
     const int32_t i = f.Line;
     if (stored.Type == kShapePicture) {

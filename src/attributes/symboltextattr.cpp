@@ -6,6 +6,7 @@
 #include "base/vbstrings.h"
 #include "model/plot_tables.h"
 #include "model/programvalues.h"
+#include "model/sheets_drawing.h"
 #include "model/symbols_definition.h"
 #include "platform/strings/resourcestrings.h"
 #include "platform/ui/userinterface.h"
@@ -85,7 +86,13 @@ int16_t ApplySymbolTextChoice(SymbolTextSlots& slots, const SymbolTextAttrForm& 
     c.font = set == 2 || set == 3;
     if (!vb::Trim(v.TextItemFontSize).empty()) {
         c.hasSize = true;
-        c.size = static_cast<float>(vb::Val(v.TextItemFontSize));
+        const double size = vb::Val(v.TextItemFontSize);
+        // A placed symbol with a text size no drawing can hold is left out of the next open.
+        if (const std::string refusal = FontSizeRefusal(size); !refusal.empty()) {
+            MsgBox(refusal, vbOKOnly | vbExclamation);
+            return -1;
+        }
+        c.size = static_cast<float>(size);
     }
     if (scope >= 2) {
         const std::string question =

@@ -48,7 +48,7 @@ int16_t SymbolTextHidden(const SymbolTextAttrValues& v);
 // library symbol. The text goes to the chosen slot or to all ten; the font when the font
 // settings are chosen; the visibility the window shows goes to the chosen slot(s) of this
 // symbol whenever something changes. An empty size box keeps each slot's size. Returns 0, or -1
-// when the user declined (nothing changed).
+// when the user declined or the size is one no drawing can hold (said; nothing changed).
 int16_t ApplySymbolTextChoice(SymbolTextSlots& slots, const SymbolTextAttrForm& form);
 // The same for a placed symbol; returns 0 or -1.
 int16_t ApplySymbolTextAttributeForm(const SymbolTextAttrForm& form);

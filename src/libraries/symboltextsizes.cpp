@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "base/vberror.h"
+#include "model/sheets_drawing.h"
 #include "model/symbols_definition.h"
 
 int16_t ApplySymbolAttrTextSizes(const std::array<float, 10>& sizes) {
@@ -15,4 +16,12 @@ int16_t ApplySymbolAttrTextSizes(const std::array<float, 10>& sizes) {
     } catch (const VbError&) {
         return 0;
     }
+}
+
+std::string SymbolAttrTextSizeRefusal(const std::array<double, 10>& sizes) {
+    for (size_t k = 0; k < sizes.size(); ++k)
+        if (std::string refusal = FontSizeRefusal(sizes[k]); !refusal.empty())
+            return "Attribute Text Size " + std::to_string(k + 1) + ": " + refusal +
+                   " No symbol was changed.";
+    return {};
 }

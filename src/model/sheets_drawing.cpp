@@ -317,6 +317,12 @@ std::string FontSizeRefusal(double points) {
            " points) is larger than a drawing can hold: give a smaller size.";
 }
 
+std::string AngleRefusal(const std::string& field, double degrees) {
+    if (InDrawingRange(degrees)) return {};
+    return field + " (" + vb::CStr(degrees) +
+           " degrees) is no angle a drawing can keep: give an angle from -360 to 360 degrees.";
+}
+
 std::string GeometryNumberRefusal(const std::string& field, double inches, bool isLength) {
     // Most values are within the drawing: the sentence is made only for one that is not, so that
     // the points of a large drawing are checked quickly.

@@ -34,6 +34,9 @@ std::string GeometryNumberRefusal(const std::string& field, double inches, bool 
 // The same of a font size typed for an item (in points, held to the same bounds, as the design
 // reader leaves out an item whose font size passes them): "" or the sentence naming the size.
 std::string FontSizeRefusal(double points);
+// The same of an angle typed in the box `field` (in degrees), whose item keeps the angle, or an
+// angle it gives, as a number held to the same bounds: "" or the sentence naming the box.
+std::string AngleRefusal(const std::string& field, double degrees);
 
 // Error number of a number a design file gives that its field cannot take (a drawing's origin
 // beyond the drawing, a scale no drawing has): the field takes its default, and the design read

@@ -593,6 +593,14 @@ void frmProjectProp::ChangeFont_Click() {
 }
 
 void frmProjectProp::cmdApplyChanges_Click() {
+    std::array<double, 10> typed{};
+    for (int i = 1; i <= 10; ++i)
+        typed[static_cast<size_t>(i - 1)] =
+            vb::Val(AttrFontSize[static_cast<size_t>(i)]->currentText().toStdString());
+    if (const std::string refusal = SymbolAttrTextSizeRefusal(typed); !refusal.empty()) {
+        MsgBox(refusal, vbOKOnly | vbExclamation);
+        return;
+    }
     if (MsgBox("Are you sure you want to permanantly change the Attribute Text Size of all Symbols "
                "in the current design file?",
                vbYesNo | vbQuestion, "Change Symbol Attribute Text Size") != vbYes) {
@@ -600,9 +608,7 @@ void frmProjectProp::cmdApplyChanges_Click() {
         return;
     }
     std::array<float, 10> sizes{};
-    for (int i = 1; i <= 10; ++i)
-        sizes[static_cast<size_t>(i - 1)] = static_cast<float>(
-            vb::Val(AttrFontSize[static_cast<size_t>(i)]->currentText().toStdString()));
+    for (size_t k = 0; k < sizes.size(); ++k) sizes[k] = static_cast<float>(typed[k]);
     if (ApplySymbolAttrTextSizes(sizes) != 0)
         MsgBox(
             "Finished updating  Attribute Text Size Symbol for all symbols in the current design "

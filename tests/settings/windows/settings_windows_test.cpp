@@ -23,6 +23,7 @@
 #include "model/preferences_display.h"
 #include "model/preferences_project.h"
 #include "model/preferences_properties.h"
+#include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
 #include "model/symbols_definition.h"
 #include "render/redrawhooks.h"
@@ -517,6 +518,44 @@ TEST_F(SettingsWindowsTest, AProjectTextWithoutSpacesShowsAtOnceAndOkWithoutEdit
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
     EXPECT_EQ(VENUE, venue);
     EXPECT_EQ(DesignModified, 0);
+}
+
+// The Preferences window's attribute text sizes, applied to every library symbol at once: a size
+// typed that no drawing can hold (a placed symbol reset to its symbol's texts, or an exploded
+// text, would take it and be left out of the next open) is said before the question, and no
+// symbol changes; a size a drawing can hold is applied after the question.
+TEST_F(SettingsWindowsTest, AttributeTextSizesNoDrawingCanHoldAreRefusedBeforeAnySymbolChanges) {
+    frmCAD* cad = ShowCad();
+    SymbolLibrary.ReDim(0, 1);
+    for (int s = 0; s <= 1; ++s)
+        for (int k = 1; k <= kSymbolTextSlots; ++k) SymbolLibrary(s).Texts(k).FontSize = 8;
+    for (const char* typed : {"1e30", "12"}) {
+        SCOPED_TRACE(typed);
+        const VbArray<SymbolDefinition> before = SymbolLibrary;
+        ScriptedUi ui;
+        const bool refused = std::string_view(typed) == "1e30";
+        if (!refused) ui.AnswerMessageBox(vbYes);  // the question
+        ui.AnswerMessageBox(vbOK);
+        WhenModalShows<frmProjectProp>("frmProjectProp", [&](frmProjectProp& window) {
+            window.SelectTab(6);
+            QLineEdit* box = window.AttrFontSize[3]->lineEdit();
+            box->selectAll();
+            box->setFocus();
+            Type(box, typed);
+            window.cmdApplyChanges->click();
+            window.CancelSystemSettings->click();
+        });
+        cad->Item("mnuSettingsPreferences")->trigger();
+        ASSERT_EQ(ui.Prompts().size(), refused ? 1u : 2u) << ui.PromptLog();
+        if (refused) {
+            EXPECT_EQ(ui.Prompts()[0].text, "Attribute Text Size 3: " + FontSizeRefusal(1e30) +
+                                                " No symbol was changed.");
+            EXPECT_TRUE(SymbolLibrary.IsCreated() && SymbolLibrary.UBound() == 1);
+            for (int s = 0; s <= 1; ++s) EXPECT_TRUE(SymbolLibrary(s) == before(s)) << s;
+            continue;
+        }
+        for (int s = 0; s <= 1; ++s) EXPECT_EQ(SymbolLibrary(s).Texts(3).FontSize, 12.0f) << s;
+    }
 }
 
 // The selection distance typed into the Preferences page: a text that is not one number
