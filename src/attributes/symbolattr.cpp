@@ -138,16 +138,20 @@ void SymbolAttrRescale(SymbolAttrForm& f, float factor) {
     RescaleGraphicSymbol(f.Working, factor);
 }
 
-void SymbolAttrExplode(SymbolAttrForm& f) {
+std::string SymbolAttrExplode(SymbolAttrForm& f) {
     SymbolPlacement& s = SymbolPlacements(f.Placement);
     AccessoryShowFlags show{};
     std::copy(f.AccessoryFlags.begin(), f.AccessoryFlags.end(), show.begin());
     const int16_t page = static_cast<int16_t>(f.Values.GraphicPage + 1);
     const int32_t layer = f.Values.GraphicLayer + 1;
-    ExplodeGraphicSymbol(page, layer, f.Working, show, s.X, s.Y, s.Orientation);
+    if (std::string refusal =
+            ExplodeGraphicSymbol(page, layer, f.Working, show, s.X, s.Y, s.Orientation);
+        !refusal.empty())
+        return refusal;
     s.Flag = -1;
     RedrawPlot(DisplayViewChecked(0), DisplayViewChecked(1), DisplayViewChecked(2),
                DisplayViewChecked(3));
+    return {};
 }
 
 std::string ApplySymbolAttrForm(SymbolAttrForm& f) {

@@ -56,8 +56,9 @@ void SymbolAttrResetText(SymbolAttrForm& form);
 // Rescale (after the user said OK): the working copy's elements grow by the factor.
 void SymbolAttrRescale(SymbolAttrForm& form, float factor);
 // Explode (after the user said Yes): the working copy is laid out as line and text items at the
-// placed symbol's place, and the placed symbol is deleted.
-void SymbolAttrExplode(SymbolAttrForm& form);
+// placed symbol's place, and the placed symbol is deleted. Returns "", or the sentence saying
+// that an item it would make lies beyond the drawing (nothing then changes).
+std::string SymbolAttrExplode(SymbolAttrForm& form);
 // OK: checks every box first (a trim, X or Y that is no number, or a rotation beyond 16 bits,
 // returns the message and changes nothing), erases the symbol, writes the record and returns "".
 std::string ApplySymbolAttrForm(SymbolAttrForm& form);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
 
 #include "base/guid.h"
 #include "model/currentstate.h"
@@ -137,22 +138,98 @@ void ExplodeText(int16_t drawing, int32_t textLayer, const SymbolTextSlot& slot,
     t.Rotation = angle;
 }
 
+// The records a table had before an explode, which a refused explode goes back to.
+template <class T>
+class TableEnd {
+  public:
+    explicit TableEnd(const VbArray<T>& table)
+        : created_(table.IsCreated()), upper_(created_ ? table.UBound() : 0) {}
+    int32_t First(const VbArray<T>&) const { return created_ ? upper_ + 1 : 1; }
+    void Restore(VbArray<T>& table) const {
+        if (!table.IsCreated()) return;
+        if (created_)
+            table.ReDimPreserve(upper_);
+        else
+            table.Erase();
+    }
+
+  private:
+    bool created_;
+    int32_t upper_;
+};
+
+template <class T>
+int32_t Last(const VbArray<T>& table) {
+    return table.IsCreated() ? table.UBound() : 0;
+}
+
+// The first number of the items an explode made that lies beyond the drawing, named; "" when
+// there is none.
+std::string MadeBeyondTheDrawing(int32_t firstLine, int32_t firstText, int32_t firstPoint) {
+    const std::string item = "An item of the exploded symbol";
+    for (int32_t i = firstLine; i <= Last(LineItems); ++i) {
+        const LineItem& l = LineItems(i);
+        const std::pair<const char*, float> numbers[] = {{" (X1)", l.X1},
+                                                         {" (Y1)", l.Y1},
+                                                         {" (X2)", l.X2},
+                                                         {" (Y2)", l.Y2},
+                                                         {" (centre X)", l.CenterX},
+                                                         {" (centre Y)", l.CenterY},
+                                                         {" (radius)", l.Radius},
+                                                         {" (radius)", l.Radius2},
+                                                         {" (label X)", l.LabelX},
+                                                         {" (label Y)", l.LabelY},
+                                                         {" (aspect)", l.Aspect},
+                                                         {" (start angle)", l.AngleStart},
+                                                         {" (end angle)", l.AngleEnd}};
+        for (const auto& [what, v] : numbers)
+            if (std::string refusal = GeometryNumberRefusal(item + what, v); !refusal.empty())
+                return refusal;
+    }
+    for (int32_t i = firstText; i <= Last(TextItems); ++i) {
+        const TextItem& t = TextItems(i);
+        for (const auto& [what, v] : {std::pair{" (text X)", t.X}, std::pair{" (text Y)", t.Y}})
+            if (std::string refusal = GeometryNumberRefusal(item + what, v); !refusal.empty())
+                return refusal;
+        if (std::string refusal = FontSizeRefusal(t.FontSize); !refusal.empty()) return refusal;
+    }
+    for (int32_t i = firstPoint; i <= Last(PolylinePoints); ++i) {
+        const PolylinePoint& p = PolylinePoints(i);
+        for (const auto& [what, v] : {std::pair{" (point X)", p.X}, std::pair{" (point Y)", p.Y},
+                                      std::pair{" (point Z)", p.Z}})
+            if (std::string refusal = GeometryNumberRefusal(item + what, v); !refusal.empty())
+                return refusal;
+    }
+    return {};
+}
+
 }  // namespace
 
-int16_t ExplodeGraphicSymbol(int16_t drawing, int32_t textLayer, const SymbolDefinition& symbol,
-                             const AccessoryShowFlags& showParts, float x, float y, int16_t angle) {
+std::string ExplodeGraphicSymbol(int16_t drawing, int32_t textLayer, const SymbolDefinition& symbol,
+                                 const AccessoryShowFlags& showParts, float x, float y,
+                                 int16_t angle) {
+    const TableEnd<LineItem> lines(LineItems);
+    const TableEnd<TextItem> texts(TextItems);
+    const TableEnd<PolylinePoint> points(PolylinePoints);
     for (int k = 1; k <= kSymbolPrimitiveSlots; ++k) {
         const SymbolPrimitive& slot = symbol.Lines(k);
         if (slot.Flag == 0 || !Shown(slot.Attr, showParts)) continue;
         ExplodeElement(drawing, slot, x, y, angle);
     }
-    if (drawing <= 0) return 0;
-    for (int k = 1; k <= kSymbolTextSlots; ++k) {
-        const SymbolTextSlot& slot = symbol.Texts(k);
-        if (slot.Flag != 0 || slot.String.empty()) continue;
-        ExplodeText(drawing, textLayer, slot, x, y, angle);
+    if (drawing > 0) {
+        for (int k = 1; k <= kSymbolTextSlots; ++k) {
+            const SymbolTextSlot& slot = symbol.Texts(k);
+            if (slot.Flag != 0 || slot.String.empty()) continue;
+            ExplodeText(drawing, textLayer, slot, x, y, angle);
+        }
     }
-    return 0;
+    std::string refusal = MadeBeyondTheDrawing(lines.First(LineItems), texts.First(TextItems),
+                                               points.First(PolylinePoints));
+    if (refusal.empty()) return {};
+    lines.Restore(LineItems);
+    texts.Restore(TextItems);
+    points.Restore(PolylinePoints);
+    return refusal + " The symbol was not exploded.";
 }
 
 bool RescaleGraphicSymbol(SymbolDefinition& symbol, float factor) {

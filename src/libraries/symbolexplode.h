@@ -4,6 +4,7 @@
 // symbol editor's workspace) one text item for each shown attribute text.
 #include <array>
 #include <cstdint>
+#include <string>
 
 struct SymbolDefinition;
 
@@ -17,9 +18,12 @@ using AccessoryShowFlags = std::array<int16_t, 48>;
 // ellipses take the angle as their own; polyline points and texts keep
 // their places. On drawing 0 each element's accessory condition goes into
 // its line's Purpose and no texts are made; on a drawing, texts go on
-// `textLayer`. Nothing is drawn. Returns 0.
-int16_t ExplodeGraphicSymbol(int16_t drawing, int32_t textLayer, const SymbolDefinition& symbol,
-                             const AccessoryShowFlags& showParts, float x, float y, int16_t angle);
+// `textLayer`. Nothing is drawn. Returns "", or, when an item it would make
+// has a place or size beyond the drawing (the next open of the design would
+// leave it out), the sentence that says so, with nothing added.
+std::string ExplodeGraphicSymbol(int16_t drawing, int32_t textLayer, const SymbolDefinition& symbol,
+                                 const AccessoryShowFlags& showParts, float x, float y,
+                                 int16_t angle);
 
 // Multiplies the symbol's element geometry (slots from 1 up to the first free one: line and
 // rectangle ends, circle and ellipse centre and radius, arc centre and radius, a polyline's

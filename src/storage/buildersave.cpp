@@ -11,6 +11,8 @@
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
 #include "model/programvalues.h"
+#include "model/sheets_drawing.h"
+#include "model/symbols_definition.h"
 #include "model/userfolders.h"
 #include "platform/ui/userinterface.h"
 #include "storage/librarycommands.h"
@@ -67,6 +69,20 @@ BuilderSaveOutcome SaveBuilderSymbol(const SymbolDefinition& working,
                                      const VbArray<PolylinePoint>& points,
                                      const BuilderSaveFields& fields) {
     const std::string name = vb::Trim(fields.name);
+    // A symbol with a number no drawing can hold is left out of the next open of the design and
+    // of the library file: refused before anything is asked or filed.
+    const double height = vb::Val(fields.height);
+    std::string refusal = GeometryNumberRefusal("The symbol's 3D height", height);
+    if (refusal.empty()) {
+        SymbolDefinition candidate = working;
+        candidate.Name = name;
+        candidate.MaxZ = static_cast<float>(height);
+        refusal = SymbolBeyondDrawing(candidate, {});
+    }
+    if (!refusal.empty()) {
+        MsgBox(refusal, vbOKOnly | vbExclamation);
+        return BuilderSaveOutcome::Refused;
+    }
     int32_t a = -1;
     bool replacing = true;
     if (!fields.buildingNewSymbol) {

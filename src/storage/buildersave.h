@@ -18,6 +18,7 @@ struct BuilderSaveFields {
 
 enum class BuilderSaveOutcome {
     NameClash,    // the user declined to update a symbol of that name: the window stays open
+    Refused,      // a number of the symbol no drawing can hold, said: the window stays open
     Saved,        // saved; the window closes
     SavedAndEdit  // saved, and the user wants to edit the symbol in the symbol editor
 };

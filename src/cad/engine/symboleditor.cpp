@@ -73,8 +73,8 @@ bool LoadSymbolForEditing(int32_t symbol) {
         TakeSymbolTextSlot(tmpl.Texts(k), source.Texts(k));
     AccessoryShowFlags all;
     all.fill(-1);
-    ExplodeGraphicSymbol(0, 1, source, all, 0, 0, 0);
-    return true;
+    // A library symbol lies within the drawing (its reader and builder see to that).
+    return ExplodeGraphicSymbol(0, 1, source, all, 0, 0, 0).empty();
 }
 
 bool MarkSymbolDeleted(int32_t symbol) {

@@ -242,7 +242,11 @@ frmGraphicAttr::frmGraphicAttr(QWidget* parent) : QDialog(parent) {
         if (MsgBox("Are you sure you want to explode the graphic symbol?", vbYesNo) != vbYes)
             return;
         Read();
-        SymbolAttrExplode(form_);
+        // An explode that would put an item beyond the drawing is said; the window stays open.
+        if (const std::string refusal = SymbolAttrExplode(form_); !refusal.empty()) {
+            MsgBox(refusal, vbOKOnly | vbExclamation);
+            return;
+        }
         accept();
     });
     connect(OKInstrumentAttr, &QPushButton::clicked, this, [this] {

@@ -539,6 +539,11 @@ void frmGraphicBuilder::Save() {
         unsetCursor();
         return;
     }
+    if (outcome == BuilderSaveOutcome::Refused) {
+        def3DHgt->setFocus();
+        unsetCursor();
+        return;
+    }
     // Asked for the symbol editor: it opens unless it is open already.
     if (outcome == BuilderSaveOutcome::SavedAndEdit && CurrentDrawing > 0)
         if (QWidget* cad = DrawingWindowFor(this)) DrawingWindowOpenSymbolEditor(*cad);

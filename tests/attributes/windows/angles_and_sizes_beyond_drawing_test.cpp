@@ -57,32 +57,36 @@ class BeyondTheDrawingTest : public ::testing::Test {
         SetAttributeWindowHooks({});
         ResetProgramState();
     }
+    // Placed symbol 1 of library symbol 0, a 40 by 20 inch box with ten texts.
+    static void OneSymbol() {
+        SymbolLibrary.ReDim(0, 0);
+        SymbolDefinition& s = SymbolLibrary(0);
+        s.Name = "Fresnel";
+        s.MinX = -20, s.MinY = -10, s.MaxX = 20, s.MaxY = 10;
+        PutSymbolLine(s, 1, {-20, -10, 20, 10});
+        for (int k = 1; k <= 10; ++k) {
+            s.Texts(k).String = "T" + std::to_string(k);
+            s.Texts(k).Flag = -1;
+            s.Texts(k).FontStyle = "Arial";
+            s.Texts(k).FontSize = 8;
+        }
+        s.Texts(1).Flag = 0;
+        SymbolPlacements.ReDim(1);
+        SymbolPlacement& p = SymbolPlacements(1);
+        p.Page = 1;
+        p.Layer = 1;
+        p.Type = 0;
+        p.TypeName = "Fresnel";
+        p.Scale = 1;
+        p.Texts = s.Texts;
+    }
 };
 
 // The symbol text window of a placed symbol: its size box lets digits through; a size pasted
 // whole is read as it stands.
 TEST_F(BeyondTheDrawingTest, ASymbolTextSizePastedBeyondTheDrawingIsRefused) {
-    SymbolLibrary.ReDim(0, 0);
-    SymbolDefinition& s = SymbolLibrary(0);
-    s.Name = "Fresnel";
-    s.MinX = -20, s.MinY = -10, s.MaxX = 20, s.MaxY = 10;
-    PutSymbolLine(s, 1, {-20, -10, 20, 10});
-    for (int k = 1; k <= 10; ++k) {
-        s.Texts(k).String = "T" + std::to_string(k);
-        s.Texts(k).Flag = -1;
-        s.Texts(k).FontStyle = "Arial";
-        s.Texts(k).FontSize = 8;
-    }
-    s.Texts(1).Flag = 0;
-    SymbolPlacements.ReDim(1);
-    SymbolPlacement& p = SymbolPlacements(1);
-    p.Page = 1;
-    p.Layer = 1;
-    p.Type = 0;
-    p.TypeName = "Fresnel";
-    p.Scale = 1;
-    p.Texts = s.Texts;
-    const SymbolPlacement before = p;
+    OneSymbol();
+    const SymbolPlacement before = SymbolPlacements(1);
     RegisterSymbolAttrWindows(nullptr);
     bool stayedOpen = false;
     std::string said;
@@ -181,6 +185,51 @@ TEST_F(BeyondTheDrawingTest, APitchPastedBeyondTheDrawingIsRefused) {
     ReopenedDesign file;
     file.SaveAndReopen();
     EXPECT_EQ(Live(Instruments), 1);
+}
+
+// The placed symbol window: each Rescale press is held to ten times, but presses add up on the
+// working copy; an explode that would then put a line beyond the drawing is said and adds
+// nothing, and the placed symbol stays. Within the drawing, the same explode replaces it.
+TEST_F(BeyondTheDrawingTest, AnExplodeThatWouldPutItemsBeyondTheDrawingIsRefused) {
+    for (const int presses : {6, 1}) {
+        SCOPED_TRACE(std::to_string(presses) + " presses");
+        OneSymbol();
+        LineItems.ReDim(0);
+        TextItems.ReDim(0);
+        const SymbolPlacement before = SymbolPlacements(1);
+        frmGraphicAttr w;
+        w.LoadSymbol(1);
+        w.show();
+        w.symScale->setEditText(QStringLiteral("1000"));  // ten times
+        ScriptedUi ui;
+        for (int k = 0; k < presses; ++k) {
+            ui.AnswerMessageBox(vbOK);
+            ui.AnswerMessageBox(vbOK);
+            w.cmdSymbolRescale->click();
+        }
+        ui.AnswerMessageBox(vbYes);  // explode
+        if (presses == 6) ui.AnswerMessageBox(vbOK);
+        w.cmdExplodeGraphic->click();
+        if (presses == 6) {
+            ASSERT_EQ(ui.Prompts().size(), 2u * presses + 2) << ui.PromptLog();
+            EXPECT_EQ(ui.Prompts().back().text,
+                      GeometryNumberRefusal("An item of the exploded symbol (X1)", -2e7) +
+                          " The symbol was not exploded.");
+            EXPECT_TRUE(w.isVisible());
+            EXPECT_TRUE(SymbolPlacements(1) == before);
+            EXPECT_EQ(LineItems.UBound(), 0);
+            EXPECT_EQ(TextItems.UBound(), 0);
+            w.CancelInstrumentAttr->click();
+            ReopenedDesign file;
+            file.SaveAndReopen();
+            EXPECT_EQ(Live(SymbolPlacements), 1);
+            continue;
+        }
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(SymbolPlacements(1).Flag, -1) << "exploded";
+        ASSERT_EQ(LineItems.UBound(), 1);
+        EXPECT_FLOAT_EQ(LineItems(1).X2, 200.0f);
+    }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
 #include "model/programvalues.h"
+#include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
 #include "model/symbols_definition.h"
 #include "shell/programstate.h"
@@ -335,6 +336,41 @@ TEST_F(GraphicBuilderTest, SaveStoresTheFieldsAndUnloads) {
     EXPECT_EQ(CurrentLibrarySymbol, 3);
     EXPECT_EQ(s.Lines(3).Flag, -1);
     EXPECT_EQ(s.Lines(4).Flag, 0);
+}
+
+// A 3D height typed beyond the drawing (the next open of the design, and of the library file,
+// would leave the symbol out) is said before anything is asked or filed; the window stays open,
+// and a height within the drawing typed then saves the symbol.
+TEST_F(GraphicBuilderTest, A3DHeightBeyondTheDrawingIsRefusedAndTheWindowStaysOpen) {
+    const VbArray<SymbolDefinition> before = SymbolLibrary;
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbNo);  // layers
+    RunBuilder("True", false, [&](frmGraphicBuilder& b) {
+        b.txtName->setText("Tall");
+        b.def3DHgt->clear();
+        b.def3DHgt->setFocus();
+        for (const char c : std::string("99999999"))
+            Key(b.def3DHgt, QEvent::KeyPress, 0, {}, QString(QChar(c)));
+        ASSERT_EQ(b.def3DHgt->text(), "99999999") << "the box takes the digits";
+        ui.AnswerMessageBox(vbOK);
+        b.cmdButton[0]->click();
+        ASSERT_EQ(ui.Prompts().size(), 2u) << ui.PromptLog();
+        EXPECT_EQ(ui.Prompts()[1].text,
+                  GeometryNumberRefusal("The symbol's 3D height", 99999999.0));
+        EXPECT_TRUE(b.isVisible()) << "the window stays open";
+        ASSERT_EQ(SymbolLibrary.UBound(), before.UBound());
+        for (int32_t i = 0; i <= before.UBound(); ++i)
+            EXPECT_TRUE(SymbolLibrary(i) == before(i)) << i;
+        b.def3DHgt->setText("2.5");
+        ui.AnswerMessageBox(vbNo);  // design only
+        ui.AnswerMessageBox(vbOK);  // saved with the drawing file
+        ui.AnswerMessageBox(vbNo);  // no symbol editor
+        b.cmdButton[0]->click();
+    });
+    EXPECT_EQ(LoadedGraphicBuilder(), nullptr);
+    ASSERT_EQ(SymbolLibrary.UBound(), 3);
+    EXPECT_EQ(SymbolLibrary(3).Name, "Tall");
+    EXPECT_FLOAT_EQ(SymbolLibrary(3).MaxZ, 2.5f);
 }
 
 TEST_F(GraphicBuilderTest, ANameClashKeepsTheWindowOpenAndCloseCanStay) {
