@@ -2,14 +2,12 @@
 // Saves the design in memory to a file of its own and opens that file again, as a user's next
 // open does: what the open said, and the design it left.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <atomic>
-#include <filesystem>
 #include <string>
 
 #include "model/currentstate.h"
 #include "model/fonts_check.h"
+#include "model/plot_testing.h"
 #include "model/programvalues.h"
 #include "platform/ui/scripted_ui.h"
 #include "shell/programstate.h"
@@ -19,26 +17,12 @@
 
 class ReopenedDesign {
   public:
-    ReopenedDesign() {
-        static std::atomic<int> serial{0};
-        path_ = (std::filesystem::temp_directory_path() /
-                 ("darvello-reopened-" + std::to_string(::getpid()) + "-" +
-                  std::to_string(serial++) + ".ovd"))
-                    .string();
-    }
-    ~ReopenedDesign() {
-        std::error_code ec;
-        std::filesystem::remove(path_, ec);
-    }
-    ReopenedDesign(const ReopenedDesign&) = delete;
-    ReopenedDesign& operator=(const ReopenedDesign&) = delete;
-
     // Saves the design (no prompt expected), resets the program and opens the file again; the
     // log of the open's prompts, which must be none.
     std::string SaveAndReopen() {
         {
             ScriptedUi ui;
-            EXPECT_EQ(OpenPlotFile(path_, 1, 2), 0) << ui.PromptLog();
+            EXPECT_EQ(OpenPlotFile(file_.path(), 1, 2), 0) << ui.PromptLog();
             EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
         }
         const std::string drawings = DrawingCount;
@@ -47,11 +31,11 @@ class ReopenedDesign {
         SymbolLibraryLoaded = -1;
         LoadSystemFontList();
         ScriptedUi ui;
-        EXPECT_EQ(OpenPlotFile(path_, 0, 0), 0) << ui.PromptLog();
+        EXPECT_EQ(OpenPlotFile(file_.path(), 0, 0), 0) << ui.PromptLog();
         EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
         return ui.PromptLog();
     }
 
   private:
-    std::string path_;
+    plottest::StoreFile file_;
 };
