@@ -144,10 +144,14 @@ std::string SymbolAttrExplode(SymbolAttrForm& f) {
     std::copy(f.AccessoryFlags.begin(), f.AccessoryFlags.end(), show.begin());
     const int16_t page = static_cast<int16_t>(f.Values.GraphicPage + 1);
     const int32_t layer = f.Values.GraphicLayer + 1;
-    if (std::string refusal =
-            ExplodeGraphicSymbol(page, layer, f.Working, show, s.X, s.Y, s.Orientation);
-        !refusal.empty())
-        return refusal;
+    try {
+        if (std::string refusal =
+                ExplodeGraphicSymbol(page, layer, f.Working, show, s.X, s.Y, s.Orientation);
+            !refusal.empty())
+            return refusal;
+    } catch (const VbError& e) {
+        return e.Description() + " The symbol was not exploded.";
+    }
     s.Flag = -1;
     RedrawPlot(DisplayViewChecked(0), DisplayViewChecked(1), DisplayViewChecked(2),
                DisplayViewChecked(3));

@@ -57,7 +57,8 @@ void SymbolAttrResetText(SymbolAttrForm& form);
 void SymbolAttrRescale(SymbolAttrForm& form, float factor);
 // Explode (after the user said Yes): the working copy is laid out as line and text items at the
 // placed symbol's place, and the placed symbol is deleted. Returns "", or the sentence saying
-// that an item it would make lies beyond the drawing (nothing then changes).
+// that an item it would make lies beyond the drawing, or that the design cannot hold its items
+// (nothing then changes).
 std::string SymbolAttrExplode(SymbolAttrForm& form);
 // OK: checks every box first (a trim, X or Y that is no number, or a rotation beyond 16 bits,
 // returns the message and changes nothing), erases the symbol, writes the record and returns "".

@@ -211,24 +211,34 @@ std::string ExplodeGraphicSymbol(int16_t drawing, int32_t textLayer, const Symbo
     const TableEnd<LineItem> lines(LineItems);
     const TableEnd<TextItem> texts(TextItems);
     const TableEnd<PolylinePoint> points(PolylinePoints);
-    for (int k = 1; k <= kSymbolPrimitiveSlots; ++k) {
-        const SymbolPrimitive& slot = symbol.Lines(k);
-        if (slot.Flag == 0 || !Shown(slot.Attr, showParts)) continue;
-        ExplodeElement(drawing, slot, x, y, angle);
-    }
-    if (drawing > 0) {
-        for (int k = 1; k <= kSymbolTextSlots; ++k) {
-            const SymbolTextSlot& slot = symbol.Texts(k);
-            if (slot.Flag != 0 || slot.String.empty()) continue;
-            ExplodeText(drawing, textLayer, slot, x, y, angle);
+    const auto restore = [&] {
+        lines.Restore(LineItems);
+        texts.Restore(TextItems);
+        points.Restore(PolylinePoints);
+    };
+    // An explode is whole or nothing: a table that cannot take another item (VbError) or memory
+    // running out takes back what was added.
+    try {
+        for (int k = 1; k <= kSymbolPrimitiveSlots; ++k) {
+            const SymbolPrimitive& slot = symbol.Lines(k);
+            if (slot.Flag == 0 || !Shown(slot.Attr, showParts)) continue;
+            ExplodeElement(drawing, slot, x, y, angle);
         }
+        if (drawing > 0) {
+            for (int k = 1; k <= kSymbolTextSlots; ++k) {
+                const SymbolTextSlot& slot = symbol.Texts(k);
+                if (slot.Flag != 0 || slot.String.empty()) continue;
+                ExplodeText(drawing, textLayer, slot, x, y, angle);
+            }
+        }
+    } catch (...) {
+        restore();
+        throw;
     }
     std::string refusal = MadeBeyondTheDrawing(lines.First(LineItems), texts.First(TextItems),
                                                points.First(PolylinePoints));
     if (refusal.empty()) return {};
-    lines.Restore(LineItems);
-    texts.Restore(TextItems);
-    points.Restore(PolylinePoints);
+    restore();
     return refusal + " The symbol was not exploded.";
 }
 

@@ -20,7 +20,8 @@ using AccessoryShowFlags = std::array<int16_t, 48>;
 // its line's Purpose and no texts are made; on a drawing, texts go on
 // `textLayer`. Nothing is drawn. Returns "", or, when an item it would make
 // has a place or size beyond the drawing (the next open of the design would
-// leave it out), the sentence that says so, with nothing added.
+// leave it out), the sentence that says so, with nothing added. A table
+// that cannot take another item raises its VbError, with nothing added.
 std::string ExplodeGraphicSymbol(int16_t drawing, int32_t textLayer, const SymbolDefinition& symbol,
                                  const AccessoryShowFlags& showParts, float x, float y,
                                  int16_t angle);

@@ -187,14 +187,31 @@ TEST_F(BeyondTheDrawingTest, APitchPastedBeyondTheDrawingIsRefused) {
     EXPECT_EQ(Live(Instruments), 1);
 }
 
-// The placed symbol window: each Rescale press is held to ten times, but presses add up on the
-// working copy; an explode that would then put a line beyond the drawing is said and adds
-// nothing, and the placed symbol stays. Within the drawing, the same explode replaces it.
-TEST_F(BeyondTheDrawingTest, AnExplodeThatWouldPutItemsBeyondTheDrawingIsRefused) {
-    for (const int presses : {6, 1}) {
-        SCOPED_TRACE(std::to_string(presses) + " presses");
+// The placed symbol window's Explode is whole or nothing. Each Rescale press is held to ten
+// times, but presses add up on the working copy: an explode that would then put a line beyond
+// the drawing is said and adds nothing. A design whose line table is full takes back the line
+// the explode added before it ran out of room (an error that no one caught before). In both the
+// placed symbol stays; within the drawing the explode replaces it.
+TEST_F(BeyondTheDrawingTest, AnExplodeThatCannotBeWholeAddsNothing) {
+    const struct {
+        const char* what;
+        int presses;
+        int32_t linesBefore;
+        std::string said;  // empty: exploded
+    } cases[] = {
+        {"beyond the drawing", 6, 0,
+         GeometryNumberRefusal("An item of the exploded symbol (X1)", -2e7) +
+             " The symbol was not exploded."},
+        {"line table full", 0, kMaxTableRecords - 1,
+         "The design cannot hold more than " + std::to_string(kMaxTableRecords) +
+             " items of one kind. The symbol was not exploded."},
+        {"within the drawing", 1, 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         OneSymbol();
-        LineItems.ReDim(0);
+        PutSymbolLine(SymbolLibrary(0), 2, {-20, 10, 20, -10});
+        LineItems.ReDim(c.linesBefore);
         TextItems.ReDim(0);
         const SymbolPlacement before = SymbolPlacements(1);
         frmGraphicAttr w;
@@ -202,24 +219,23 @@ TEST_F(BeyondTheDrawingTest, AnExplodeThatWouldPutItemsBeyondTheDrawingIsRefused
         w.show();
         w.symScale->setEditText(QStringLiteral("1000"));  // ten times
         ScriptedUi ui;
-        for (int k = 0; k < presses; ++k) {
+        for (int k = 0; k < c.presses; ++k) {
             ui.AnswerMessageBox(vbOK);
             ui.AnswerMessageBox(vbOK);
             w.cmdSymbolRescale->click();
         }
         ui.AnswerMessageBox(vbYes);  // explode
-        if (presses == 6) ui.AnswerMessageBox(vbOK);
+        if (!c.said.empty()) ui.AnswerMessageBox(vbOK);
         w.cmdExplodeGraphic->click();
-        if (presses == 6) {
-            ASSERT_EQ(ui.Prompts().size(), 2u * presses + 2) << ui.PromptLog();
-            EXPECT_EQ(ui.Prompts().back().text,
-                      GeometryNumberRefusal("An item of the exploded symbol (X1)", -2e7) +
-                          " The symbol was not exploded.");
+        if (!c.said.empty()) {
+            ASSERT_EQ(ui.Prompts().size(), 2u * c.presses + 2) << ui.PromptLog();
+            EXPECT_EQ(ui.Prompts().back().text, c.said);
             EXPECT_TRUE(w.isVisible());
             EXPECT_TRUE(SymbolPlacements(1) == before);
-            EXPECT_EQ(LineItems.UBound(), 0);
+            EXPECT_EQ(LineItems.UBound(), c.linesBefore);
             EXPECT_EQ(TextItems.UBound(), 0);
             w.CancelInstrumentAttr->click();
+            if (c.linesBefore > 0) continue;
             ReopenedDesign file;
             file.SaveAndReopen();
             EXPECT_EQ(Live(SymbolPlacements), 1);
@@ -227,7 +243,7 @@ TEST_F(BeyondTheDrawingTest, AnExplodeThatWouldPutItemsBeyondTheDrawingIsRefused
         }
         EXPECT_FALSE(w.isVisible());
         EXPECT_EQ(SymbolPlacements(1).Flag, -1) << "exploded";
-        ASSERT_EQ(LineItems.UBound(), 1);
+        ASSERT_EQ(LineItems.UBound(), 2);
         EXPECT_FLOAT_EQ(LineItems(1).X2, 200.0f);
     }
 }
