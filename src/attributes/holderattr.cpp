@@ -206,9 +206,7 @@ class FieldReader {
               double factor, double inchesPerUnit, double& value) {
         double v = 0;
         if (!Number(caption, shown, edited, factor, v)) return false;
-        std::string name = caption;
-        if (!name.empty() && name.back() == ':') name.pop_back();
-        if (std::string refusal = GeometryNumberRefusal(name, v * inchesPerUnit);
+        if (std::string refusal = GeometryNumberRefusal(CaptionName(caption), v * inchesPerUnit);
             !refusal.empty()) {
             faults_.AddRefusal(std::move(refusal));
             return false;

@@ -38,6 +38,11 @@ double LeadingFieldNumber(const std::string& text) {
     }
 }
 
+std::string CaptionName(std::string caption) {
+    if (!caption.empty() && caption.back() == ':') caption.pop_back();
+    return caption;
+}
+
 void ReadFontSizeField(const std::string& text, FieldTextFaults& faults, float& size) {
     const double points = LeadingFieldNumber(text);
     if (std::string refusal = FontSizeRefusal(points); !refusal.empty()) {

@@ -15,6 +15,9 @@ bool ReadFieldNumber(const std::string& text, double& value);
 // does not start with one. Never fails.
 double LeadingFieldNumber(const std::string& text);
 
+// A box's caption as a message names it: without its closing colon ("Trim Height:").
+std::string CaptionName(std::string caption);
+
 // The texts OK could not read as numbers, by the captions of their fields.
 class FieldTextFaults {
   public:

@@ -267,8 +267,8 @@ void ApplyRiggingDefaultsForm(const RiggingDefaultsForm& shown, const RiggingDef
             // positions that size, which the next open of the design leaves out: refused, the
             // row keeps its value.
             if (field.quantity == Q::Length || field.quantity == Q::Spacing) {
-                std::string name = std::string(RigTabCaption(tab)) + " " + field.caption;
-                if (name.back() == ':') name.pop_back();
+                const std::string name =
+                    CaptionName(std::string(RigTabCaption(tab)) + " " + field.caption);
                 const double inches = value * (field.quantity == Q::Length ? 12.0 : 1.0);
                 if (std::string refusal = GeometryNumberRefusal(name, inches); !refusal.empty()) {
                     faults.AddRefusal(refusal);

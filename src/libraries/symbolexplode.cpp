@@ -143,8 +143,9 @@ template <class T>
 class TableEnd {
   public:
     explicit TableEnd(const VbArray<T>& table)
-        : created_(table.IsCreated()), upper_(created_ ? table.UBound() : 0) {}
-    int32_t First(const VbArray<T>&) const { return created_ ? upper_ + 1 : 1; }
+        : created_(table.IsCreated()), upper_(LastRecordIndex(table)) {}
+    // The first record the explode added.
+    int32_t First() const { return upper_ + 1; }
     void Restore(VbArray<T>& table) const {
         if (!table.IsCreated()) return;
         if (created_)
@@ -158,16 +159,11 @@ class TableEnd {
     int32_t upper_;
 };
 
-template <class T>
-int32_t Last(const VbArray<T>& table) {
-    return table.IsCreated() ? table.UBound() : 0;
-}
-
 // The first number of the items an explode made that lies beyond the drawing, named; "" when
 // there is none.
 std::string MadeBeyondTheDrawing(int32_t firstLine, int32_t firstText, int32_t firstPoint) {
     const std::string item = "An item of the exploded symbol";
-    for (int32_t i = firstLine; i <= Last(LineItems); ++i) {
+    for (int32_t i = firstLine; i <= LastRecordIndex(LineItems); ++i) {
         const LineItem& l = LineItems(i);
         const std::pair<const char*, float> numbers[] = {{" (X1)", l.X1},
                                                          {" (Y1)", l.Y1},
@@ -186,14 +182,14 @@ std::string MadeBeyondTheDrawing(int32_t firstLine, int32_t firstText, int32_t f
             if (std::string refusal = GeometryNumberRefusal(item + what, v); !refusal.empty())
                 return refusal;
     }
-    for (int32_t i = firstText; i <= Last(TextItems); ++i) {
+    for (int32_t i = firstText; i <= LastRecordIndex(TextItems); ++i) {
         const TextItem& t = TextItems(i);
         for (const auto& [what, v] : {std::pair{" (text X)", t.X}, std::pair{" (text Y)", t.Y}})
             if (std::string refusal = GeometryNumberRefusal(item + what, v); !refusal.empty())
                 return refusal;
         if (std::string refusal = FontSizeRefusal(t.FontSize); !refusal.empty()) return refusal;
     }
-    for (int32_t i = firstPoint; i <= Last(PolylinePoints); ++i) {
+    for (int32_t i = firstPoint; i <= LastRecordIndex(PolylinePoints); ++i) {
         const PolylinePoint& p = PolylinePoints(i);
         for (const auto& [what, v] : {std::pair{" (point X)", p.X}, std::pair{" (point Y)", p.Y},
                                       std::pair{" (point Z)", p.Z}})
@@ -235,8 +231,7 @@ std::string ExplodeGraphicSymbol(int16_t drawing, int32_t textLayer, const Symbo
         restore();
         throw;
     }
-    std::string refusal = MadeBeyondTheDrawing(lines.First(LineItems), texts.First(TextItems),
-                                               points.First(PolylinePoints));
+    std::string refusal = MadeBeyondTheDrawing(lines.First(), texts.First(), points.First());
     if (refusal.empty()) return {};
     restore();
     return refusal + " The symbol was not exploded.";

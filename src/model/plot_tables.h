@@ -137,6 +137,12 @@ void DeletePlotRecord(VbArray<T>& table, int32_t index) {
     table(index).Flag = -1;
 }
 
+// The index of a table's last record; 0 for a table not made yet.
+template <class T>
+int32_t LastRecordIndex(const VbArray<T>& table) {
+    return table.IsCreated() ? table.UBound() : 0;
+}
+
 // Number of live records from index 1 up (element 0 is never counted).
 template <class T>
 int32_t CountLiveRecords(const VbArray<T>& table) {

@@ -51,11 +51,6 @@ StorageWiring storageWiring;
 
 namespace {
 
-template <class T>
-int32_t UpperBound(const VbArray<T>& table) {
-    return table.IsCreated() ? table.UBound() : 0;
-}
-
 void SetStatus(const char* text) {
     StatusText = text;
     StatusItem = 0;
@@ -102,8 +97,8 @@ void LabelOldTitleBlockTexts() {
 // Reading a file older than version 9: placed symbols take the text places
 // of their library symbol.
 void CopySymbolTextPlaces() {
-    const int32_t lastSymbol = UpperBound(SymbolLibrary);
-    for (int32_t i = 1; i <= UpperBound(SymbolPlacements); ++i) {
+    const int32_t lastSymbol = LastRecordIndex(SymbolLibrary);
+    for (int32_t i = 1; i <= LastRecordIndex(SymbolPlacements); ++i) {
         SymbolPlacement& placed = SymbolPlacements(i);
         if (placed.Type < 0 || placed.Type > lastSymbol || !SymbolLibrary.IsCreated()) continue;
         const SymbolDefinition& symbol = SymbolLibrary(placed.Type);
@@ -465,7 +460,7 @@ void CheckDrawingEntityLimit() {
     NormalizeDrawingCount();
     int32_t savedLines = 0;
     int32_t leftOut = 0;
-    for (int32_t i = 1; i <= UpperBound(LineItems); ++i) {
+    for (int32_t i = 1; i <= LastRecordIndex(LineItems); ++i) {
         const LineItem& line = LineItems(i);
         if (line.Flag != 0) continue;
         if (IsSavedDrawingPage(line.Page))
@@ -475,13 +470,13 @@ void CheckDrawingEntityLimit() {
     }
     const int32_t total = CountDrawingEntities() - leftOut;
     DrawingEntityTotal = total;
-    LineSaveLimit = UpperBound(LineItems);
+    LineSaveLimit = LastRecordIndex(LineItems);
     if (total < kDrawingEntityLimit) return;
     LineSaveLimit = std::max(0, savedLines - (total - kDrawingEntityLimit));
     // The lines a save leaves out are the last ones written: say how many, and on which drawings.
     const int32_t dropped = savedLines - LineSaveLimit;
     std::set<int16_t> pages;
-    for (int32_t i = 1, kept = 0; i <= UpperBound(LineItems) && dropped > 0; ++i) {
+    for (int32_t i = 1, kept = 0; i <= LastRecordIndex(LineItems) && dropped > 0; ++i) {
         const LineItem& line = LineItems(i);
         if (line.Flag != 0 || !IsSavedDrawingPage(line.Page)) continue;
         if (++kept > LineSaveLimit) pages.insert(line.Page);
@@ -515,7 +510,7 @@ void ConvertCircuitsToDistros() {
     // The graphic symbol of circuits: the first one named "CIRCUIT".
     int32_t circuitSymbol = -1;
     const auto findCircuitSymbol = [&circuitSymbol]() -> std::string {
-        for (int32_t i = 0; i <= UpperBound(SymbolLibrary) && SymbolLibrary.IsCreated(); ++i) {
+        for (int32_t i = 0; i <= LastRecordIndex(SymbolLibrary) && SymbolLibrary.IsCreated(); ++i) {
             if (vb::UCase(SymbolLibrary(i).Name) == "CIRCUIT") {
                 circuitSymbol = i;
                 return SymbolLibrary(i).Name;
@@ -524,7 +519,7 @@ void ConvertCircuitsToDistros() {
         return "Default";
     };
     int32_t circuitType = 0;
-    if (UpperBound(DistroTypes) <= 0) {
+    if (LastRecordIndex(DistroTypes) <= 0) {
         DistroTypes.ReDim(0, 1);
         DistroTypes(1).Number = "1";
         DistroTypes(1).Type = "Circuit";
@@ -563,7 +558,7 @@ void ConvertCircuitsToDistros() {
     CurrentLayer = DefaultLayerDistro;
     if (!Distros.IsCreated()) Distros.ReDim(0, 0);
     try {
-        for (int32_t c = 1; c <= CircuitCount && c <= UpperBound(Circuits); ++c) {
+        for (int32_t c = 1; c <= CircuitCount && c <= LastRecordIndex(Circuits); ++c) {
             const Circuit& circuit = Circuits(c);
             // A deleted circuit item stays deleted: it becomes no distro.
             if (circuit.Flag != 0) continue;
