@@ -304,9 +304,9 @@ const std::map<std::string, std::string>& Caches() {
          "base/atomicfile.cpp: names temporary files only; O_EXCL keeps two names apart "
          "whatever it gives"},
         // Timing that only moves work between threads.
-        {"keyedstore::detail::firstPartShare",
+        {"keyedstore::detail::Learned::learned",
          "platform/keyedstore/keyedformat.cpp: where the next large file read is split between "
-         "the two threads that parse it, learnt from the parse times of the reads before; a file "
+         "the threads that parse it, learnt from the parse times of the reads before; a file "
          "gives the same table wherever it is split"},
         // Counters whose values only need to differ.
         {"scene3d::Scene::NextStamp::next",

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <bit>
 #include <charconv>
@@ -22,6 +23,7 @@
 #include <map>
 #include <random>
 #include <set>
+#include <span>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -1256,10 +1258,11 @@ std::vector<std::string> TableContents(keyedstore::detail::Table& t, const char*
     return out;
 }
 
-// Wherever the second part starts (every section line, and a place with no section line after
-// it), the text parsed in two parts gives the table, the counts of records and damaged lines,
-// and the hashes of the bytes as read that one parser gives.
-TEST(StoreTextInTwoPartsTest, GivesWhatOneParserGivesWhereverTheSecondPartStarts) {
+// Wherever the later parts start (every section line for a second part, and a place with no
+// section line after it; for three and four parts, places chosen among those, two of them the
+// same or out of order, which leaves a part out), the text parsed in parts gives the table, the
+// counts of records and damaged lines, and the hashes of the bytes as read that one parser gives.
+TEST(StoreTextInPartsTest, GivesWhatOneParserGivesWhereverThePartsStart) {
     namespace kd = keyedstore::detail;
     const std::string text = TextOfEveryKindOfSection();
     // A check line after the text, which the content hash covers and the check does not.
@@ -1279,93 +1282,193 @@ TEST(StoreTextInTwoPartsTest, GivesWhatOneParserGivesWhereverTheSecondPartStarts
     for (size_t at = text.find("\n["); at != std::string::npos; at = text.find("\n[", at + 1))
         starts.push_back(at + 1);
     starts.push_back(text.rfind('[') + 1);  // no section line after it: one part
-    kd::Table table, second;
-    for (const size_t near : starts) {
-        SCOPED_TRACE("second part from byte " + std::to_string(near));
-        std::vector<char> two(saved.begin(), saved.end());
-        two.push_back('\0');
-        kd::LaterHashes later;
-        const kd::ParseResult r = kd::ParseLargeStoreText(two.data(), text.size(), table, second,
-                                                          true, saved.size(), near, later);
-        later.Wait();
-        EXPECT_EQ(later.check, oneCheck);
-        EXPECT_EQ(later.content, oneContent);
+    std::vector<std::vector<size_t>> nears;
+    for (const size_t near : starts) nears.push_back({near});
+    for (size_t i = 0; i < starts.size(); i += 2)
+        for (size_t j = i; j < starts.size(); j += 3) nears.push_back({starts[i], starts[j]});
+    for (size_t i = 0; i < starts.size(); i += 5)
+        for (size_t j = i; j < starts.size(); j += 6)
+            for (size_t k = j; k < starts.size(); k += 7)
+                nears.push_back({starts[i], starts[j], starts[k]});
+    nears.push_back({starts[20], starts[5], starts[40]});
+    kd::Table table;
+    std::array<kd::Table, kd::kMostTextParts - 1> later;
+    for (const std::vector<size_t>& near : nears) {
+        std::string where;
+        for (const size_t at : near) where += " " + std::to_string(at);
+        SCOPED_TRACE("later parts from bytes" + where);
+        std::vector<char> parts(saved.begin(), saved.end());
+        parts.push_back('\0');
+        kd::LaterHashes hashes;
+        const kd::ParseResult r = kd::ParseLargeStoreText(parts.data(), text.size(), table,
+                                                          std::span(later).first(near.size()), true,
+                                                          saved.size(), near, hashes);
+        hashes.Wait();
+        EXPECT_EQ(hashes.check, oneCheck);
+        EXPECT_EQ(hashes.content, oneContent);
         EXPECT_EQ(r.header, oneResult.header);
         EXPECT_EQ(r.records, oneResult.records);
         EXPECT_EQ(r.skipped, oneResult.skipped);
-        EXPECT_EQ(TableContents(table, two.data()), expected);
-        EXPECT_EQ(second.Size(), 0u);
+        EXPECT_EQ(TableContents(table, parts.data()), expected);
+        for (const kd::Table& part : later) EXPECT_EQ(part.Size(), 0u);
         table.Clear();
     }
 }
 
-// The first part's entries end just before, at or just after the end of a block of entries,
-// after which the second part's entries are taken where they are: the table reads as one
-// parser's, also where a look-up tries the places after the first part's last entry.
-TEST(StoreTextInTwoPartsTest, GivesWhatOneParserGivesWhereverTheFirstPartsEntriesEnd) {
+// The entries of each part but the last end just before, at or just after the end of a block
+// of entries, after which the next part's entries are taken where they are: the table reads as
+// one parser's, also where a look-up tries the places after a part's last entry.
+TEST(StoreTextInPartsTest, GivesWhatOneParserGivesWhereverAPartsEntriesEnd) {
     namespace kd = keyedstore::detail;
     constexpr size_t kBlock = kd::EntryList::kBlock;
-    for (const size_t firstEntries : {kBlock - 1, kBlock, kBlock + 1}) {
-        SCOPED_TRACE("entries in the first part: " + std::to_string(firstEntries));
-        std::string text = "DARVELLO-KEYED-STORE 1\n[First]\n";
-        for (size_t k = 0; k < firstEntries; ++k)
-            text += "K" + std::to_string(k) + "=i:" + std::to_string(k) + "\n";
-        const size_t near = text.size();
+    const size_t counts[] = {kBlock - 1, kBlock, kBlock + 1};
+    struct Case {
+        size_t firstEntries, secondEntries;  // secondEntries 0: two parts
+    };
+    // In three parts, where the second part's entries end in a block matters, as its blocks
+    // are taken whole after the first's.
+    std::vector<Case> cases;
+    for (const size_t count : counts) {
+        cases.push_back({count, 0});
+        cases.push_back({3, count});
+    }
+    auto section = [](std::string name, size_t keys) {
+        std::string s = "[" + name + "]\n";
+        for (size_t k = 0; k < keys; ++k)
+            s += "K" + std::to_string(k) + "=i:" + std::to_string(k) + "\n";
+        return s;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("entries in the first part: " + std::to_string(c.firstEntries) +
+                     ", in the second: " + std::to_string(c.secondEntries));
+        std::string text = "DARVELLO-KEYED-STORE 1\n" + section("First", c.firstEntries);
+        std::vector<size_t> near{text.size()};
+        if (c.secondEntries > 0) {
+            text += section("Middle", c.secondEntries);
+            near.push_back(text.size());
+        }
         text += "[Second]\n=t:no name\nK0=i:-1\n[Third]\nK1=t:x\n";
         std::vector<char> one(text.begin(), text.end());
         one.push_back('\0');
         kd::Table oneTable;
         const kd::ParseResult oneResult = kd::ParseStoreText(one.data(), text.size(), oneTable);
-        std::vector<char> two(text.begin(), text.end());
-        two.push_back('\0');
-        kd::Table table, second;
-        kd::LaterHashes later;
+        std::vector<char> parts(text.begin(), text.end());
+        parts.push_back('\0');
+        kd::Table table;
+        std::array<kd::Table, 2> later;
+        kd::LaterHashes hashes;
         const kd::ParseResult r =
-            kd::ParseLargeStoreText(two.data(), text.size(), table, second, false, 0, near, later);
-        later.Wait();
+            kd::ParseLargeStoreText(parts.data(), text.size(), table,
+                                    std::span(later).first(near.size()), false, 0, near, hashes);
+        hashes.Wait();
         EXPECT_EQ(r.records, oneResult.records);
         EXPECT_EQ(table.Size(), oneTable.Size());
-        EXPECT_EQ(TableContents(table, two.data()), TableContents(oneTable, one.data()));
+        EXPECT_EQ(TableContents(table, parts.data()), TableContents(oneTable, one.data()));
         table.Clear();
     }
 }
 
-// The split of the next large text moves a quarter of the way towards the place where both
-// parts would have ended at once, given each part's time a byte and the second's later start,
-// and stays within a quarter of either end; times that tell nothing leave it where it was.
-TEST(StoreTextInTwoPartsTest, TheNextSplitMovesTowardsWhereBothPartsEndAtOnce) {
+// The split of the next large text moves a quarter of the way towards the places where all
+// parts would have ended at once, given each part's time a byte and the later parts' later
+// start, and keeps each part to at least its least share; times that tell nothing leave it
+// where it was.
+TEST(StoreTextInPartsTest, TheNextSplitMovesTowardsWhereAllPartsEndAtOnce) {
     namespace kd = keyedstore::detail;
     struct Case {
         const char* what;
-        double was;
-        size_t n, split;
-        double firstMs, secondMs, lagMs;
-        double next;
+        std::vector<double> was;
+        std::vector<size_t> bytes;
+        std::vector<double> ms, lagMs;
+        std::vector<double> next;
     };
+    const double q = 0.25;  // the step towards the best shares
     const Case cases[] = {
-        {"balanced already", 0.5, 1000, 500, 10, 10, 0, 0.5},
+        {"balanced already", {0.5, 0.5}, {500, 500}, {10, 10}, {0, 0}, {0.5, 0.5}},
         // Second bytes take twice as long: both end at once at two thirds.
-        {"slower second part", 0.5, 1000, 500, 10, 20, 0, 0.5 + (2.0 / 3 - 0.5) / 4},
-        {"slower first part", 0.5, 1000, 500, 20, 10, 0, 0.5 + (1.0 / 3 - 0.5) / 4},
+        {"slower second part",
+         {0.5, 0.5},
+         {500, 500},
+         {10, 20},
+         {0, 0},
+         {0.5 + (2.0 / 3 - 0.5) * q, 0.5 - (2.0 / 3 - 0.5) * q}},
+        {"slower first part",
+         {0.5, 0.5},
+         {500, 500},
+         {20, 10},
+         {0, 0},
+         {0.5 + (1.0 / 3 - 0.5) * q, 0.5 - (1.0 / 3 - 0.5) * q}},
         // 10 ms of lag on 20 ms of parsing at 0.02 ms a byte either side: s = (10 + 20) / 40.
-        {"second part begun late", 0.5, 1000, 500, 10, 10, 10, 0.5 + (0.75 - 0.5) / 4},
-        {"from another share", 0.6, 1000, 600, 12, 8, 0, (3 * 0.6 + 0.5) / 4},
+        {"second part begun late",
+         {0.5, 0.5},
+         {500, 500},
+         {10, 10},
+         {0, 10},
+         {0.5 + (0.75 - 0.5) * q, 0.5 - (0.75 - 0.5) * q}},
+        {"from other shares",
+         {0.6, 0.4},
+         {600, 400},
+         {12, 8},
+         {0, 0},
+         {(3 * 0.6 + 0.5) / 4, (3 * 0.4 + 0.5) / 4}},
         // The best place lies past three quarters: three quarters is taken.
-        {"held to three quarters", 0.5, 1000, 500, 1, 100, 0, 0.5 + (0.75 - 0.5) / 4},
-        {"held to a quarter", 0.25, 1000, 250, 100, 1, 0, 0.25},
-        {"no second part", 0.5, 1000, 1000, 10, 10, 0, 0.5},
-        {"no first part", 0.5, 1000, 0, 10, 10, 0, 0.5},
-        {"no time measured", 0.5, 1000, 500, 0, 10, 0, 0.5},
-        {"time not a number", 0.5, 1000, 500, std::nan(""), 10, 0, 0.5},
+        {"held to three quarters",
+         {0.5, 0.5},
+         {500, 500},
+         {1, 100},
+         {0, 0},
+         {0.5 + (0.75 - 0.5) * q, 0.5 - (0.75 - 0.5) * q}},
+        {"held to a quarter", {0.25, 0.75}, {250, 750}, {100, 1}, {0, 0}, {0.25, 0.75}},
+        {"no second part", {0.5, 0.5}, {1000, 0}, {10, 10}, {0, 0}, {0.5, 0.5}},
+        {"no first part", {0.5, 0.5}, {0, 1000}, {10, 10}, {0, 0}, {0.5, 0.5}},
+        {"no time measured", {0.5, 0.5}, {500, 500}, {0, 10}, {0, 0}, {0.5, 0.5}},
+        {"time not a number", {0.5, 0.5}, {500, 500}, {std::nan(""), 10}, {0, 0}, {0.5, 0.5}},
+        // Three parts, the last twice as slow a byte: all end at once at shares 2/5, 2/5, 1/5.
+        {"three parts, a slower last",
+         {1.0 / 3, 1.0 / 3, 1.0 / 3},
+         {300, 300, 300},
+         {10, 10, 20},
+         {0, 0, 0},
+         {(1.0 + 0.4) / 4, (1.0 + 0.4) / 4, (1.0 + 0.2) / 4}},
+        // Four parts, the last two begun 5 ms late at 0.04 ms a byte: all end at F where
+        // 2F / 0.04 + 2 (F - 5) / 0.04 = 1000, F = 12.5; the early parts take 312.5 bytes.
+        {"four parts, two begun late",
+         {0.25, 0.25, 0.25, 0.25},
+         {250, 250, 250, 250},
+         {10, 10, 10, 10},
+         {0, 0, 5, 5},
+         {0.25 + (0.3125 - 0.25) * q, 0.25 + (0.3125 - 0.25) * q, 0.25 - (0.3125 - 0.25) * q,
+          0.25 - (0.3125 - 0.25) * q}},
+        // One part of four far slower: it is held to its least share, an eighth, and the
+        // others share the rest alike.
+        {"four parts, one held to its least",
+         {0.25, 0.25, 0.25, 0.25},
+         {250, 250, 250, 250},
+         {1, 1, 1, 1000},
+         {0, 0, 0, 0},
+         {0.25 + (0.875 / 3 - 0.25) * q, 0.25 + (0.875 / 3 - 0.25) * q,
+          0.25 + (0.875 / 3 - 0.25) * q, 0.25 + (0.125 - 0.25) * q}},
+        {"a part without bytes among three",
+         {0.4, 0.3, 0.3},
+         {400, 0, 600},
+         {10, 10, 10},
+         {0, 0, 0},
+         {0.4, 0.3, 0.3}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_NEAR(kd::NextFirstPartShare(c.was, c.n, c.split, c.firstMs, c.secondMs, c.lagMs),
-                    c.next, 1e-9);
+        const std::vector<double> next = kd::NextPartShares(c.was, c.bytes, c.ms, c.lagMs);
+        ASSERT_EQ(next.size(), c.next.size());
+        double sum = 0;
+        for (size_t k = 0; k < next.size(); ++k) {
+            EXPECT_NEAR(next[k], c.next[k], 1e-9) << "part " << k + 1;
+            EXPECT_GE(next[k], kd::LeastPartShare(next.size()) - 1e-12) << "part " << k + 1;
+            sum += next[k];
+        }
+        EXPECT_NEAR(sum, 1.0, 1e-9);
     }
 }
 
-// A part of a large file whose parse runs out of memory, on either thread: the read fails with
+// A part of a large file whose parse runs out of memory, on any thread: the read fails with
 // its message and nothing of the file is held, and the next read, of the same file or of
 // another, holds that file whole and nothing else.
 std::atomic<int> g_failingPart{0};
@@ -1373,7 +1476,7 @@ void FailPart(int part) {
     if (part == g_failingPart.load()) throw std::bad_alloc();
 }
 
-TEST_F(KeyedStoreTest, AReadOfALargeFileThatRunsOutOfMemoryInEitherPartFailsWhole) {
+TEST_F(KeyedStoreTest, AReadOfALargeFileThatRunsOutOfMemoryInAnyPartFailsWhole) {
     int blocks = 0;
     const std::string body = LargeEscapedText(blocks);
     // The same text with other section names.
@@ -1392,7 +1495,7 @@ TEST_F(KeyedStoreTest, AReadOfALargeFileThatRunsOutOfMemoryInEitherPartFailsWhol
         ~Hook() { keyedstore::detail::SetPartParseForTesting(nullptr); }
     } hook;
     keyedstore::Store store;
-    for (const int part : {1, 2}) {
+    for (int part = 1; part <= static_cast<int>(keyedstore::detail::TextPartCount()); ++part) {
         for (const bool again : {true, false}) {
             SCOPED_TRACE("part " + std::to_string(part) +
                          (again ? ", read again" : ", other file"));

@@ -1,8 +1,9 @@
 #include "platform/keyedstore/keyedformat.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <bit>
 #include <charconv>
 #include <chrono>
@@ -675,115 +676,218 @@ namespace {
 
 using PartClock = std::chrono::steady_clock;
 
-// The share of a large text's bytes that its first part takes, in 65536ths.
-constexpr uint32_t kWholeShare = 65536;
-std::atomic<uint32_t> firstPartShare{kWholeShare / 2};
-
 double Milliseconds(PartClock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
-// Takes what the parse of a text of n bytes split at `split` showed into the share the next
-// is split by.
-void LearnSplit(size_t n, size_t split, PartClock::time_point firstStart,
-                PartClock::time_point firstEnd, PartClock::time_point secondStart,
-                PartClock::time_point secondEnd) {
-    const double was = firstPartShare.load(std::memory_order_relaxed) / double{kWholeShare};
-    const double next = NextFirstPartShare(was, n, split, Milliseconds(firstEnd - firstStart),
-                                           Milliseconds(secondEnd - secondStart),
-                                           Milliseconds(secondStart - firstStart));
-    firstPartShare.store(static_cast<uint32_t>(next * kWholeShare), std::memory_order_relaxed);
+// The shares of the next large text's parts, as the texts parsed before showed them, for texts
+// parsed in `count` parts (0 while none is known).
+struct LearnedShares {
+    std::mutex mutex;
+    size_t count = 0;
+    std::array<double, kMostTextParts> shares{};
+};
+LearnedShares& Learned() {
+    static LearnedShares learned;
+    return learned;
+}
+
+std::vector<double> EqualShares(size_t parts) {
+    return std::vector<double>(parts, 1 / static_cast<double>(parts));
+}
+
+// Holds every share to at least `least` while they still add up to one: those below it are
+// raised to it, and the others lowered in proportion (which may take another below it).
+void HoldToLeast(std::vector<double>& shares, double least) {
+    std::vector<bool> raised(shares.size(), false);
+    for (bool again = true; again;) {
+        again = false;
+        for (size_t k = 0; k < shares.size(); ++k)
+            if (!raised[k] && !(shares[k] >= least)) raised[k] = again = true;
+        double left = 1, rest = 0;
+        size_t others = 0;
+        for (size_t k = 0; k < shares.size(); ++k) {
+            if (raised[k]) {
+                left -= least;
+            } else {
+                rest += shares[k];
+                ++others;
+            }
+        }
+        for (size_t k = 0; k < shares.size(); ++k)
+            shares[k] = raised[k]  ? least
+                        : rest > 0 ? shares[k] * left / rest
+                                   : left / static_cast<double>(others);
+    }
 }
 
 }  // namespace
 
-double NextFirstPartShare(double was, size_t n, size_t split, double firstMs, double secondMs,
-                          double lagMs) {
-    if (split == 0 || split >= n || !(firstMs > 0) || !(secondMs > 0)) return was;
-    // Each part's time a byte; the best split s is where first * s = lag + second * (n - s).
-    const auto bytes = static_cast<double>(n);
-    const double first = firstMs / static_cast<double>(split);
-    const double second = secondMs / static_cast<double>(n - split);
-    const double best =
-        std::clamp((std::max(lagMs, 0.0) + second * bytes) / ((first + second) * bytes),
-                   kLeastFirstPartShare, 1 - kLeastFirstPartShare);
-    return std::clamp((3 * was + best) / 4, kLeastFirstPartShare, 1 - kLeastFirstPartShare);
+size_t TextPartCount() {
+    size_t processors = 0;
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (::sched_getaffinity(0, sizeof set, &set) == 0)
+        processors = static_cast<size_t>(CPU_COUNT(&set));
+    else
+        processors = std::thread::hardware_concurrency();
+    return std::clamp<size_t>(processors, 2, kMostTextParts);
 }
 
-size_t BalancedSplitNear(size_t n) {
-    const double share = firstPartShare.load(std::memory_order_relaxed) / double{kWholeShare};
-    return static_cast<size_t>(static_cast<double>(n) * share);
+std::vector<double> NextPartShares(std::span<const double> was, std::span<const size_t> bytes,
+                                   std::span<const double> ms, std::span<const double> lagMs) {
+    std::vector<double> next(was.begin(), was.end());
+    const size_t parts = was.size();
+    if (parts < 2 || bytes.size() != parts || ms.size() != parts || lagMs.size() != parts)
+        return next;
+    // Each part's bytes a millisecond; all end at once at F where the bytes each would parse by
+    // then, (F - lag) times its speed, add up to the whole text.
+    double n = 0, speeds = 0, lagged = 0;
+    std::vector<double> speed(parts), lag(parts);
+    for (size_t k = 0; k < parts; ++k) {
+        if (bytes[k] == 0 || !(ms[k] > 0)) return next;
+        speed[k] = static_cast<double>(bytes[k]) / ms[k];
+        lag[k] = lagMs[k] > 0 ? lagMs[k] : 0;
+        n += static_cast<double>(bytes[k]);
+        speeds += speed[k];
+        lagged += lag[k] * speed[k];
+    }
+    const double end = (n + lagged) / speeds;
+    std::vector<double> best(parts);
+    for (size_t k = 0; k < parts; ++k) best[k] = std::max(end - lag[k], 0.0) * speed[k] / n;
+    const double least = LeastPartShare(parts);
+    HoldToLeast(best, least);
+    for (size_t k = 0; k < parts; ++k) next[k] = (3 * was[k] + best[k]) / 4;
+    HoldToLeast(next, least);
+    return next;
+}
+
+std::vector<size_t> BalancedPartStarts(size_t n, size_t parts) {
+    std::vector<double> shares = EqualShares(parts);
+    {
+        LearnedShares& learned = Learned();
+        const std::lock_guard<std::mutex> lock(learned.mutex);
+        if (learned.count == parts) std::copy_n(learned.shares.begin(), parts, shares.begin());
+    }
+    std::vector<size_t> starts;
+    double at = 0;
+    for (size_t k = 0; k + 1 < parts; ++k) {
+        at += shares[k];
+        starts.push_back(static_cast<size_t>(static_cast<double>(n) * at));
+    }
+    return starts;
 }
 
 // What a large text's read shares between the window thread, which parses the first part, and
-// the thread that parses the rest (into a table of its own) and then hashes the text as read.
+// the threads that parse the others (each into a table of its own) and then hash the text as
+// read: the first of them the check, and the second (or the first, when there is no second) the
+// content hash.
 struct LaterHashes::Work {
-    // A step of the hash; the bytes of a step that the parsers changed are hashed from a copy.
+    // A step of a hash; the bytes of a step that the parsers changed are hashed from a copy.
     static constexpr size_t kStep = size_t{256} << 10;
 
-    Work(char* text, size_t bytes, size_t at, bool hashCheck, size_t hashedBytes, Table& table)
+    // A part of the text, data[from, to), and what its parse gave; from == to for a thread that
+    // only hashes (a text in one part).
+    struct Part {
+        size_t from = 0, to = 0;
+        Table* table = nullptr;
+        Originals originals;
+        ParseResult result;
+        std::exception_ptr error;
+        PartClock::time_point start, end;
+        std::thread thread;  // none for the first part, nor for one the window thread parsed
+        bool hashesCheck = false, hashesContent = false;
+    };
+
+    Work(char* text, size_t bytes, bool hashCheck, size_t hashedBytes,
+         const std::vector<size_t>& starts, Table& first, std::span<Table> later)
         : data(text),
           n(bytes),
-          split(at),
           check(hashCheck),
           contentBytes(hashedBytes),
-          second(table),
-          copy(new char[kStep]),
+          parts(std::max<size_t>(starts.size(), 2)),
+          checkCopy(new char[kStep]),
+          contentCopy(new char[kStep]),
+          contentDone(hashedBytes == 0),
           pause(KeyedStoreHooks().checkThreadPause),
-          partParse(KeyedStoreHooks().partParse) {}
-
-    void Run() {
-        if (split < n) {
-            try {
-                if (partParse) partParse(2);
-                secondStart = PartClock::now();
-                secondResult = Parser(data, n, second, nullptr, &secondOriginals, split).Run();
-                secondEnd = PartClock::now();
-            } catch (...) {
-                error = std::current_exception();
-            }
+          partParse(KeyedStoreHooks().partParse) {
+        for (size_t k = 0; k < starts.size(); ++k) {
+            parts[k].from = starts[k];
+            parts[k].to = k + 1 < starts.size() ? starts[k + 1] : n;
+            parts[k].table = k == 0 ? &first : &later[k - 1];
         }
+        if (starts.size() == 1) parts[1].from = parts[1].to = n;
+    }
+
+    // Parses part k (on the thread that runs it); what went wrong is kept for the window thread.
+    void Parse(size_t k) {
+        Part& p = parts[k];
+        if (p.from == p.to) return;
+        try {
+            if (partParse) partParse(static_cast<int>(k) + 1);
+            p.start = PartClock::now();
+            p.result = Parser(data, p.to, *p.table, nullptr, &p.originals, p.from, p.to == n).Run();
+            p.end = PartClock::now();
+        } catch (...) {
+            p.error = std::current_exception();
+        }
+    }
+
+    // Part k's thread: its parse, and once every part is parsed whole, the hashes it makes.
+    void RunPart(size_t k) {
+        Parse(k);
         {
             std::unique_lock<std::mutex> lock(mutex);
-            secondDone = true;
+            ++partsDone;
             changed.notify_all();
-            changed.wait(lock, [this] { return firstDone != 0; });
-            if (firstDone < 0 || error) return;
+            changed.wait(lock, [this] { return partsDone == parts.size(); });
+            if (FirstError()) {
+                contentDone = true;
+                changed.notify_all();
+                return;
+            }
         }
-        Hash();
+        const Part& p = parts[k];
+        if (p.hashesContent) HashContent();
+        if (p.hashesCheck) HashCheck();
     }
 
-    // The first part is parsed (ok) or failed: the thread may hash the text, or ends.
-    void FirstDone(bool ok) {
+    // The window thread has parsed `count` parts (the first, and those no thread took).
+    void Parsed(size_t count) {
         const std::lock_guard<std::mutex> lock(mutex);
-        firstDone = ok ? 1 : -1;
+        partsDone += count;
         changed.notify_all();
     }
-    void AwaitSecond() {
+    void AwaitParts() {
         std::unique_lock<std::mutex> lock(mutex);
-        changed.wait(lock, [this] { return secondDone; });
+        changed.wait(lock, [this] { return partsDone == parts.size(); });
+    }
+    // The error of the first part whose parse failed, once every part is parsed.
+    std::exception_ptr FirstError() const {
+        for (const Part& p : parts)
+            if (p.error) return p.error;
+        return nullptr;
     }
 
-    // The ContentHash of data[0, contentBytes) as read, which a kept read waits for, and then
-    // the check of data[0, n), which takes many times as long.
-    void Hash() {
-        if (contentBytes > 0) {
-            ContentLanes lanes;
-            EachStep(contentBytes, [&](size_t at, const char* p, size_t len) {
-                const size_t whole = len - len % kContentBlock;
-                AddContentBlocks(lanes, p, whole);
-                if (at + len == contentBytes)
-                    contentHash = ContentEnd(lanes, p + whole, contentBytes);
-            });
-        }
-        {
-            const std::lock_guard<std::mutex> lock(mutex);
-            contentDone = true;
-            changed.notify_all();
-        }
-        if (!check) return;
+    // The ContentHash of data[0, contentBytes) as read, which a kept read waits for.
+    void HashContent() {
+        ContentLanes lanes;
+        uint64_t hash = 0;
+        EachStep(contentBytes, contentCopy.get(), [&](size_t at, const char* p, size_t len) {
+            const size_t whole = len - len % kContentBlock;
+            AddContentBlocks(lanes, p, whole);
+            if (at + len == contentBytes) hash = ContentEnd(lanes, p + whole, contentBytes);
+        });
+        const std::lock_guard<std::mutex> lock(mutex);
+        contentHash = hash;
+        contentDone = true;
+        changed.notify_all();
+    }
+    // The check of data[0, n), which takes many times as long.
+    void HashCheck() {
         uint64_t h = kCheckSeed;
-        EachStep(n, [&h](size_t, const char* p, size_t len) { h = CheckHash(h, p, len); });
+        EachStep(n, checkCopy.get(),
+                 [&h](size_t, const char* p, size_t len) { h = CheckHash(h, p, len); });
         checkHash = h;
     }
     void AwaitContent() {
@@ -791,47 +895,72 @@ struct LaterHashes::Work {
         changed.wait(lock, [this] { return contentDone; });
     }
 
-    // Calls f(at, bytes, length) for the bytes of data[0, total) as read, a step at a time.
+    // Calls f(at, bytes, length) for the bytes of data[0, total) as read, a step at a time, with
+    // `copy` (kStep bytes) for the steps the parsers changed.
     template <class F>
-    void EachStep(size_t total, F f) {
-        size_t nextFirst = 0, fromFirst = 0, nextSecond = 0, fromSecond = 0;
+    void EachStep(size_t total, char* copy, F f) {
+        std::array<size_t, kMostTextParts> next{}, from{};
         for (size_t at = 0; at < total; at += kStep) {
             if (pause) pause();
             const size_t len = std::min(kStep, total - at);
             const char* p = data + at;
-            if (firstOriginals.Within(at, len, nextFirst) ||
-                secondOriginals.Within(at, len, nextSecond)) {
-                std::memcpy(copy.get(), p, len);
-                firstOriginals.Restore(at, len, copy.get(), nextFirst, fromFirst);
-                secondOriginals.Restore(at, len, copy.get(), nextSecond, fromSecond);
-                p = copy.get();
+            bool changedHere = false;
+            for (size_t k = 0; k < parts.size(); ++k)
+                changedHere = changedHere || parts[k].originals.Within(at, len, next[k]);
+            if (changedHere) {
+                std::memcpy(copy, p, len);
+                for (size_t k = 0; k < parts.size(); ++k)
+                    parts[k].originals.Restore(at, len, copy, next[k], from[k]);
+                p = copy;
             }
             f(at, p, len);
         }
     }
 
+    void JoinAll() {
+        for (Part& p : parts)
+            if (p.thread.joinable()) p.thread.join();
+    }
+
     char* const data;
     const size_t n;
-    const size_t split;  // where the second part starts; n: the text is one part
     const bool check;
     const size_t contentBytes;
-    Table& second;
-    Originals firstOriginals, secondOriginals;
-    ParseResult secondResult;
-    std::exception_ptr error;  // of the second part's parse
+    std::vector<Part> parts;  // made whole before any thread starts: the threads keep places in it
+    const std::unique_ptr<char[]> checkCopy, contentCopy;
     std::mutex mutex;
     std::condition_variable changed;
-    bool secondDone = false;
-    int firstDone = 0;         // 1 parsed, -1 failed
-    bool contentDone = false;  // contentHash is made
-    const std::unique_ptr<char[]> copy;
+    size_t partsDone = 0;
+    bool contentDone;  // contentHash is made (or will not be)
     void (*const pause)();
     void (*const partParse)(int);
     uint64_t checkHash = kCheckSeed;
     uint64_t contentHash = 0;
-    PartClock::time_point secondStart, secondEnd;  // of the second part's parse
-    std::thread thread;                            // last: it starts once the rest is made
 };
+
+namespace {
+
+// Takes what the parse of a text in `count` parts showed into the shares the next is split by
+// (nothing when a part was left out, as two would have started on one section line).
+void LearnShares(const LaterHashes::Work& w, size_t count) {
+    if (w.parts.size() != count) return;
+    std::vector<size_t> bytes;
+    std::vector<double> ms, lag;
+    for (const LaterHashes::Work::Part& p : w.parts) {
+        bytes.push_back(p.to - p.from);
+        ms.push_back(Milliseconds(p.end - p.start));
+        lag.push_back(Milliseconds(p.start - w.parts[0].start));
+    }
+    LearnedShares& learned = Learned();
+    const std::lock_guard<std::mutex> lock(learned.mutex);
+    std::vector<double> was = EqualShares(count);
+    if (learned.count == count) std::copy_n(learned.shares.begin(), count, was.begin());
+    const std::vector<double> next = NextPartShares(was, bytes, ms, lag);
+    std::copy(next.begin(), next.end(), learned.shares.begin());
+    learned.count = count;
+}
+
+}  // namespace
 
 LaterHashes::LaterHashes() = default;
 LaterHashes::~LaterHashes() {
@@ -846,7 +975,7 @@ void LaterHashes::WaitForContent() {
 
 void LaterHashes::Wait() {
     if (!work_) return;
-    if (work_->thread.joinable()) work_->thread.join();
+    work_->JoinAll();
     check = work_->checkHash;
     content = work_->contentHash;
     work_.reset();
@@ -878,56 +1007,68 @@ size_t SecondPartStart(const char* data, size_t n, size_t near) {
     return n;
 }
 
-ParseResult ParseLargeStoreText(char* data, size_t n, Table& t, Table& second, bool check,
-                                size_t contentBytes, size_t near, LaterHashes& later) {
-    later.Wait();
-    // What a read that failed left there, or the memory of the entries t took from it last
+ParseResult ParseLargeStoreText(char* data, size_t n, Table& t, std::span<Table> later, bool check,
+                                size_t contentBytes, std::span<const size_t> near,
+                                LaterHashes& hashes) {
+    hashes.Wait();
+    // What a read that failed left there, or the memory of the entries t took from them last
     // (t is cleared before it is filled again).
-    if (second.Size() != 0 || second.SectionCount() != 0 || second.HoldsLentMemory())
-        second.Clear();
-    const size_t split = SecondPartStart(data, n, near);
-    auto work = std::make_unique<LaterHashes::Work>(data, n, split, check, contentBytes, second);
-    try {
-        work->thread = std::thread([w = work.get()] { w->Run(); });
-    } catch (const std::system_error&) {
+    for (Table& table : later)
+        if (table.Size() != 0 || table.SectionCount() != 0 || table.HoldsLentMemory())
+            table.Clear();
+    // Where each part starts: 0, and the first section line after the part before at or after
+    // each near; a part that would start on the same line as the one before, or at the end, is
+    // left out.
+    std::vector<size_t> starts{0};
+    for (size_t k = 0; k < near.size() && k < later.size() && starts.size() < kMostTextParts; ++k) {
+        const size_t at = SecondPartStart(data, n, std::max(near[k], starts.back() + 1));
+        if (at < n && at > starts.back()) starts.push_back(at);
+    }
+    auto work = std::make_unique<LaterHashes::Work>(data, n, check, contentBytes, starts, t, later);
+    LaterHashes::Work& w = *work;
+    size_t threads = 0;
+    for (size_t k = 1; k < w.parts.size(); ++k) {
+        try {
+            w.parts[k].thread = std::thread([&w, k] { w.RunPart(k); });
+        } catch (const std::system_error&) {
+            break;  // the window thread parses the parts left
+        }
+        ++threads;
+    }
+    if (threads == 0) {
         // No thread to be had: the text is parsed and hashed here.
         uint64_t hash = kCheckSeed;
         const ParseResult r =
             ParseStoreText(data, n, t, check ? &hash : nullptr,
-                           contentBytes > 0 ? &later.content : nullptr, contentBytes);
-        later.check = hash;
+                           contentBytes > 0 ? &hashes.content : nullptr, contentBytes);
+        hashes.check = hash;
         return r;
     }
-    ParseResult r;
-    const PartClock::time_point firstStart = PartClock::now();
-    try {
-        if (work->partParse) work->partParse(1);
-        r = Parser(data, split, t, nullptr, &work->firstOriginals, 0, split == n).Run();
-    } catch (...) {
-        work->FirstDone(false);
-        work->thread.join();
-        throw;
-    }
-    const PartClock::time_point firstEnd = PartClock::now();
-    work->FirstDone(true);
-    work->AwaitSecond();
-    later.work_ = std::move(work);
-    LaterHashes::Work& w = *later.work_;
-    if (w.error) {
-        const std::exception_ptr error = w.error;
-        later.Wait();
+    // The threads read their hashes' share once every part is parsed, which is after this.
+    w.parts[1].hashesCheck = check;
+    w.parts[threads >= 2 ? 2 : 1].hashesContent = contentBytes > 0;
+    w.Parse(0);
+    for (size_t k = threads + 1; k < w.parts.size(); ++k) w.Parse(k);
+    w.Parsed(w.parts.size() - threads);
+    w.AwaitParts();
+    hashes.work_ = std::move(work);
+    if (const std::exception_ptr error = w.FirstError()) {
+        hashes.Wait();
         std::rethrow_exception(error);
     }
-    LearnSplit(n, split, firstStart, firstEnd, w.secondStart, w.secondEnd);
-    if (split < n) {
+    LearnShares(w, near.size() + 1);
+    ParseResult r = w.parts[0].result;
+    for (size_t k = 1; k < w.parts.size(); ++k) {
+        const LaterHashes::Work::Part& p = w.parts[k];
+        if (p.from == p.to) continue;
         try {
-            t.AppendParsed(second, data);
+            t.AppendParsed(*p.table, data);
         } catch (...) {
-            later.Wait();
+            hashes.Wait();
             throw;
         }
-        r.skipped += w.secondResult.skipped;
-        r.records += w.secondResult.records;
+        r.skipped += p.result.skipped;
+        r.records += p.result.records;
     }
     return r;
 }

@@ -4,8 +4,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/keyedstore/keyedtable.h"
 
@@ -56,7 +58,7 @@ inline constexpr uint64_t kCheckSeed = 0xcbf29ce484222325ull;
 // instructions (an exclusive or straight from memory into the low byte, and the multiply)
 // instead of three, which leaves more of the processor's window to the parser around it.
 // A build with ThreadSanitizer takes the plain loop: the sanitizer sees no read an assembler
-// statement makes, and the check of a large text is made on a second thread.
+// statement makes, and the check of a large text is made on a thread of its own.
 #if defined(__SANITIZE_THREAD__)
 #define DARVELLO_THREAD_SANITIZER 1
 #elif defined(__has_feature)
@@ -118,18 +120,24 @@ void AddContentBlocks(ContentLanes& lanes, const char* p, size_t n);
 uint64_t ContentEnd(const ContentLanes& lanes, const char* rest, size_t total);
 uint64_t ContentHash(const char* p, size_t n);
 
-// A text of at least this many bytes is parsed in two parts at once, and its check hashed on a
-// second thread after the parse, while its records are read: the hash takes one multiplication
+// A text of at least this many bytes is parsed in parts at once, and its check hashed on a
+// thread after the parse, while its records are read: the hash takes one multiplication
 // after another for each byte, about as long as the parse, and nothing can shorten that chain.
 // A smaller text is hashed by the parser itself, line by line, which costs less than starting
 // a thread.
 inline constexpr size_t kLargeTextBytes = size_t{1} << 20;
+// The most parts a large text is parsed in.
+inline constexpr size_t kMostTextParts = 4;
 
-// What the tests install to hold back that thread: called on it before each step of its hash
-// (nullptr, as at start: nothing).
+// The parts a large text is parsed in: one for each processor the program may run on, two at
+// least (the second part's thread then also makes the hashes) and kMostTextParts at most.
+size_t TextPartCount();
+
+// What the tests install to hold back the hashing threads: called on them before each step of
+// a hash (nullptr, as at start: nothing).
 void SetCheckThreadPauseForTesting(void (*pause)());
 // What the tests install to fail the parse of a part of a large text: called, on the thread that
-// parses it, before part 1 (the first) or part 2 is parsed; it may throw std::bad_alloc.
+// parses it, before part k is parsed (1 the first); it may throw std::bad_alloc.
 void SetPartParseForTesting(void (*hook)(int part));
 
 // Reads store text into t, decoding it in place in data[0, n); entries of t
@@ -142,22 +150,22 @@ void SetPartParseForTesting(void (*hook)(int part));
 ParseResult ParseStoreText(char* data, size_t n, Table& t, uint64_t* check = nullptr,
                            uint64_t* content = nullptr, size_t contentBytes = 0);
 
-// The hashes of a text that ParseLargeStoreText parsed, made on a thread of its own from the
+// The hashes of a text that ParseLargeStoreText parsed, made on threads of their own from the
 // bytes as they were read: `check` the CheckHash of data[0, n) when asked for, `content` the
 // ContentHash of data[0, contentBytes) when asked for, set once Wait returns. The text must
 // stay alive, and unchanged, until then.
 class LaterHashes {
   public:
     LaterHashes();
-    ~LaterHashes();  // waits for the thread
+    ~LaterHashes();  // waits for the threads
     LaterHashes(const LaterHashes&) = delete;
     LaterHashes& operator=(const LaterHashes&) = delete;
 
-    // Whether the thread may still be at work.
+    // Whether a thread may still be at work.
     bool Pending() const { return work_ != nullptr; }
-    // Waits for `content`, which the thread makes first.
+    // Waits for `content`.
     void WaitForContent();
-    // Waits for the thread to end.
+    // Waits for the threads to end.
     void Wait();
 
     uint64_t check = kCheckSeed;
@@ -166,43 +174,48 @@ class LaterHashes {
     struct Work;
 
   private:
-    friend ParseResult ParseLargeStoreText(char*, size_t, Table&, Table&, bool, size_t, size_t,
-                                           LaterHashes&);
+    friend ParseResult ParseLargeStoreText(char*, size_t, Table&, std::span<Table>, bool, size_t,
+                                           std::span<const size_t>, LaterHashes&);
     std::unique_ptr<Work> work_;
 };
 
-// Where the second part of a text is parsed from: the first section line at or after `near`
+// Where a later part of a text is parsed from: the first section line at or after `near`
 // (and after the first byte); n when there is none.
 size_t SecondPartStart(const char* data, size_t n, size_t near);
 
-// The `near` of ParseLargeStoreText for a large text of n bytes, so that its two parts take
-// about as long to parse: the bytes of a text do not all take alike long (the end of a design
-// file holds the libraries and symbols, whose lines take longer than those of the items before
-// them), so each large text parsed tells from its parts' times where the next is split (by
-// NextFirstPartShare). Half at first. Where a text is split changes nothing of what it gives.
-size_t BalancedSplitNear(size_t n);
+// The `near`s of ParseLargeStoreText for a large text of n bytes in `parts` parts (at least
+// two), so that its parts take about as long to parse: the bytes of a text do not all take
+// alike long (the end of a design file holds the libraries and symbols, whose lines take longer
+// than those of the items before them), so each large text parsed tells from its parts' times
+// where the next is split (by NextPartShares). Equal parts at first, and after a text parsed in
+// another number of parts. Where a text is split changes nothing of what it gives.
+std::vector<size_t> BalancedPartStarts(size_t n, size_t parts);
 
-// The least share of a large text's bytes that either part takes.
-inline constexpr double kLeastFirstPartShare = 0.25;
-// The share of the next large text's bytes that its first part takes, after a text of n bytes
-// split at `split` by share `was` whose first part took firstMs to parse, and its second
-// secondMs, begun lagMs after the first: a quarter of the way from `was` to the share at which
-// both parts would have ended at once (times vary from read to read, and one text unlike the
-// others moves it only so far), within kLeastFirstPartShare of either end. `was` itself when the
+// The least share of a large text's bytes that any of its `parts` parts takes: a quarter of an
+// equal share's twice (a quarter of the text in two parts).
+inline double LeastPartShare(size_t parts) {
+    return 0.5 / static_cast<double>(parts);
+}
+// The shares of the next large text's bytes that its parts take, after a text whose parts were
+// to take the shares `was` and took `bytes` bytes, parsed in `ms` milliseconds each, begun
+// `lagMs` after the first: a quarter of the way from `was` to the shares at which all parts would
+// have ended at once (each at its own time a byte; times vary from read to read, and one text
+// unlike the others moves them only so far), each at least LeastPartShare. `was` itself when the
 // times tell nothing.
-double NextFirstPartShare(double was, size_t n, size_t split, double firstMs, double secondMs,
-                          double lagMs);
+std::vector<double> NextPartShares(std::span<const double> was, std::span<const size_t> bytes,
+                                   std::span<const double> ms, std::span<const double> lagMs);
 
-// ParseStoreText for a large text: the part from the first section line at or after `near` on
-// is parsed at the same time on a thread of its own into `second` (any table, left empty), and
-// then taken into t as if one parser had read the whole text. t may keep entries in the memory
-// of `second`, which must therefore not be cleared before t, nor parsed into again (the next
-// ParseLargeStoreText clears it first, so t must be cleared before that too). That thread then
-// hashes the text as read into `later` (the check when `check`, the content hash when contentBytes
-// > 0) while the caller goes on. Where no thread can be had, the text is parsed and hashed here,
-// and `later` holds the hashes at once. Throws std::bad_alloc when memory runs out, with no thread
-// left running.
-ParseResult ParseLargeStoreText(char* data, size_t n, Table& t, Table& second, bool check,
-                                size_t contentBytes, size_t near, LaterHashes& later);
+// ParseStoreText for a large text: the parts from the first section line at or after each of
+// `near` (in order) on are parsed at the same time, each on a thread of its own into a table
+// of `later` (one for each near, left empty), and then taken into t as if one parser had read
+// the whole text. t may keep entries in the memory of those tables, which must therefore not be
+// cleared before t, nor parsed into again (the next ParseLargeStoreText clears them first, so t
+// must be cleared before that too). The threads then hash the text as read into `hashes` (the
+// check when `check`, the content hash when contentBytes > 0) while the caller goes on. Where no
+// thread can be had, the text is parsed and hashed here, and `hashes` holds the hashes at once.
+// Throws std::bad_alloc when memory runs out, with no thread left running.
+ParseResult ParseLargeStoreText(char* data, size_t n, Table& t, std::span<Table> later, bool check,
+                                size_t contentBytes, std::span<const size_t> near,
+                                LaterHashes& hashes);
 
 }  // namespace keyedstore::detail

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <climits>
@@ -13,6 +14,7 @@
 #include <cstring>
 #include <new>
 #include <random>
+#include <span>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -133,9 +135,9 @@ struct Store::Impl {
 
     Mode mode = Mode::Closed;
     Table table;
-    Table second;             // the later part of a large file as it is parsed; it keeps the
-                              // memory of the entries `table` took from it until it is parsed
-                              // into again, after `table` is let go
+    // The later parts of a large file as they are parsed; they keep the memory of the entries
+    // `table` took from them until they are parsed into again, after `table` is let go.
+    std::array<Table, detail::kMostTextParts - 1> laterParts;
     detail::Block readBuf;    // the file as read, decoded in place
     detail::Block spareRead;  // the memory of the file read before, for the next
     detail::ByteArena arena;  // keys and texts of a file being written
@@ -157,9 +159,9 @@ struct Store::Impl {
     size_t readSize = 0;
     bool kept = false;
     bool keptAsRead = false;  // taken without the file read again (KeptRead::AsRead)
-    // The hashes of a large file read, made on a thread after its parse (detail::LaterHashes)
+    // The hashes of a large file read, made on threads after its parse (detail::LaterHashes)
     // while its records are read; Settle takes them into `check` (against checkValue) and
-    // readHash. Last, so that the thread ends before the bytes it reads go.
+    // readHash. Last, so that the threads end before the bytes they read go.
     detail::LaterHashes later;
     uint64_t checkValue = 0;
     bool checkLater = false;
@@ -222,9 +224,10 @@ struct Store::Impl {
         if (hasCheck) n = checkStart;
         detail::ParseResult r;
         if (n >= detail::kLargeTextBytes) {
-            r = detail::ParseLargeStoreText(readBuf.data(), n, table, second, hasCheck,
-                                            hashContent ? bytes : 0, detail::BalancedSplitNear(n),
-                                            later);
+            const size_t parts = detail::TextPartCount();
+            r = detail::ParseLargeStoreText(
+                readBuf.data(), n, table, std::span<Table>(laterParts).first(parts - 1), hasCheck,
+                hashContent ? bytes : 0, detail::BalancedPartStarts(n, parts), later);
             checkLater = hasCheck;
             contentLater = hashContent;
         } else {
