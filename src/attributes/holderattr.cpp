@@ -279,7 +279,7 @@ void ApplyPipeAttributeForm(int32_t index, int16_t angleEdited, const HolderAttr
     }
 
     // 6 and 7a. Weight and trims.
-    const float oldTrim = p.TrimL;
+    const float oldTrim = p.TrimL, oldTrimR = p.TrimR;
     double v = 0;
     if (read.Number("Weight:", shown.PipeWeight, f.PipeWeight, metric ? kPoundsPerKilo : 1.0, v))
         StoreSingle(p.Weight, v);
@@ -289,6 +289,7 @@ void ApplyPipeAttributeForm(int32_t index, int16_t angleEdited, const HolderAttr
         StoreSingle(p.TrimR, v);
 
     // 7b. The place, from the origin of the position's own drawing.
+    const float oldX = p.X, oldY = p.Y, oldLabelX = p.LabelX, oldLabelY = p.LabelY;
     float ox = 0, oy = 0;
     MeasuringOrigin(p.Page, ox, oy);
     const bool pageMoved = p.Page != oldPage;
@@ -382,10 +383,10 @@ void ApplyPipeAttributeForm(int32_t index, int16_t angleEdited, const HolderAttr
         p.Connector = f.ConnEndLast ? -1 : 0;
 
     // 9. What changed.
-    const float dTrim = p.TrimL - oldTrim;
+    float dTrim = p.TrimL - oldTrim;
     if (std::fabs(dX) < 0.1F) dX = 0;
     if (std::fabs(dY) < 0.1F) dY = 0;
-    const bool trimUnchanged = std::fabs(dTrim) < 0.1F;
+    bool trimUnchanged = std::fabs(dTrim) < 0.1F;
 
     // 10. Tilt.
     if (f.PipeTiltAngle >= 0 && f.PipeTiltAngle != shown.PipeTiltAngle)
@@ -402,8 +403,27 @@ void ApplyPipeAttributeForm(int32_t index, int16_t angleEdited, const HolderAttr
             faults.Add("Angle:", f.PipeAngle);
         }
         angleDelta = a - p.Orientation;
+        const int16_t oldAngle = p.Orientation;
         p.Orientation = static_cast<int16_t>(a);
-        MoveHungInstruments(index, dX, dY, angleDelta, a, dTrim, trimUnchanged);
+        // A change that would take the position's label, or a unit hung on it, beyond the drawing
+        // is refused, and the position keeps its place, angle and trims: the next open of the
+        // design would leave that position or unit out.
+        std::string refusal = GeometryNumberRefusal("The label of the position (X)", p.LabelX);
+        if (refusal.empty())
+            refusal = GeometryNumberRefusal("The label of the position (Y)", p.LabelY);
+        if (refusal.empty()) refusal = HungMoveRefusal(index, dX, dY, angleDelta);
+        if (refusal.empty()) {
+            MoveHungInstruments(index, dX, dY, angleDelta, a, dTrim, trimUnchanged);
+        } else {
+            faults.AddRefusal(refusal + " The position keeps its place, angle and trims.");
+            p.X = oldX, p.Y = oldY, p.LabelX = oldLabelX, p.LabelY = oldLabelY;
+            p.Orientation = oldAngle;
+            p.TrimL = oldTrim, p.TrimR = oldTrimR;
+            dX = dY = 0;
+            angleDelta = 0;
+            dTrim = 0;
+            trimUnchanged = true;
+        }
     }
 
     // 12 and 13.

@@ -13,6 +13,7 @@
 #include "model/plot_positions.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
+#include "model/sheets_drawing.h"
 #include "platform/surface/recordingsurface.h"
 #include "render/aiming.h"
 #include "render/geometry.h"
@@ -155,6 +156,32 @@ void MoveHungInstruments(int32_t position, float dX, float dY, int32_t angleDelt
         if (now.X != oldX || now.Y != oldY || newHeight != oldHeight)
             putdown::FollowCablePoints(now.X, now.Y, newHeight, oldX, oldY, oldHeight);
     }
+}
+
+std::string HungMoveRefusal(int32_t position, float dX, float dY, int32_t angleDelta) {
+    if (!LightingPositions.InRange(position) || !Instruments.IsCreated()) return {};
+    const LightingPosition& pos = LightingPositions(position);
+    const bool pipeHeight = pos.Type != kRigLadder && pos.Type != kRigBoom;
+    for (int32_t i = 1; i <= Instruments.UBound(); ++i) {
+        const Instrument& unit = Instruments(i);
+        if (!HungOn(unit, position) || unit.Flag != 0) continue;
+        // The place as MoveHungInstruments makes it (a focus that marks the unit goes along).
+        float x = unit.X, y = unit.Y;
+        x += dX;
+        y += dY;
+        if (angleDelta != 0)
+            ResumeNextStep(
+                [&] { RotatePoint(static_cast<int16_t>(angleDelta), pos.X, pos.Y, x, y); });
+        const std::string field = "The place of the instrument " + unit.Number + " hung on it";
+        std::string refusal = GeometryNumberRefusal(field + " (X)", x);
+        if (refusal.empty()) refusal = GeometryNumberRefusal(field + " (Y)", y);
+        if (refusal.empty() && !pipeHeight)
+            refusal =
+                GeometryNumberRefusal("The trim of the instrument " + unit.Number + " hung on it",
+                                      double{HungUnitTrim(pos, x, y, unit.Trim)} * 12.0);
+        if (!refusal.empty()) return refusal;
+    }
+    return {};
 }
 
 void SetHungInstrumentTrims(int32_t position) {

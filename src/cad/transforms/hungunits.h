@@ -6,6 +6,7 @@
 // shown, and the cable points attached at them follow their place and height. Each step that
 // fails is left out and the next one runs.
 #include <cstdint>
+#include <string>
 
 // Every unit hung on the position, deleted ones too, takes the position's Page; one that leaves
 // the drawing shown is erased from the plan.
@@ -26,6 +27,15 @@ void MoveHungInstrumentsToPage(int32_t position);
 //   whether or not the 3D view is shown.
 void MoveHungInstruments(int32_t position, float dX, float dY, int32_t angleDelta, int32_t angle,
                          float dTrim, bool trimUnchanged);
+
+// The check a change of the position passes before MoveHungInstruments and SetHungInstrumentTrims
+// take its units along: the position already holds its new place, angle and trims, and its units
+// their old places. "" when every live unit hung on it keeps its place (moved by (dX, dY) and
+// turned by `angleDelta` about the position's start point) and, on a ladder or boom, its trim
+// within the drawing; otherwise the sentence of GeometryNumberRefusal naming the first unit that
+// would not, for the caller to show before it changes nothing (the next open of the design would
+// leave that unit out).
+std::string HungMoveRefusal(int32_t position, float dX, float dY, int32_t angleDelta);
 
 // A ladder's or boom's units, deleted ones too, hang at the position's TrimL less (ladder) or
 // plus (boom) their distance from its start point along the position's own axis, in feet. Other

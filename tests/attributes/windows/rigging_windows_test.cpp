@@ -18,6 +18,7 @@
 
 #include "attributes/windows/listed_window.h"
 #include "model/currentstate.h"
+#include "model/plot_instrument.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
 #include "model/programvalues.h"
@@ -437,6 +438,82 @@ TEST_F(RiggingWindowsTest, APlaceOrLengthBeyondTheDrawingIsRefusedNamingItsBox) 
         EXPECT_FLOAT_EQ(Rulers(r).X, ruler.X);
         EXPECT_FLOAT_EQ(Rulers(r).Length, ruler.Length);
         EXPECT_FLOAT_EQ(TextItems(t).Y, text.Y);
+    }
+}
+
+// A change of a lighting position that would take a unit hung on it, or its label, beyond the
+// drawing (a move to the drawing's edge, a turn there, a ladder's trim) is refused by OK naming
+// the unit or the label, and the position and its units keep every field: the next open of the
+// design would leave that unit, or the position, out. A move within the drawing takes the unit
+// along.
+TEST_F(RiggingWindowsTest, AChangeThatWouldTakeAHungUnitOrTheLabelBeyondTheDrawingIsRefused) {
+    using Box = std::function<QLineEdit*(frmHolderAttr&)>;
+    struct Case {
+        const char* name;
+        int16_t kind;
+        float x;               // the position's start (its label 20 inches above it)
+        float unitDx, unitDy;  // the unit hung on it, from its start; no unit when both are 0
+        float labelDx;         // the label, from its start
+        Box box;
+        const char* text;
+        const char* says;  // nullptr: taken
+    };
+    const Box posX = [](frmHolderAttr& w) { return w.PosX; };
+    const Box angle = [](frmHolderAttr& w) { return w.PipeAngle->lineEdit(); };
+    const Box trim = [](frmHolderAttr& w) { return w.PipeTrim[0]; };
+    // The drawing reaches 12,000,000 inches from its origin.
+    const std::vector<Case> cases = {
+        {"moved to the edge", kRigPipe, 240, 120, 0, 0, posX, "999995",
+         "The place of the instrument 7 hung on it (X) (1000005 feet) is beyond the drawing"},
+        {"turned at the edge", kRigPipe, 11999900, 0, 200, 0, angle, "270",
+         "The place of the instrument 7 hung on it (X) ("},
+        {"the label moved past the edge", kRigPipe, 240, 0, 0, 200, posX, "999995",
+         "The label of the position (X) ("},
+        {"a ladder's unit trimmed past the edge", kRigLadder, 240, 0, 120, 0, trim, "-999999.5",
+         "The trim of the instrument 7 hung on it (-1000009.5 feet) is beyond the drawing"},
+        {"moved within the drawing", kRigPipe, 240, 120, 0, 0, posX, "30", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LightingPositions.ReDim(0);
+        Instruments.ReDim(0);
+        const int32_t p = Position(c.kind);
+        LightingPosition& pos = LightingPositions(p);
+        pos.X = c.x;
+        pos.LabelX = c.x + c.labelDx;
+        int32_t u = 0;
+        if (c.unitDx != 0 || c.unitDy != 0) {
+            u = Instruments.Grow();
+            Instrument& unit = Instruments(u);
+            unit.Number = "7", unit.Page = 1, unit.Layer = 1, unit.HolderNumber = p;
+            unit.X = c.x + c.unitDx, unit.Y = pos.Y + c.unitDy, unit.Trim = pos.TrimL;
+        }
+        const LightingPosition before = LightingPositions(p);
+        const Instrument unitBefore = u > 0 ? Instruments(u) : Instrument{};
+        frmHolderAttr holder;
+        holder.LoadPosition(p);
+        holder.show();
+        QLineEdit* box = c.box(holder);
+        ASSERT_NE(box, nullptr);
+        box->setText(QString::fromLatin1(c.text));
+        ScriptedUi ui;
+        if (c.says != nullptr) ui.AnswerMessageBox(vbOK);
+        holder.OKHolderAttr->click();
+        if (c.says == nullptr) {
+            EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
+            EXPECT_FLOAT_EQ(LightingPositions(p).X, 360);
+            EXPECT_FLOAT_EQ(Instruments(u).X, 480) << "the unit goes along";
+            continue;
+        }
+        ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
+        const std::string& said = ui.Prompts()[0].text;
+        EXPECT_EQ(said.rfind(c.says, 0), 0u) << said;
+        EXPECT_NE(said.find("The position keeps its place, angle and trims."), std::string::npos)
+            << said;
+        EXPECT_TRUE(LightingPositions(p) == before) << "the position changed";
+        if (u > 0) {
+            EXPECT_TRUE(Instruments(u) == unitBefore) << "the unit changed";
+        }
     }
 }
 
