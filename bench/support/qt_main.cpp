@@ -7,10 +7,11 @@
 #include <QApplication>
 
 #include "benchchild.h"
+#include "ui/common/application.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    DarvelloApplication app(argc, argv);
     if (const int child = benchchild::RunNamedStep(); child >= 0) return child;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

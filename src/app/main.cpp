@@ -1,11 +1,11 @@
 // Darvello: the program's entry point.
-#include <QApplication>
 #include <string>
 #include <vector>
 
 #include "shell/programstate.h"
 #include "shell/startup.h"
 #include "ui/cad/frmCAD.h"
+#include "ui/common/application.h"
 #include "ui/common/windowfont.h"
 #include "ui/online/frmCloudServices.h"
 #include "ui/qt/keyring_qt.h"
@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
     ResetProgramState();
     // The web pages of the cloud window share the windows' OpenGL contexts.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication app(argc, argv);
+    DarvelloApplication app(argc, argv);
     PinWindowFont();
     QtUserInterface ui;
     SetUserInterface(&ui);

@@ -1,15 +1,18 @@
 #pragma once
 // The one application object the Qt tests of a test program share, made on
-// first use (tests run offscreen), and the ink count of a rendered picture.
+// first use (tests run offscreen): the program's own, which tells an error an event
+// handler lets escape; and the ink count of a rendered picture.
 #include <QApplication>
 #include <QImage>
+
+#include "ui/common/application.h"
 
 inline void EnsureApplication() {
     if (QApplication::instance() == nullptr) {
         static int argc = 1;
         static char name[] = "darvello_tests";
         static char* argv[] = {name, nullptr};
-        new QApplication(argc, argv);
+        new DarvelloApplication(argc, argv);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "testing/xvfb_session.h"
+#include "ui/common/application.h"
 
 namespace xvfbtest {
 
@@ -28,7 +29,7 @@ class VirtualDisplayEnvironment : public ::testing::Environment {
         static int argc = 1;
         static char name[] = "darvello_tests";
         static char* argv[] = {name, nullptr};
-        app_ = std::make_unique<QApplication>(argc, argv);
+        app_ = std::make_unique<DarvelloApplication>(argc, argv);
     }
     void TearDown() override {
         app_.reset();
@@ -42,7 +43,7 @@ class VirtualDisplayEnvironment : public ::testing::Environment {
 
   private:
     std::unique_ptr<XvfbSession> session_;
-    std::unique_ptr<QApplication> app_;
+    std::unique_ptr<DarvelloApplication> app_;
     static inline QString error_;
 };
 

@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 #include "base/resumenext.h"
 #include "model/sheets_drawing.h"
@@ -178,7 +179,11 @@ void ClearEditFields(QWidget* window) {
 }
 
 void ReportEventError(const std::exception& error) {
-    MsgBox(ResumeNext::AsVbError(error).Description(), vbOKOnly);
+    // Memory run out is told as the run-time error it is, whose sentence says what to do.
+    const VbError told = dynamic_cast<const std::bad_alloc*>(&error) != nullptr
+                             ? VbError(7, "Out of memory")
+                             : ResumeNext::AsVbError(error);
+    MsgBox(told.Description(), vbOKOnly);
 }
 
 QString ResourceText(int id) {

@@ -30,6 +30,7 @@
 #include "testing/test_images.h"
 #include "testing/xvfb_session.h"
 #include "ui/cad/frmCAD.h"
+#include "ui/common/application.h"
 #include "ui/shell/frmMain.h"
 #include "ui/shell/startupwindows.h"
 
@@ -48,7 +49,7 @@ void EnsureQtApplication() {
         static int argc = 1;
         static char name[] = "test_app_ui";
         static char* argv[] = {name, nullptr};
-        new QApplication(argc, argv);
+        new DarvelloApplication(argc, argv);
     }
 }
 

@@ -28,6 +28,7 @@
 #include "storage/symbolfile.h"
 #include "testing/scripted_ui.h"
 #include "ui/cad/frmCAD.h"
+#include "ui/common/application.h"
 #include "ui/common/formhelpers.h"
 #include "ui/shell/frmMain.h"
 
@@ -37,7 +38,8 @@ inline QApplication& TestApplication() {
     static int argc = 1;
     static char name[] = "test_cad_ui";
     static char* argv[] = {name, nullptr};
-    static QApplication* app = QApplication::instance() ? nullptr : new QApplication(argc, argv);
+    static QApplication* app =
+        QApplication::instance() ? nullptr : new DarvelloApplication(argc, argv);
     return app ? *app : *qApp;
 }
 

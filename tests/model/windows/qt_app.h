@@ -6,10 +6,13 @@
 #include <QApplication>
 #include <memory>
 
+#include "ui/common/application.h"
+
 class ModelWindowsQtApp : public testing::Environment {
   public:
     void SetUp() override {
-        if (!QCoreApplication::instance()) app_ = std::make_unique<QApplication>(argc_, argv_);
+        if (!QCoreApplication::instance())
+            app_ = std::make_unique<DarvelloApplication>(argc_, argv_);
     }
     void TearDown() override { app_.reset(); }
 
@@ -17,5 +20,5 @@ class ModelWindowsQtApp : public testing::Environment {
     int argc_ = 1;
     char name_[15] = "test_model_ui";
     char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QApplication> app_;
+    std::unique_ptr<DarvelloApplication> app_;
 };

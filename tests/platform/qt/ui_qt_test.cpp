@@ -22,6 +22,7 @@
 #include <string>
 
 #include "testing/test_images.h"
+#include "ui/common/application.h"
 
 namespace {
 
@@ -30,7 +31,8 @@ namespace {
 class QtApplicationEnvironment : public testing::Environment {
   public:
     void SetUp() override {
-        if (!QCoreApplication::instance()) app_ = std::make_unique<QApplication>(argc_, argv_);
+        if (!QCoreApplication::instance())
+            app_ = std::make_unique<DarvelloApplication>(argc_, argv_);
     }
     void TearDown() override { app_.reset(); }
 
@@ -38,7 +40,7 @@ class QtApplicationEnvironment : public testing::Environment {
     int argc_ = 1;
     char name_[17] = "test_platform_ui";
     char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QApplication> app_;
+    std::unique_ptr<DarvelloApplication> app_;
 };
 [[maybe_unused]] testing::Environment* const kQtApplication =
     testing::AddGlobalTestEnvironment(new QtApplicationEnvironment);

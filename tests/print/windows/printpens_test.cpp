@@ -33,6 +33,7 @@
 #include "shell/programstate.h"
 #include "testing/scripted_ui.h"
 #include "testing/test_images.h"
+#include "ui/common/application.h"
 #include "ui/qt/print_qt.h"
 
 namespace {
@@ -41,7 +42,8 @@ QApplication& App() {
     static int argc = 1;
     static char name[] = "test_print_ui";
     static char* argv[] = {name, nullptr};
-    static QApplication* app = QApplication::instance() ? nullptr : new QApplication(argc, argv);
+    static QApplication* app =
+        QApplication::instance() ? nullptr : new DarvelloApplication(argc, argv);
     return app ? *app : *qApp;
 }
 

@@ -16,6 +16,8 @@
 #include <QTextEdit>
 #include <memory>
 
+#include "ui/common/application.h"
+
 namespace {
 
 class FormHelpersTest : public ::testing::Test {
@@ -25,7 +27,7 @@ class FormHelpersTest : public ::testing::Test {
             static int argc = 1;
             static char name[] = "formhelpers_test";
             static char* argv[] = {name, nullptr};
-            new QApplication(argc, argv);
+            new DarvelloApplication(argc, argv);
         }
     }
     void SetUp() override {

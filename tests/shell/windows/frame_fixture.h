@@ -16,6 +16,7 @@
 #include "shell/programstate.h"
 #include "shell/toolbar.h"
 #include "shell/windowcommands.h"
+#include "ui/common/application.h"
 #include "ui/reports/reportsregistry.h"
 #include "ui/shell/frmMain.h"
 
@@ -23,7 +24,8 @@ inline QApplication& TestApplication() {
     static int argc = 1;
     static char name[] = "test_shell_ui";
     static char* argv[] = {name, nullptr};
-    static QApplication* app = QApplication::instance() ? nullptr : new QApplication(argc, argv);
+    static QApplication* app =
+        QApplication::instance() ? nullptr : new DarvelloApplication(argc, argv);
     return app ? *app : *qApp;
 }
 

@@ -5,6 +5,8 @@
 #include <QString>
 #include <ostream>
 
+#include "ui/common/application.h"
+
 // Shows a QString as its text in test failure messages.
 inline void PrintTo(const QString& text, std::ostream* os) {
     *os << '"' << text.toStdString() << '"';
@@ -17,7 +19,7 @@ inline void EnsureQtApplication() {
         static int argc = 1;
         static char name[] = "test_shell_ui";
         static char* argv[] = {name, nullptr};
-        new QApplication(argc, argv);
+        new DarvelloApplication(argc, argv);
     }
 }
 
