@@ -165,6 +165,15 @@ class BlockList {
         from.Clear();
         return filled;
     }
+    // Adds `delta` to every item (of a list of numbers), a block at a time.
+    void AddToEach(T delta) {
+        size_t left = size_;
+        for (T* block : blocks_) {
+            const size_t n = std::min(left, kBlock);
+            for (size_t i = 0; i < n; ++i) block[i] += delta;
+            left -= n;
+        }
+    }
     // Takes back the item appended last.
     void DropLast() {
         --size_;
@@ -461,7 +470,7 @@ class Table {
             }
         }
         const auto sectionFrom = static_cast<uint32_t>(sections_.size());
-        for (size_t i = 0; i < later.sectionOf_.size(); ++i) later.sectionOf_[i] += sectionFrom;
+        later.sectionOf_.AddToEach(sectionFrom);
         const size_t before = entries_.size();
         const size_t filled = entries_.TakeBlocks(later.entries_, Entry{});
         sectionOf_.TakeBlocks(later.sectionOf_, kNoSection);
