@@ -692,8 +692,12 @@ LearnedShares& Learned() {
     return learned;
 }
 
-std::vector<double> EqualShares(size_t parts) {
-    return std::vector<double>(parts, 1 / static_cast<double>(parts));
+// The learnt shares of a text in `parts` parts, or equal shares when none are learnt for that
+// many parts. The caller holds learned.mutex.
+std::vector<double> SharesOf(const LearnedShares& learned, size_t parts) {
+    std::vector<double> shares(parts, 1 / static_cast<double>(parts));
+    if (learned.count == parts) std::copy_n(learned.shares.begin(), parts, shares.begin());
+    return shares;
 }
 
 // Holds every share to at least `least` while they still add up to one: those below it are
@@ -763,11 +767,11 @@ std::vector<double> NextPartShares(std::span<const double> was, std::span<const 
 }
 
 std::vector<size_t> BalancedPartStarts(size_t n, size_t parts) {
-    std::vector<double> shares = EqualShares(parts);
+    std::vector<double> shares;
     {
         LearnedShares& learned = Learned();
         const std::lock_guard<std::mutex> lock(learned.mutex);
-        if (learned.count == parts) std::copy_n(learned.shares.begin(), parts, shares.begin());
+        shares = SharesOf(learned, parts);
     }
     std::vector<size_t> starts;
     double at = 0;
@@ -953,9 +957,7 @@ void LearnShares(const LaterHashes::Work& w, size_t count) {
     }
     LearnedShares& learned = Learned();
     const std::lock_guard<std::mutex> lock(learned.mutex);
-    std::vector<double> was = EqualShares(count);
-    if (learned.count == count) std::copy_n(learned.shares.begin(), count, was.begin());
-    const std::vector<double> next = NextPartShares(was, bytes, ms, lag);
+    const std::vector<double> next = NextPartShares(SharesOf(learned, count), bytes, ms, lag);
     std::copy(next.begin(), next.end(), learned.shares.begin());
     learned.count = count;
 }

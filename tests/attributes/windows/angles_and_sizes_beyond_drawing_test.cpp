@@ -32,14 +32,6 @@
 
 namespace {
 
-template <class R>
-int32_t Live(const VbArray<R>& table) {
-    int32_t n = 0;
-    if (table.IsCreated())
-        for (int32_t i = 1; i <= table.UBound(); ++i) n += table(i).Flag == 0;
-    return n;
-}
-
 class BeyondTheDrawingTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -108,7 +100,7 @@ TEST_F(BeyondTheDrawingTest, ASymbolTextSizePastedBeyondTheDrawingIsRefused) {
     EXPECT_TRUE(SymbolPlacements(1) == before);
     ReopenedDesign file;
     file.SaveAndReopen();
-    EXPECT_EQ(Live(SymbolPlacements), 1);
+    EXPECT_EQ(CountLiveRecords(SymbolPlacements), 1);
 }
 
 // The line window of an arc: typed, its angle box stops at 360; a pasted angle would turn the
@@ -144,7 +136,7 @@ TEST_F(BeyondTheDrawingTest, AnArcAnglePastedBeyondTheDrawingIsRefused) {
     EXPECT_TRUE(LineItems(1) == before);
     ReopenedDesign file;
     file.SaveAndReopen();
-    EXPECT_EQ(Live(LineItems), 1);
+    EXPECT_EQ(CountLiveRecords(LineItems), 1);
 }
 
 // The instrument window of a moving unit: typed, its pitch box stops short; a pasted pitch is
@@ -184,7 +176,7 @@ TEST_F(BeyondTheDrawingTest, APitchPastedBeyondTheDrawingIsRefused) {
     EXPECT_TRUE(Instruments(1) == before);
     ReopenedDesign file;
     file.SaveAndReopen();
-    EXPECT_EQ(Live(Instruments), 1);
+    EXPECT_EQ(CountLiveRecords(Instruments), 1);
 }
 
 // The placed symbol window's Explode is whole or nothing. Each Rescale press is held to ten
@@ -238,7 +230,7 @@ TEST_F(BeyondTheDrawingTest, AnExplodeThatCannotBeWholeAddsNothing) {
             if (c.linesBefore > 0) continue;
             ReopenedDesign file;
             file.SaveAndReopen();
-            EXPECT_EQ(Live(SymbolPlacements), 1);
+            EXPECT_EQ(CountLiveRecords(SymbolPlacements), 1);
             continue;
         }
         EXPECT_FALSE(w.isVisible());
