@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "base/vberror.h"
@@ -35,6 +36,14 @@ class KeyReadPlan {
 
     // Reads one record from its section; returns the number of steps that failed.
     int32_t Read(R& rec, std::string_view section, const KeyPass& pass) const;
+    // The same on a thread other than the window's, through a reader of a ConcurrentRead, for a
+    // record whose steps look at nothing but the record and the pass: true when the record was
+    // read whole, as Read would read it, with no step failing. False, with the record part read,
+    // where a step would do more: a custom step, a step that fails (whose error Read tells), a
+    // look-up the reader cannot answer, a pass that Read would hand to TransferRecord. The
+    // record is then read again on the window thread.
+    bool ReadConcurrently(R& rec, std::string_view section, const KeyPass& pass,
+                          keyedstore::ConcurrentRecordReader& reader) const;
     // The same through a reader of the section that other records' keys share (a sub-record
     // among its record's keys): every key is looked up, from where the reader stands.
     int32_t ReadWith(R& rec, std::string_view section, const KeyPass& pass,
@@ -92,29 +101,39 @@ class KeyReadPlan {
     static constexpr size_t kLayouts = 32;
     using Entry = keyedstore::detail::Entry;
 
-    const Layout* Match(const keyedstore::RecordReader& reader) const;
-    static bool StoreStraight(const Act& act, R& rec, const keyedstore::RecordReader& reader);
+    // A step ReadConcurrently leaves to the window thread.
+    struct NotAlone {};
+
+    // Read through a reader of the section (a RecordReader, or a ConcurrentRecordReader).
+    template <class Reader>
+    int32_t ReadFrom(R& rec, std::string_view section, const KeyPass& pass, Reader& reader) const;
+    template <class Reader>
+    const Layout* Match(const Reader& reader) const;
+    template <class Reader>
+    static bool StoreStraight(const Act& act, R& rec, const Reader& reader);
     static bool StoreInt(FieldStore store, const FieldMember<R>& member, R& rec, int32_t v);
-    void Learn(const keyedstore::RecordReader& reader) const;
-    template <class FindEntry>
+    template <class Reader>
+    void Learn(const Reader& reader) const;
+    template <class Reader, class FindEntry>
     bool Run(Op op, const Step& s, R& rec, std::string_view section, const KeyPass& pass,
-             keyedstore::RecordReader& reader, std::string& built, FindEntry&& find) const;
+             Reader& reader, std::string& built, FindEntry&& find) const;
+    template <class Reader>
     KeyRead ReadValue(Op op, const Step& s, R& rec, std::string_view section, const KeyPass& pass,
-                      const keyedstore::RecordReader& reader, const Entry* found) const;
+                      const Reader& reader, const Entry* found) const;
     void FixUps(const Step& s, R& rec, const KeyPass& pass, KeyRead outcome) const;
     void Add(const FieldKey<R>& k, Op op, int slot, size_t nameAt = 0);
     std::string_view Name(std::string& built, const Step& s, const KeyPass& pass) const;
     static std::string_view NumberedName(std::string& out, const Step& s, const KeyPass& pass);
     // One key (one slot), as TransferRecord reads it.
+    template <class Reader>
     KeyRead ReadText(const Step& s, R& rec, std::string_view section, std::string_view name,
-                     const KeyPass& pass, const keyedstore::RecordReader& reader,
-                     const Entry* found) const;
+                     const KeyPass& pass, const Reader& reader, const Entry* found) const;
+    template <class Reader>
     KeyRead ReadInt(const Step& s, R& rec, std::string_view section, std::string_view name,
-                    const KeyPass& pass, const keyedstore::RecordReader& reader,
-                    const Entry* found) const;
+                    const KeyPass& pass, const Reader& reader, const Entry* found) const;
+    template <class Reader>
     KeyRead ReadSingle(const Step& s, R& rec, std::string_view section, std::string_view name,
-                       const KeyPass& pass, const keyedstore::RecordReader& reader,
-                       const Entry* found) const;
+                       const KeyPass& pass, const Reader& reader, const Entry* found) const;
     static KeyRead Refused(const VbError& e, std::string_view section, std::string_view name,
                            const KeyPass& pass);
 
@@ -225,8 +244,35 @@ template <class R>
 int32_t KeyReadPlan<R>::Read(R& rec, std::string_view section, const KeyPass& pass) const {
     if (!pass.Reading() || pass.version != version_ || pass.prefix != prefix_)
         return TransferRecord(rec, section, keys_, pass);
-    const int32_t failedBefore = pass.failedSteps;
     keyedstore::RecordReader reader(SharedDataFile(), section);
+    return ReadFrom(rec, section, pass, reader);
+}
+
+template <class R>
+bool KeyReadPlan<R>::ReadConcurrently(R& rec, std::string_view section, const KeyPass& pass,
+                                      keyedstore::ConcurrentRecordReader& reader) const {
+    if (!pass.Reading() || pass.version != version_ || pass.prefix != prefix_) return false;
+    KeyPass alone = pass;
+    alone.onKeyError = [](const VbError&, std::string_view, std::string_view, void*) {
+        throw NotAlone{};
+    };
+    alone.errorContext = nullptr;
+    alone.reader = nullptr;
+    try {
+        ReadFrom(rec, section, alone, reader);
+        return true;
+    } catch (const NotAlone&) {
+        return false;
+    } catch (const keyedstore::UnansweredLookUp&) {
+        return false;
+    }
+}
+
+template <class R>
+template <class Reader>
+int32_t KeyReadPlan<R>::ReadFrom(R& rec, std::string_view section, const KeyPass& pass,
+                                 Reader& reader) const {
+    const int32_t failedBefore = pass.failedSteps;
     // A section of a shape read before is read by the places learnt then; any other is read
     // by look-ups, and the places of its shape are learnt.
     const bool shaped = reader.KeysInOrder() >= 0 && reader.Shape() != 0;
@@ -340,7 +386,8 @@ class SubRecordPlans {
 
 // The known layout of the section's shape; nullptr when none is.
 template <class R>
-auto KeyReadPlan<R>::Match(const keyedstore::RecordReader& reader) const -> const Layout* {
+template <class Reader>
+auto KeyReadPlan<R>::Match(const Reader& reader) const -> const Layout* {
     for (size_t i = 0; i < layoutsKnown_; ++i) {
         const Layout& l = layouts_[i];
         if (l.shape == reader.Shape() && l.fileCount == reader.FileCount()) return &l;
@@ -350,7 +397,8 @@ auto KeyReadPlan<R>::Match(const keyedstore::RecordReader& reader) const -> cons
 
 // Keeps the places just found for the section's shape, in place of the layout known longest.
 template <class R>
-void KeyReadPlan<R>::Learn(const keyedstore::RecordReader& reader) const {
+template <class Reader>
+void KeyReadPlan<R>::Learn(const Reader& reader) const {
     Layout& l = layouts_[nextLayout_];
     nextLayout_ = (nextLayout_ + 1) % kLayouts;
     layoutsKnown_ = std::max(layoutsKnown_, nextLayout_ == 0 ? kLayouts : nextLayout_);
@@ -393,8 +441,9 @@ void KeyReadPlan<R>::Learn(const keyedstore::RecordReader& reader) const {
 // field's own kind (and in its range): the outcome of ReadValue for it, found, with no fix-up
 // to run. False, with nothing done, for any other value: ReadValue then reads it.
 template <class R>
-[[gnu::always_inline]] inline bool KeyReadPlan<R>::StoreStraight(
-    const Act& act, R& rec, const keyedstore::RecordReader& reader) {
+template <class Reader>
+[[gnu::always_inline]] inline bool KeyReadPlan<R>::StoreStraight(const Act& act, R& rec,
+                                                                 const Reader& reader) {
     const Entry& e = *reader.At(static_cast<uint32_t>(act.place));
     switch (act.store) {
         case FieldStore::Int16:
@@ -446,18 +495,22 @@ template <class R>
 // One step of a record, its key's entry given by find(step, name): false when the step is a
 // guard that the record fails (the steps it guards are then passed over).
 template <class R>
-template <class FindEntry>
+template <class Reader, class FindEntry>
 [[gnu::always_inline]] inline bool KeyReadPlan<R>::Run(Op op, const Step& s, R& rec,
                                                        std::string_view section,
-                                                       const KeyPass& pass,
-                                                       keyedstore::RecordReader& reader,
+                                                       const KeyPass& pass, Reader& reader,
                                                        std::string& built, FindEntry&& find) const {
     KeyRead outcome = KeyRead::NotAsked;
     switch (op) {
         case Op::Custom: {
-            const LentReader lent(pass, reader);
-            RunKeyStep(pass, [&] { s.key->custom(rec, section, pass); });
-            return true;
+            // A custom step may do anything: only the window thread runs it.
+            if constexpr (!std::is_same_v<Reader, keyedstore::RecordReader>) {
+                throw NotAlone{};
+            } else {
+                const LentReader lent(pass, reader);
+                RunKeyStep(pass, [&] { s.key->custom(rec, section, pass); });
+                return true;
+            }
         }
         case Op::OnlyIf:
             return s.key->onlyIf(rec);
@@ -499,9 +552,12 @@ template <class R>
 // such key), as Run reads it: a value for a plain field is stored in it straight, as its setter
 // would.
 template <class R>
-[[gnu::always_inline]] inline KeyRead KeyReadPlan<R>::ReadValue(
-    Op op, const Step& s, R& rec, std::string_view section, const KeyPass& pass,
-    const keyedstore::RecordReader& reader, const Entry* found) const {
+template <class Reader>
+[[gnu::always_inline]] inline KeyRead KeyReadPlan<R>::ReadValue(Op op, const Step& s, R& rec,
+                                                                std::string_view section,
+                                                                const KeyPass& pass,
+                                                                const Reader& reader,
+                                                                const Entry* found) const {
     const std::string_view name(names_.data() + s.nameAt, s.nameSize);
     switch (op) {
         case Op::Text:
@@ -558,9 +614,10 @@ template <class R>
 }
 
 template <class R>
+template <class Reader>
 [[gnu::always_inline]] inline KeyRead KeyReadPlan<R>::ReadText(
     const Step& s, R& rec, std::string_view section, std::string_view name, const KeyPass& pass,
-    const keyedstore::RecordReader& reader, const Entry* found) const {
+    const Reader& reader, const Entry* found) const {
     try {
         if (s.byView) {
             char buf[keyedstore::detail::kSingleBound];
@@ -581,9 +638,10 @@ template <class R>
 }
 
 template <class R>
+template <class Reader>
 [[gnu::always_inline]] inline KeyRead KeyReadPlan<R>::ReadInt(
     const Step& s, R& rec, std::string_view section, std::string_view name, const KeyPass& pass,
-    const keyedstore::RecordReader& reader, const Entry* found) const {
+    const Reader& reader, const Entry* found) const {
     try {
         int32_t v = 0;
         if (!reader.IntOf(found, v)) return KeyRead::Missing;
@@ -595,9 +653,10 @@ template <class R>
 }
 
 template <class R>
+template <class Reader>
 [[gnu::always_inline]] inline KeyRead KeyReadPlan<R>::ReadSingle(
     const Step& s, R& rec, std::string_view section, std::string_view name, const KeyPass& pass,
-    const keyedstore::RecordReader& reader, const Entry* found) const {
+    const Reader& reader, const Entry* found) const {
     try {
         float v = 0.0f;
         if (!reader.SingleOf(found, v)) return KeyRead::Missing;

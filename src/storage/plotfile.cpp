@@ -383,6 +383,9 @@ int16_t PlotFileIO(const std::string& path, int16_t direction, int16_t option) {
     const std::string versionText = FileVersion;
     pass.version = VersionNumber(versionText);
     pass.versionText = versionText;
+    // The lines of a large design are read on another thread meanwhile.
+    std::optional<LinesReadAhead> linesAhead;
+    if (reading) linesAhead.emplace(pass);
 
     RunStage([&] { PlotFileIO_Preferences(pass, option); });
     RunStage([&] { PlotFileIO_ProjectTexts(pass, option); });
@@ -415,7 +418,8 @@ int16_t PlotFileIO(const std::string& path, int16_t direction, int16_t option) {
     SetStatus("Channels");
     RunStage([&] { PlotFileIO_Channels(pass); });
     SetStatus("Lines");
-    RunStage([&] { PlotFileIO_Lines(pass); });
+    RunStage([&] { PlotFileIO_LinesWith(pass, linesAhead ? &*linesAhead : nullptr); });
+    linesAhead.reset();
     SetStatus("Text");
     RunStage([&] { PlotFileIO_Texts(pass); });
     SetStatus("Rulers");

@@ -5,6 +5,7 @@
 // A section routine raises nothing for a damaged value: a step that fails is
 // skipped and the pass goes on.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "model/fieldkeys.h"
@@ -40,6 +41,27 @@ void PlotFileIO_Distros(const KeyPass& pass);
 void PlotFileIO_Dimmers(const KeyPass& pass);
 void PlotFileIO_Channels(const KeyPass& pass);
 void PlotFileIO_Lines(const KeyPass& pass);
+// The line items of a large design, read on a thread of its own while the window thread reads
+// the sections before them (keyedstore::ConcurrentRead), once the file's version is known: the
+// LINES section then takes each line read whole as that thread read it, and reads any other
+// itself, in turn, with the same outcome as a read of every line on the window thread. It reads
+// nothing on a single processor, for a design of few lines or when memory runs out.
+class LinesReadAhead {
+  public:
+    explicit LinesReadAhead(const KeyPass& pass);
+    ~LinesReadAhead();
+    LinesReadAhead(const LinesReadAhead&) = delete;
+    LinesReadAhead& operator=(const LinesReadAhead&) = delete;
+    // The lines taken as read ahead (for the tests).
+    int32_t Taken() const;
+    struct Work;
+
+  private:
+    friend void PlotFileIO_LinesWith(const KeyPass& pass, LinesReadAhead* ahead);
+    std::unique_ptr<Work> work_;
+};
+// PlotFileIO_Lines, taking the lines read ahead (nullptr: none).
+void PlotFileIO_LinesWith(const KeyPass& pass, LinesReadAhead* ahead);
 void PlotFileIO_Texts(const KeyPass& pass);
 void PlotFileIO_Rulers(const KeyPass& pass);
 // Returns 1 when every step succeeded, 0 when any failed (a failing step is

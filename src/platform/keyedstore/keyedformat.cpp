@@ -727,15 +727,15 @@ void HoldToLeast(std::vector<double>& shares, double least) {
 
 }  // namespace
 
-size_t TextPartCount() {
-    size_t processors = 0;
+size_t ProcessorsToRunOn() {
     cpu_set_t set;
     CPU_ZERO(&set);
-    if (::sched_getaffinity(0, sizeof set, &set) == 0)
-        processors = static_cast<size_t>(CPU_COUNT(&set));
-    else
-        processors = std::thread::hardware_concurrency();
-    return std::clamp<size_t>(processors, 2, kMostTextParts);
+    if (::sched_getaffinity(0, sizeof set, &set) == 0) return static_cast<size_t>(CPU_COUNT(&set));
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+size_t TextPartCount() {
+    return std::clamp<size_t>(ProcessorsToRunOn(), 2, kMostTextParts);
 }
 
 std::vector<double> NextPartShares(std::span<const double> was, std::span<const size_t> bytes,

@@ -129,6 +129,9 @@ inline constexpr size_t kLargeTextBytes = size_t{1} << 20;
 // The most parts a large text is parsed in.
 inline constexpr size_t kMostTextParts = 4;
 
+// The processors the program may run on: its affinity, so that taskset and the limits of a
+// container count.
+size_t ProcessorsToRunOn();
 // The parts a large text is parsed in: one for each processor the program may run on, two at
 // least (the second part's thread then also makes the hashes) and kMostTextParts at most.
 size_t TextPartCount();

@@ -181,4 +181,116 @@ class RecordReader {
     size_t cursor_ = 0;
 };
 
+// Thrown by a ConcurrentRecordReader asked for a key it cannot look up without changing the table
+// (a key of a section taken up again further on in the file).
+struct UnansweredLookUp {};
+
+// A read of the records of the store's file by a thread other than the window's, while the store
+// keeps that file as read: the window thread goes on reading other records of the same file
+// meanwhile. Made on the window thread; valid when the store had a file open to read then (and no
+// other such read). Before the store changes or lets go of that file (another file opened, the
+// file kept for the next read taken again, closed, written, the store ended), it calls
+// stop(context) on the window thread, which must return only once no thread reads through this
+// any more; Valid() is then false. The owner ends its thread before it destroys this.
+class ConcurrentRead {
+  public:
+    ConcurrentRead(Store& store, void (*stop)(void* context), void* context);
+    ~ConcurrentRead();
+    ConcurrentRead(const ConcurrentRead&) = delete;
+    ConcurrentRead& operator=(const ConcurrentRead&) = delete;
+
+    // On the window thread.
+    bool Valid() const { return registered_; }
+    // The number of processors the program may run on (its affinity, so that taskset and the
+    // limits of a container count): whether a read on another thread can run beside the window
+    // thread's.
+    static size_t Processors();
+
+  private:
+    friend class ConcurrentRecordReader;
+    friend class Store;
+    void Stopped();
+
+    Store::Impl* d_;
+    const detail::Table* table_ = nullptr;
+    const char* base_ = nullptr;
+    uint64_t generation_ = 0;
+    void (*stop_)(void*);
+    void* context_;
+    bool registered_ = false;
+};
+
+// The keys of one section of the file of a ConcurrentRead, asked for on its thread as a
+// RecordReader asks for them, with the same answers, changing nothing that the window thread's
+// look-ups use: a look-up it cannot so answer throws UnansweredLookUp. The section name must
+// outlive the reader.
+class ConcurrentRecordReader {
+  public:
+    static constexpr uint32_t kNoHint = detail::Table::kNoSection;
+    // `near` is the reader's own hint, kNoHint at first: the section found before, so that the
+    // section after it in the file is found without a look-up.
+    ConcurrentRecordReader(const ConcurrentRead& read, std::string_view section, uint32_t& near)
+        : name_(section),
+          table_(read.table_),
+          base_(read.base_),
+          generation_(read.generation_),
+          section_(table_->FindSectionAlone(section, near)) {
+        near = section_;
+        if (section_ == detail::Table::kNoSection) return;
+        first_ = table_->SectionAt(section_).first;
+        cursor_ = first_;
+    }
+
+    [[gnu::always_inline]] const detail::Entry* Lookup(std::string_view key) {
+        if (section_ == detail::Table::kNoSection) return nullptr;
+        bool unanswered = false;
+        const detail::Entry* e = table_->FindInAlone(base_, section_, key, cursor_, unanswered);
+        if (unanswered) throw UnansweredLookUp{};
+        return e;
+    }
+    [[gnu::always_inline]] bool TextOf(const detail::Entry* e, std::string& out) const {
+        return detail::EntryText(base_, e, out);
+    }
+    [[gnu::always_inline]] bool TextViewOf(const detail::Entry* e,
+                                           char (&buf)[detail::kSingleBound],
+                                           std::string_view& out) const {
+        return detail::EntryTextView(base_, e, buf, out);
+    }
+    [[gnu::always_inline]] bool IntOf(const detail::Entry* e, int32_t& out) const {
+        return detail::EntryInt(base_, e, out);
+    }
+    [[gnu::always_inline]] bool SingleOf(const detail::Entry* e, float& out) const {
+        return detail::EntrySingle(base_, e, out);
+    }
+
+    // As RecordReader's.
+    int32_t KeysInOrder() const {
+        if (section_ == detail::Table::kNoSection) return -1;
+        const detail::Section& s = table_->SectionAt(section_);
+        if (s.apart || s.count > static_cast<uint32_t>(INT32_MAX)) return -1;
+        return static_cast<int32_t>(s.count);
+    }
+    // The store keeps the file while the read is valid.
+    bool Current() const { return true; }
+    [[gnu::always_inline]] const detail::Entry* At(uint32_t place) const {
+        return &table_->Entries()[size_t{first_} + place];
+    }
+    uint32_t Shape() const { return table_->SectionAt(section_).shape; }
+    uint64_t FileCount() const { return generation_; }
+    [[gnu::always_inline]] uint32_t PlaceFound() const {
+        return static_cast<uint32_t>(cursor_ - 1 - first_);
+    }
+    void ExpectAt(uint32_t place) { cursor_ = size_t{first_} + place; }
+    std::string_view SectionName() const { return name_; }
+
+  private:
+    std::string_view name_;
+    const detail::Table* table_;
+    const char* base_;
+    uint64_t generation_;
+    uint32_t section_;
+    uint32_t first_ = 0;
+    size_t cursor_ = 0;
+};
+
 }  // namespace keyedstore

@@ -17,6 +17,7 @@
 #include <span>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "base/atomicfile.h"
@@ -183,9 +184,23 @@ struct Store::Impl {
 
     const char* Base() const { return mode == Mode::Reading ? readBuf.data() : arena.data(); }
 
+    // A read of the file by a thread of its own, ended before the file changes or goes.
+    ConcurrentRead* concurrent = nullptr;
+    void EndConcurrentRead() {
+        if (concurrent == nullptr) return;
+        ConcurrentRead* read = std::exchange(concurrent, nullptr);
+        read->Stopped();
+        read->stop_(read->context_);
+    }
+    // The file is let go or changed: section readers find their sections again.
+    void NextGeneration() {
+        EndConcurrentRead();
+        ++generation;
+    }
+
     void Release() {
         Settle();
-        ++generation;
+        NextGeneration();
         kept = false;
         keptAsRead = false;
         readPath.clear();
@@ -257,7 +272,7 @@ struct Store::Impl {
         if (!streaming) return true;
         streaming = false;
         // Section ids are given anew: section writers and readers find theirs again.
-        ++generation;
+        NextGeneration();
         try {
             size_t n = 0;
             detail::Block text = stream.Take(n);
@@ -491,7 +506,7 @@ bool Store::OpenRead(const std::string& path) {
     if (d.kept && d.keptAsRead && d.mode == Impl::Mode::Reading && d.readPath == path) {
         d.kept = d.keptAsRead = false;
         d.lastError.clear();
-        ++d.generation;
+        d.NextGeneration();
         d.table.ResetHint();
         return true;
     }
@@ -521,7 +536,7 @@ bool Store::OpenRead(const std::string& path) {
     if (hashed && hash == keptHash) {
         // The file holds what the kept read parsed: taken as a fresh read of it.
         d.spareRead = std::move(buf);
-        ++d.generation;
+        d.NextGeneration();
         d.table.ResetHint();
         return true;
     }
@@ -718,6 +733,28 @@ bool SectionReader::GetInt(std::string_view key, int32_t& out) {
 bool SectionReader::GetSingle(std::string_view key, float& out) {
     const auto* e = static_cast<const detail::Entry*>(Entry(key));
     return EntrySingle(d_->Base(), e, out);
+}
+
+ConcurrentRead::ConcurrentRead(Store& store, void (*stop)(void*), void* context)
+    : d_(store.d_.get()), stop_(stop), context_(context) {
+    if (d_->mode != Store::Impl::Mode::Reading || d_->concurrent != nullptr) return;
+    table_ = &d_->table;
+    base_ = d_->Base();
+    generation_ = d_->generation;
+    d_->concurrent = this;
+    registered_ = true;
+}
+
+ConcurrentRead::~ConcurrentRead() {
+    if (registered_) d_->concurrent = nullptr;
+}
+
+void ConcurrentRead::Stopped() {
+    registered_ = false;
+}
+
+size_t ConcurrentRead::Processors() {
+    return detail::ProcessorsToRunOn();
 }
 
 RecordReader::RecordReader(Store& store, std::string_view section)

@@ -163,6 +163,7 @@ namespace keyedstore {
 class SectionReader;
 class SectionWriter;
 class RecordReader;
+class ConcurrentRead;
 
 // What the check line of the file read last says.
 enum class CheckState { None, Matched, Mismatched };
@@ -229,6 +230,7 @@ class Store {
     friend class SectionReader;
     friend class SectionWriter;
     friend class RecordReader;
+    friend class ConcurrentRead;
     struct Impl;
     std::unique_ptr<Impl> d_;
 };

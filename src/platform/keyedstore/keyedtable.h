@@ -307,9 +307,59 @@ class Table {
         return h;
     }
 
+    // The id of a section name, as SectionId finds it without creating one, changing nothing
+    // (the reader keeps its own hint `after`, the section it found before, or kNoSection): for a
+    // reader on a thread of its own (ConcurrentRead). kNoSection when missing.
+    uint32_t FindSectionAlone(std::string_view name, uint32_t after) const {
+        // Sections are mostly asked for in the order of the file: the next one is tried first.
+        if (after != kNoSection && size_t{after} + 1 < sections_.size() &&
+            SameText(name, sections_[size_t{after} + 1].Name()))
+            return after + 1;
+        if (sectionSlots_.empty()) return kNoSection;
+        const uint64_t h = SectionHash(name);
+        const size_t mask = sectionSlots_.size() - 1;
+        for (size_t i = h & mask;; i = (i + 1) & mask) {
+            const uint64_t slot = sectionSlots_[i];
+            if (slot == 0) return kNoSection;
+            const auto id = static_cast<uint32_t>(slot) - 1;
+            if ((slot >> 32) == (h & 0xffffffffu) && SameText(name, sections_[id].Name()))
+                return id;
+        }
+    }
+
+    // FindIn for a reader on a thread of its own, changing nothing: where FindIn would make or
+    // ask an index, the section's keys are scanned (a section of a file read holds each key
+    // once). In a section taken up again it sets `unanswered` and finds nothing.
+    [[gnu::always_inline]] const Entry* FindInAlone(const char* base, uint32_t section,
+                                                    std::string_view key, size_t& cursor,
+                                                    bool& unanswered) const {
+        if (cursor < entries_.size() && InSection(cursor, section)) {
+            const Entry& e = entries_[cursor];
+            if (KeyIs(base, e, key)) {
+                ++cursor;
+                return &e;
+            }
+        }
+        const Section& s = sections_[section];
+        if (!MayHold(s, HashBytes(key.data(), key.size(), 0))) return nullptr;
+        if (s.apart) {
+            unanswered = true;
+            return nullptr;
+        }
+        for (uint32_t j = s.first, end = s.first + s.count; j < end; ++j) {
+            if (!KeyIs(base, entries_[j], key)) continue;
+            cursor = size_t{j} + 1;
+            return &entries_[j];
+        }
+        return nullptr;
+    }
+
   private:
     uint32_t HashedSectionId(std::string_view name, bool create, uint64_t h) {
-        if ((sections_.size() + 1) * 2 > sectionSlots_.size()) GrowSections();
+        // Only a section added grows the index of names: a look-up changes nothing there, so
+        // that a reader on a thread of its own (FindSectionAlone) may look names up meanwhile.
+        if (!create && sectionSlots_.empty()) return kNoSection;
+        if (create && (sections_.size() + 1) * 2 > sectionSlots_.size()) GrowSections();
         const size_t mask = sectionSlots_.size() - 1;
         const uint64_t tag = h << 32;
         size_t i = h & mask;
