@@ -55,8 +55,8 @@ BENCHMARK(BM_OpenCommandLargeDesign)->Unit(benchmark::kMillisecond);
 // redraw), the reader alone and getline of the same file, one after the other in each run. The
 // time reported is the command's; "command_ratio" and "reader_ratio" are their times over
 // getline's ("_cpu" the same in processor time, which other programs' turns do not inflate; the
-// processor time of every thread, as the reader parses a large file in parts at once and hashes
-// it on threads of its own).
+// processor time of every thread, as the reader parses a large file in parts at once, hashes it
+// and reads its lines on threads of its own).
 void BM_OpenCommandAgainstReaderAndGetline(benchmark::State& state) {
     largedesign::GenerateLargeDesign();
     const std::string path = CommandsTempPath();

@@ -52,7 +52,9 @@ class LinesReadAhead {
     ~LinesReadAhead();
     LinesReadAhead(const LinesReadAhead&) = delete;
     LinesReadAhead& operator=(const LinesReadAhead&) = delete;
-    // The lines taken as read ahead (for the tests).
+    // For the tests: lets the other thread read every line before the window thread takes one
+    // (else they read at once), and the lines taken as read ahead.
+    void ReadEveryLineFirst();
     int32_t Taken() const;
     struct Work;
 

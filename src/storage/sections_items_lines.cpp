@@ -218,7 +218,16 @@ struct LinesReadAhead::Work {
         }
     }
 
-    // The window thread's.
+    // The window thread's. Starts the other thread; false when there is none to be had.
+    bool Start() {
+        try {
+            thread = std::thread([this] { Run(); });
+            return true;
+        } catch (const std::system_error&) {
+            usable = false;
+            return false;
+        }
+    }
     void End() {
         stop.store(true, std::memory_order_relaxed);
         if (thread.joinable()) thread.join();
@@ -265,17 +274,22 @@ LinesReadAhead::LinesReadAhead(const KeyPass& pass) {
         work->states = std::make_unique<std::atomic<uint8_t>[]>(static_cast<size_t>(count));
         work->file.emplace(store, &Work::FileChanges, work.get());
         if (!work->file->Valid()) return;
-        work->thread = std::thread([w = work.get()] { w->Run(); });
+        // With two processors, the thread that hashes the file and the window thread have one
+        // each until the lines: the lines are read ahead from then on.
+        if (keyedstore::ConcurrentRead::Processors() > 2 && !work->Start()) return;
         work_ = std::move(work);
     } catch (const std::bad_alloc&) {
         return;  // the window thread reads every line
-    } catch (const std::system_error&) {
-        return;  // no thread: the same
     }
 }
 
 LinesReadAhead::~LinesReadAhead() {
     if (work_) work_->End();
+}
+
+void LinesReadAhead::ReadEveryLineFirst() {
+    if (!work_ || !work_->usable || (!work_->thread.joinable() && !work_->Start())) return;
+    work_->thread.join();
 }
 
 int32_t LinesReadAhead::Taken() const {
@@ -319,7 +333,9 @@ void PlotFileIO_LinesWith(const KeyPass& pass, LinesReadAhead* ahead) {
         // the records not read yet as they stood; an open that fails puts the design it
         // replaced back whole. Each line is record i and section i, read into a fresh record,
         // as the lines read ahead were.
-        if (ahead != nullptr && ahead->work_ && ahead->work_->count == count)
+        if (ahead != nullptr && ahead->work_ && ahead->work_->usable &&
+            ahead->work_->count == count &&
+            (ahead->work_->thread.joinable() || ahead->work_->Start()))
             taken = ahead->work_.get();
         KeepBeforeChange(LineItems, &KeptItemTables::lines, ItemTableChange::MadeAnew);
         KeepBeforeChange(PolylinePoints, &KeptItemTables::points, ItemTableChange::MadeAnew);

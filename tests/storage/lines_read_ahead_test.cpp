@@ -11,6 +11,7 @@
 #include "model/plot_tables.h"
 #include "plotfile_testing.h"
 #include "storage/damagenotes.h"
+#include "storage/designcommands.h"
 #include "storage/filepass.h"
 #include "storage/plotfile.h"
 #include "storage/plotsections.h"
@@ -105,16 +106,18 @@ struct LinesRead {
 
 using LinesReadAheadTest = ItemsTest;
 
-// The lines of a large design, of a file of this version and of an older one, read with the
-// lines read ahead and on the window thread alone: the same records, points and damage notes,
-// whole; and the thread that read ahead gave many of them.
+// The lines of a large design, of a file of this version and of an older one, read on the window
+// thread alone, with the lines read ahead at once, and with every line read ahead first: the same
+// records, points and damage notes, whole. Read first, every line but those the other thread
+// must leave (a value refused, a section taken up again) is taken as it read it.
 TEST_F(LinesReadAheadTest, TheLinesReadAheadAreTheLinesTheWindowThreadReads) {
     FillLines();
     DesignFile file;
     file.Write(PlotFileIO_Lines);
     DamageLines(file.path());
+    enum class Ahead { None, AtOnce, First };
     for (const double version : {kOwnVersion, 6.1}) {
-        auto read = [&](bool ahead, int32_t* taken) {
+        auto read = [&](Ahead ahead, int32_t& taken) {
             ResetProgramState();
             DrawingCount = "3";
             LinesRead got;
@@ -123,12 +126,13 @@ TEST_F(LinesReadAheadTest, TheLinesReadAheadAreTheLinesTheWindowThreadReads) {
                     const FileDamageRead damage;
                     KeyPass p = pass;
                     p.onKeyError = &FileDamageRead::NoteRefusedCount;
-                    if (ahead) {
-                        LinesReadAhead lines(p);
-                        PlotFileIO_LinesWith(p, &lines);
-                        *taken = lines.Taken();
-                    } else {
+                    if (ahead == Ahead::None) {
                         PlotFileIO_Lines(p);
+                    } else {
+                        LinesReadAhead lines(p);
+                        if (ahead == Ahead::First) lines.ReadEveryLineFirst();
+                        PlotFileIO_LinesWith(p, &lines);
+                        taken = lines.Taken();
                     }
                     got.notes = FilePass().Damage;
                 },
@@ -138,19 +142,21 @@ TEST_F(LinesReadAheadTest, TheLinesReadAheadAreTheLinesTheWindowThreadReads) {
             return got;
         };
         int32_t taken = 0;
-        const LinesRead alone = read(false, nullptr);
-        const LinesRead ahead = read(true, &taken);
-        EXPECT_GT(taken, kLines / 4) << version;
+        const LinesRead alone = read(Ahead::None, taken);
         ASSERT_EQ(alone.lines.UBound(), kLines) << version;
-        EXPECT_TRUE(alone.lines == ahead.lines) << version;
-        EXPECT_TRUE(alone.points == ahead.points) << version;
-        EXPECT_TRUE(alone.notes == ahead.notes) << version;
         EXPECT_FALSE(alone.notes.Empty()) << version;
-        // The damage read as it should be, in both.
-        EXPECT_EQ(ahead.lines(1500).Flag, -1) << version;
-        EXPECT_EQ(ahead.lines(2500).Height, 7.0f) << version;
-        EXPECT_EQ(ahead.lines(2500).X1, 4.0f) << version;
-        EXPECT_EQ(ahead.lines(2990).LabelText, "Taken up again") << version;
+        for (const Ahead ahead : {Ahead::AtOnce, Ahead::First}) {
+            const LinesRead got = read(ahead, taken);
+            EXPECT_TRUE(alone.lines == got.lines) << version;
+            EXPECT_TRUE(alone.points == got.points) << version;
+            EXPECT_TRUE(alone.notes == got.notes) << version;
+            // The damage read as it should be.
+            EXPECT_EQ(got.lines(1500).Flag, -1) << version;
+            EXPECT_EQ(got.lines(2500).Height, 7.0f) << version;
+            EXPECT_EQ(got.lines(2500).X1, 4.0f) << version;
+            EXPECT_EQ(got.lines(2990).LabelText, "Taken up again") << version;
+        }
+        EXPECT_EQ(taken, kLines - 5) << version;
     }
 }
 
@@ -210,8 +216,8 @@ class OneProcessor {
     cpu_set_t was_;
 };
 
-// File > Open's reader on a damaged design of many lines, with the processors the machine has and
-// on one processor (where nothing is read ahead): the same message and the same lines.
+// File > Open of a damaged design of many lines, with the processors the machine has and on one
+// processor (where nothing is read ahead): the same message and the same lines.
 TEST_F(LinesReadAheadTest, ADamagedDesignOpensAlikeOnOneProcessorAndOnMany) {
     plotfile_test::ResetDesign();
     DrawingCount = "3";
@@ -225,8 +231,16 @@ TEST_F(LinesReadAheadTest, ADamagedDesignOpensAlikeOnOneProcessorAndOnMany) {
     DamageLines(file.path());
     auto open = [&] {
         plotfile_test::ResetDesign();
+        SymbolLibraryLoaded = -1;
+        LoadSystemFontList();
         LinesRead got;
-        got.message = OpenReportingDamage(file.path());
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        EXPECT_TRUE(LoadDesignFile(file.path(), DesignNaming::FromFile)) << ui.PromptLog();
+        if (ui.Prompts().size() == 1 && ui.Prompts()[0].title == "Damaged File")
+            got.message = ui.Prompts()[0].text;
+        else
+            ADD_FAILURE() << "no damage reported:\n" << ui.PromptLog();
         got.lines = LineItems;
         got.points = PolylinePoints;
         return got;
