@@ -174,6 +174,7 @@ struct LinesReadAhead::Work {
     int32_t back = 0;
     std::optional<keyedstore::ConcurrentRead> file;
     std::thread thread;
+    bool started = false;
     // The window thread's: whether the lines read on the other thread may be taken, the chunk it
     // is at and whether that chunk is the other thread's.
     bool usable = true;
@@ -222,6 +223,7 @@ struct LinesReadAhead::Work {
     bool Start() {
         try {
             thread = std::thread([this] { Run(); });
+            started = true;
             return true;
         } catch (const std::system_error&) {
             usable = false;
@@ -288,8 +290,8 @@ LinesReadAhead::~LinesReadAhead() {
 }
 
 void LinesReadAhead::ReadEveryLineFirst() {
-    if (!work_ || !work_->usable || (!work_->thread.joinable() && !work_->Start())) return;
-    work_->thread.join();
+    if (!work_ || !work_->usable || (!work_->started && !work_->Start())) return;
+    if (work_->thread.joinable()) work_->thread.join();
 }
 
 int32_t LinesReadAhead::Taken() const {
@@ -334,8 +336,7 @@ void PlotFileIO_LinesWith(const KeyPass& pass, LinesReadAhead* ahead) {
         // replaced back whole. Each line is record i and section i, read into a fresh record,
         // as the lines read ahead were.
         if (ahead != nullptr && ahead->work_ && ahead->work_->usable &&
-            ahead->work_->count == count &&
-            (ahead->work_->thread.joinable() || ahead->work_->Start()))
+            ahead->work_->count == count && (ahead->work_->started || ahead->work_->Start()))
             taken = ahead->work_.get();
         KeepBeforeChange(LineItems, &KeptItemTables::lines, ItemTableChange::MadeAnew);
         KeepBeforeChange(PolylinePoints, &KeptItemTables::points, ItemTableChange::MadeAnew);

@@ -95,12 +95,66 @@ bool TextToSingle(std::string_view text, float& out);
     return false;
 }
 
+// What the readers of a section's keys share: the section found (in a table of type T, const for
+// a reader that changes nothing), where its keys lie, and the values of its entries.
+template <class T>
+class SectionKeys {
+  public:
+    // The value of an entry (nullptr when missing), as the store's Get* gives it.
+    [[gnu::always_inline]] bool TextOf(const Entry* e, std::string& out) const {
+        return EntryText(base_, e, out);
+    }
+    // The value as a view, valid while the store keeps the file and buf stays.
+    [[gnu::always_inline]] bool TextViewOf(const Entry* e, char (&buf)[kSingleBound],
+                                           std::string_view& out) const {
+        return EntryTextView(base_, e, buf, out);
+    }
+    [[gnu::always_inline]] bool IntOf(const Entry* e, int32_t& out) const {
+        return EntryInt(base_, e, out);
+    }
+    [[gnu::always_inline]] bool SingleOf(const Entry* e, float& out) const {
+        return EntrySingle(base_, e, out);
+    }
+
+    // The section's keys by their place (below the count KeysInOrder gives).
+    [[gnu::always_inline]] const Entry* At(uint32_t place) const {
+        return &table_->Entries()[size_t{first_} + place];
+    }
+    // Sections of one shape in one file hold the same keys in the same order; 0 tells nothing.
+    uint32_t Shape() const { return table_->SectionAt(section_).shape; }
+    // The place of the key the last look-up found.
+    [[gnu::always_inline]] uint32_t PlaceFound() const {
+        return static_cast<uint32_t>(cursor_ - 1 - first_);
+    }
+    // The next key is looked for first at that place (below KeysInOrder()).
+    void ExpectAt(uint32_t place) { cursor_ = size_t{first_} + place; }
+    // The name of the section read.
+    std::string_view SectionName() const { return name_; }
+
+  protected:
+    SectionKeys(std::string_view name, T* table) : name_(name), table_(table) {}
+    // The count KeysInOrder gives for the section found.
+    int32_t KeysTogether() const {
+        if (section_ == Table::kNoSection) return -1;
+        const Section& s = table_->SectionAt(section_);
+        if (s.apart || s.count > static_cast<uint32_t>(INT32_MAX)) return -1;
+        return static_cast<int32_t>(s.count);
+    }
+
+    std::string_view name_;
+    T* table_;
+    const char* base_ = nullptr;  // the bytes the entries point into
+    uint32_t section_ = Table::kNoSection;
+    uint32_t first_ = 0;  // the section's first entry
+    size_t cursor_ = 0;
+};
+
 }  // namespace detail
 
 // The keys of one section, asked for one after another: the section is found once, and a key
 // that follows the one found before in the file is found with one comparison. The section name
 // must outlive the reader.
-class RecordReader {
+class RecordReader : public detail::SectionKeys<detail::Table> {
   public:
     RecordReader(Store& store, std::string_view section);
 
@@ -117,46 +171,20 @@ class RecordReader {
         return detail::EntrySingle(base_, e, out);
     }
 
-    // The same in two steps: the key's entry (nullptr when missing), then its value.
+    // The same in two steps: the key's entry (nullptr when missing), then its value (TextOf,
+    // TextViewOf, IntOf, SingleOf).
     [[gnu::always_inline]] const detail::Entry* Lookup(std::string_view key) { return Find(key); }
-    [[gnu::always_inline]] bool TextOf(const detail::Entry* e, std::string& out) const {
-        return detail::EntryText(base_, e, out);
-    }
-    // The value as a view, valid while the store keeps the file and buf stays.
-    [[gnu::always_inline]] bool TextViewOf(const detail::Entry* e,
-                                           char (&buf)[detail::kSingleBound],
-                                           std::string_view& out) const {
-        return detail::EntryTextView(base_, e, buf, out);
-    }
-    [[gnu::always_inline]] bool IntOf(const detail::Entry* e, int32_t& out) const {
-        return detail::EntryInt(base_, e, out);
-    }
-    [[gnu::always_inline]] bool SingleOf(const detail::Entry* e, float& out) const {
-        return detail::EntrySingle(base_, e, out);
-    }
 
     // The section's keys by their place, for a reader of many records alike: when they lie
     // together in the file read, each once and in the file's order, how many they are, else -1
     // (no such section, a file being written, a section taken up again further on). While the
     // store keeps that file (Current()), At takes a place below that count, and
     // PlaceFound() is the place of the key the last look-up found.
-    int32_t KeysInOrder() const;
+    int32_t KeysInOrder() const { return Current() ? KeysTogether() : -1; }
     [[gnu::always_inline]] bool Current() const { return *generation_ == seen_ && !writing_; }
-    [[gnu::always_inline]] const detail::Entry* At(uint32_t place) const {
-        return &table_->Entries()[size_t{first_} + place];
-    }
-    // Sections of one shape in one file hold the same keys in the same order; 0 tells nothing.
-    uint32_t Shape() const { return table_->SectionAt(section_).shape; }
     // The store's count of files let go when the section was found: shapes of one count
     // belong to one file.
     uint64_t FileCount() const { return seen_; }
-    [[gnu::always_inline]] uint32_t PlaceFound() const {
-        return static_cast<uint32_t>(cursor_ - 1 - first_);
-    }
-    // The next key is looked for first at that place (below KeysInOrder()).
-    void ExpectAt(uint32_t place) { cursor_ = size_t{first_} + place; }
-    // The name of the section read.
-    std::string_view SectionName() const { return name_; }
 
   private:
     [[gnu::always_inline]] const detail::Entry* Find(std::string_view key) {
@@ -170,15 +198,9 @@ class RecordReader {
     void Refresh();
 
     Store::Impl* d_;
-    std::string_view name_;
-    detail::Table* table_;
     const uint64_t* generation_;  // the store's count of files let go
     uint64_t seen_ = 0;           // its value when the section was found
-    const char* base_ = nullptr;  // the bytes the entries point into
     bool writing_ = false;        // the store has a file open for writing
-    uint32_t section_ = detail::Table::kNoSection;
-    uint32_t first_ = 0;  // the section's first entry
-    size_t cursor_ = 0;
 };
 
 // Thrown by a ConcurrentRecordReader asked for a key it cannot look up without changing the table
@@ -224,17 +246,15 @@ class ConcurrentRead {
 // RecordReader asks for them, with the same answers, changing nothing that the window thread's
 // look-ups use: a look-up it cannot so answer throws UnansweredLookUp. The section name must
 // outlive the reader.
-class ConcurrentRecordReader {
+class ConcurrentRecordReader : public detail::SectionKeys<const detail::Table> {
   public:
     static constexpr uint32_t kNoHint = detail::Table::kNoSection;
     // `near` is the reader's own hint, kNoHint at first: the section found before, so that the
     // section after it in the file is found without a look-up.
     ConcurrentRecordReader(const ConcurrentRead& read, std::string_view section, uint32_t& near)
-        : name_(section),
-          table_(read.table_),
-          base_(read.base_),
-          generation_(read.generation_),
-          section_(table_->FindSectionAlone(section, near)) {
+        : SectionKeys(section, read.table_), generation_(read.generation_) {
+        base_ = read.base_;
+        section_ = table_->FindSectionAlone(section, near);
         near = section_;
         if (section_ == detail::Table::kNoSection) return;
         first_ = table_->SectionAt(section_).first;
@@ -248,49 +268,14 @@ class ConcurrentRecordReader {
         if (unanswered) throw UnansweredLookUp{};
         return e;
     }
-    [[gnu::always_inline]] bool TextOf(const detail::Entry* e, std::string& out) const {
-        return detail::EntryText(base_, e, out);
-    }
-    [[gnu::always_inline]] bool TextViewOf(const detail::Entry* e,
-                                           char (&buf)[detail::kSingleBound],
-                                           std::string_view& out) const {
-        return detail::EntryTextView(base_, e, buf, out);
-    }
-    [[gnu::always_inline]] bool IntOf(const detail::Entry* e, int32_t& out) const {
-        return detail::EntryInt(base_, e, out);
-    }
-    [[gnu::always_inline]] bool SingleOf(const detail::Entry* e, float& out) const {
-        return detail::EntrySingle(base_, e, out);
-    }
 
-    // As RecordReader's.
-    int32_t KeysInOrder() const {
-        if (section_ == detail::Table::kNoSection) return -1;
-        const detail::Section& s = table_->SectionAt(section_);
-        if (s.apart || s.count > static_cast<uint32_t>(INT32_MAX)) return -1;
-        return static_cast<int32_t>(s.count);
-    }
-    // The store keeps the file while the read is valid.
+    // As RecordReader's: the store keeps the file while the read is valid.
+    int32_t KeysInOrder() const { return KeysTogether(); }
     bool Current() const { return true; }
-    [[gnu::always_inline]] const detail::Entry* At(uint32_t place) const {
-        return &table_->Entries()[size_t{first_} + place];
-    }
-    uint32_t Shape() const { return table_->SectionAt(section_).shape; }
     uint64_t FileCount() const { return generation_; }
-    [[gnu::always_inline]] uint32_t PlaceFound() const {
-        return static_cast<uint32_t>(cursor_ - 1 - first_);
-    }
-    void ExpectAt(uint32_t place) { cursor_ = size_t{first_} + place; }
-    std::string_view SectionName() const { return name_; }
 
   private:
-    std::string_view name_;
-    const detail::Table* table_;
-    const char* base_;
     uint64_t generation_;
-    uint32_t section_;
-    uint32_t first_ = 0;
-    size_t cursor_ = 0;
 };
 
 }  // namespace keyedstore

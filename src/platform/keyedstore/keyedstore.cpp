@@ -758,7 +758,7 @@ size_t ConcurrentRead::Processors() {
 }
 
 RecordReader::RecordReader(Store& store, std::string_view section)
-    : d_(store.d_.get()), name_(section), table_(&d_->table), generation_(&d_->generation) {
+    : SectionKeys(section, &store.d_->table), d_(store.d_.get()), generation_(&d_->generation) {
     Refresh();
 }
 
@@ -786,13 +786,6 @@ void RecordReader::Refresh() {
     const size_t next = std::min<size_t>(entries.size(), end + std::min(s.count, 64u));
     for (size_t i = end; i < next; i += 4) __builtin_prefetch(&entries[i]);
     if (next > end) __builtin_prefetch(&entries[next - 1]);
-}
-
-int32_t RecordReader::KeysInOrder() const {
-    if (!Current() || section_ == Table::kNoSection) return -1;
-    const detail::Section& s = table_->SectionAt(section_);
-    if (s.apart || s.count > static_cast<uint32_t>(INT32_MAX)) return -1;
-    return static_cast<int32_t>(s.count);
 }
 
 const detail::Entry* RecordReader::FindAfterChange(std::string_view key) {
