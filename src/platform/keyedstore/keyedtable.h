@@ -271,10 +271,8 @@ class Table {
     uint32_t SectionId(std::string_view name, bool create) {
         if (lastSectionId_ != kNoSection) {
             if (SameText(name, lastName_)) return lastSectionId_;
-            // Sections are mostly asked for in the order of the file: try the next one first.
-            const size_t next = size_t{lastSectionId_} + 1;
-            if (next < sections_.size() && SameText(name, sections_[next].Name()))
-                return Remember(static_cast<uint32_t>(next));
+            if (const uint32_t next = NextSectionIs(name, lastSectionId_); next != kNoSection)
+                return Remember(next);
         }
         return HashedSectionId(name, create, SectionHash(name));
     }
@@ -283,9 +281,8 @@ class Table {
     uint32_t SectionId(std::string_view name, bool create, uint64_t h) {
         if (lastSectionId_ != kNoSection) {
             if (SameText(name, lastName_)) return lastSectionId_;
-            const size_t next = size_t{lastSectionId_} + 1;
-            if (next < sections_.size() && SameText(name, sections_[next].Name()))
-                return Remember(static_cast<uint32_t>(next));
+            if (const uint32_t next = NextSectionIs(name, lastSectionId_); next != kNoSection)
+                return Remember(next);
         }
         return HashedSectionId(name, create, h);
     }
@@ -311,20 +308,12 @@ class Table {
     // (the reader keeps its own hint `after`, the section it found before, or kNoSection): for a
     // reader on a thread of its own (ConcurrentRead). kNoSection when missing.
     uint32_t FindSectionAlone(std::string_view name, uint32_t after) const {
-        // Sections are mostly asked for in the order of the file: the next one is tried first.
-        if (after != kNoSection && size_t{after} + 1 < sections_.size() &&
-            SameText(name, sections_[size_t{after} + 1].Name()))
-            return after + 1;
-        if (sectionSlots_.empty()) return kNoSection;
-        const uint64_t h = SectionHash(name);
-        const size_t mask = sectionSlots_.size() - 1;
-        for (size_t i = h & mask;; i = (i + 1) & mask) {
-            const uint64_t slot = sectionSlots_[i];
-            if (slot == 0) return kNoSection;
-            const auto id = static_cast<uint32_t>(slot) - 1;
-            if ((slot >> 32) == (h & 0xffffffffu) && SameText(name, sections_[id].Name()))
-                return id;
+        if (after != kNoSection) {
+            if (const uint32_t next = NextSectionIs(name, after); next != kNoSection) return next;
         }
+        if (sectionSlots_.empty()) return kNoSection;
+        size_t free = 0;
+        return ProbeSectionName(name, SectionHash(name), free);
     }
 
     // FindIn for a reader on a thread of its own, changing nothing: where FindIn would make or
@@ -333,13 +322,7 @@ class Table {
     [[gnu::always_inline]] const Entry* FindInAlone(const char* base, uint32_t section,
                                                     std::string_view key, size_t& cursor,
                                                     bool& unanswered) const {
-        if (cursor < entries_.size() && InSection(cursor, section)) {
-            const Entry& e = entries_[cursor];
-            if (KeyIs(base, e, key)) {
-                ++cursor;
-                return &e;
-            }
-        }
+        if (const Entry* e = AtCursor(base, section, key, cursor)) return e;
         const Section& s = sections_[section];
         if (!MayHold(s, HashBytes(key.data(), key.size(), 0))) return nullptr;
         if (s.apart) {
@@ -355,22 +338,42 @@ class Table {
     }
 
   private:
+    // The section after `id` when it has that name (sections are mostly asked for in the order
+    // of the file, so it is tried before the index); kNoSection otherwise.
+    [[gnu::always_inline]] uint32_t NextSectionIs(std::string_view name, uint32_t id) const {
+        const size_t next = size_t{id} + 1;
+        if (next < sections_.size() && SameText(name, sections_[next].Name()))
+            return static_cast<uint32_t>(next);
+        return kNoSection;
+    }
+
+    // The section of the name of hash h in the index of names (not empty), or kNoSection with
+    // `free` the empty slot the search ended on, where the name would go.
+    [[gnu::always_inline]] uint32_t ProbeSectionName(std::string_view name, uint64_t h,
+                                                     size_t& free) const {
+        const size_t mask = sectionSlots_.size() - 1;
+        for (size_t i = h & mask;; i = (i + 1) & mask) {
+            const uint64_t slot = sectionSlots_[i];
+            if (slot == 0) {
+                free = i;
+                return kNoSection;
+            }
+            const auto id = static_cast<uint32_t>(slot) - 1;
+            if ((slot >> 32) == (h & 0xffffffffu) && SameText(name, sections_[id].Name()))
+                return id;
+        }
+    }
+
     uint32_t HashedSectionId(std::string_view name, bool create, uint64_t h) {
         // Only a section added grows the index of names: a look-up changes nothing there, so
         // that a reader on a thread of its own (FindSectionAlone) may look names up meanwhile.
         if (!create && sectionSlots_.empty()) return kNoSection;
         if (create && (sections_.size() + 1) * 2 > sectionSlots_.size()) GrowSections();
-        const size_t mask = sectionSlots_.size() - 1;
-        const uint64_t tag = h << 32;
-        size_t i = h & mask;
-        for (;; i = (i + 1) & mask) {
-            const uint64_t slot = sectionSlots_[i];
-            if (slot == 0) break;
-            const auto id = static_cast<uint32_t>(slot) - 1;
-            if ((slot >> 32) == (tag >> 32) && SameText(name, sections_[id].Name()))
-                return Remember(id);
-        }
+        size_t i = 0;
+        if (const uint32_t found = ProbeSectionName(name, h, i); found != kNoSection)
+            return Remember(found);
         if (!create) return kNoSection;
+        const uint64_t tag = h << 32;
         const auto id = static_cast<uint32_t>(sections_.size());
         char* copy = static_cast<char*>(pool_.Take(name.size()));
         if (!name.empty()) std::memcpy(copy, name.data(), name.size());
@@ -604,13 +607,7 @@ class Table {
     // after the last it found), so that readers of different sections do not disturb each other.
     [[gnu::always_inline]] const Entry* FindIn(const char* base, uint32_t section,
                                                std::string_view key, size_t& cursor) {
-        if (cursor < entries_.size() && InSection(cursor, section)) {
-            const Entry& e = entries_[cursor];
-            if (KeyIs(base, e, key)) {
-                ++cursor;
-                return &e;
-            }
-        }
+        if (const Entry* e = AtCursor(base, section, key, cursor)) return e;
         // Most keys the cursor does not find are missing: the filter tells them.
         const uint64_t h = HashBytes(key.data(), key.size(), 0);
         if (!MayHold(sections_[section], h)) return nullptr;
@@ -678,6 +675,17 @@ class Table {
             throw;
         }
         return e;
+    }
+
+    // The key at the caller's cursor (the entry after the last it found), moving the cursor on;
+    // nullptr when that entry is not the key of the section.
+    [[gnu::always_inline]] const Entry* AtCursor(const char* base, uint32_t section,
+                                                 std::string_view key, size_t& cursor) const {
+        if (cursor >= entries_.size() || !InSection(cursor, section)) return nullptr;
+        const Entry& e = entries_[cursor];
+        if (!KeyIs(base, e, key)) return nullptr;
+        ++cursor;
+        return &e;
     }
 
     // Whether entry i is one of the section's: a section whose keys lie together holds the
