@@ -174,7 +174,6 @@ struct LinesReadAhead::Work {
     int32_t back = 0;
     std::optional<keyedstore::ConcurrentRead> file;
     std::thread thread;
-    bool started = false;
     // The window thread's: whether the lines read on the other thread may be taken, the chunk it
     // is at and whether that chunk is the other thread's.
     bool usable = true;
@@ -223,10 +222,8 @@ struct LinesReadAhead::Work {
     bool Start() {
         try {
             thread = std::thread([this] { Run(); });
-            started = true;
             return true;
         } catch (const std::system_error&) {
-            usable = false;
             return false;
         }
     }
@@ -275,10 +272,7 @@ LinesReadAhead::LinesReadAhead(const KeyPass& pass) {
         work->lines.resize(static_cast<size_t>(work->chunks));
         work->states = std::make_unique<std::atomic<uint8_t>[]>(static_cast<size_t>(count));
         work->file.emplace(store, &Work::FileChanges, work.get());
-        if (!work->file->Valid()) return;
-        // With two processors, the thread that hashes the file and the window thread have one
-        // each until the lines: the lines are read ahead from then on.
-        if (keyedstore::ConcurrentRead::Processors() > 2 && !work->Start()) return;
+        if (!work->file->Valid() || !work->Start()) return;
         work_ = std::move(work);
     } catch (const std::bad_alloc&) {
         return;  // the window thread reads every line
@@ -290,8 +284,7 @@ LinesReadAhead::~LinesReadAhead() {
 }
 
 void LinesReadAhead::ReadEveryLineFirst() {
-    if (!work_ || !work_->usable || (!work_->started && !work_->Start())) return;
-    if (work_->thread.joinable()) work_->thread.join();
+    if (work_ && work_->thread.joinable()) work_->thread.join();
 }
 
 int32_t LinesReadAhead::Taken() const {
@@ -336,7 +329,7 @@ void PlotFileIO_LinesWith(const KeyPass& pass, LinesReadAhead* ahead) {
         // replaced back whole. Each line is record i and section i, read into a fresh record,
         // as the lines read ahead were.
         if (ahead != nullptr && ahead->work_ && ahead->work_->usable &&
-            ahead->work_->count == count && (ahead->work_->started || ahead->work_->Start()))
+            ahead->work_->count == count)
             taken = ahead->work_.get();
         KeepBeforeChange(LineItems, &KeptItemTables::lines, ItemTableChange::MadeAnew);
         KeepBeforeChange(PolylinePoints, &KeptItemTables::points, ItemTableChange::MadeAnew);

@@ -1066,9 +1066,10 @@ void CountedPause() {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
 }
 
-// The check's thread held back before each of its steps, so that it hashes every escaped line
-// long after the parser decoded it in place: the check of a large file still matches the bytes
-// as saved, and every escape reads as in a small file, however far behind the thread is.
+// The hashing threads held back before each of their steps, so that they hash every escaped line
+// after the first part long after the parser decoded it in place: the check of a large file
+// still matches the bytes as saved, and every escape reads as in a small file, however far
+// behind the threads are.
 TEST_F(KeyedStoreTest, TheCheckOfALargeFileMatchesItsBytesAsSavedThoughTheParserDecodedThemFirst) {
     int blocks = 0;
     const std::string body = LargeEscapedText(blocks);
@@ -1082,7 +1083,7 @@ TEST_F(KeyedStoreTest, TheCheckOfALargeFileMatchesItsBytesAsSavedThoughTheParser
     keyedstore::Store store;
     ASSERT_TRUE(store.OpenRead(path)) << store.LastError();
     EXPECT_EQ(store.Check(), keyedstore::CheckState::Matched);
-    // One pause for each quarter megabyte: the check was made on its thread.
+    // One pause for each quarter megabyte at least: the file was hashed on threads.
     EXPECT_GE(g_checkPauses.load(), static_cast<int>(body.size() >> 18));
     EXPECT_EQ(store.SkippedLines(), static_cast<size_t>(blocks));
     for (int block = 0; block < blocks; ++block) {

@@ -782,10 +782,11 @@ std::vector<size_t> BalancedPartStarts(size_t n, size_t parts) {
     return starts;
 }
 
-// What a large text's read shares between the window thread, which parses the first part, and
-// the threads that parse the others (each into a table of its own) and then hash the text as
-// read: the first of them the check, and the second (or the first, when there is no second) the
-// content hash.
+// What a large text's read shares between the window thread, which parses the first part and
+// hashes its check as it goes, as the parser of a small text does, and the threads that parse
+// the others (each into a table of its own) and then hash the text as read: the first of them
+// the check on from the first part's, and the second (or the first, when there is no second)
+// the content hash.
 struct LaterHashes::Work {
     // A step of a hash; the bytes of a step that the parsers changed are hashed from a copy.
     static constexpr size_t kStep = size_t{256} << 10;
@@ -830,7 +831,10 @@ struct LaterHashes::Work {
         try {
             if (partParse) partParse(static_cast<int>(k) + 1);
             p.start = PartClock::now();
-            p.result = Parser(data, p.to, *p.table, nullptr, &p.originals, p.from, p.to == n).Run();
+            // The check's multiplications run in the first part's parse beside its scans, and
+            // so cost a part of what they would on their own.
+            uint64_t* hash = k == 0 && check ? &firstCheck : nullptr;
+            p.result = Parser(data, p.to, *p.table, hash, &p.originals, p.from, p.to == n).Run();
             p.end = PartClock::now();
         } catch (...) {
             p.error = std::current_exception();
@@ -877,7 +881,7 @@ struct LaterHashes::Work {
     void HashContent() {
         ContentLanes lanes;
         uint64_t hash = 0;
-        EachStep(contentBytes, contentCopy.get(), [&](size_t at, const char* p, size_t len) {
+        EachStep(0, contentBytes, 0, contentCopy.get(), [&](size_t at, const char* p, size_t len) {
             const size_t whole = len - len % kContentBlock;
             AddContentBlocks(lanes, p, whole);
             if (at + len == contentBytes) hash = ContentEnd(lanes, p + whole, contentBytes);
@@ -887,10 +891,10 @@ struct LaterHashes::Work {
         contentDone = true;
         changed.notify_all();
     }
-    // The check of data[0, n), which takes many times as long.
+    // The check of data[0, n), which takes many times as long: on from the first part's.
     void HashCheck() {
-        uint64_t h = kCheckSeed;
-        EachStep(n, checkCopy.get(),
+        uint64_t h = firstCheck;
+        EachStep(parts[0].to, n, 1, checkCopy.get(),
                  [&h](size_t, const char* p, size_t len) { h = CheckHash(h, p, len); });
         checkHash = h;
     }
@@ -899,21 +903,22 @@ struct LaterHashes::Work {
         changed.wait(lock, [this] { return contentDone; });
     }
 
-    // Calls f(at, bytes, length) for the bytes of data[0, total) as read, a step at a time, with
-    // `copy` (kStep bytes) for the steps the parsers changed.
+    // Calls f(at, bytes, length) for the bytes of data[begin, total) as read, a step at a time,
+    // with `copy` (kStep bytes) for the steps the parsers changed; `begin` is where part
+    // `firstPart` starts.
     template <class F>
-    void EachStep(size_t total, char* copy, F f) {
+    void EachStep(size_t begin, size_t total, size_t firstPart, char* copy, F f) {
         std::array<size_t, kMostTextParts> next{}, from{};
-        for (size_t at = 0; at < total; at += kStep) {
+        for (size_t at = begin; at < total; at += kStep) {
             if (pause) pause();
             const size_t len = std::min(kStep, total - at);
             const char* p = data + at;
             bool changedHere = false;
-            for (size_t k = 0; k < parts.size(); ++k)
+            for (size_t k = firstPart; k < parts.size(); ++k)
                 changedHere = changedHere || parts[k].originals.Within(at, len, next[k]);
             if (changedHere) {
                 std::memcpy(copy, p, len);
-                for (size_t k = 0; k < parts.size(); ++k)
+                for (size_t k = firstPart; k < parts.size(); ++k)
                     parts[k].originals.Restore(at, len, copy, next[k], from[k]);
                 p = copy;
             }
@@ -938,6 +943,7 @@ struct LaterHashes::Work {
     bool contentDone;  // contentHash is made (or will not be)
     void (*const pause)();
     void (*const partParse)(int);
+    uint64_t firstCheck = kCheckSeed;  // of the first part, data[0, parts[0].to)
     uint64_t checkHash = kCheckSeed;
     uint64_t contentHash = 0;
 };

@@ -120,11 +120,11 @@ void AddContentBlocks(ContentLanes& lanes, const char* p, size_t n);
 uint64_t ContentEnd(const ContentLanes& lanes, const char* rest, size_t total);
 uint64_t ContentHash(const char* p, size_t n);
 
-// A text of at least this many bytes is parsed in parts at once, and its check hashed on a
-// thread after the parse, while its records are read: the hash takes one multiplication
-// after another for each byte, about as long as the parse, and nothing can shorten that chain.
-// A smaller text is hashed by the parser itself, line by line, which costs less than starting
-// a thread.
+// A text of at least this many bytes is parsed in parts at once, and its check hashed by the
+// first part's parser and, on from there, on a thread after the parse, while its records are
+// read: the hash takes one multiplication after another for each byte, about as long as the
+// parse, and nothing can shorten that chain. A smaller text is hashed by the parser itself,
+// line by line, which costs less than starting a thread.
 inline constexpr size_t kLargeTextBytes = size_t{1} << 20;
 // The most parts a large text is parsed in.
 inline constexpr size_t kMostTextParts = 4;
