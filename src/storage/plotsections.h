@@ -48,7 +48,9 @@ void PlotFileIO_Lines(const KeyPass& pass);
 // nothing on a single processor, for a design of few lines or when memory runs out.
 class LinesReadAhead {
   public:
-    explicit LinesReadAhead(const KeyPass& pass);
+    // memoryOutAfter: for the tests, memory runs out on the other thread once it has read that
+    // many lines (-1: never).
+    explicit LinesReadAhead(const KeyPass& pass, int32_t memoryOutAfter = -1);
     ~LinesReadAhead();
     LinesReadAhead(const LinesReadAhead&) = delete;
     LinesReadAhead& operator=(const LinesReadAhead&) = delete;

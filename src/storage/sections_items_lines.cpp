@@ -163,6 +163,7 @@ struct LinesReadAhead::Work {
     enum : uint8_t { kNotRead, kInside, kWhole, kNotWhole };
 
     KeyPass pass;
+    int32_t memoryOutAfter = -1;                     // LinesReadAhead's
     int32_t count = 0;                               // the lines that the LINES section counts
     int32_t chunks = 0;                              // of kChunk lines, the last fewer
     std::vector<std::vector<LineItem>> lines;        // by chunk: as the other thread read them
@@ -208,6 +209,7 @@ struct LinesReadAhead::Work {
         read.resize(static_cast<size_t>(last - first + 1));
         for (int32_t i = first; i <= last; ++i) {
             if (stop.load(std::memory_order_relaxed)) return;
+            if (memoryOutAfter >= 0 && memoryOutAfter-- == 0) throw std::bad_alloc();
             const items_io::ItemSectionName section("LINE", i);
             keyedstore::ConcurrentRecordReader reader(*file, section, near);
             LineItem& line = read[static_cast<size_t>(i - first)];
@@ -254,7 +256,7 @@ struct LinesReadAhead::Work {
     }
 };
 
-LinesReadAhead::LinesReadAhead(const KeyPass& pass) {
+LinesReadAhead::LinesReadAhead(const KeyPass& pass, int32_t memoryOutAfter) {
     if (!pass.Reading() || keyedstore::ConcurrentRead::Processors() < 2) return;
     int32_t count = 0;
     keyedstore::Store& store = SharedDataFile();
@@ -266,6 +268,7 @@ LinesReadAhead::LinesReadAhead(const KeyPass& pass) {
     try {
         auto work = std::make_unique<Work>();
         work->pass = pass;
+        work->memoryOutAfter = memoryOutAfter;
         work->count = count;
         work->chunks = (count + Work::kChunk - 1) / Work::kChunk;
         work->back = work->chunks;

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <sched.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "items_testing.h"
@@ -192,6 +194,50 @@ TEST_F(LinesReadAheadTest, AFileOpenedMeanwhileEndsTheReadAheadAndItsLinesAreNot
     EXPECT_EQ(taken, 0);
     EXPECT_TRUE(LineItems == lines);
     EXPECT_TRUE(PolylinePoints == points);
+}
+
+// Memory that runs out on the other thread, before its first line, within a chunk or where one
+// ends: the lines it read whole before are taken, the window thread reads every other, and the
+// design comes out as the window thread alone reads it.
+TEST_F(LinesReadAheadTest, MemoryRunningOutOnTheOtherThreadLeavesItsLinesToTheWindowThread) {
+    FillLines();
+    DesignFile file;
+    file.Write(PlotFileIO_Lines);
+    // Without memoryOutAfter, on the window thread alone.
+    auto read = [&](std::optional<int32_t> memoryOutAfter, bool first, int32_t& taken) {
+        ResetProgramState();
+        DrawingCount = "3";
+        file.Read([&](const KeyPass& pass) {
+            if (!memoryOutAfter) {
+                PlotFileIO_Lines(pass);
+                return;
+            }
+            LinesReadAhead lines(pass, *memoryOutAfter);
+            if (first) lines.ReadEveryLineFirst();
+            PlotFileIO_LinesWith(pass, &lines);
+            taken = lines.Taken();
+        });
+        return std::pair{LineItems, PolylinePoints};
+    };
+    int32_t taken = 0;
+    const auto alone = read(std::nullopt, false, taken);
+    ASSERT_EQ(alone.first.UBound(), kLines);
+    // The other thread reads from the last chunk down: 3000 lines make 46 chunks of 64 and one
+    // of 56.
+    for (const int32_t after : {0, 100, 56 + 64 * 2, -1}) {
+        for (const bool first : {true, false}) {
+            SCOPED_TRACE("memory out after " + std::to_string(after) + " lines" +
+                         (first ? ", read first" : ""));
+            taken = -1;
+            const auto got = read(after, first, taken);
+            EXPECT_TRUE(got.first == alone.first);
+            EXPECT_TRUE(got.second == alone.second);
+            if (first)
+                EXPECT_EQ(taken, after < 0 ? kLines : after);
+            else
+                EXPECT_LE(taken, after < 0 ? kLines : after);
+        }
+    }
 }
 
 // Runs the calling thread on one processor while it lives, as taskset does.
