@@ -4,6 +4,7 @@
 #include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "base/resumenext.h"
 #include "base/vbarray.h"
@@ -79,13 +80,17 @@ void CutAfterKept() {
 }
 
 // Runs `collect(record, i)` for each live record i (1 on) of a table, each as a step of its own:
-// a record that fails leaves the others.
+// a record that fails leaves the others. With savedLive, a record marked deleted whose entry
+// there is true counts as live too.
 template <class T, class Collect>
-void EachLive(const VbArray<T>& table, Collect&& collect) {
+void EachLive(const VbArray<T>& table, Collect&& collect,
+              const std::vector<bool>* savedLive = nullptr) {
     for (int32_t i = 1; i <= table.UBound(); ++i) {
         ResumeNextStep([&] {
             const T& record = table(i);
-            if (record.Flag == -1) return;
+            if (record.Flag == -1 && !(savedLive && static_cast<size_t>(i) < savedLive->size() &&
+                                       (*savedLive)[static_cast<size_t>(i)]))
+                return;
             collect(record, i);
         });
     }
@@ -122,10 +127,15 @@ void CollectInstruments() {
 }
 
 void CollectFixtureTypes() {
-    EachLive(FixtureTypes, [](const FixtureType& f, int32_t) {
-        Append(UsedFixtureTypeEntry(f, f.GraphIndex1));
-        if (f.GraphIndex2 != 0) Append(UsedFixtureTypeEntry(f, f.GraphIndex2));
-    });
+    // A type marked unused that an instrument uses is saved as live, and its symbols with it.
+    const std::vector<bool> used = FixtureTypesInUse();
+    EachLive(
+        FixtureTypes,
+        [](const FixtureType& f, int32_t) {
+            Append(UsedFixtureTypeEntry(f, f.GraphIndex1));
+            if (f.GraphIndex2 != 0) Append(UsedFixtureTypeEntry(f, f.GraphIndex2));
+        },
+        &used);
 }
 
 void CollectPlacedSymbols() {
@@ -177,6 +187,20 @@ void CollectEquipmentTypes(const LibraryNames& names) {
 }
 
 }  // namespace
+
+std::vector<bool> FixtureTypesInUse() {
+    std::vector<bool> used(
+        static_cast<size_t>(FixtureTypes.IsCreated() ? FixtureTypes.UBound() : 0) + 1, false);
+    if (!Instruments.IsCreated()) return used;
+    for (int32_t i = 1; i <= Instruments.UBound(); ++i) {
+        ResumeNextStep([&] {
+            const int32_t t = Instruments(i).Type.ToLong();
+            if (t >= 0 && t < static_cast<int32_t>(used.size()))
+                used[static_cast<size_t>(t)] = true;
+        });
+    }
+    return used;
+}
 
 int16_t CollectUsedSymbols(int16_t mode) {
     if (!UsedSymbolList.IsCreated()) UsedSymbolList.ReDim(0, 0);

@@ -4,6 +4,7 @@
 // symbols the list names.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/vbarray.h"
 
@@ -30,6 +31,10 @@ enum : int16_t {
     kCollectPlotSymbols = 0,        // the symbols of the plot's items
     kCollectInventorySymbols = -1,  // the symbols of the inventories and placed symbols
 };
+
+// The fixture types that instruments use, deleted instruments too, by type number (0 to the
+// upper bound of FixtureTypes): a save writes each of them as live, though it be marked unused.
+std::vector<bool> FixtureTypesInUse();
 
 // Rebuilds UsedSymbolList: entry 0 "Default" (index 0), then one entry per
 // distinct library symbol that the items of the mode use and the library

@@ -8,6 +8,7 @@
 #include "base/resumenext.h"
 #include "base/vbnumbers.h"
 #include "base/vbstrings.h"
+#include "libraries/usedsymbols.h"
 #include "model/fieldkeys.h"
 #include "model/fonts_pictures.h"
 #include "model/library_equipment.h"
@@ -114,25 +115,11 @@ int32_t UpperBound(const VbArray<R>& table) {
     return table.IsCreated() ? table.UBound() : 0;
 }
 
-// The fixture types every instrument uses (deleted instruments too): written
-// without the "unused" mark.
-std::vector<bool> TypesInUse() {
-    std::vector<bool> used(static_cast<size_t>(UpperBound(FixtureTypes)) + 1, false);
-    if (!Instruments.IsCreated()) return used;
-    for (int32_t i = 1; i <= Instruments.UBound(); ++i) {
-        ResumeNextStep([&] {
-            const int32_t t = Instruments(i).Type.ToLong();
-            if (t >= 0 && t < static_cast<int32_t>(used.size()))
-                used[static_cast<size_t>(t)] = true;
-        });
-    }
-    return used;
-}
-
 void WriteFixtureTypes(const KeyPass& pass, WriteState& state) {
     const int32_t n = UpperBound(FixtureTypes);
     if (!WriteCount(pass, "FIXTURETYPES", n, state)) return;
-    const std::vector<bool> used = TypesInUse();
+    // The types instruments use are written without the "unused" mark.
+    const std::vector<bool> used = FixtureTypesInUse();
     for (int32_t i = 1; i <= n; ++i) {
         StatusItem = i;
         DoEvents();

@@ -9,6 +9,8 @@
 #include "model/plot_tables.h"
 #include "model/programvalues.h"
 #include "model/symbols_definition.h"
+#include "plotfile_testing.h"
+#include "storage/designcommands.h"
 #include "storage/plotfile.h"
 #include "storage/symbolfile.h"
 
@@ -160,6 +162,49 @@ TEST_F(ItemsLibraryTest, CarriedSymbolsReplaceLoadedOnesOfTheSameName) {
     EXPECT_EQ(notes.count("Table"), 0u);
     ASSERT_EQ(FixtureTypes.UBound(), 1);
     EXPECT_EQ(FixtureTypes(1).Model, "Source Four 26");
+}
+
+// A design file whose fixture type lost its "Flag" line (damage) reads that type as unused,
+// though an instrument hangs of it. File > Save As then writes the type as live, and so must
+// carry its symbol too: opened again in a program that has no symbol of that name, the
+// instrument is drawn with it, not as a square box.
+TEST_F(ItemsLibraryTest, AFixtureTypeReadAsUnusedThatAnInstrumentUsesIsSavedWithItsSymbol) {
+    MakeDesign();
+    const int32_t unit = AddPlotRecord(Instruments);
+    Instruments(unit).Page = 1;
+    Instruments(unit).Type = 1;
+    DesignFile saved, damaged, again;
+    Save(saved.path(), 2);
+    std::string bytes = plotfile_test::ReadBytes(saved.path());
+    const size_t type = bytes.find("[FIXTURETYPE1]\nFlag=i:0\n");
+    ASSERT_NE(type, std::string::npos);
+    bytes.replace(type, std::string("[FIXTURETYPE1]\nFlag=i:0\n").size(),
+                  "[FIXTURETYPE1]\nFlag=i:99999999999\n");
+    plotfile_test::WriteBytes(damaged.path(), bytes);
+
+    ResetProgramState();
+    LoadSystemFontList();
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);  // the damage
+        ASSERT_TRUE(LoadDesignFile(damaged.path(), DesignNaming::FromFile)) << ui.PromptLog();
+        ASSERT_EQ(FixtureTypes(1).Flag, -1) << "the type without its flag reads as unused";
+        ASSERT_TRUE(SaveDesignAs(again.path(), false)) << ui.PromptLog();
+    }
+    EXPECT_EQ(again.Value("FIXTURETYPE1", "Flag"), "i:0");
+    EXPECT_EQ(Carried(again), (std::vector<std::string>{"Default", "Piano", "Chair"}));
+
+    ResetProgramState();
+    LoadSystemFontList();
+    {
+        ScriptedUi ui;
+        ASSERT_TRUE(LoadDesignFile(again.path(), DesignNaming::FromFile)) << ui.PromptLog();
+        EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
+    }
+    ASSERT_EQ(FixtureTypes(1).Flag, 0);
+    ASSERT_GT(FixtureTypes(1).GraphIndex1, 0) << "the type's symbol is in the library";
+    EXPECT_EQ(SymbolLibrary(FixtureTypes(1).GraphIndex1).Name, "Chair");
+    EXPECT_EQ(SymbolLibrary(FixtureTypes(1).GraphIndex1).Notes, "from the design");
 }
 
 }  // namespace
