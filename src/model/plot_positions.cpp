@@ -132,12 +132,16 @@ const FieldKey<PositionType> kPositionTypeKeysTable[] = {
         }),
     Key<PositionType>("Height", Single<&PositionType::Height>()),
     Key<PositionType>("Length", Single<&PositionType::Length>()),
-    Key<PositionType>("Spaceing", Single<&PositionType::Spaceing>(), StoreWhen::Positive)
+    // The spacing, weight and trims are written whatever they hold: a value the file leaves out
+    // reads as the kind's built-in one, which for these is not 0, so that a spacing, weight or
+    // trim of 0 left out would come back as another. (A truss kind's sections, which the rigging
+    // defaults window does not set, are 1 at least once a design is opened.)
+    Key<PositionType>("Spaceing", Single<&PositionType::Spaceing>())
         .AfterRead(&position_keys::OlderTypeHeight),
-    Key<PositionType>("Weight", Single<&PositionType::Weight>(), StoreWhen::Positive),
+    Key<PositionType>("Weight", Single<&PositionType::Weight>()),
     Key<PositionType>("Orientation", Int16<&PositionType::Orientation>()),
-    Key<PositionType>("TrimL", Single<&PositionType::TrimL>(), StoreWhen::NotZero),
-    Key<PositionType>("TrimR", Single<&PositionType::TrimR>(), StoreWhen::NotZero),
+    Key<PositionType>("TrimL", Single<&PositionType::TrimL>()),
+    Key<PositionType>("TrimR", Single<&PositionType::TrimR>()),
     Key<PositionType>("Connector", Int16<&PositionType::Connector>(), StoreWhen::NotZero),
     Key<PositionType>("Sections", Int16<&PositionType::Sections>(), StoreWhen::Positive)
         .AfterRead(&position_keys::TypeSections),

@@ -242,24 +242,40 @@ TEST_F(PositionKeysTest, RigKindRowsAreOverwrittenOnlyWhereTheFileSays) {
     }
 }
 
-TEST_F(PositionKeysTest, RigKindValuesNotWrittenKeepTheRowsValueOnReading) {
+// A rigging kind's spacing, weight and trims are written whatever they hold, so that 0 and values
+// below read back as written (the kind's built-in values are not 0); a file that leaves them
+// out, as older saves did, keeps the row's value. The connector and the sections are written
+// only when not 0 and when at least 1.
+TEST_F(PositionKeysTest, RigKindValuesOfZeroOrBelowReadBackAsWritten) {
     PositionType t;
     t.Name = "";
     t.Spaceing = 0.0f;
     t.Weight = -1.0f;
+    t.TrimL = 0.0f;
+    t.TrimR = -2.0f;
     t.Connector = 0;
     t.Sections = 0;
     StoreFile file;
     WriteRecord(file.path(), t, "R", kTypeKeys);
     const auto kv = SectionKeys(file.path(), "R");
-    EXPECT_TRUE(HasKey(kv, "Name"));  // written also when empty
-    for (const char* k : {"Spaceing", "Weight", "TrimL", "TrimR", "Connector", "Sections"})
-        EXPECT_FALSE(HasKey(kv, k)) << k;
+    for (const char* k : {"Name", "Spaceing", "Weight", "TrimL", "TrimR"})
+        EXPECT_TRUE(HasKey(kv, k)) << k;
+    for (const char* k : {"Connector", "Sections"}) EXPECT_FALSE(HasKey(kv, k)) << k;
     PositionType row = PlotTables().PositionTypes(kRigBoom);
     ReadRecord(file.path(), row, "R", kTypeKeys, kWriteVersion, kRigBoom);
+    EXPECT_EQ(row.Spaceing, 0.0f);
+    EXPECT_EQ(row.Weight, -1.0f);
+    EXPECT_EQ(row.TrimL, 0.0f);
+    EXPECT_EQ(row.TrimR, -2.0f);
+
+    StoreFile older;
+    WriteStore(older.path(), {Txt("R", "Name", "Boom")});
+    row = PlotTables().PositionTypes(kRigBoom);
+    ReadRecord(older.path(), row, "R", kTypeKeys, kWriteVersion, kRigBoom);
     EXPECT_EQ(row.Spaceing, 24.0f);
     EXPECT_EQ(row.Weight, 30.0f);
     EXPECT_EQ(row.TrimL, 12.0f);
+    EXPECT_EQ(row.TrimR, 12.0f);
 }
 
 TEST(PositionTypeRows, BuiltInRowsHoldTheRiggingKinds) {

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "model/plot_tables.h"
+#include "model/positiontypes.h"
 #include "platform/ui/userinterface.h"
 #include "plot_scenario_design.h"
 #include "storage/plotfile.h"
@@ -25,6 +26,7 @@
 #include "ui/attributes/TextAttr.h"
 #include "ui/attributes/frmHolderAttr.h"
 #include "ui/attributes/frmPipeSettings.h"
+#include "ui/storage/frmFileSaveAs.h"
 
 namespace {
 
@@ -195,6 +197,57 @@ TEST_F(RiggingWindowsScenarioTest, OpenAndOkInEveryWindowSavesTheSameFile) {
             std::mismatch(was.begin(), was.end(), now.begin(), now.end()).first - was.begin());
         EXPECT_TRUE(was == now) << "the design file changed near: "
                                 << was.substr(at > 120 ? at - 120 : 0, 240);
+    }
+}
+
+// Rigging defaults of 0 set in the rigging defaults window (a pipe hung at a trim of 0, a truss
+// and a boom of no weight, a ladder's pipes at no spacing) stay 0 through File > Save and
+// File > Open, in feet and in metres, and every other default stays as set: the file holds them,
+// where a kind's value the file leaves out opens as the kind's built-in one. The truss kinds'
+// built-in 0 sections, which the window does not show, open as 1, as a truss has one at least.
+TEST_F(RiggingWindowsScenarioTest, RiggingDefaultsOfZeroStayZeroThroughSaveAndOpen) {
+    frmCAD* cad = LoadScenario();
+    ASSERT_NE(cad, nullptr);
+    for (int16_t system : {int16_t{1}, int16_t{2}}) {
+        SCOPED_TRACE(system == 1 ? "feet" : "metres");
+        MeasureSystem = system;
+        InitLightingPositionTypes();
+        bool shown = false;
+        WhenModalShows<frmPipeSettings>("frmPipeSettings", [&](frmPipeSettings& w) {
+            shown = true;
+            for (const char* field : {"PipeParam(2)", "TrussParam(3)", "LadderParam(1)",
+                                      "BoomParam(4)", "TrussParam(4)"})
+                w.SetFieldText(field, "0");
+            w.OK->click();
+        });
+        cad->Item("mnuFilePropPipe")->trigger();
+        ASSERT_TRUE(shown);
+        const VbArray<PositionType> set = PlotTables().PositionTypes;
+        EXPECT_EQ(set(kRigPipe).TrimL, 0.0f);
+        EXPECT_EQ(set(kRigPipe).TrimR, 0.0f);
+        EXPECT_EQ(set(kRigTruss).Weight, 0.0f);
+        EXPECT_EQ(set(kRigTruss).TrimL, 0.0f);
+        EXPECT_EQ(set(kRigLadder).Spaceing, 0.0f);
+        EXPECT_EQ(set(kRigBoom).Weight, 0.0f);
+        WhenModalShows<frmFileSaveAs>("frmFileSaveAs",
+                                      [](frmFileSaveAs& w) { w.OKDisplay->click(); });
+        cad->Item("mnuFileSave")->trigger();
+        const std::string path = CurrentFileName;
+        InitLightingPositionTypes();  // the built-in values, as in a program just started
+        {
+            ScriptedUi ui;
+            ui.AnswerOpenDialog(path);
+            cad->Item("mnuFileOpen")->trigger();
+            for (const RecordedPrompt& p : ui.Prompts())
+                EXPECT_NE(p.kind, PromptKind::MessageBox) << ui.PromptLog();
+        }
+        VbArray<PositionType> opened = set;
+        for (const int16_t truss : {kRigTruss, kRigTrussPreRigged}) {
+            ASSERT_EQ(opened(truss).Sections, 0);
+            opened(truss).Sections = 1;
+        }
+        for (int16_t k = 1; k <= 10; ++k)
+            EXPECT_RECORD_EQ(PlotTables().PositionTypes(k), opened(k), kPositionTypeKeys);
     }
 }
 
