@@ -14,7 +14,6 @@
 #include "model/library_equipment.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
-#include "model/plot_tables.h"
 #include "model/programvalues.h"
 #include "model/sort_tables.h"
 #include "model/userfolders.h"
