@@ -1,6 +1,7 @@
 #include "model/symbols_definition.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <set>
 #include <utility>
@@ -34,10 +35,13 @@ bool IsEllipse(const P& p) {
     return p.Type == kSymbolEllipse;
 }
 
-// "Closed" is written as its absolute value (-1 as 1).
+// "Closed" is written as its absolute value (-1 as 1); -32768, whose absolute value no 16-bit
+// field holds, as 32767, so that it reads back closed.
 constexpr FieldAccess<P> ClosedAccess() {
     FieldAccess<P> a = Int16<&P::Closed>();
-    a.getInt = [](const P& p, int) -> int32_t { return std::abs(static_cast<int32_t>(p.Closed)); };
+    a.getInt = [](const P& p, int) -> int32_t {
+        return std::min<int32_t>(std::abs(static_cast<int32_t>(p.Closed)), INT16_MAX);
+    };
     return a;
 }
 

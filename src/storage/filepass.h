@@ -124,6 +124,8 @@ struct FilePassState {
     // with the design's damage), and the rows its counts may still claim (-1: no limit).
     DamageNotes* LibraryCountDamage = nullptr;
     int64_t LibraryRowBudget = -1;
+    // A count of the equipment library read in progress was refused as damage.
+    bool LibraryCountRefused = false;
     // Where the read in progress keeps the item tables of the design it replaces
     // (storage/keptitems.h); nullptr: it keeps none.
     KeptItemTables* KeptItems = nullptr;

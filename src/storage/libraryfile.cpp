@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/resumenext.h"
@@ -47,11 +48,34 @@ bool HasKey(const std::string& section, std::string_view key) {
 // Damage a library read finds in its counts: shown by OpenLibraryFile for a
 // library file of its own, noted with the design's damage for a library
 // embedded in a design file.
-void NoteCountDamage(std::string text) {
+void NoteLibraryDamage(std::string text) {
     if (DamageNotes* damage = FilePass().LibraryCountDamage)
         damage->Add(std::move(text));
     else
         NoteFileDamage(std::move(text));
+}
+
+// A count refused as damage also marks the read of a library file of its own, whose table of
+// that count stays unread.
+void NoteCountDamage(std::string text) {
+    if (FilePass().LibraryCountDamage != nullptr) FilePass().LibraryCountRefused = true;
+    NoteLibraryDamage(std::move(text));
+}
+
+// The deleted flag of a row just read from its section. Only a row the file lacks altogether (a
+// deleted one left out on saving) reads as deleted; a section that is there without its "Flag"
+// line lost it to damage, and the row is read as in use, which the damage notes say, so that
+// neither its values nor the instruments of a fixture type go missing.
+template <class R>
+void ReadRowFlag(R& row, const std::string& section) {
+    if (HasKey(section, "Flag")) return;
+    if (DataFileSectionKeyCount(section) == 0) {
+        row.Flag = -1;
+        return;
+    }
+    row.Flag = 0;
+    NoteLibraryDamage("The library's row " + section +
+                      " lacks its \"Flag\" line; the row was read as in use.");
 }
 
 // Rows the counts of the read in progress may still claim (FilePass().LibraryRowBudget).
@@ -203,7 +227,7 @@ void ReadFixtureTypes(const KeyPass& pass, bool append) {
         const std::string section = RecordSection("FIXTURETYPE", i - range.first + 1);
         FixtureType& type = FixtureTypes(i);
         TransferRecord(type, section, kFixtureTypeKeys, pass);
-        if (!HasKey(section, "Flag")) type.Flag = -1;  // no such record in the file
+        ReadRowFlag(type, section);
     }
 }
 
@@ -237,7 +261,7 @@ void CompleteGoboPicture(GoboPattern& gobo) {
 }
 
 // A stock section replaces its table when the file holds its count, and
-// leaves it as it was otherwise. A row the file lacks reads as deleted.
+// leaves it as it was otherwise.
 template <class R>
 void ReadStockRows(const KeyPass& pass, VbArray<R>& table, std::string_view countSection,
                    std::string_view recordStem, std::span<const FieldKey<R>> keys, bool misc) {
@@ -250,7 +274,7 @@ void ReadStockRows(const KeyPass& pass, VbArray<R>& table, std::string_view coun
         const std::string section = RecordSection(recordStem, i);
         R& row = table(i);
         TransferRecord(row, section, keys, pass);
-        if (!HasKey(section, "Flag")) row.Flag = -1;
+        ReadRowFlag(row, section);
     }
 }
 
@@ -310,6 +334,28 @@ std::string LibraryFileVersion() {
     if (comma != std::string::npos) v[comma] = '.';
     return v;
 }
+
+// The tables a library read fills, as they stood before it, to be put back when the file proves
+// unfit to read.
+class LibraryTablesBefore {
+  public:
+    void PutBack() {
+        FixtureTypes = std::move(fixtureTypes_);
+        Lamps = std::move(lamps_);
+        Gels = std::move(gels_);
+        Gobos = std::move(gobos_);
+        MiscLibTypes = std::move(misc_);
+        area_state::equipmentLibrary = std::move(equipment_);
+    }
+
+  private:
+    VbArray<FixtureType> fixtureTypes_ = FixtureTypes;
+    VbArray<LampType> lamps_ = Lamps;
+    VbArray<GelColor> gels_ = Gels;
+    VbArray<GoboPattern> gobos_ = Gobos;
+    VbArray<MiscLibItem> misc_ = MiscLibTypes;
+    EquipmentLibraryState equipment_ = area_state::equipmentLibrary;
+};
 
 std::string WithStoreError(std::string text) {
     const std::string& detail = DataFileLastError();
@@ -379,12 +425,25 @@ int16_t OpenLibraryFile(int16_t mode, int16_t mergeFlag, const std::string& path
         }
         DamageNotes damage;
         const std::string version = LibraryFileVersion();
+        // A count refused as damage leaves its table unread: a load or a merge would leave that
+        // table empty in place of the design's own rows, and unlink the instruments of its
+        // fixture types. Such a file changes none of the tables.
+        LibraryTablesBefore before;
         FilePass().LibraryCountDamage = &damage;
+        FilePass().LibraryCountRefused = false;
         const int16_t result = LibraryFileIO(kLibraryRead, mergeFlag, version);
         FilePass().LibraryCountDamage = nullptr;
+        const bool countRefused = std::exchange(FilePass().LibraryCountRefused, false);
         // Taken after the records, as a large file's check is made while they are read.
         if (std::string note = SkippedLinesNote(); !note.empty()) damage.AddFirst(note + ".");
         CloseDataFile();
+        if (countRefused) {
+            before.PutBack();
+            MsgBox("The equipment library " + path + " is damaged:" + damage.ListText(NewLineText) +
+                       NewLineText + "It was not read; nothing was changed.",
+                   vbOKOnly | vbExclamation, "Damaged File");
+            return -1;
+        }
         if (!damage.Empty()) {
             MsgBox("The equipment library " + path + " is damaged:" + damage.ListText(NewLineText) +
                        NewLineText + "The rest of the library was read.",

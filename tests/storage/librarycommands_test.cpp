@@ -10,12 +10,14 @@
 
 #include "libraryfile_testing.h"
 #include "model/currentstate.h"
+#include "model/library_expendables.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
 #include "model/programvalues.h"
 #include "model/symbols_definition.h"
 #include "storage/libraryfile.h"
 #include "storage/symbolfile.h"
+#include "testing/record_diff.h"
 #include "testing/scripted_ui.h"
 
 namespace libfiles_test {
@@ -28,6 +30,13 @@ void WriteText(const std::string& path, const std::string& text) {
 std::string ReadText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A file's text edited by hand loses the check line its save wrote, as an editor's copy would.
+void WriteEditedText(const std::string& path, std::string text) {
+    const size_t check = text.rfind("\n#check");
+    if (check != std::string::npos) text.erase(check + 1);
+    WriteText(path, text);
 }
 
 class LibraryCommandsTest : public LibraryFileTest {
@@ -195,34 +204,116 @@ TEST_F(LibraryCommandsTest, ALibraryFileThatIsNotWholeIsRefusedWithItsReason) {
     }
 }
 
-TEST_F(LibraryCommandsTest, ALibraryCountBeyondTheFileIsReportedAndReadsNoRows) {
+// A count the library cannot hold, or beyond the rows its file holds, leaves a table unread: a
+// load or a merge of that file is refused, and the design's own tables, and the instruments'
+// fixture types, stay as they were.
+TEST_F(LibraryCommandsTest, ALibraryCountBeyondTheFileIsRefusedAndChangesNothing) {
     Types({{"One", "Maker", "A"}, {"Two", "Maker", "B"}});
+    MiscLibTypes.ReDim(0, 1);
+    MiscLibTypes(1).Name = "Gaffer black";
     const std::string path = PathOf("counts.flb");
     ASSERT_EQ(OpenLibraryFile(kLibraryWriteWithHeader, 0, path), 0);
-    std::string text = ReadText(path);
-    const size_t count = text.find("NumberTypes=i:2");
-    ASSERT_NE(count, std::string::npos);
+    const std::string text = ReadText(path);
     struct Case {
+        const char* count;  // the count's line as written
         const char* value;
         const char* note;
+        bool merge;
     } cases[] = {
-        {"32767", "The library lists 32767 rows in FIXTURETYPES, more than the file holds."},
-        {"-4", "The library lists -4 rows in FIXTURETYPES, a number a library cannot hold."},
+        {"[FIXTURETYPES]\nNumberTypes=i:2", "32767",
+         "The library lists 32767 rows in FIXTURETYPES, more than the file holds.", false},
+        {"[FIXTURETYPES]\nNumberTypes=i:2", "-4",
+         "The library lists -4 rows in FIXTURETYPES, a number a library cannot hold.", true},
+        {"[MiscLibTypes]\nNumberTypes=i:1", "40000",
+         "The library lists 40000 rows in MiscLibTypes, a number a library cannot hold.", false},
+        {"[MiscLibTypes]\nNumberTypes=i:1", "-1",
+         "The library lists -1 rows in MiscLibTypes, a number a library cannot hold.", true},
     };
     for (const Case& c : cases) {
         std::string damaged = text;
-        damaged.replace(count + 14, 1, c.value);
-        WriteText(path, damaged);
+        const size_t at = damaged.find(c.count);
+        ASSERT_NE(at, std::string::npos) << c.count;
+        const std::string line = c.count;
+        damaged.replace(at + line.size() - 1, 1, c.value);
+        WriteEditedText(path, damaged);
         Types({{"Kept", "Maker", "Two"}});
+        MiscLibTypes.ReDim(0, 1);
+        MiscLibTypes(1).Name = "Kept stock";
+        Instruments.ReDim(0, 1);
+        Instruments(1).Type = VariantValue(1);
+        const VbArray<FixtureType> types = FixtureTypes;
+        const VbArray<MiscLibItem> stock = MiscLibTypes;
+        const VbArray<LampType> lamps = Lamps;
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        EXPECT_FALSE(c.merge ? MergeInventoryFile(path) : LoadInventoryFile(path)) << c.value;
+        ASSERT_EQ(ui.Prompts().size(), 1U) << ui.PromptLog();
+        EXPECT_EQ(ui.Prompts()[0].text, "The equipment library " + path + " is damaged:" +
+                                            NewLineText + "- " + c.note + " They were not read." +
+                                            NewLineText + "It was not read; nothing was changed.");
+        EXPECT_TRUE(RecordsEqual(FixtureTypes.Items(), types.Items(), kFixtureTypeKeys)) << c.value;
+        EXPECT_TRUE(RecordsEqual(MiscLibTypes.Items(), stock.Items(), kMiscLibItemKeys)) << c.value;
+        EXPECT_TRUE(RecordsEqual(Lamps.Items(), lamps.Items(), kLampTypeKeys)) << c.value;
+        EXPECT_EQ(Instruments(1).Type.ToLong(), 1) << c.value;
+    }
+}
+
+// A row whose section lost its "Flag" line is read as in use, and the message says so: its
+// values are kept, a later save writes it, and the next load reads it without a word. A row
+// the file lacks altogether (a deleted one left out) still reads as deleted.
+TEST_F(LibraryCommandsTest, ARowThatLostItsFlagLineIsReadInUseAndSaidToBeDamaged) {
+    Types({{"One", "Maker", "A"}, {"Two", "Maker", "B"}, {"Three", "Maker", "C"}});
+    MiscLibTypes.ReDim(0, 3);
+    MiscLibTypes(1).Name = "Gaffer black";
+    MiscLibTypes(1).Qty = 12;
+    MiscLibTypes(2).Name = "Deleted stock";
+    MiscLibTypes(2).Flag = -1;  // left out of the file
+    MiscLibTypes(3).Name = "Tie line";
+    const std::string path = PathOf("flags.flb");
+    ASSERT_EQ(OpenLibraryFile(kLibraryWriteWithHeader, 0, path), 0);
+    std::string text = ReadText(path);
+    for (const char* section : {"[FIXTURETYPE2]\nFlag=i:0\n", "[MiscLib1]\nFlag=i:0\n"}) {
+        const std::string lost = section;
+        const size_t at = text.find(lost);
+        ASSERT_NE(at, std::string::npos) << section;
+        text.erase(at + lost.find('\n') + 1, lost.size() - lost.find('\n') - 1);
+    }
+    WriteEditedText(path, text);
+    ASSERT_EQ(text.find("[MiscLib2]"), std::string::npos);
+
+    ResetProgramState();
+    {
         ScriptedUi ui;
         ui.AnswerMessageBox(vbOK);
         EXPECT_TRUE(LoadInventoryFile(path));
-        ASSERT_EQ(ui.Prompts().size(), 1U);
-        EXPECT_NE(ui.Prompts()[0].text.find(std::string("- ") + c.note + " They were not read."),
-                  std::string::npos)
-            << ui.PromptLog();
-        EXPECT_EQ(FixtureTypes.UBound(), 0) << c.value;
+        ASSERT_EQ(ui.Prompts().size(), 1U) << ui.PromptLog();
+        const std::string& message = ui.Prompts()[0].text;
+        for (const char* row : {"FIXTURETYPE2", "MiscLib1"})
+            EXPECT_NE(message.find(std::string("- The library's row ") + row +
+                                   " lacks its \"Flag\" line; the row was read as in use."),
+                      std::string::npos)
+                << message;
+        EXPECT_NE(message.find("The rest of the library was read."), std::string::npos);
     }
+    ASSERT_EQ(FixtureTypes.UBound(), 3);
+    EXPECT_EQ(FixtureTypes(2).Flag, 0);
+    EXPECT_EQ(FixtureTypes(2).Model, "B");
+    ASSERT_EQ(MiscLibTypes.UBound(), 3);
+    EXPECT_EQ(MiscLibTypes(1).Flag, 0);
+    EXPECT_EQ(MiscLibTypes(1).Name, "Gaffer black");
+    EXPECT_EQ(MiscLibTypes(1).Qty, 12);
+    EXPECT_EQ(MiscLibTypes(2).Flag, -1);
+    EXPECT_EQ(MiscLibTypes(3).Name, "Tie line");
+
+    const VbArray<FixtureType> types = FixtureTypes;
+    const VbArray<MiscLibItem> stock = MiscLibTypes;
+    ASSERT_TRUE(SaveInventoryFile(path));
+    ResetProgramState();
+    ScriptedUi ui;
+    EXPECT_TRUE(LoadInventoryFile(path));
+    EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
+    EXPECT_TRUE(RecordsEqual(FixtureTypes.Items(), types.Items(), kFixtureTypeKeys));
+    EXPECT_TRUE(RecordsEqual(MiscLibTypes.Items(), stock.Items(), kMiscLibItemKeys));
 }
 
 TEST_F(LibraryCommandsTest, SaveWritesDeletionsAndAFailedSaveKeepsTheChangedMark) {

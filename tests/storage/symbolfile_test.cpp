@@ -151,6 +151,30 @@ TEST_F(SymbolFileTest, LibraryRoundTripKeepsEveryStoredValueAndPoint) {
     EXPECT_EQ(OrphanPoints(), 0);
 }
 
+// A polyline's "Closed" is kept as written, a negative one as its absolute value: whatever the
+// value, a closed polyline reads back closed, and the file reads without a message.
+TEST_F(SymbolFileTest, AClosedPolylineOfAnyValueReadsBackClosed) {
+    const struct {
+        int16_t closed;
+        int16_t read;
+    } cases[] = {{0, 0}, {1, 1}, {-1, 1}, {7, 7}, {32767, 32767}, {-32768, 32767}};
+    for (const auto& c : cases) {
+        ResetProgramState();
+        MakeLibrary();
+        ASSERT_EQ(SymbolLibrary(1).Lines(1).Type, kSymbolPolyline);
+        SymbolLibrary(1).Lines(1).Closed = c.closed;
+        const std::string path = PathOf("closed.gph");
+        ASSERT_EQ(SaveSymbolFile(path, SymbolLibrary, 0), 0);
+        ResetProgramState();
+        ScriptedUi ui;
+        ASSERT_EQ(OpenSymbolFile(0, 0, path), 0) << ui.PromptLog();
+        EXPECT_TRUE(ui.Prompts().empty()) << c.closed << ": " << ui.PromptLog();
+        ASSERT_EQ(SymbolLibrary.UBound(), 2);
+        EXPECT_EQ(SymbolLibrary(1).Name, "Alpha");
+        EXPECT_EQ(SymbolLibrary(1).Lines(1).Closed, c.read) << c.closed;
+    }
+}
+
 // Reading a library again releases the points of the symbols it replaces.
 TEST_F(SymbolFileTest, ReadingTwiceLeavesNoOrphanPoints) {
     MakeLibrary();
