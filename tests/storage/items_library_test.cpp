@@ -164,10 +164,10 @@ TEST_F(ItemsLibraryTest, CarriedSymbolsReplaceLoadedOnesOfTheSameName) {
     EXPECT_EQ(FixtureTypes(1).Model, "Source Four 26");
 }
 
-// A design file whose fixture type lost its "Flag" line (damage) reads that type as unused,
-// though an instrument hangs of it. File > Save As then writes the type as live, and so must
-// carry its symbol too: opened again in a program that has no symbol of that name, the
-// instrument is drawn with it, not as a square box.
+// A design file whose fixture type lost its "Flag" line (damage) reads that type as in use, which
+// the damage message says. File > Save As then writes the type as live, and so must carry its
+// symbol too: opened again in a program that has no symbol of that name, the instrument is
+// drawn with it, not as a square box.
 TEST_F(ItemsLibraryTest, AFixtureTypeReadAsUnusedThatAnInstrumentUsesIsSavedWithItsSymbol) {
     MakeDesign();
     const int32_t unit = AddPlotRecord(Instruments);
@@ -188,7 +188,12 @@ TEST_F(ItemsLibraryTest, AFixtureTypeReadAsUnusedThatAnInstrumentUsesIsSavedWith
         ScriptedUi ui;
         ui.AnswerMessageBox(vbOK);  // the damage
         ASSERT_TRUE(LoadDesignFile(damaged.path(), DesignNaming::FromFile)) << ui.PromptLog();
-        ASSERT_EQ(FixtureTypes(1).Flag, -1) << "the type without its flag reads as unused";
+        ASSERT_FALSE(ui.Prompts().empty());
+        EXPECT_NE(ui.Prompts()[0].text.find("The library's row FIXTURETYPE1 lacks its \"Flag\" "
+                                            "line; the row was read as in use."),
+                  std::string::npos)
+            << ui.PromptLog();
+        EXPECT_EQ(FixtureTypes(1).Flag, 0);
         ASSERT_TRUE(SaveDesignAs(again.path(), false)) << ui.PromptLog();
     }
     EXPECT_EQ(again.Value("FIXTURETYPE1", "Flag"), "i:0");

@@ -12,6 +12,7 @@
 #include "model/library_fixtures.h"
 #include "storage/libraryfile.h"
 #include "storage/symbolfile.h"
+#include "testing/record_diff.h"
 #include "testing/store_values.h"
 
 namespace libfiles_test {
@@ -107,10 +108,12 @@ TEST_F(RandomLibraryFileTest, ReadersStayWholeOnRandomContents) {
         for (int s = 0; s < 6; ++s)
             for (const std::string& key : symbolKeys)
                 if (random_() % 3) Put("GRAPHIC" + std::to_string(s), key);
+        bool countBeyondALibrary = false;
         for (const char* section : {"FIXTURETYPES", "BULBTYPES", "GELTYPES", "GOBOTYPES",
                                     "MiscLibTypes", "DistroTypes", "GripTypes"}) {
             int32_t n = static_cast<int32_t>(random_() % 5);
             if (random_() % 5 == 0) n = Number() % 40000;
+            countBeyondALibrary = countBeyondALibrary || n < 0 || n > 32767;
             TransferInt(pass, section, "NumberTypes", n);
         }
         for (const char* stem : {"FIXTURETYPE", "BULBTYPE", "GELTYPE", "GOBOTYPE", "MiscLib",
@@ -128,7 +131,20 @@ TEST_F(RandomLibraryFileTest, ReadersStayWholeOnRandomContents) {
             << count;
         ASSERT_TRUE(SymbolLibrary.IsCreated());
         EXPECT_GE(SymbolLibrary.UBound(), 0);
-        EXPECT_EQ(OpenLibraryFile(kLibraryRead, static_cast<int16_t>(round % 2 ? -1 : 0), path), 0);
+        // A count the library cannot hold, or beyond the rows the file holds, refuses the file
+        // and changes no table; any other file is read.
+        const VbArray<FixtureType> typesBefore = FixtureTypes;
+        const VbArray<GelColor> gelsBefore = Gels;
+        const VbArray<MiscLibItem> stockBefore = MiscLibTypes;
+        const int16_t read =
+            OpenLibraryFile(kLibraryRead, static_cast<int16_t>(round % 2 ? -1 : 0), path);
+        if (countBeyondALibrary) EXPECT_EQ(read, -1);
+        if (read != 0) {
+            EXPECT_EQ(read, -1);
+            EXPECT_TRUE(RecordsEqual(FixtureTypes.Items(), typesBefore.Items(), kFixtureTypeKeys));
+            EXPECT_TRUE(RecordsEqual(Gels.Items(), gelsBefore.Items(), kGelColorKeys));
+            EXPECT_TRUE(RecordsEqual(MiscLibTypes.Items(), stockBefore.Items(), kMiscLibItemKeys));
+        }
         EXPECT_TRUE(FixtureTypes.IsCreated());
         EXPECT_TRUE(Gels.IsCreated());
         EXPECT_LE(FixtureTypes.UBound(), 32767 * 2);
