@@ -1,9 +1,14 @@
 // Reading the equipment exchange file into the import arrays.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <limits>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "base/guid.h"
@@ -52,6 +57,34 @@ bool TakeWholeInt16(int16_t& field, const std::string& value) {
     if (!n) return true;
     if (auto v = ToInt16(*n)) field = *v;
     return ToInt16(*n).has_value();
+}
+
+// Whether a picture element holds any text between its tags (either may be missing): an empty
+// one carries no picture to store or to miss.
+bool PictureElementHoldsText(const std::string& text) {
+    const auto find = [&text](std::string_view tag, size_t from) {
+        const auto at = std::search(
+            text.begin() + static_cast<std::ptrdiff_t>(from), text.end(), tag.begin(), tag.end(),
+            [](char a, char b) { return std::toupper(static_cast<unsigned char>(a)) == b; });
+        return at == text.end() ? std::string::npos : static_cast<size_t>(at - text.begin());
+    };
+    const size_t open = find("<IMAGE>", 0);
+    const size_t from = open == std::string::npos ? 0 : open + 7;
+    const size_t close = find("</IMAGE>", from);
+    const size_t to = close == std::string::npos ? text.size() : close;
+    return text.find_first_not_of(" \t\r\n", from) < to;
+}
+
+// Whether the folder holds a picture by the name, as written or with one of the extensions
+// the pictures are stored with.
+bool PictureKeptInFolder(const std::string& folder, const std::string& name) {
+    const std::string plain = PlainFileName(name);
+    if (plain.empty() || folder.empty()) return false;
+    for (const char* ext : {"", ".jpg", ".gif", ".bmp", ".png"}) {
+        std::error_code error;
+        if (std::filesystem::is_regular_file(JoinPath(folder, plain + ext), error)) return true;
+    }
+    return false;
 }
 
 // The block of a record that the end of the file cut off: named by its maker and name when the
@@ -172,7 +205,13 @@ class ExchangeReader {
     void ReadFixtureTypes();
     void ReadFixture();
     void StoreFixtureKey(FixtureType& f, const std::string& key, const std::string& value);
-    std::string CollectImage(const std::string& first);
+    std::string CollectImage(const std::string& first, bool& tooLarge);
+    // Stores the picture element read at line `at` into the folder under `name`. A picture too
+    // large, or one that could not be decoded or written, is listed as left out, naming `owner`
+    // ("the fixture type "Acme Spot""); the record's picture name `picFile` is then cleared
+    // unless the folder keeps a picture by it, so that the record names no picture it lacks.
+    void StorePicture(const std::string& text, bool tooLarge, size_t at, const std::string& folder,
+                      const std::string& name, std::string& picFile, const std::string& owner);
     void ReadNotes(std::string& notes);
     // A symbol block; a symbol with a coordinate or size beyond the drawing is left out whole,
     // with its points, and listed.
@@ -262,11 +301,11 @@ void ExchangeReader::ReadFixtureTypes() {
     cutInside_ = "the list of fixture type names";
 }
 
-std::string ExchangeReader::CollectImage(const std::string& first) {
+std::string ExchangeReader::CollectImage(const std::string& first, bool& tooLarge) {
     // The element runs to "</IMAGE>"; one that lacks it stops at the next tag, which is then
     // read as the line it is. Text beyond the size limit drops the picture.
     std::string text = first;
-    bool tooLarge = false;
+    tooLarge = false;
     bool closed = vb::UCase(first).find("</IMAGE>") != std::string::npos;
     while (!closed && next_ < lines_.size()) {
         const std::string& raw = lines_[next_];
@@ -279,6 +318,34 @@ std::string ExchangeReader::CollectImage(const std::string& first) {
         if (!tooLarge) text += raw;
     }
     return tooLarge ? std::string() : text;
+}
+
+void ExchangeReader::StorePicture(const std::string& text, bool tooLarge, size_t at,
+                                  const std::string& folder, const std::string& name,
+                                  std::string& picFile, const std::string& owner) {
+    std::string why;
+    if (tooLarge) {
+        why = "its text is larger than " + std::to_string(kExchangePictureLimit >> 20) +
+              " MB, more than a picture may be";
+    } else if (!PictureElementHoldsText(text) || !ImageTextToFile(text, folder, name).empty()) {
+        return;
+    } else {
+        why =
+            "it is no picture that could be decoded, or it could not be written into the "
+            "pictures folder";
+    }
+    std::string entry = "line " + std::to_string(at) + ", the picture of " + owner + ": " + why +
+                        "; it was left out";
+    if (!TrimSpaces(picFile).empty()) {
+        if (PictureKeptInFolder(folder, picFile)) {
+            entry += ", and the picture \"" + picFile + "\" already in the pictures folder is kept";
+        } else {
+            entry += ", and the name \"" + picFile +
+                     "\" was cleared, as the pictures folder holds no picture by it";
+            picFile.clear();
+        }
+    }
+    refused_.push_back(entry + ".");
 }
 
 void ExchangeReader::ReadNotes(std::string& notes) {
@@ -306,9 +373,13 @@ void ExchangeReader::ReadFixture() {
         if (upper == "</FIXTURE>") return;
         if (!taking) continue;
         if (line == "<IMAGE>") {
-            const std::string text = CollectImage(raw);
+            const size_t at = next_;
+            bool tooLarge = false;
+            const std::string text = CollectImage(raw, tooLarge);
             const std::string name = f->PicFile.empty() ? f->Manuf + f->Model : f->PicFile;
-            if (!text.empty()) ImageTextToFile(text, PictureDirectory, name);
+            const std::string named = vb::Trim(f->Manuf + " " + f->Model);
+            StorePicture(text, tooLarge, at, PictureDirectory, name, f->PicFile,
+                         named.empty() ? "a fixture type" : "the fixture type \"" + named + "\"");
             continue;
         }
         if (upper == "<NOTES>") {
@@ -465,14 +536,24 @@ void ExchangeReader::ReadSymbolLines() {
             if (slot < 1) continue;
             const bool inSlots = slot <= kSymbolPrimitiveSlots;
             if (key.find("NUMBEROFPOINTS") != std::string::npos) {
-                const int32_t count = ToInt32(LeadingValue(value)).value_or(0);
+                // A count above any a file can hold (99999999999) is no reason to drop the
+                // points that follow it: they are read as those of a count larger than its points
+                // are, up to the first line that is none, and the shortfall is told. A count
+                // below any is refused, and no point is read for it.
+                const double counted = LeadingValue(value);
+                const std::optional<int32_t> fits = ToInt32(counted);
+                if (!fits && !(counted > 0)) Refuse(value, "-2147483648 to 2147483647");
+                const int64_t count = fits          ? *fits
+                                      : counted > 0 ? std::numeric_limits<int64_t>::max()
+                                                    : 0;
+                const std::string countText = fits ? std::to_string(*fits) : vb::Trim(value);
                 const std::string countAt =
                     "line " + std::to_string(keyLine_) + ", " + keyAsWritten_;
                 const std::string lineId = NewGuidString();
                 if (inSlots) s.Lines(slot).lineID = lineId;
                 VbArray<PolylinePoint> run(0, 0);
                 const std::string marker = "LINE" + std::to_string(slot) + "POINT";
-                for (int32_t i = 1; i <= count; ++i) {
+                for (int64_t i = 1; i <= count; ++i) {
                     std::string pointLine;
                     if (!NextLine(pointLine)) return;  // the file ends: the run is not added
                     if (vb::UCase(pointLine).find(marker) == std::string::npos) {
@@ -480,7 +561,7 @@ void ExchangeReader::ReadSymbolLines() {
                         // that ended it is read as the line it is, and the shortfall is told.
                         --next_;
                         if (inSlots)
-                            shortRuns_.push_back(countAt + ": " + std::to_string(count) +
+                            shortRuns_.push_back(countAt + ": " + countText +
                                                  " points are counted, but only " +
                                                  std::to_string(i - 1) + " follow.");
                         break;
@@ -880,10 +961,14 @@ void ExchangeReader::ReadGobo() {
             continue;
         }
         if (line == "<IMAGE>") {
-            const std::string text = CollectImage(raw);
+            const size_t at = next_;
+            bool tooLarge = false;
+            const std::string text = CollectImage(raw, tooLarge);
             const std::string name =
                 TrimSpaces(g->PicFile).empty() ? g->Manuf + g->Number : g->PicFile;
-            if (!text.empty()) ImageTextToFile(text, GoboPictureDirectory, name);
+            const std::string named = vb::Trim(g->Manuf + " " + g->Name);
+            StorePicture(text, tooLarge, at, GoboPictureDirectory, name, g->PicFile,
+                         named.empty() ? "a gobo" : "the gobo \"" + named + "\"");
             continue;
         }
         if (!Split(line, key, value)) continue;

@@ -34,7 +34,8 @@ int32_t ImportEquipmentFile(const std::string& path) {
         EmptyImportArray(FixtureDatabase);
         EmptyImportArray(SymbolDatabase);
         EmptyImportArray(SymbolDatabasePoints);
-        ImportXmlEquipmentFile(path, kExchangeFixtures);
+        // A document refused as too large has said so; it holds no fixture to ask about.
+        if (ImportXmlEquipmentFile(path, kExchangeFixtures) < 0) return 0;
     } else if (std::string why; !ReadEquipmentExchangeFile(path, kExchangeFixtures, &why)) {
         MsgBox(why.empty() ? path + " could not be read." : why, vbOKOnly | vbExclamation);
         return 0;

@@ -154,16 +154,36 @@ std::string ImportCountText(int64_t added, const std::string& noun, int64_t refu
     return text;
 }
 
+namespace {
+
+// The infinity of a number too large for a Double, of the sign written before it: the range
+// check of every field refuses it, as the overflow it is, where a 0 in its place would pass.
+double BeyondDouble(std::string_view text) {
+    const size_t first = text.find_first_not_of(" \t\r\n");
+    const bool negative = first != std::string_view::npos && text[first] == '-';
+    return negative ? -std::numeric_limits<double>::infinity()
+                    : std::numeric_limits<double>::infinity();
+}
+
+}  // namespace
+
 double LeadingValue(std::string_view text) {
     double value = 0.0;
-    if (!ResumeNextStep([&] { value = vb::Val(text); })) return 0.0;
+    if (!ResumeNextStep([&] { value = vb::Val(text); })) return BeyondDouble(text);
     return value;
 }
 
 std::optional<double> WholeNumber(std::string_view text) {
     double value = 0.0;
-    if (!ResumeNextStep([&] { value = vb::CDbl(text); })) return std::nullopt;
-    return value;
+    if (ResumeNextStep([&] { value = vb::CDbl(text); })) return value;
+    // The conversion fails on a number too large as soon as it meets it, before it looks at the
+    // rest of the text: the same text with every digit 0, which is never too large, says whether
+    // the whole of it has the form of a number.
+    std::string zeroed(text);
+    for (char& c : zeroed)
+        if (c >= '1' && c <= '9') c = '0';
+    if (!vb::IsNumeric(zeroed)) return std::nullopt;
+    return BeyondDouble(text);
 }
 
 std::optional<int16_t> ToInt16(double value) {

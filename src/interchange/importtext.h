@@ -51,14 +51,17 @@ std::string ImportCountText(int64_t added, const std::string& noun, int64_t refu
                             const std::string& refusedNoun = "row");
 
 // The leading number of a text (blanks skipped, "." the decimal point,
-// "&H"/"&O" numbers); 0 when there is none or it is beyond a Double.
+// "&H"/"&O" numbers); 0 when there is none. A number beyond a Double (1e400)
+// gives an infinity of its sign, which no field's range holds, so that it is
+// refused as too large rather than taken as 0.
 double LeadingValue(std::string_view text);
 // The number of a coordinate or size read from a file: "nan", "inf" or "infinity" (signed, in
 // any case), as other programs write a number that is not finite, give that number, which the
 // drawing's check refuses; any other text its LeadingValue.
 double GeometryLeadingValue(std::string_view text);
 // The whole text as a number (blanks around it allowed); none when it is
-// not a number as a whole, the empty text included.
+// not a number as a whole, the empty text included. A number beyond a Double
+// gives an infinity of its sign, as LeadingValue does.
 std::optional<double> WholeNumber(std::string_view text);
 // Rounded to the nearest whole number, halves to even, when it fits.
 std::optional<int16_t> ToInt16(double value);

@@ -88,25 +88,37 @@ class ItemReader {
         if (auto v = Value(name)) field = *v;
     }
     void Lenient16(const char* name, int16_t& field) {
-        if (auto v = Value(name)) Store16(LeadingValue(*v), field);
+        if (auto v = Value(name)) Store16(LeadingValue(*v), field, name);
     }
     void Lenient32(const char* name, int32_t& field) {
-        if (auto v = Value(name)) Store32(LeadingValue(*v), field);
+        if (auto v = Value(name)) Store32(LeadingValue(*v), field, name);
     }
-    void LenientSingle(const char* name, float& field) {
-        if (auto v = Value(name)) StoreSingle(LeadingValue(*v), field);
+    // A single-precision number is taken within the drawing's reach, as the exchange file takes
+    // it: no size, weight, angle or other value of equipment comes near it, and a larger one
+    // (3e38) would overflow what is drawn or worked out from it. `scale` is the factor of the
+    // field worked out from this one (the weight in pounds from the kilograms), whose result
+    // must lie within that reach too.
+    void LenientSingle(const char* name, float& field, float scale = 1.0f) {
+        if (auto v = Value(name)) {
+            const double value = LeadingValue(*v);
+            if (InDrawingRange(value) &&
+                InDrawingRange(static_cast<double>(static_cast<float>(value) * scale)))
+                field = static_cast<float>(value);
+            else
+                Fail(6, "Overflow", name);
+        }
     }
     // Lenient, to Single, to a whole number.
     void LenientVia16(const char* name, int16_t& field) {
         if (auto v = Value(name)) {
             float s = 0;
-            if (StoreSingle(LeadingValue(*v), s)) Store16(s, field);
+            if (StoreSingle(LeadingValue(*v), s, name)) Store16(s, field, name);
         }
     }
     void LenientVia32(const char* name, int32_t& field) {
         if (auto v = Value(name)) {
             float s = 0;
-            if (StoreSingle(LeadingValue(*v), s)) Store32(s, field);
+            if (StoreSingle(LeadingValue(*v), s, name)) Store32(s, field, name);
         }
     }
     void LenientColour(const char* name, uint32_t& field) {
@@ -117,7 +129,7 @@ class ItemReader {
     void Strict16(const char* name, int16_t& field, bool trim = false) {
         if (auto v = Value(name)) {
             if (auto n = WholeNumber(trim ? vb::Trim(*v) : *v))
-                Store16(*n, field);
+                Store16(*n, field, name);
             else
                 Fail(13, "Type mismatch", name);
         }
@@ -125,7 +137,7 @@ class ItemReader {
     void Strict32(const char* name, int32_t& field) {
         if (auto v = Value(name)) {
             if (auto n = WholeNumber(*v))
-                Store32(*n, field);
+                Store32(*n, field, name);
             else
                 Fail(13, "Type mismatch", name);
         }
@@ -133,35 +145,36 @@ class ItemReader {
     void StrictSingle(const char* name, float& field) {
         if (auto v = Value(name)) {
             if (auto n = WholeNumber(*v))
-                StoreSingle(*n, field);
+                StoreSingle(*n, field, name);
             else
                 Fail(13, "Type mismatch", name);
         }
     }
 
   private:
-    bool Store16(double value, int16_t& field) {
+    // Each Store... names the value that does not fit in the item's message.
+    bool Store16(double value, int16_t& field, const char* name) {
         if (auto v = ToInt16(value)) {
             field = *v;
             return true;
         }
-        Fail(6, "Overflow", nullptr);
+        Fail(6, "Overflow", name);
         return false;
     }
-    bool Store32(double value, int32_t& field) {
+    bool Store32(double value, int32_t& field, const char* name) {
         if (auto v = ToInt32(value)) {
             field = *v;
             return true;
         }
-        Fail(6, "Overflow", nullptr);
+        Fail(6, "Overflow", name);
         return false;
     }
-    bool StoreSingle(double value, float& field) {
+    bool StoreSingle(double value, float& field, const char* name) {
         if (auto v = ToSingle(value)) {
             field = *v;
             return true;
         }
-        Fail(6, "Overflow", nullptr);
+        Fail(6, "Overflow", name);
         return false;
     }
     void Fail(int code, const char* description, const char* name) {
@@ -191,10 +204,42 @@ void MakeArray(VbArray<T>& array, size_t n) {
     array.ReDim(0, static_cast<int32_t>(n));
 }
 
+// The items of each kind a document gives, and the most of them it may give: as many as an
+// exchange file may, since each record takes its memory (a symbol some 37 kB) however little
+// its element holds, and a few megabytes of empty elements would otherwise take gigabytes.
+struct XmlItemList {
+    const char* xpath;
+    int32_t limit;
+    const char* items;
+};
+constexpr XmlItemList kXmlFixtureList{"//Fixture", kExchangeRecordLimit, "fixtures"};
+constexpr XmlItemList kXmlLampList{"//Bulb", kExchangeRecordLimit, "lamps"};
+constexpr XmlItemList kXmlFilterList{"//Filter", kExchangeRecordLimit, "colour filters"};
+constexpr XmlItemList kXmlGoboList{"//Gobo", kExchangeRecordLimit, "gobos"};
+constexpr XmlItemList kXmlSymbolList{".//Symbol", kExchangeSymbolLimit, "symbols"};
+
+// Whether the document's list of items is longer than it may be; when it is, says so.
+bool XmlItemsBeyondLimit(const XmlItemList& list, size_t count) {
+    if (count <= static_cast<size_t>(list.limit)) return false;
+    MsgBox("The equipment item holds " + std::to_string(count) + " " + list.items +
+               ", more than the " + std::to_string(list.limit) +
+               " one item may hold, so nothing of it was read. Split it into smaller items and "
+               "import each.",
+           vbOKOnly | vbExclamation);
+    return true;
+}
+
+// The items of the list, or none, with the message, when there are more than it may hold.
+std::vector<XmlNode> XmlItemsOf(const XmlDocument& doc, const XmlItemList& list) {
+    std::vector<XmlNode> items = doc.Root().SelectNodes(list.xpath);
+    if (XmlItemsBeyondLimit(list, items.size())) items.clear();
+    return items;
+}
+
 }  // namespace
 
 int16_t ReadXmlFixtures(const XmlDocument& doc, VbArray<FixtureType>& fixtures) {
-    const std::vector<XmlNode> items = doc.Root().SelectNodes("//Fixture");
+    const std::vector<XmlNode> items = XmlItemsOf(doc, kXmlFixtureList);
     MakeArray(fixtures, items.size());
     ItemMessages messages("fixture", "fixtures");
     for (size_t i = 0; i < items.size(); ++i) {
@@ -257,8 +302,9 @@ int16_t ReadXmlFixtures(const XmlDocument& doc, VbArray<FixtureType>& fixtures) 
         }
         in.LenientSingle("PanMax", f.PAN);
         in.LenientSingle("TiltMax", f.TILT);
-        in.LenientSingle("Weight", f.WtM);
-        f.WtI = f.WtM * 2.2f;
+        constexpr float kPoundsPerKilogram = 2.2f;
+        in.LenientSingle("Weight", f.WtM, kPoundsPerKilogram);
+        f.WtI = f.WtM * kPoundsPerKilogram;
         const struct {
             const char* name;
             float FixtureType::*metric;
@@ -300,7 +346,7 @@ int16_t ReadXmlFixtures(const XmlDocument& doc, VbArray<FixtureType>& fixtures) 
 }
 
 int16_t ReadXmlLamps(const XmlDocument& doc, VbArray<LampType>& lamps) {
-    const std::vector<XmlNode> items = doc.Root().SelectNodes("//Bulb");
+    const std::vector<XmlNode> items = XmlItemsOf(doc, kXmlLampList);
     MakeArray(lamps, items.size());
     ItemMessages messages("lamp", "lamps");
     for (size_t i = 0; i < items.size(); ++i) {
@@ -345,7 +391,7 @@ int16_t ReadXmlLamps(const XmlDocument& doc, VbArray<LampType>& lamps) {
 }
 
 int16_t ReadXmlFilters(const XmlDocument& doc, VbArray<GelColor>& filters) {
-    const std::vector<XmlNode> items = doc.Root().SelectNodes("//Filter");
+    const std::vector<XmlNode> items = XmlItemsOf(doc, kXmlFilterList);
     MakeArray(filters, items.size());
     ItemMessages messages("filter", "filters");
     for (size_t i = 0; i < items.size(); ++i) {
@@ -374,7 +420,7 @@ int16_t ReadXmlFilters(const XmlDocument& doc, VbArray<GelColor>& filters) {
 }
 
 int16_t ReadXmlGobos(const XmlDocument& doc, VbArray<GoboPattern>& gobos) {
-    const std::vector<XmlNode> items = doc.Root().SelectNodes("//Gobo");
+    const std::vector<XmlNode> items = XmlItemsOf(doc, kXmlGoboList);
     MakeArray(gobos, items.size());
     ItemMessages messages("gobo", "gobos");
     for (size_t i = 0; i < items.size(); ++i) {
@@ -398,7 +444,7 @@ int16_t ReadXmlGobos(const XmlDocument& doc, VbArray<GoboPattern>& gobos) {
 
 int16_t ReadXmlSymbols(const XmlDocument& doc, VbArray<SymbolDefinition>& symbols,
                        VbArray<PolylinePoint>& points) {
-    const std::vector<XmlNode> items = doc.Root().SelectNodes(".//Symbol");
+    const std::vector<XmlNode> items = XmlItemsOf(doc, kXmlSymbolList);
     MakeArray(symbols, items.size());
     points.ReDim(0);
     int16_t version = 0;
@@ -562,6 +608,19 @@ int16_t ImportXmlEquipment(const XmlDocument& doc, int16_t kind) {
             if (k == kind) return true;
         return false;
     };
+    // Every list the kind reads is counted before any is read, so that a document refused for
+    // one of them changes no import array.
+    const struct {
+        bool read;
+        const XmlItemList& list;
+    } lists[] = {{runs({0, 1}), kXmlFixtureList},
+                 {runs({0, 2}), kXmlLampList},
+                 {runs({0, 3}), kXmlFilterList},
+                 {runs({0, 4}), kXmlGoboList},
+                 {runs({0, 1, 5}), kXmlSymbolList}};
+    for (const auto& l : lists)
+        if (l.read && XmlItemsBeyondLimit(l.list, doc.Root().SelectNodes(l.list.xpath).size()))
+            return -1;
     if (runs({0, 1})) {
         VbArray<FixtureType> fixtures;
         if (ReadXmlFixtures(doc, fixtures) == 1) {

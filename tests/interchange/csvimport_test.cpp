@@ -343,6 +343,77 @@ TEST_F(FixtureCsv, NumbersOutsideTheirFieldsRangeAreNamedAndLeftOut) {
     EXPECT_FLOAT_EQ(ends.PAN, 32767);
 }
 
+// A number too large for any number (1e400) in a numeric column is no 0: through the menu's
+// import, each is named by its line and column as a value that does not fit, and its field stays
+// as a field does after that message, while the rest of the line is taken.
+TEST_F(FixtureCsv, NumbersBeyondAnyNumberAreNamedNotTakenAsZero) {
+    using F = FixtureType;
+    const struct {
+        size_t column;  // counted from 0
+        const char* value;
+        const char* says;  // what the message says of the value
+        double (*field)(const F&);
+        double kept;  // the field's value after the import
+    } cases[] = {
+        {4, "1e400", "Overflow", [](const F& f) -> double { return f.LampWattage; }, 0},
+        {6, "1e400", "Frame size out of range (0 to 999.99 inches)",
+         [](const F& f) -> double { return f.GelWidI; }, 0},
+        {6, "-1e400 x 5", "Frame size out of range (0 to 999.99 inches)",
+         [](const F& f) -> double { return f.GelHgtM; }, 0},
+        {7, "1e400", "Weight out of range (0 to 99999 pounds)",
+         [](const F& f) -> double { return f.WtM; }, 0},
+        {9, "1e400", "Beam angle out of range (0 to 179 degrees)",
+         [](const F& f) -> double { return f.AngleBMin; }, 0},
+        {10, "-1e400", "Field angle out of range (0 to 179 degrees)",
+         [](const F& f) -> double { return f.MFMin; }, 0},
+        {12, "1e400", "Overflow", [](const F& f) -> double { return f.PCMin; }, 0},
+        {14, "1e400", "Overflow", [](const F& f) -> double { return f.NumLamps; }, 1},
+        {15, "-1e400", "Overflow", [](const F& f) -> double { return f.NumCircuits; }, 1},
+        {16, "1e400", "Lamp spacing out of range (0 to 255 inches)",
+         [](const F& f) -> double { return f.LampSpacing; }, 0},
+        {20, "1e400", "Overflow", [](const F& f) -> double { return f.NumDMXCh; }, 0},
+        {21, "1e400", "Pan out of range (0 to 32767 degrees)",
+         [](const F& f) -> double { return f.PAN; }, 0},
+        {22, "1e400", "Tilt out of range (0 to 32767 degrees)",
+         [](const F& f) -> double { return f.TILT; }, 0},
+        {23, "1e400", "Overflow", [](const F& f) -> double { return f.ChPan(0); }, 0},
+        {32, "1e400", "Overflow", [](const F& f) -> double { return f.ChMagenta; }, 0},
+    };
+    const fs::path dir =
+        fs::temp_directory_path() / ("darvello_csv_huge_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const std::string path = (dir / "huge.csv").string();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.column) + ": " + c.value);
+        std::vector<std::string> columns(33);
+        columns[0] = "S";
+        columns[2] = "M";
+        columns[3] = "Spot";
+        columns[8] = "Moving Head";
+        columns[20] = "16";
+        columns[c.column] = c.value;
+        std::string line;
+        for (size_t k = 0; k < columns.size(); ++k) line += (k ? "," : "") + columns[k];
+        std::ofstream(path, std::ios::binary) << "header\r\n" << line << "\r\n";
+        FixtureTypes.ReDim(0);
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);  // the value that does not fit
+        ui.AnswerMessageBox(vbOK);  // what was added
+        EXPECT_EQ(ImportFixtureCsv(path), 1);
+        ASSERT_EQ(ui.Prompts().size(), 2u) << ui.PromptLog();
+        EXPECT_EQ(
+            ui.Prompts()[0].text.rfind(std::string(c.says) + " in line 2, column " +
+                                           std::to_string(c.column + 1) + " (\"" + c.value + "\")",
+                                       0),
+            0u)
+            << ui.Prompts()[0].text;
+        ASSERT_EQ(FixtureTypes.UBound(), 1);
+        EXPECT_EQ(FixtureTypes(1).Model, "Spot") << "the rest of the line is taken";
+        EXPECT_EQ(c.field(FixtureTypes(1)), c.kept);
+    }
+    fs::remove_all(dir);
+}
+
 // Resets the process's peak resident size, so that PeakResidentKb measures from here on.
 void ResetPeakResident() {
     std::ofstream("/proc/self/clear_refs") << "5";

@@ -1071,6 +1071,203 @@ TEST_F(ExchangeFile, SingleNumbersBeyondTheDrawingsReachAreLeftOutAndNamed) {
     }
 }
 
+// A number too large for any number (1e400) is no 0: through Import Equipment File, each such
+// value of a fixture type is left out and named with its field's range, whole-number keys among
+// them, a symbol's coordinate leaves its symbol out, and the fixture type is added with those
+// fields as a new one has them.
+TEST_F(ExchangeFile, NumbersBeyondAnyNumberAreLeftOutAndNamed) {
+    const std::string path = Path("huge.dat");
+    WriteExchangeBytes(path, CrLf("<FIXTURE_TYPES>|    2=ELLIPSOIDAL|</FIXTURE_TYPES>|<FIXTURE>|"
+                                  "    Brand=Gen|    Name=Huge|    FixtureType=2|"
+                                  "    Item_Qty=1e400|    Num_DMX_Channels=1e400|"
+                                  "    <PROPERTY_MECHANICAL>|        WtI=1e400|"
+                                  "    </PROPERTY_MECHANICAL>|    <PROPERTY_ELECTRICAL>|"
+                                  "        FixtureWattage=-1e400|        NumCircuits=1e400|"
+                                  "        LampSpacingI=1e400|    </PROPERTY_ELECTRICAL>|"
+                                  "    <PROPERTY_PHOTOMETRICS>|        PeakCandelaMin=1e400|"
+                                  "    </PROPERTY_PHOTOMETRICS>|    <SYMBOL_DARVELLO>|"
+                                  "        Name=Far|        MinX=1e400|    </SYMBOL_DARVELLO>|"
+                                  "</FIXTURE>|"));
+    const std::string range16 = " is outside the range -32768 to 32767; it was left out.";
+    const std::string range32 = " is outside the range -2147483648 to 2147483647; it was left out.";
+    const std::string reach = " is outside the range -12000000 to 12000000; it was left out.";
+    const std::string listed[] = {
+        "line 8, Item_Qty: 1e400" + range32,
+        "line 9, Num_DMX_Channels: 1e400" + range16,
+        "line 11, WtI: 1e400" + reach,
+        "line 14, FixtureWattage: -1e400" + range16,
+        "line 15, NumCircuits: 1e400" + range16,
+        "line 16, LampSpacingI: 1e400" + reach,
+        "line 19, PeakCandelaMin: 1e400" + range32,
+        "line 23, MinX: 1e400 is infinite. It must lie within 1000000 feet of the drawing's "
+        "origin. The symbol \"Far\" was left out.",
+    };
+    FixtureTypes.ReDim(0);
+    const int32_t symbols = SymbolLibrary.UBound();
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbOK);   // the values left out
+    ui.AnswerMessageBox(vbYes);  // add the file's fixture types
+    ui.AnswerMessageBox(vbOK);   // what was added
+    EXPECT_EQ(ImportEquipmentFile(path), 1);
+    ASSERT_EQ(ui.Prompts().size(), 3u) << ui.PromptLog();
+    std::string expected = path + NewLineText +
+                           "Some values of this file do not fit their fields and were left out; "
+                           "the rest of the file was read:";
+    for (const std::string& line : listed) expected += NewLineText + line;
+    EXPECT_EQ(ui.Prompts()[0].text, expected);
+    ASSERT_EQ(FixtureTypes.UBound(), 1);
+    const FixtureType& f = FixtureTypes(1);
+    EXPECT_EQ(f.Model, "Huge");
+    EXPECT_EQ(f.Qty, 0);
+    EXPECT_EQ(f.NumDMXCh, 0);
+    EXPECT_EQ(f.WtI, 0);
+    EXPECT_EQ(f.FxWattage, 0);
+    EXPECT_EQ(f.LampSpacing, 0);
+    EXPECT_EQ(f.PCMin, 0);
+    EXPECT_EQ(SymbolLibrary.UBound(), symbols) << "the symbol beyond the drawing is left out";
+}
+
+// A point count above any a file can hold keeps the point lines that follow it, as a count
+// larger than its points does, and its shortfall is told; a count below any is refused and
+// named, and no point is read for it.
+TEST_F(ExchangeFile, APointCountBeyondAnyNumberKeepsThePointsThatFollow) {
+    const auto file = [](const std::string& count) {
+        return CrLf(
+            "<FIXTURE>|Brand=A|Name=First|<SYMBOL_DARVELLO>|Name=SymA|LINE1Type=17|"
+            "LINE1NUMBEROFPOINTS=" +
+            count +
+            "|LINE1POINT1=0,1,1,X,1,-6,2,0|LINE1POINT2=0,2,2,X,2,6,2,0|"
+            "</SYMBOL_DARVELLO>|</FIXTURE>|");
+    };
+    const struct {
+        const char* count;
+        int32_t points;
+        bool refused;  // named as outside the range, else as a short run
+    } cases[] = {
+        {"99999999999", 2, false}, {"1e400", 2, false},       {"2147483648", 2, false},
+        {"-1e400", 0, true},       {"-99999999999", 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        const ExchangeTextRead read = ReadEquipmentExchangeText(file(c.count), kExchangeFixtures);
+        const std::string at = std::string("line 7, LINE1NUMBEROFPOINTS: ") + c.count;
+        const std::vector<std::string> none;
+        EXPECT_EQ(read.leftOut,
+                  c.refused ? std::vector<std::string>{at + " is outside the range -2147483648 to "
+                                                            "2147483647; it was left out."}
+                            : none);
+        EXPECT_EQ(read.shortRuns,
+                  c.refused ? none
+                            : std::vector<std::string>{at + " points are counted, but only 2 "
+                                                            "follow."});
+        ASSERT_EQ(SymbolDatabase.UBound(), 1);
+        ASSERT_EQ(SymbolDatabasePoints.UBound(), c.points);
+        for (int32_t v = 1; v <= c.points; ++v) {
+            EXPECT_EQ(SymbolDatabasePoints(v).lineID, SymbolDatabase(1).Lines(1).lineID);
+            EXPECT_FLOAT_EQ(SymbolDatabasePoints(v).X, v == 1 ? -6.0f : 6.0f);
+        }
+    }
+
+    // Through Import Equipment File the symbol comes into the library with both its points.
+    const std::string path = Path("count.dat");
+    WriteExchangeBytes(path, file("99999999999"));
+    const int32_t points = SymbolPolylinePoints.IsCreated() ? SymbolPolylinePoints.UBound() : 0;
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbOK);
+    ui.AnswerMessageBox(vbYes);
+    ui.AnswerMessageBox(vbOK);
+    EXPECT_EQ(ImportEquipmentFile(path), 1);
+    ASSERT_EQ(ui.Prompts().size(), 3u) << ui.PromptLog();
+    EXPECT_NE(
+        ui.Prompts()[0].text.find(
+            "line 7, LINE1NUMBEROFPOINTS: 99999999999 points are counted, but only 2 follow."),
+        std::string::npos)
+        << ui.Prompts()[0].text;
+    const int32_t symbol = SymbolIndexByName("SymA");
+    ASSERT_GT(symbol, 0);
+    const std::string& line = SymbolLibrary(symbol).Lines(1).lineID;
+    ASSERT_EQ(SymbolPolylinePoints.UBound(), points + 2);
+    for (int32_t v = points + 1; v <= points + 2; ++v)
+        EXPECT_EQ(SymbolPolylinePoints(v).lineID, line);
+}
+
+// A picture that is too large, or that cannot be decoded, is named in the file's message as
+// left out, and the picture name of its fixture type or gobo is cleared unless the pictures
+// folder holds a picture by it already; an empty picture element is no damage.
+TEST_F(ExchangeFile, APictureLeftOutIsNamedAndNamesNoPictureItLacks) {
+    WriteExchangeBytes(PictureDirectory + "/kept.jpg", "\xFF\xD8\xFF old picture");
+    const std::string leftOut = "; it was left out";
+    const std::string undecoded =
+        "it is no picture that could be decoded, or it could not be written into the pictures "
+        "folder";
+    const struct {
+        const char* what;
+        std::string lines;  // the fixture block's lines from its fourth on
+        std::string says;   // what the message says of it, or empty
+        const char* picFile;
+    } cases[] = {
+        {"a picture that does not decode",
+         "Default_Image_Name=bad|<IMAGE>|!!!!not base64@@@|</IMAGE>|",
+         "line 5, the picture of the fixture type \"G Q\": " + undecoded + leftOut +
+             ", and the name \"bad\" was cleared, as the pictures folder holds no picture by it.",
+         ""},
+        {"a picture larger than a picture may be",
+         "Default_Image_Name=big|<IMAGE>|" + std::string(kExchangePictureLimit + 100, 'A') +
+             "|</IMAGE>|",
+         "line 5, the picture of the fixture type \"G Q\": its text is larger than 8 MB, more "
+         "than a picture may be" +
+             leftOut +
+             ", and the name \"big\" was cleared, as the pictures folder holds no picture by it.",
+         ""},
+        {"a name the folder holds a picture by", "Default_Image_Name=kept|<IMAGE>|!!!!|</IMAGE>|",
+         "line 5, the picture of the fixture type \"G Q\": " + undecoded + leftOut +
+             ", and the picture \"kept\" already in the pictures folder is kept.",
+         "kept"},
+        {"no name given", "<IMAGE>|!!!!|</IMAGE>|Name=Q2|",
+         "line 4, the picture of the fixture type \"G Q\": " + undecoded + leftOut + ".", ""},
+        {"an empty element", "Default_Image_Name=none|<IMAGE></IMAGE>|", "", "none"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = Path("pictures.dat");
+        WriteExchangeBytes(path, CrLf("<FIXTURE>|Brand=G|Name=Q|" + c.lines + "</FIXTURE>|"));
+        FixtureTypes.ReDim(0);
+        ScriptedUi ui;
+        if (!c.says.empty()) ui.AnswerMessageBox(vbOK);
+        ui.AnswerMessageBox(vbYes);
+        ui.AnswerMessageBox(vbOK);
+        EXPECT_EQ(ImportEquipmentFile(path), 1);
+        ASSERT_EQ(ui.Prompts().size(), c.says.empty() ? 2u : 3u) << ui.PromptLog();
+        if (!c.says.empty()) {
+            EXPECT_EQ(ui.Prompts()[0].text,
+                      path + NewLineText +
+                          "Some values of this file do not fit their fields and were left out; "
+                          "the rest of the file was read:" +
+                          NewLineText + c.says);
+        }
+        ASSERT_EQ(FixtureTypes.UBound(), 1);
+        EXPECT_EQ(FixtureTypes(1).PicFile, c.picFile);
+        std::vector<std::string> pictures;
+        for (const auto& entry : fs::directory_iterator(PictureDirectory))
+            pictures.push_back(entry.path().filename().string());
+        EXPECT_EQ(pictures, std::vector<std::string>{"kept.jpg"}) << "no picture is written";
+        EXPECT_EQ(ReadExchangeBytes(PictureDirectory + "/kept.jpg"), "\xFF\xD8\xFF old picture");
+    }
+
+    // A gobo's picture likewise.
+    const ExchangeTextRead read = ReadEquipmentExchangeText(
+        CrLf("<GOBO>|Brand=Rosco|Name=Stars|Image=stars|<IMAGE>|!!!!|</IMAGE>|</GOBO>|"),
+        kExchangeGobos);
+    EXPECT_EQ(read.leftOut,
+              std::vector<std::string>{
+                  "line 5, the picture of the gobo \"Rosco Stars\": " + undecoded + leftOut +
+                  ", and the name \"stars\" was cleared, as the pictures folder holds no picture "
+                  "by it."});
+    ASSERT_EQ(GoboDatabase.UBound(), 1);
+    EXPECT_EQ(GoboDatabase(1).PicFile, "");
+    EXPECT_TRUE(fs::is_empty(GoboPictureDirectory));
+}
+
 TEST_F(ExchangeFile, LineHelpers) {
     std::string line = "  LINE12Type = 7 ", key, value;
     EXPECT_EQ(SplitKeyValue(line, key, value, "="), 0);

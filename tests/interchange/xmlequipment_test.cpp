@@ -9,6 +9,7 @@
 #include <string>
 
 #include "interchange/exchangefile.h"
+#include "interchange/exchangeimport.h"
 #include "interchange/exchangestate.h"
 #include "interchange/importtext.h"
 #include "model/library_expendables.h"
@@ -59,6 +60,13 @@ TEST_F(XmlEquipment, FixtureCases) {
         {"<Type>LED Par</Type><Automated>2</Automated>", "Type", "LED Par", 0},
         {"<Weight>10</Weight>", "WtI", "22", 0},
         {"<Length>250</Length>", "MOLI", "9.8425", 0},
+        // A single beyond the drawing's reach, or whose pounds would be, is too large.
+        {"<Weight>3e38</Weight>", "WtI", "0", 1},
+        {"<Weight>1e400</Weight>", "WtI", "0", 1},
+        {"<Weight>6000000</Weight>", "WtI", "0", 1},
+        {"<Weight>5000</Weight>", "WtI", "11000", 0},
+        {"<Length>3e38</Length>", "MOLI", "0", 1},
+        {"<Qty>1e400</Qty>", "Qty", "0", 1},
         {"<Voltage>230V</Voltage>", "FxVoltage", "230", 0},
         {"<Voltage>V230</Voltage>", "FxVoltage", "0", 0},
         {"<Voltage>40000</Voltage>", "FxVoltage", "0", 1},
@@ -270,6 +278,122 @@ TEST_F(XmlEquipment, ManyDamagedItemsAskTenTimesAndSumUpTheRest) {
             EXPECT_EQ(ui.Prompts()[10].text.rfind(c.closing, 0), 0u) << ui.Prompts()[10].text;
         }
     }
+}
+
+// A number too large for its field, or beyond any number, is named in its item's message and
+// left out, through the fixture library's import of an item file: no weight in pounds is
+// infinite and no value a 0 without a word.
+TEST_F(XmlEquipment, NumbersTooLargeForTheirFieldsAreNamedAndLeftOut) {
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("darvello_xml_huge_" + std::to_string(::getpid()) + ".xml");
+    std::ofstream(path) << "<Items><Fixture><Name>A</Name><Weight>10</Weight></Fixture>"
+                           "<Fixture><Name>B</Name><Weight>3e38</Weight></Fixture>"
+                           "<Fixture><Name>C</Name><Weight>1e400</Weight></Fixture>"
+                           "<Fixture><Name>D</Name><Qty>1e400</Qty></Fixture></Items>";
+    FixtureTypes.ReDim(0);
+    ScriptedUi ui;
+    for (int m = 0; m < 3; ++m) ui.AnswerMessageBox(vbOK);  // B, C and D
+    ui.AnswerMessageBox(vbYes);                             // add the item's fixtures
+    ui.AnswerMessageBox(vbOK);                              // what was added
+    EXPECT_EQ(ImportEquipmentFile(path.string()), 4);
+    ASSERT_EQ(ui.Prompts().size(), 5u) << ui.PromptLog();
+    const std::string tooLarge = RuntimeErrorSentence("Overflow");
+    const char* fields[] = {"(Weight)", "(Weight)", "(Qty)"};
+    for (size_t m = 0; m < 3; ++m)
+        EXPECT_EQ(ui.Prompts()[m].text, tooLarge + " It concerns: " + fields[m] + ".") << m;
+    ASSERT_EQ(FixtureTypes.UBound(), 4);
+    EXPECT_FLOAT_EQ(FixtureTypes(1).WtI, 22);
+    for (int32_t i = 2; i <= 4; ++i) {
+        EXPECT_EQ(FixtureTypes(i).WtM, 0) << i;
+        EXPECT_EQ(FixtureTypes(i).WtI, 0) << i;
+        EXPECT_EQ(FixtureTypes(i).Qty, 0) << i;
+    }
+    std::filesystem::remove(path);
+}
+
+// A document of more fixtures, lamps, filters or gobos than an exchange file may give, or more
+// symbols, is refused before any of it is read: one message, and no import array changed, the
+// kinds that fit included; as many as may be are read.
+TEST_F(XmlEquipment, ADocumentOfMoreItemsThanAFileMayGiveIsRefusedWhole) {
+    const struct {
+        const char* element;
+        int32_t count;  // besides the one fixture, lamp, filter and gobo every case has
+        int16_t kind;
+        const char* says;
+    } cases[] = {
+        {"<Symbol/>", 10001, 1, "10001 symbols, more than the 10000"},
+        {"<Fixture/>", 32767, 1, "32768 fixtures, more than the 32767"},
+        {"<Bulb/>", 32767, 2, "32768 lamps, more than the 32767"},
+        {"<Filter/>", 32767, 0, "32768 colour filters, more than the 32767"},
+        {"<Gobo/>", 32767, 4, "32768 gobos, more than the 32767"},
+        {"<Symbol/>", 10001, 5, "10001 symbols, more than the 10000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.element + std::string(" ") + std::to_string(c.kind));
+        std::string xml = "<Items><Fixture><Name>A</Name></Fixture><Bulb/><Filter/><Gobo/>";
+        for (int32_t i = 0; i < c.count; ++i) xml += c.element;
+        Load(xml + "</Items>");
+        FixtureDatabase.ReDim(3);
+        LampDatabase.ReDim(4);
+        GelDatabase.ReDim(5);
+        GoboDatabase.ReDim(6);
+        SymbolDatabase.ReDim(7);
+        SymbolDatabasePoints.ReDim(8);
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        EXPECT_EQ(ImportXmlEquipment(doc_, c.kind), -1);
+        ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
+        EXPECT_EQ(ui.Prompts()[0].text, std::string("The equipment item holds ") + c.says +
+                                            " one item may hold, so nothing of it was read. "
+                                            "Split it into smaller items and import each.");
+        EXPECT_EQ(FixtureDatabase.UBound(), 3);
+        EXPECT_EQ(LampDatabase.UBound(), 4);
+        EXPECT_EQ(GelDatabase.UBound(), 5);
+        EXPECT_EQ(GoboDatabase.UBound(), 6);
+        EXPECT_EQ(SymbolDatabase.UBound(), 7);
+        EXPECT_EQ(SymbolDatabasePoints.UBound(), 8);
+    }
+    // As many fixtures as a file may give are read.
+    std::string xml = "<Items>";
+    for (int32_t i = 0; i < kExchangeRecordLimit; ++i) xml += "<Fixture/>";
+    Load(xml + "<Symbol><Name>S</Name></Symbol></Items>");
+    EXPECT_EQ(ImportXmlEquipment(doc_, 1), 1);
+    EXPECT_EQ(FixtureDatabase.UBound(), kExchangeRecordLimit);
+    EXPECT_EQ(SymbolDatabase.UBound(), 1);
+}
+
+// Through the fixture library's import of an item file: 0.9 MB of empty symbols once took
+// 3.6 GB; refused, they take no memory to speak of, and the design's fixture types stay.
+TEST_F(XmlEquipment, AnItemFileOfTooManySymbolsIsRefusedWithoutTheirMemory) {
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("darvello_xml_syms_" + std::to_string(::getpid()) + ".xml");
+    {
+        std::ofstream out(path);
+        out << "<Items><Fixture><Name>S</Name></Fixture>";
+        for (int i = 0; i < 100000; ++i) out << "<Symbol/>";
+        out << "</Items>";
+    }
+    FixtureTypes.ReDim(1);
+    FixtureTypes(1).Model = "Ours";
+    std::ofstream("/proc/self/clear_refs") << "5";  // the peak resident size counts from here
+    const auto peakKb = [] {
+        std::ifstream status("/proc/self/status");
+        std::string line;
+        while (std::getline(status, line))
+            if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+        return 0L;
+    };
+    const long before = peakKb();
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbOK);
+    EXPECT_EQ(ImportEquipmentFile(path.string()), 0);
+    EXPECT_LT(peakKb() - before, 200L * 1024) << "kB above the start";
+    ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
+    EXPECT_EQ(ui.Prompts()[0].text.rfind("The equipment item holds 100000 symbols", 0), 0u)
+        << ui.Prompts()[0].text;
+    ASSERT_EQ(FixtureTypes.UBound(), 1);
+    EXPECT_EQ(FixtureTypes(1).Model, "Ours");
+    std::filesystem::remove(path);
 }
 
 // An item file saved in the Windows code page keeps each letter and quotation mark, whatever
