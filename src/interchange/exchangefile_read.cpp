@@ -3,12 +3,10 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
 #include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
 #include "base/guid.h"
@@ -73,18 +71,6 @@ bool PictureElementHoldsText(const std::string& text) {
     const size_t close = find("</IMAGE>", from);
     const size_t to = close == std::string::npos ? text.size() : close;
     return text.find_first_not_of(" \t\r\n", from) < to;
-}
-
-// Whether the folder holds a picture by the name, as written or with one of the extensions
-// the pictures are stored with.
-bool PictureKeptInFolder(const std::string& folder, const std::string& name) {
-    const std::string plain = PlainFileName(name);
-    if (plain.empty() || folder.empty()) return false;
-    for (const char* ext : {"", ".jpg", ".gif", ".bmp", ".png"}) {
-        std::error_code error;
-        if (std::filesystem::is_regular_file(JoinPath(folder, plain + ext), error)) return true;
-    }
-    return false;
 }
 
 // The block of a record that the end of the file cut off: named by its maker and name when the
@@ -208,10 +194,9 @@ class ExchangeReader {
     std::string CollectImage(const std::string& first, bool& tooLarge);
     // Stores the picture element read at line `at` into the folder under `name`. A picture too
     // large, or one that could not be decoded or written, is listed as left out, naming `owner`
-    // ("the fixture type "Acme Spot""); the record's picture name `picFile` is then cleared
-    // unless the folder keeps a picture by it, so that the record names no picture it lacks.
+    // ("the fixture type "Acme Spot""); the record keeps the picture name it gives.
     void StorePicture(const std::string& text, bool tooLarge, size_t at, const std::string& folder,
-                      const std::string& name, std::string& picFile, const std::string& owner);
+                      const std::string& name, const std::string& owner);
     void ReadNotes(std::string& notes);
     // A symbol block; a symbol with a coordinate or size beyond the drawing is left out whole,
     // with its points, and listed.
@@ -322,7 +307,7 @@ std::string ExchangeReader::CollectImage(const std::string& first, bool& tooLarg
 
 void ExchangeReader::StorePicture(const std::string& text, bool tooLarge, size_t at,
                                   const std::string& folder, const std::string& name,
-                                  std::string& picFile, const std::string& owner) {
+                                  const std::string& owner) {
     std::string why;
     if (tooLarge) {
         why = "its text is larger than " + std::to_string(kExchangePictureLimit >> 20) +
@@ -334,18 +319,8 @@ void ExchangeReader::StorePicture(const std::string& text, bool tooLarge, size_t
             "it is no picture that could be decoded, or it could not be written into the "
             "pictures folder";
     }
-    std::string entry = "line " + std::to_string(at) + ", the picture of " + owner + ": " + why +
-                        "; it was left out";
-    if (!TrimSpaces(picFile).empty()) {
-        if (PictureKeptInFolder(folder, picFile)) {
-            entry += ", and the picture \"" + picFile + "\" already in the pictures folder is kept";
-        } else {
-            entry += ", and the name \"" + picFile +
-                     "\" was cleared, as the pictures folder holds no picture by it";
-            picFile.clear();
-        }
-    }
-    refused_.push_back(entry + ".");
+    refused_.push_back("line " + std::to_string(at) + ", the picture of " + owner + ": " + why +
+                       "; it was left out.");
 }
 
 void ExchangeReader::ReadNotes(std::string& notes) {
@@ -378,7 +353,7 @@ void ExchangeReader::ReadFixture() {
             const std::string text = CollectImage(raw, tooLarge);
             const std::string name = f->PicFile.empty() ? f->Manuf + f->Model : f->PicFile;
             const std::string named = vb::Trim(f->Manuf + " " + f->Model);
-            StorePicture(text, tooLarge, at, PictureDirectory, name, f->PicFile,
+            StorePicture(text, tooLarge, at, PictureDirectory, name,
                          named.empty() ? "a fixture type" : "the fixture type \"" + named + "\"");
             continue;
         }
@@ -967,7 +942,7 @@ void ExchangeReader::ReadGobo() {
             const std::string name =
                 TrimSpaces(g->PicFile).empty() ? g->Manuf + g->Number : g->PicFile;
             const std::string named = vb::Trim(g->Manuf + " " + g->Name);
-            StorePicture(text, tooLarge, at, GoboPictureDirectory, name, g->PicFile,
+            StorePicture(text, tooLarge, at, GoboPictureDirectory, name,
                          named.empty() ? "a gobo" : "the gobo \"" + named + "\"");
             continue;
         }

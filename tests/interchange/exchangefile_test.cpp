@@ -1192,11 +1192,11 @@ TEST_F(ExchangeFile, APointCountBeyondAnyNumberKeepsThePointsThatFollow) {
 }
 
 // A picture that is too large, or that cannot be decoded, is named in the file's message as
-// left out, and the picture name of its fixture type or gobo is cleared unless the pictures
-// folder holds a picture by it already; an empty picture element is no damage.
-TEST_F(ExchangeFile, APictureLeftOutIsNamedAndNamesNoPictureItLacks) {
+// left out, and its fixture type or gobo keeps the picture name the file gives; an empty
+// picture element is no damage.
+TEST_F(ExchangeFile, APictureLeftOutIsNamedInTheMessage) {
     WriteExchangeBytes(PictureDirectory + "/kept.jpg", "\xFF\xD8\xFF old picture");
-    const std::string leftOut = "; it was left out";
+    const std::string leftOut = "; it was left out.";
     const std::string undecoded =
         "it is no picture that could be decoded, or it could not be written into the pictures "
         "folder";
@@ -1208,23 +1208,18 @@ TEST_F(ExchangeFile, APictureLeftOutIsNamedAndNamesNoPictureItLacks) {
     } cases[] = {
         {"a picture that does not decode",
          "Default_Image_Name=bad|<IMAGE>|!!!!not base64@@@|</IMAGE>|",
-         "line 5, the picture of the fixture type \"G Q\": " + undecoded + leftOut +
-             ", and the name \"bad\" was cleared, as the pictures folder holds no picture by it.",
-         ""},
+         "line 5, the picture of the fixture type \"G Q\": " + undecoded + leftOut, "bad"},
         {"a picture larger than a picture may be",
          "Default_Image_Name=big|<IMAGE>|" + std::string(kExchangePictureLimit + 100, 'A') +
              "|</IMAGE>|",
          "line 5, the picture of the fixture type \"G Q\": its text is larger than 8 MB, more "
          "than a picture may be" +
-             leftOut +
-             ", and the name \"big\" was cleared, as the pictures folder holds no picture by it.",
-         ""},
+             leftOut,
+         "big"},
         {"a name the folder holds a picture by", "Default_Image_Name=kept|<IMAGE>|!!!!|</IMAGE>|",
-         "line 5, the picture of the fixture type \"G Q\": " + undecoded + leftOut +
-             ", and the picture \"kept\" already in the pictures folder is kept.",
-         "kept"},
+         "line 5, the picture of the fixture type \"G Q\": " + undecoded + leftOut, "kept"},
         {"no name given", "<IMAGE>|!!!!|</IMAGE>|Name=Q2|",
-         "line 4, the picture of the fixture type \"G Q\": " + undecoded + leftOut + ".", ""},
+         "line 4, the picture of the fixture type \"G Q\": " + undecoded + leftOut, ""},
         {"an empty element", "Default_Image_Name=none|<IMAGE></IMAGE>|", "", "none"},
     };
     for (const auto& c : cases) {
@@ -1260,11 +1255,9 @@ TEST_F(ExchangeFile, APictureLeftOutIsNamedAndNamesNoPictureItLacks) {
         kExchangeGobos);
     EXPECT_EQ(read.leftOut,
               std::vector<std::string>{
-                  "line 5, the picture of the gobo \"Rosco Stars\": " + undecoded + leftOut +
-                  ", and the name \"stars\" was cleared, as the pictures folder holds no picture "
-                  "by it."});
+                  "line 5, the picture of the gobo \"Rosco Stars\": " + undecoded + leftOut});
     ASSERT_EQ(GoboDatabase.UBound(), 1);
-    EXPECT_EQ(GoboDatabase(1).PicFile, "");
+    EXPECT_EQ(GoboDatabase(1).PicFile, "stars");
     EXPECT_TRUE(fs::is_empty(GoboPictureDirectory));
 }
 
