@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -19,6 +20,7 @@
 #include "base/vbnumbers.h"
 #include "base/vbstrings.h"
 #include "interchange/exchangestate.h"
+#include "interchange/importtext.h"
 #include "model/programvalues.h"
 #include "model/userfolders.h"
 #include "platform/strings/resourcestrings.h"
@@ -58,29 +60,25 @@ std::string OneLine(std::string_view value) {
     return out;
 }
 
-// The file's lines: ended by CR LF or a lone CR in a file that holds carriage returns (a lone
-// line feed then stays inside its line), by LF in a file that holds none.
-std::vector<std::string_view> SplitLines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    const bool hasCr = text.find('\r') != std::string_view::npos;
-    size_t start = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (hasCr ? c == '\r' : c == '\n') {
-            lines.push_back(text.substr(start, i - start));
-            if (hasCr && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-            start = i + 1;
-        }
-    }
-    if (start < text.size()) lines.push_back(text.substr(start));
-    return lines;
-}
-
 // Blanks trimmed, then one leading control character removed.
 std::string CleanLine(std::string_view line) {
     std::string text = vb::Trim(line);
     if (!text.empty() && static_cast<unsigned char>(text[0]) < 32) text.erase(0, 1);
     return text;
+}
+
+// A line that only ever stands on a line of its own: a contact's opening or closing tag.
+bool IsContactTag(std::string_view piece) {
+    const std::string tag = vb::UCase(CleanLine(piece));
+    return tag == "<CONTACT>" || tag == "</CONTACT>";
+}
+
+// The file's lines: ended by CR LF or a lone CR in a file that holds carriage returns (a lone
+// line feed then stays inside its line), by LF in a file that holds none. Lines ending in a lone
+// line feed among lines ending in CR LF (a book edited on another system) are lines of their
+// own where a contact's tag is among them.
+std::vector<std::string_view> SplitLines(std::string_view text) {
+    return TextLineViews(text, IsContactTag);
 }
 
 std::string KeyOf(std::string_view text) {
@@ -132,6 +130,46 @@ bool MarkedUtf8(std::string_view bytes) {
     return false;
 }
 
+// Where a live contact's text holds a line that is a contact's tag: "the contact "Stage
+// Rentals" holds the line "</CONTACT>" in its Notes"; empty when none does.
+std::string ValueWithATagLine(const VbArray<Contact>& contacts) {
+    for (int32_t i = 1; i <= contacts.UBound(); ++i) {
+        const Contact& c = contacts(i);
+        if (c.Flag != 0) continue;
+        for (const FieldOfKey& key : kTextKeys) {
+            const std::string value = OneLine(c.*key.text);
+            // The value's first line follows its key, so only the lines after a break can stand
+            // alone.
+            size_t start = value.find('\n');
+            while (start != std::string::npos) {
+                const size_t end = value.find('\n', start + 1);
+                const std::string_view line = std::string_view(value).substr(
+                    start + 1, end == std::string::npos ? std::string::npos : end - start - 1);
+                if (IsContactTag(line)) {
+                    const std::string name = !vb::Trim(c.Company).empty() ? c.Company
+                                             : !vb::Trim(c.Name).empty()
+                                                 ? c.Name
+                                                 : "number " + std::to_string(i);
+                    return "the contact \"" + name + "\" holds the line \"" + vb::Trim(line) +
+                           "\" in its " + key.written;
+                }
+                start = end;
+            }
+        }
+    }
+    return {};
+}
+
+// "22.7 MB"; "16 MB" for a whole number.
+std::string MegabytesText(size_t bytes) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", static_cast<double>(bytes) / (1024.0 * 1024.0));
+    std::string shown = text;
+    if (shown.size() > 2 && shown.compare(shown.size() - 2, 2, ".0") == 0)
+        shown.resize(shown.size() - 2);
+    return shown + " MB";
+}
+
 }  // namespace
 
 std::string ContactsFilePath() {
@@ -176,7 +214,10 @@ std::string ContactsFileText(const VbArray<Contact>& contacts, std::string_view 
 }
 
 ContactsFileResult ParseContactsFile(std::string_view bytes, VbArray<Contact>& contacts) {
-    const bool utf8 = MarkedUtf8(bytes);
+    // A byte-order mark, which editors put before UTF-8 text, says what the marker says.
+    const bool bom = bytes.substr(0, 3) == "\xEF\xBB\xBF";
+    if (bom) bytes.remove_prefix(3);
+    const bool utf8 = bom || MarkedUtf8(bytes);
     if (utf8 && !vb::IsValidUtf8(bytes))
         return {false, "text is marked as UTF-8 but holds bytes that are not UTF-8."};
     const std::string text = utf8 ? std::string(bytes) : vb::Cp1252ToUtf8(bytes);
@@ -269,8 +310,25 @@ ContactsFileResult ReadContactsFile(const std::string& path) {
 }
 
 ContactsFileResult WriteContactsFile(const std::string& path) {
+    // A book the reader would refuse or read otherwise is not written: the file keeps the book
+    // it holds, and the contacts in hand stay for the user to change.
+    const auto refused = [&path](const std::string& why, const std::string& remedy) {
+        return ContactsFileResult{false, "The address book could not be saved: " + why +
+                                             " The file \"" + path + "\" was left as it was. " +
+                                             remedy};
+    };
+    if (const std::string tagged = ValueWithATagLine(Contacts); !tagged.empty()) {
+        return refused(tagged + ", which the file would read as the start or end of a contact.",
+                       "Change that line and save again.");
+    }
     AtomicFileWriter writer;
     const std::string text = ContactsFileText(Contacts, NowText());
+    if (text.size() > kMaxContactsFileBytes) {
+        return refused("it would make a file of " + MegabytesText(text.size()) +
+                           ", and an address book larger than " +
+                           MegabytesText(kMaxContactsFileBytes) + " cannot be read again.",
+                       "Delete contacts, or shorten their notes, and save again.");
+    }
     if (!writer.Begin(path) || !writer.Write(text) || !writer.Commit())
         return {false, writer.ErrorText()};
     return {};

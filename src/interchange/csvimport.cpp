@@ -270,10 +270,15 @@ int32_t ImportFixtureCsvText(std::string_view text, char separator, int32_t* ref
     int64_t rows = 0;
     int64_t blanks = 0;
     bool header = true;
-    ForEachCsvRecord(text, separator, [&](CsvRecord& record) {
+    const CsvReadEnd end = ForEachCsvRecord(text, separator, [&](CsvRecord& record) {
         if (!std::exchange(header, false)) ++(BlankCsvRecord(record) ? blanks : rows);
         return true;
     });
+    if (end.unclosedQuoteLine > 0) {
+        MsgBox(UnclosedCsvQuoteText(end.unclosedQuoteLine, "the fixture list"),
+               vbOKOnly | vbExclamation, "Import Fixture List");
+        return 0;
+    }
     const auto refused = [&](int64_t n) {
         if (refusedRows) *refusedRows = static_cast<int32_t>(std::min<int64_t>(n, INT32_MAX));
     };
@@ -287,7 +292,7 @@ int32_t ImportFixtureCsvText(std::string_view text, char separator, int32_t* ref
     int32_t added = 0;
     size_t line = 0;
     bool cancelled = false;
-    ForEachCsvRecord(text, separator, [&](CsvRecord& record) {
+    const auto addRow = [&](CsvRecord& record) {
         ++line;
         if (line == 1 || BlankCsvRecord(record)) return true;
         std::vector<CsvFieldError> errors;
@@ -307,7 +312,9 @@ int32_t ImportFixtureCsvText(std::string_view text, char separator, int32_t* ref
         AppendImportedFixtureType(f);
         ++added;
         return true;
-    });
+    };
+    // The text was read whole above, so every quote closes.
+    [[maybe_unused]] const CsvReadEnd reread = ForEachCsvRecord(text, separator, addRow);
     // The rows a Cancel left unread were not taken either.
     if (cancelled) refused(rows + blanks - added);
     return added;

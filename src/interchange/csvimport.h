@@ -29,7 +29,10 @@ int32_t ImportFixtureCsvFile(const std::string& path, int32_t* refusedRows = nul
                              int32_t* blankRows = nullptr);
 // The same over a file's decoded text, with the separator given, without the
 // closing message. Blank rows add nothing; a list whose rows would pass the
-// design's entity limit adds nothing at all (DrawingAdditionFits says so). The
+// design's entity limit adds nothing at all (DrawingAdditionFits says so). A
+// list with a quote that is never closed adds nothing either: a message names
+// the line where it opens, and refusedRows and blankRows are left as they were
+// (the file counts as not read). The
 // rows not taken (blank, beyond a Cancel, or all after such a refusal) are
 // counted into refusedRows when given, the blank ones of them into blankRows.
 // The text is read row by row, never held twice.

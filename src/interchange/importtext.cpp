@@ -2,10 +2,12 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <limits>
 #include <string>
 
@@ -122,15 +124,37 @@ std::string DecodeImportText(std::string_view bytes) {
     return vb::Cp1252ToUtf8(bytes);
 }
 
-std::vector<std::string> SplitTextLines(std::string_view text) {
-    std::vector<std::string> lines;
+std::vector<std::string_view> TextLineViews(std::string_view text,
+                                            bool (*standsAlone)(std::string_view piece)) {
+    std::vector<std::string_view> lines;
     const bool crLines = text.find('\r') != std::string_view::npos;
+    // A line ended by a carriage return that holds a lone line feed: its pieces are lines of
+    // their own when one of them is a line that is never part of a value.
+    const auto take = [&](std::string_view line) {
+        if (crLines && line.find('\n') != std::string_view::npos) {
+            bool joined = false;
+            for (size_t start = 0; start <= line.size() && !joined;) {
+                const size_t end = std::min(line.find('\n', start), line.size());
+                joined = standsAlone(line.substr(start, end - start));
+                start = end + 1;
+            }
+            if (joined) {
+                size_t start = 0;
+                for (size_t end; (end = line.find('\n', start)) != std::string_view::npos;
+                     start = end + 1)
+                    lines.push_back(line.substr(start, end - start));
+                lines.push_back(line.substr(start));
+                return;
+            }
+        }
+        lines.push_back(line);
+    };
     size_t start = 0;
     size_t i = 0;
     while (i < text.size()) {
         const char c = text[i];
         if (crLines ? c == '\r' : c == '\n') {
-            lines.emplace_back(text.substr(start, i - start));
+            take(text.substr(start, i - start));
             ++i;
             if (crLines && i < text.size() && text[i] == '\n') ++i;
             start = i;
@@ -138,8 +162,60 @@ std::vector<std::string> SplitTextLines(std::string_view text) {
             ++i;
         }
     }
-    if (start < text.size()) lines.emplace_back(text.substr(start));
+    if (start < text.size()) take(text.substr(start));
     return lines;
+}
+
+namespace {
+
+// The names of the equipment exchange file's blocks and sub-blocks, whose tags stand on lines of
+// their own (a picture's tags share its lines of text, so they are not among them).
+constexpr std::string_view kExchangeBlockNames[] = {
+    "BRAND",
+    "FIXTURE_TYPES",
+    "FIXTURE",
+    "BULB",
+    "FILTER",
+    "GEL",
+    "GOBO",
+    "NOTES",
+    "ALT_NAME",
+    "SYMBOL_DARVELLO",
+    "SYMBOL_DXF",
+    "SYMBOL_DWG",
+    "PROPERTY_MECHANICAL",
+    "PROPERTY_ELECTRICAL",
+    "PROPERTY_PHOTOMETRICS",
+    "PROPERTY_ACCESSORIES",
+    "ATTRIBUTE",
+    "ATT_DIMMER",
+    "ATT_MOVEMENT",
+    "ATT_POSITION",
+    "ATT_STATIC_COLOUR",
+    "ATT_DYNAMIC_COLOUR",
+    "ATT_COLOUR_CONTROL",
+    "ATT_STATIC_IMAGE",
+    "ATT_STATIC_SELECTION",
+    "ATT_MISCELLANEOUS",
+};
+
+bool IsExchangeBlockTag(std::string_view piece) {
+    const size_t first = piece.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return false;
+    const std::string tag =
+        vb::UCase(piece.substr(first, piece.find_last_not_of(" \t") - first + 1));
+    if (tag.size() < 3 || tag.front() != '<' || tag.back() != '>') return false;
+    std::string_view name = std::string_view(tag).substr(1, tag.size() - 2);
+    if (!name.empty() && name.front() == '/') name.remove_prefix(1);
+    return std::find(std::begin(kExchangeBlockNames), std::end(kExchangeBlockNames), name) !=
+           std::end(kExchangeBlockNames);
+}
+
+}  // namespace
+
+std::vector<std::string> SplitTextLines(std::string_view text) {
+    const std::vector<std::string_view> views = TextLineViews(text, IsExchangeBlockTag);
+    return std::vector<std::string>(views.begin(), views.end());
 }
 
 std::string ImportCountText(int64_t added, const std::string& noun, int64_t refusedRows,

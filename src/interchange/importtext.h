@@ -41,8 +41,19 @@ std::string DecodeImportText(std::string_view bytes);
 
 // The lines of a text. In a text that holds a carriage return a line ends at
 // a carriage return, with or without a line feed after it, and a lone line
-// feed stays inside its line; in a text without one a line ends at a line
-// feed. A text that ends with a line break has no empty last line.
+// feed stays inside its line (the writers keep a value's line breaks so);
+// in a text without one a line ends at a line feed. A text that ends with a
+// line break has no empty last line.
+// Where lines that end in a lone line feed stand among lines that end in CR LF
+// (a file edited or joined on another system), one such line holds several
+// lines of the file: `standsAlone` tells a line that the writers only ever
+// write on a line of its own (a block's tag), and a line one of whose
+// line-feed pieces is such a line is cut at every lone line feed it holds.
+std::vector<std::string_view> TextLineViews(std::string_view text,
+                                            bool (*standsAlone)(std::string_view piece));
+// The lines of an equipment exchange file: TextLineViews with its block tags
+// (`<FIXTURE>`, `</NOTES>`, ... in any letter case, blanks around them
+// allowed) as the lines that stand alone.
 std::vector<std::string> SplitTextLines(std::string_view text);
 
 // The closing line of an import: "3 fixture types were added; 2 rows were

@@ -93,7 +93,7 @@ bool LightwrightImport::ReadText(std::string_view text, char separator) {
     blankRows_ = 0;
     cutAtLimit_ = false;
     // The rows are taken as they are read, and reading stops at the limit.
-    ForEachCsvRecord(text, separator, [this](CsvRecord& row) {
+    const CsvReadEnd end = ForEachCsvRecord(text, separator, [this](CsvRecord& row) {
         const bool blank = std::all_of(row.begin(), row.end(), [](const std::string& field) {
             return field.find_first_not_of(" \t") == std::string::npos;
         });
@@ -111,6 +111,14 @@ bool LightwrightImport::ReadText(std::string_view text, char separator) {
         records_.push_back(std::move(record));
         return true;
     });
+    if (end.unclosedQuoteLine > 0) {
+        // The rows after the quote cannot be told apart, so none of the file is offered.
+        records_.clear();
+        blankRows_ = 0;
+        MsgBox(UnclosedCsvQuoteText(end.unclosedQuoteLine, "the instrument list"),
+               vbOKOnly | vbExclamation);
+        return false;
+    }
     if (cutAtLimit_)
         MsgBox("The file holds more than " + std::to_string(kImportRecordLimit) +
                    " instruments; only the first " + std::to_string(kImportRecordLimit) +

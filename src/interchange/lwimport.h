@@ -55,7 +55,9 @@ std::string PipeLayoutRefusal(const std::string& position, const PipeLayout& lay
 class LightwrightImport {
   public:
     // Reads the file: false with a message when it is missing or cannot be
-    // read, or when reading stopped early (the records read so far stay).
+    // read, or when reading stopped early (the records read so far stay). A
+    // file with a quote that is never closed is refused whole with a message
+    // naming its line: false, and no records.
     bool ReadFile(const std::string& path);
     // The same over decoded text; the header record and every data record.
     bool ReadText(std::string_view text, char separator);

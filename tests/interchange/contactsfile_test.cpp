@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "model/contacts.h"
 #include "model/programvalues.h"
@@ -325,6 +326,143 @@ TEST_F(ContactsFile, ABookWithoutItsEndLineIsReportedCutShort) {
         ASSERT_TRUE(LoadContacts().ok);
         EXPECT_EQ(Contacts.UBound(), c.kept);
     }
+}
+
+// Files as editors on other systems leave them: lines ending in a lone line feed among lines
+// ending in CR LF are lines of their own wherever a contact's tag is among them, and a UTF-8
+// byte-order mark says the text is UTF-8, with or without the marker, and is no part of the
+// first line. A line feed inside a value stays in it.
+TEST_F(ContactsFile, BooksEditedElsewhereAreReadWhole) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::vector<std::string> names;
+        const char* notes;  // of the first contact
+    } cases[] = {
+        {"two contacts in LF, one in CR LF",
+         "<CONTACT>\nName=A\n</CONTACT>\n<CONTACT>\nName=B\n</CONTACT>\n<CONTACT>\r\nName=C\r\n"
+         "</CONTACT>\r\n// END OF DATA\r\n",
+         {"A", "B", "C"},
+         ""},
+        {"CR LF first, then LF to the end",
+         "// header\r\n<CONTACT>\r\nName=A\r\n</CONTACT>\r\n<CONTACT>\nName=B\nNotes=x\n"
+         "</CONTACT>\n\n// END OF DATA\n",
+         {"A", "B"},
+         ""},
+        {"a contact's keys in LF",
+         "<CONTACT>\r\nName=A\nNotes=n\n  </CONTACT>\n\t<contact>\r\n"
+         "Name=B\r\n</CONTACT>\r\n// END OF DATA\r\n",
+         {"A", "B"},
+         "n"},
+        {"line feeds inside values stay",
+         "<CONTACT>\r\nName=A\r\nNotes=one\n<CONTACT\n/CONTACT>\r\n</CONTACT>\r\n"
+         "// END OF DATA\r\n",
+         {"A"},
+         "one\n<CONTACT\n/CONTACT>"},
+        {"a byte-order mark before the marker",
+         "\xEF\xBB\xBF// Text: UTF-8\r\n<CONTACT>\r\nName=Caf\xC3\xA9\r\n</CONTACT>\r\n"
+         "// END OF DATA\r\n",
+         {"Caf\xC3\xA9"},
+         ""},
+        {"a byte-order mark before the first contact",
+         "\xEF\xBB\xBF<CONTACT>\r\nName=A\r\n</CONTACT>\r\n// END OF DATA\r\n",
+         {"A"},
+         ""},
+        {"a byte-order mark without the marker",
+         "\xEF\xBB\xBF// x\r\n<CONTACT>\r\nName=Caf\xC3\xA9 \xE2\x82\xAC\r\n</CONTACT>\r\n"
+         "// END OF DATA\r\n",
+         {"Caf\xC3\xA9 \xE2\x82\xAC"},
+         ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Contacts.ReDim(0);
+        WriteContactsBytes(path_, c.bytes);
+        const ContactsFileResult result = LoadContacts();
+        EXPECT_TRUE(result.ok) << result.message;
+        std::vector<std::string> names;
+        for (int32_t i = 1; i <= Contacts.UBound(); ++i) names.push_back(Contacts(i).Name);
+        EXPECT_EQ(names, c.names);
+        if (!names.empty()) {
+            EXPECT_EQ(Contacts(1).Notes, c.notes);
+        }
+    }
+    // A byte-order mark before bytes that are not UTF-8 is refused as a false marker is.
+    const VbArray<Contact> before = Contacts;
+    WriteContactsBytes(path_, "\xEF\xBB\xBF<CONTACT>\r\nName=Zo\xEB\r\n</CONTACT>\r\n");
+    const ContactsFileResult marked = LoadContacts();
+    EXPECT_FALSE(marked.ok);
+    EXPECT_NE(marked.message.find("not UTF-8"), std::string::npos) << marked.message;
+    EXPECT_EQ(Contacts.Items(), before.Items());
+}
+
+// A book that the reader could not read back is not saved: one larger than the reader takes (2,000
+// contacts with notes of 9,000 letters), and one with a text holding a line that
+// the file would read as a contact's tag. The message says why and what to do, the file keeps
+// the book it held, and the contacts in hand stay as they are.
+TEST_F(ContactsFile, ABookTheReaderCouldNotReadBackIsNotSaved) {
+    Contacts.ReDim(1);
+    Contacts(1) = Person(0, "First", "F");
+    ASSERT_TRUE(SaveContacts().ok);
+    const std::string old = ReadContactsBytes(path_);
+
+    const struct {
+        const char* name;
+        std::string notes;
+        const char* says;
+    } tagged[] = {
+        {"a closing tag", "Dock at rear\r\n</CONTACT>\r\nCall first", "</CONTACT>"},
+        {"an opening tag in small letters, indented", "x\n  <contact>", "<contact>"},
+    };
+    for (const auto& c : tagged) {
+        SCOPED_TRACE(c.name);
+        Contacts.ReDim(2);
+        Contacts(1) = Person(0, "First", "F");
+        Contacts(2) = Person(1, "Stage Rentals", "S");
+        Contacts(2).Notes = c.notes;
+        const VbArray<Contact> inHand = Contacts;
+        const ContactsFileResult result = SaveContacts();
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.message, std::string("The address book could not be saved: the contact "
+                                              "\"Stage Rentals\" holds the line \"") +
+                                      c.says +
+                                      "\" in its Notes, which the file would read as the start "
+                                      "or end of a contact. The file \"" +
+                                      path_.string() +
+                                      "\" was left as it was. Change that line and save again.");
+        EXPECT_EQ(ReadContactsBytes(path_), old);
+        EXPECT_EQ(Contacts.Items(), inHand.Items());
+    }
+    // A deleted contact is not written, so its texts hold no line the file could misread.
+    Contacts(2).Flag = -1;
+    ASSERT_TRUE(SaveContacts().ok);
+    ASSERT_TRUE(LoadContacts().ok);
+    ASSERT_EQ(Contacts.UBound(), 1);
+    const std::string saved = ReadContactsBytes(path_);
+
+    Contacts.ReDim(2000);
+    for (int32_t i = 1; i <= 2000; ++i) {
+        Contacts(i) = Person(0, "Company", ("Contact " + std::to_string(i)).c_str());
+        Contacts(i).Notes = std::string(9000, 'n');
+    }
+    const VbArray<Contact> large = Contacts;
+    const ContactsFileResult tooLarge = SaveContacts();
+    EXPECT_FALSE(tooLarge.ok);
+    EXPECT_EQ(tooLarge.message,
+              "The address book could not be saved: it would make a file of 17.6 MB, and an "
+              "address book larger than 16 MB cannot be read again. The file \"" +
+                  path_.string() +
+                  "\" was left as it was. Delete contacts, or shorten their notes, and save "
+                  "again.");
+    EXPECT_EQ(ReadContactsBytes(path_), saved);
+    EXPECT_EQ(Contacts.Items(), large.Items());
+    // Half of them fit, and read back whole.
+    Contacts.ReDimPreserve(1000);
+    ASSERT_TRUE(SaveContacts().ok);
+    Contacts.ReDim(0);
+    ASSERT_TRUE(LoadContacts().ok);
+    ASSERT_EQ(Contacts.UBound(), 1000);
+    EXPECT_EQ(Contacts(1000), large(1000));
 }
 
 // A save that cannot replace the file leaves the old one whole and says why.

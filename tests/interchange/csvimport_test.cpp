@@ -10,6 +10,7 @@
 #include <string>
 
 #include "interchange/csvreader.h"
+#include "interchange/fixtureimport.h"
 #include "interchange/importtext.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
@@ -47,7 +48,6 @@ TEST(CsvReader, Cases) {
         {"blank line", "h\r\n\r\nx", ',', {"h", "", "x"}},
         {"trailing separator", "a,b,", ',', {"a|b|"}},
         {"tab separated", "a,b\tc", '\t', {"a,b|c"}},
-        {"unclosed quote takes the rest", "\"abc\r\ndef", ',', {"abc\r\ndef"}},
         {"empty text", "", ',', {}},
     };
     for (const Case& c : cases) {
@@ -61,6 +61,38 @@ TEST(CsvReader, Cases) {
     EXPECT_EQ(CsvSeparatorForPath("/x/PLOT.TXT"), '\t');
     EXPECT_EQ(CsvSeparatorForPath("/x/plot.csv"), ',');
     EXPECT_EQ(CsvSeparatorForPath("/x/plot.csv.txt"), ',');
+}
+
+// A quote that is never closed ends the records before the one it opens in, and the reading
+// names the line it opens on: each kind of line break counts once, those inside a closed quoted
+// field too.
+TEST(CsvReader, AQuoteNeverClosedEndsTheRecordsAndNamesItsLine) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::vector<std::string> records;  // fields joined by "|"
+        size_t line;                       // where the quote opens; 0 when every quote closes
+    };
+    const Case cases[] = {
+        {"on the first line", "\"abc\r\ndef", {}, 1},
+        {"after a record", "h\r\nETC,\"B,575\r\nS4,,ETC,C\r\n", {"h"}, 2},
+        {"CR LF, CR and LF each one break", "a\r\nb\rc\nd,\"e", {"a", "b", "c"}, 4},
+        {"a closed quoted field's breaks count", "\"x\r\ny\"\r\nz\n\"w\n", {"x\r\ny", "z"}, 4},
+        {"a blank line counts", "a\n\n\"", {"a", ""}, 3},
+        {"a closing quote at the very end closes", "a,\"b\nc\"", {"a|b\nc"}, 0},
+        {"an inch mark opens nothing", "6\" Fresnel\n8\"", {"6\" Fresnel", "8\""}, 0},
+        {"a doubled quote does not close", "\"a\"\"\n", {}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CsvReadEnd end;
+        end.unclosedQuoteLine = 99;
+        const auto records = ParseCsv(c.text, ',', &end);
+        std::vector<std::string> got;
+        for (const auto& r : records) got.push_back(Joined(r));
+        EXPECT_EQ(got, c.records);
+        EXPECT_EQ(end.unclosedQuoteLine, c.line);
+    }
 }
 
 TEST(CsvReader, SizesAndMillimetres) {
@@ -424,6 +456,44 @@ long PeakResidentKb() {
     while (std::getline(status, line))
         if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
     return 0;
+}
+
+// A list with a quote that is never closed would read every row after it into one field: the
+// import refuses it whole, naming the line where the quote opens, and the library stays as it
+// was, from the drawing window's menu and from the fixture library editor alike.
+TEST_F(FixtureCsv, AListWithAQuoteNeverClosedIsRefusedWhole) {
+    const fs::path dir =
+        fs::temp_directory_path() / ("darvello_csv_quote_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const std::string path = (dir / "openq.csv").string();
+    std::ofstream(path, std::ios::binary) << "Symbol,Alt,Maker,Model,Watts\r\n"
+                                             "S4,,ETC,A,575\r\n"
+                                             "S4,,\"ETC,B,575\r\n"
+                                             "S4,,ETC,C,575\r\n"
+                                             "S4,,ETC,D,575\r\n";
+    FixtureTypes.ReDim(1);
+    FixtureTypes(1).Model = "Kept";
+    const std::string refusal =
+        "The quote that opens a field on line 3 of the fixture list is never closed, so every "
+        "line after it would be read into that one field. Nothing was imported. Close the "
+        "quote, or remove it, and import the file again.";
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        EXPECT_EQ(ImportFixtureCsv(path), 0);
+        ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
+        EXPECT_EQ(ui.Prompts()[0].text, refusal);
+    }
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        EXPECT_EQ(ImportFixtureFile(path), FixtureFileOutcome::NotRead);
+        ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
+        EXPECT_EQ(ui.Prompts()[0].text, refusal);
+    }
+    ASSERT_EQ(FixtureTypes.UBound(), 1);
+    EXPECT_EQ(FixtureTypes(1).Model, "Kept");
+    fs::remove_all(dir);
 }
 
 // A list of 200,000 rows is counted as it is read and refused as a whole by the design's entity

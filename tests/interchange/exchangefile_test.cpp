@@ -432,6 +432,69 @@ TEST_F(ExchangeFile, LineEnds) {
     EXPECT_EQ(LampDatabase(1).Voltage, 120);
 }
 
+// A file whose lines end partly in a lone line feed and partly in CR LF (edited or joined on
+// another system): the lines ending in a line feed are lines of their own wherever a block's
+// tag is among them, so that every block is read. A line feed inside a value, as the writer
+// writes a line break, stays in it.
+TEST_F(ExchangeFile, LinesEndingInALineFeedAmongCrLfLinesAreLinesOfTheirOwn) {
+    const struct {
+        const char* name;
+        const char* text;
+        std::vector<std::string> models;
+        const char* notes;  // of the first fixture type
+    } cases[] = {
+        {"two blocks in LF, two in CR LF",
+         "<FIXTURE>\nBrand=G\nName=A\n</FIXTURE>\n<FIXTURE>\nBrand=G\nName=B\n</FIXTURE>\n"
+         "<FIXTURE>\r\nBrand=G\r\nName=C\r\n</FIXTURE>\r\n<FIXTURE>\r\nBrand=G\r\nName=D\r\n"
+         "</FIXTURE>\r\n",
+         {"A", "B", "C", "D"},
+         ""},
+        {"CR LF first, then LF to the end",
+         "<FIXTURE>\r\nName=A\r\n</FIXTURE>\r\n<FIXTURE>\nName=B\n</FIXTURE>\n<FIXTURE>\nName=C\n"
+         "</FIXTURE>\n",
+         {"A", "B", "C"},
+         ""},
+        {"a block's lines after its tag in LF",
+         "<FIXTURE>\r\nName=A\n<NOTES>\nHang low\n</NOTES>\n</FIXTURE>\n<FIXTURE>\r\nName=B\r\n"
+         "</FIXTURE>\r\n",
+         {"A", "B"},
+         "Hang low"},
+        {"tags indented and in small letters",
+         "<FIXTURE>\r\nName=A\n  </fixture>\n\t<Fixture>\nName=B\r\n</FIXTURE>\r\n",
+         {"A", "B"},
+         ""},
+        {"line feeds inside values stay",
+         "<FIXTURE>\r\nName=A\nsecond\r\n<NOTES>\r\none\n<b>\n</FIX>\r\n</NOTES>\r\n"
+         "</FIXTURE>\r\n",
+         {"A\nsecond"},
+         "one\n<b>\n</FIX>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReadEquipmentExchangeText(c.text, kExchangeFixtures);
+        std::vector<std::string> models;
+        for (int32_t i = 1; i <= FixtureDatabase.UBound(); ++i)
+            models.push_back(FixtureDatabase(i).Model);
+        EXPECT_EQ(models, c.models);
+        if (!models.empty()) {
+            EXPECT_EQ(FixtureDatabase(1).Notes, c.notes);
+        }
+    }
+    // Through Import Equipment File: all four fixture types of the first file are added.
+    WriteExchangeBytes(Path("mixed.dat"), cases[0].text);
+    FixtureTypes.ReDim(0);
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbYes);
+    ui.AnswerMessageBox(vbOK);
+    EXPECT_EQ(ImportEquipmentFile(Path("mixed.dat")), 4);
+    ASSERT_EQ(ui.Prompts().size(), 2u) << ui.PromptLog();
+    EXPECT_EQ(ui.Prompts()[1].text.rfind("4 fixture types were added; no records were refused.", 0),
+              0u)
+        << ui.PromptLog();
+    ASSERT_EQ(FixtureTypes.UBound(), 4);
+    EXPECT_EQ(FixtureTypes(4).Model, "D");
+}
+
 // Pictures: written with the real format's bytes, read back under a plain name with their
 // real extension, replaced when they change, and an element without its closing tag ends at
 // the next tag so that the lines after it still count.

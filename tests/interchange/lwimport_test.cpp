@@ -2,8 +2,10 @@
 #include "interchange/lwimport.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -193,6 +195,38 @@ TEST_F(PaperworkImport, EmptyMissingAndTooLongFiles) {
     EXPECT_FALSE(lw.ReadText(huge, ','));
     EXPECT_EQ(lw.DataRecordCount(), kImportRecordLimit);
     EXPECT_NE(ui.Prompts().back().text.find("more than 32767"), std::string::npos);
+}
+
+// A paperwork file with a quote that is never closed would read every unit after it into one
+// field: the file is refused whole, naming the line where the quote opens, and the import holds
+// no records (none of a file read before either), so that nothing can be placed.
+TEST_F(PaperworkImport, AFileWithAQuoteNeverClosedIsRefusedWhole) {
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("darvello_lw_quote_" + std::to_string(::getpid()) + ".csv"))
+                                 .string();
+    std::ofstream(path, std::ios::binary) << "Channel,Unit#,Position,Instrument Type\r\n"
+                                             "1,1,1st Electric,S4\r\n"
+                                             "2,2,\"1st Electric,S4\r\n"
+                                             "3,3,1st Electric,S4\r\n"
+                                             "4,4,1st Electric,S4\r\n";
+    LightwrightImport lw;
+    ASSERT_TRUE(lw.ReadText(kFile, ','));
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbOK);
+    EXPECT_FALSE(lw.ReadFile(path));
+    ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
+    EXPECT_EQ(ui.Prompts()[0].text,
+              "The quote that opens a field on line 3 of the instrument list is never closed, so "
+              "every line after it would be read into that one field. Nothing was imported. "
+              "Close the quote, or remove it, and import the file again.");
+    EXPECT_TRUE(lw.Records().empty());
+    lw.SortRecords();
+    lw.BuildLists();
+    EXPECT_TRUE(lw.PositionNames().empty());
+    EXPECT_EQ(lw.PlaceInPlot({}), 0);
+    EXPECT_EQ(LightingPositions.UBound(), 0);
+    EXPECT_FALSE(Instruments.IsCreated() && Instruments.UBound() > 0);
+    std::filesystem::remove(path);
 }
 
 // Reading stops at the record limit as it reads: a file of 200,000 rows of 33 columns keeps

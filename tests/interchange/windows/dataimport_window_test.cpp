@@ -620,6 +620,85 @@ TEST_F(CadWindowTest, FilesThatAreNotTextAreRefusedByEveryImport) {
     EXPECT_EQ(FixtureTypes(types + 2).Model, "Two");
 }
 
+// Files damaged as other programs and systems leave them, through the drawing window's menus: a
+// fixture list and a paperwork file with a quote that is never closed are refused with the line
+// it opens on, adding nothing (the paperwork importer opens empty); an equipment file whose
+// blocks end their lines partly in a lone line feed and partly in CR LF gives every block.
+TEST_F(CadWindowTest, DamagedListsAreRefusedAndMixedLineEndsReadWhole) {
+    frmCAD* cad = ShowCad();
+    const int32_t types = FixtureTypes.UBound();
+    const int32_t positions = LightingPositions.UBound();
+    const int32_t units = Instruments.IsCreated() ? Instruments.UBound() : 0;
+    const std::string list = (folder / "open.csv").string();
+    std::ofstream(list, std::ios::binary) << "Symbol,Alt,Maker,Model,Watts\r\n"
+                                             "S4,,ETC,A,575\r\n"
+                                             "S4,,\"ETC,B,575\r\n"
+                                             "S4,,ETC,C,575\r\n";
+    {
+        ScriptedUi ui;
+        ui.AnswerOpenDialog(list);
+        ui.AnswerMessageBox(vbOK);
+        cad->Item("mnuFileImportFixtureList")->trigger();
+        ASSERT_EQ(ui.Prompts().size(), 2u) << ui.PromptLog();
+        EXPECT_EQ(ui.Prompts()[1].text.rfind("The quote that opens a field on line 3 of the "
+                                             "fixture list is never closed",
+                                             0),
+                  0u)
+            << ui.PromptLog();
+    }
+    EXPECT_EQ(FixtureTypes.UBound(), types);
+    const std::string paperwork = (folder / "open_plot.csv").string();
+    std::ofstream(paperwork, std::ios::binary) << "Channel,Unit#,Position,Instrument Type\r\n"
+                                                  "1,1,1st Electric,S4\r\n"
+                                                  "2,2,1st Electric,S4\r\n"
+                                                  "3,3,\"1st Electric,S4\r\n"
+                                                  "4,4,1st Electric,S4\r\n";
+    bool seen = false;
+    WhenImporterShows(
+        [&](frmDataImport& w) {
+            EXPECT_TRUE(w.Import().Records().empty());
+            w.Command1->click();
+        },
+        seen);
+    {
+        ScriptedUi ui;
+        ui.AnswerOpenDialog(paperwork);
+        ui.AnswerMessageBox(vbOK);
+        cad->Item("mnuFileExportLightWright", 0)->trigger();
+        QApplication::processEvents();
+        EXPECT_TRUE(seen);
+        ASSERT_EQ(ui.Prompts().size(), 2u) << ui.PromptLog();
+        EXPECT_EQ(ui.Prompts()[1].text.rfind("The quote that opens a field on line 4 of the "
+                                             "instrument list is never closed",
+                                             0),
+                  0u)
+            << ui.PromptLog();
+    }
+    EXPECT_EQ(LightingPositions.UBound(), positions);
+    EXPECT_EQ(Instruments.IsCreated() ? Instruments.UBound() : 0, units);
+    EXPECT_EQ(DesignModified, 0);
+
+    const std::string dat = (folder / "mixed.dat").string();
+    std::ofstream(dat, std::ios::binary)
+        << "<FIXTURE>\nBrand=Mixed\nName=A\n</FIXTURE>\n<FIXTURE>\nBrand=Mixed\nName=B\n"
+           "</FIXTURE>\n<FIXTURE>\r\nBrand=Mixed\r\nName=C\r\n</FIXTURE>\r\n<FIXTURE>\r\n"
+           "Brand=Mixed\r\nName=D\r\n</FIXTURE>\r\n";
+    {
+        ScriptedUi ui;
+        ui.AnswerOpenDialog(dat);
+        ui.AnswerMessageBox(vbYes);
+        ui.AnswerMessageBox(vbOK);
+        cad->Item("mnuFileImportEquipment")->trigger();
+        ASSERT_EQ(ui.Prompts().size(), 3u) << ui.PromptLog();
+        EXPECT_EQ(ui.Prompts()[2].text,
+                  "4 fixture types were added; no records were refused." + NewLineText + dat);
+    }
+    ASSERT_EQ(FixtureTypes.UBound(), types + 4);
+    for (int32_t k = 1; k <= 4; ++k)
+        EXPECT_EQ(FixtureTypes(types + k).Model, std::string(1, static_cast<char>('A' + k - 1)));
+    EXPECT_EQ(DesignModified, -1);
+}
+
 // The pipe boxes and cells refuse, by name, a value the drawing cannot take (beyond 10^6 feet,
 // not a number, a length not above 0) and keep showing the value they hold; Select All then
 // makes the pipes with the values shown.
