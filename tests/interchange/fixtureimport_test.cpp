@@ -1,15 +1,19 @@
 // The fixture library editor's import page: exchange files and fixture lists whose types the
 // design holds already, what each import says it added and refused, browsing an exchange file,
-// and the symbols it brings.
+// the symbols it brings and the pictures it carries.
 #include "interchange/fixtureimport.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include "base/enc64.h"
 #include "interchange/exchangefile.h"
+#include "interchange/exchangeimport.h"
 #include "interchange/exchangestate.h"
 #include "model/library_fixtures.h"
 #include "model/plot_lines.h"
@@ -17,11 +21,23 @@
 #include "model/programvalues.h"
 #include "model/stats_statistics.h"
 #include "model/symbols_definition.h"
+#include "model/userfolders.h"
 #include "shell/programstate.h"
 #include "testing/scripted_ui.h"
 #include "testing/temp_folder.h"
 
 namespace {
+
+std::string FileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+std::string Base64Of(const std::string& bytes) {
+    return EncodeBase64(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+}
 
 class FixtureImportTest : public ::testing::Test {
   protected:
@@ -49,6 +65,12 @@ class FixtureImportTest : public ::testing::Test {
     std::string ExchangeFileOfTheDesign(const std::string& name) {
         const std::string path = (folder.Path() / name).string();
         EXPECT_TRUE(WriteEquipmentExchangeFile(path, kExchangeFixtures));
+        return path;
+    }
+
+    std::string WriteFile(const std::string& name, const std::string& text) {
+        const std::string path = (folder.Path() / name).string();
+        std::ofstream(path, std::ios::binary) << text;
         return path;
     }
 
@@ -241,6 +263,68 @@ TEST_F(FixtureImportTest, NewTypesBeyondTheEntityLimitAreRefusedAsAWhole) {
     ui.AnswerMessageBox(vbOK);
     EXPECT_EQ(ImportFixtureFile(path), FixtureFileOutcome::Added);
     EXPECT_EQ(FixtureTypes.UBound(), 4);
+}
+
+// Reading an exchange file never replaces a picture the user has under the name a fixture type
+// or gobo gives, whatever its format, nor puts one of another format beside it, which the
+// program would show in its place; the record keeps the name, which shows the user's picture.
+// A name without a picture is written, also when the import is then declined.
+TEST_F(FixtureImportTest, APictureOfTheFileNeverReplacesOneOfTheSameName) {
+    PictureDirectory = (folder.Path() / "pictures").string();
+    GoboPictureDirectory = (folder.Path() / "gobos").string();
+    std::filesystem::create_directories(PictureDirectory);
+    std::filesystem::create_directories(GoboPictureDirectory);
+    const std::string jpeg = "\xFF\xD8\xFF the file's picture";
+    const std::string gif = "GIF89a the file's picture";
+    struct Case {
+        const char* name;     // Default_Image_Name
+        const char* own;      // the user's picture there, "" none
+        std::string file;     // the picture the exchange file carries
+        const char* written;  // the file the reader writes, "" none
+    } cases[] = {
+        {"own", "own.jpg", jpeg, ""},
+        {"ownbmp", "ownbmp.bmp", jpeg, ""},  // a .jpg would be shown before the .bmp
+        {"ownpng", "ownpng.png", gif, ""},
+        {"fresh", "", jpeg, "fresh.jpg"},
+    };
+    std::string text;
+    for (const Case& c : cases) {
+        if (*c.own) WriteFile("pictures/" + std::string(c.own), "MY OWN PICTURE");
+        text += "<FIXTURE>\r\nBrand=Bolt\r\nName=" + std::string(c.name) +
+                "\r\nDefault_Image_Name=" + c.name + "\r\n<IMAGE>" + Base64Of(c.file) +
+                "</IMAGE>\r\n</FIXTURE>\r\n";
+    }
+    const std::string path = WriteFile("pictures.dat", text);
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbNo);  // the import is declined
+        EXPECT_EQ(ImportEquipmentFile(path), 0);
+    }
+    ASSERT_EQ(FixtureDatabase.UBound(), 4);
+    for (size_t k = 0; k < std::size(cases); ++k) {
+        const Case& c = cases[k];
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(PictureDirectory))
+            if (entry.path().stem() == c.name) files.push_back(entry.path().filename().string());
+        if (*c.own) {
+            EXPECT_EQ(files, std::vector<std::string>{c.own});
+            EXPECT_EQ(FileBytes(std::filesystem::path(PictureDirectory) / c.own), "MY OWN PICTURE");
+        } else {
+            EXPECT_EQ(files, std::vector<std::string>{c.written});
+            EXPECT_EQ(FileBytes(std::filesystem::path(PictureDirectory) / c.written), c.file);
+        }
+        EXPECT_EQ(FixtureDatabase(static_cast<int32_t>(k) + 1).PicFile, c.name);
+    }
+
+    // A gobo's picture, named by its maker and number.
+    WriteFile("gobos/Rosco77001.jpg", "MY OWN GOBO");
+    const std::string gobo =
+        WriteFile("gobo.dat", "<GOBO>\r\nBrand=Rosco\r\nNumber=77001\r\n<IMAGE>" + Base64Of(jpeg) +
+                                  "</IMAGE>\r\n</GOBO>\r\n");
+    EXPECT_TRUE(ReadEquipmentExchangeFile(gobo, kExchangeGobos));
+    EXPECT_EQ(FileBytes(std::filesystem::path(GoboPictureDirectory) / "Rosco77001.jpg"),
+              "MY OWN GOBO");
 }
 
 }  // namespace
