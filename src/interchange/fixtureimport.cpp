@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <set>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
 
 #include "base/resumenext.h"
 #include "base/vbstrings.h"
@@ -24,12 +27,27 @@ std::string Identity(const std::string& text) {
     return vb::UCase(vb::Trim(text));
 }
 
-// The first live design type with the same identity, 0 when there is none.
-int32_t DesignTypeLike(const FixtureType& type) {
-    if (!FixtureTypes.IsCreated()) return 0;
+// A fixture type's identity as SameFixtureIdentity compares it, in one text: two types have the
+// same key exactly when they are the same type of the same maker. Each field comes after its
+// length, so that no two different identities run together into the same text.
+std::string FixtureIdentityKey(const FixtureType& type) {
+    std::string key;
+    for (const std::string* field : {&type.Manuf, &type.Type, &type.TypeMod, &type.Model}) {
+        const std::string part = Identity(*field);
+        key += std::to_string(part.size());
+        key += ':';
+        key += part;
+    }
+    return key;
+}
+
+// The first live design type of each identity. A file brings thousands of types and a design
+// may hold as many: each is looked up here, rather than compared with every design type.
+std::unordered_map<std::string, int32_t> DesignTypesByIdentity() {
+    std::unordered_map<std::string, int32_t> first;
     for (int32_t i = 1; i <= FixtureTypes.UBound(); ++i)
-        if (FixtureTypes(i).Flag == 0 && SameFixtureIdentity(FixtureTypes(i), type)) return i;
-    return 0;
+        if (FixtureTypes(i).Flag == 0) first.emplace(FixtureIdentityKey(FixtureTypes(i)), i);
+    return first;
 }
 
 // The exchange file's extension.
@@ -50,11 +68,21 @@ int32_t AddFixtureTypesOnce(const std::vector<FixtureType>& incoming, FixtureImp
         return -1;
     };
     if (!FixtureTypes.IsCreated()) FixtureTypes.ReDim(0);
-    std::vector<int32_t> matches;
+    // Each type's identity, made once: the design's types and the file's earlier ones are
+    // found by it.
+    std::vector<std::string> keys;
+    keys.reserve(incoming.size());
+    for (const FixtureType& type : incoming) keys.push_back(FixtureIdentityKey(type));
+    std::vector<int32_t> matches;  // the design type of the same identity, 0 none
+    matches.reserve(incoming.size());
     int32_t known = 0;
-    for (const FixtureType& type : incoming) {
-        matches.push_back(DesignTypeLike(type));
-        if (matches.back() > 0) ++known;
+    {
+        const std::unordered_map<std::string, int32_t> design = DesignTypesByIdentity();
+        for (const std::string& key : keys) {
+            const auto found = design.find(key);
+            matches.push_back(found == design.end() ? 0 : found->second);
+            if (matches.back() > 0) ++known;
+        }
     }
     if (!DrawingAdditionFits(static_cast<int64_t>(incoming.size()) - known,
                              "The new fixture types of the file", "Import Fixture Types"))
@@ -73,32 +101,31 @@ int32_t AddFixtureTypesOnce(const std::vector<FixtureType>& incoming, FixtureImp
     }
     int32_t count = 0;
     // A type twice in the file is added once: its later copies count as known.
-    std::vector<FixtureType> added;
+    std::unordered_set<std::string> added;  // the identities added so far
+    // A record is copied only where it is taken: a type is a large record.
     for (size_t k = 0; k < incoming.size(); ++k) {
-        FixtureType type = incoming[k];
-        type.Flag = 0;
         if (matches[k] > 0) {
             if (!replace) {
                 ++counted.kept;
                 continue;
             }
             FixtureType& row = FixtureTypes(matches[k]);
-            type.GraphIndex1 = row.GraphIndex1;
-            type.GraphIndex2 = row.GraphIndex2;
-            row = type;
+            const int32_t graphic = row.GraphIndex1, alternate = row.GraphIndex2;
+            row = incoming[k];
+            row.Flag = 0;
+            row.GraphIndex1 = graphic;
+            row.GraphIndex2 = alternate;
             ++count;
             ++counted.replaced;
             continue;
         }
-        bool twice = false;
-        for (const FixtureType& earlier : added)
-            twice = twice || SameFixtureIdentity(earlier, type);
-        if (twice) {
+        if (!added.insert(keys[k]).second) {
             ++counted.repeated;
             continue;
         }
-        added.push_back(type);
-        FixtureTypes(FixtureTypes.Grow()) = type;
+        FixtureType& row = FixtureTypes(FixtureTypes.Grow());
+        row = incoming[k];
+        row.Flag = 0;
         ++count;
         ++counted.added;
     }
@@ -221,7 +248,9 @@ FixtureFileOutcome ImportFixtureFile(const std::string& path) {
     int32_t blank = 0;
     ImportFixtureCsvFile(path, &refused, &blank);
     std::vector<FixtureType> types;
-    for (int32_t i = before + 1; i <= FixtureTypes.UBound(); ++i) types.push_back(FixtureTypes(i));
+    types.reserve(static_cast<size_t>(FixtureTypes.UBound() - before));
+    for (int32_t i = before + 1; i <= FixtureTypes.UBound(); ++i)
+        types.push_back(std::move(FixtureTypes(i)));
     FixtureTypes.ReDimPreserve(before);
     if (refused < 0) return FixtureFileOutcome::NotRead;  // the reader said why
     FixtureImportCounts counts;

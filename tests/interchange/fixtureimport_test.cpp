@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -27,6 +28,14 @@
 #include "testing/temp_folder.h"
 
 namespace {
+
+// The processor time this thread has taken, in seconds: the work of an import, whatever else
+// the machine runs beside it.
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
 
 std::string FileBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -263,6 +272,74 @@ TEST_F(FixtureImportTest, NewTypesBeyondTheEntityLimitAreRefusedAsAWhole) {
     ui.AnswerMessageBox(vbOK);
     EXPECT_EQ(ImportFixtureFile(path), FixtureFileOutcome::Added);
     EXPECT_EQ(FixtureTypes.UBound(), 4);
+}
+
+// A list of thousands of types into a design of thousands: each type is found by its identity
+// (blanks and letter case aside, a dead row never), the first design row of it replaced, a
+// type the list gave before counted as repeated, and the rest appended in the list's order,
+// in a fraction of the time that comparing every type with every other took.
+TEST_F(FixtureImportTest, ThousandsOfTypesFindTheirLikesByIdentityInAFractionOfASecond) {
+    constexpr int kDesign = 3000, kNew = 8000, kRepeat = 1000;
+    FixtureTypes.ReDim(0, kDesign + 3);
+    for (int i = 1; i <= kDesign; ++i)
+        Type(FixtureTypes(i), "PAR", "", "Maker", ("Design " + std::to_string(i)).c_str());
+    Type(FixtureTypes(kDesign + 1), "PAR", "", "Gone", "Old");
+    FixtureTypes(kDesign + 1).Flag = -1;  // deleted: the list's "Old" is new
+    Type(FixtureTypes(kDesign + 2), "PAR", "", "Twin", "T");
+    Type(FixtureTypes(kDesign + 3), "PAR", "", "Twin", "T");
+    FixtureTypes(kDesign + 2).Notes = "first";
+    FixtureTypes(kDesign + 3).Notes = "second";
+
+    std::string list = "Symbol,Alt,Maker,Model,Watts,Lamp,Frame,Weight,Type,Beam,Field,Notes\r\n";
+    const auto row = [&](const std::string& maker, const std::string& model,
+                         const std::string& type) {
+        list += ",," + maker + "," + model + ",,,,," + type + ",,,file\r\n";
+    };
+    for (int i = 1; i <= kDesign; ++i) row(" maker ", "DESIGN " + std::to_string(i), "par");
+    for (int j = 0; j < kNew; ++j) row("Maker", "New " + std::to_string(j), "PAR");
+    row("Gone", "Old", "PAR");
+    row(" twin ", "t", "PAR");
+    // Joined without their bounds, these two would be the same text.
+    row("AB", "C", "PAR");
+    row("A", "BC", "PAR");
+    for (int j = 0; j < kRepeat; ++j) row("maker", "NEW " + std::to_string(j), "PAR ");
+    const std::string path = WriteFile("large.csv", list);
+
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbYes);  // replace the types the design holds
+    ui.AnswerMessageBox(vbOK);
+    const double start = ThreadSeconds();
+    EXPECT_EQ(ImportFixtureFile(path), FixtureFileOutcome::Added);
+    const double took = ThreadSeconds() - start;
+    ASSERT_EQ(ui.Prompts().size(), 2u) << ui.PromptLog();
+    EXPECT_EQ(ui.Prompts()[0].text.rfind(std::to_string(kDesign + 1) +
+                                             " fixture types of the file are already in the "
+                                             "Instrument Inventory.",
+                                         0),
+              0u)
+        << ui.Prompts()[0].text;
+    EXPECT_EQ(ui.Prompts()[1].text,
+              std::to_string(kNew + 3) + " fixture types were added; " + std::to_string(kRepeat) +
+                  " rows were refused. " + std::to_string(kDesign + 1) +
+                  " fixture types were replaced with the file's. " + std::to_string(kRepeat) +
+                  " rows repeat fixture types given earlier in the file." + NewLineText + path);
+
+    ASSERT_EQ(FixtureTypes.UBound(), kDesign + 3 + kNew + 3);
+    EXPECT_EQ(FixtureTypes(1).Notes, "file");
+    EXPECT_EQ(FixtureTypes(kDesign).Notes, "file");
+    EXPECT_EQ(FixtureTypes(kDesign + 1).Flag, -1);
+    EXPECT_EQ(FixtureTypes(kDesign + 1).Notes, "");
+    EXPECT_EQ(FixtureTypes(kDesign + 2).Notes, "file");
+    EXPECT_EQ(FixtureTypes(kDesign + 3).Notes, "second");
+    std::vector<std::string> appended;
+    for (int32_t i = kDesign + 4; i <= FixtureTypes.UBound(); ++i)
+        appended.push_back(FixtureTypes(i).Model);
+    std::vector<std::string> expected;
+    for (int j = 0; j < kNew; ++j) expected.push_back("New " + std::to_string(j));
+    expected.insert(expected.end(), {"Old", "C", "BC"});
+    EXPECT_EQ(appended, expected);
+    // Comparing every type with every other took some twenty seconds here.
+    EXPECT_LT(took, 3.0);
 }
 
 // Reading an exchange file never replaces a picture the user has under the name a fixture type
