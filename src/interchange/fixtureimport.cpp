@@ -20,6 +20,7 @@
 #include "model/symbolrelink.h"
 #include "model/symbols_definition.h"
 #include "platform/ui/userinterface.h"
+#include "storage/symbolfile.h"
 
 namespace {
 
@@ -48,6 +49,71 @@ std::unordered_map<std::string, int32_t> DesignTypesByIdentity() {
     for (int32_t i = 1; i <= FixtureTypes.UBound(); ++i)
         if (FixtureTypes(i).Flag == 0) first.emplace(FixtureIdentityKey(FixtureTypes(i)), i);
     return first;
+}
+
+// Where each symbol of SymbolDatabase goes in the symbol library, and what the library holds
+// then. Element k of each list is of SymbolDatabase(k + 1).
+struct ExchangeSymbolMerge {
+    std::vector<int32_t> entry;     // the library entry it is written to
+    std::vector<bool> appended;     // a name new to the library: appended at entry
+    std::vector<bool> firstOfName;  // the first symbol of its name in the file
+    int32_t end = 0;                // the library's upper bound after the merge
+    int32_t held = 0;               // the symbols a save of the library writes now
+    int32_t total = 0;              // ... and after the merge
+};
+
+// Whether a save of the library writes the symbol.
+bool SavedInLibrary(const SymbolDefinition& symbol) {
+    return symbol.Flag == 0 && !symbol.Name.empty();
+}
+
+// The merge of SymbolDatabase into SymbolLibrary by name (letter case aside when ignoreCase):
+// each symbol replaces the first library entry after entry 0, the built-in default symbol, of
+// its name, appended ones included, or is appended.
+ExchangeSymbolMerge PlanExchangeSymbolMerge(bool ignoreCase) {
+    const auto name = [ignoreCase](const std::string& text) {
+        return ignoreCase ? vb::UCase(vb::Trim(text)) : vb::Trim(text);
+    };
+    ExchangeSymbolMerge plan;
+    // A library not made yet is made with its entry 0 only.
+    const int32_t upper = SymbolLibrary.IsCreated() ? SymbolLibrary.UBound() : 0;
+    std::unordered_map<std::string, int32_t> entryOfName;  // the first entry of each name
+    for (int32_t s = 0; s <= upper && SymbolLibrary.IsCreated(); ++s) {
+        if (SavedInLibrary(SymbolLibrary(s))) ++plan.held;
+        if (s > 0) entryOfName.emplace(name(SymbolLibrary(s).Name), s);
+    }
+    plan.end = upper;
+    std::unordered_set<std::string> named;         // the names of the file met so far
+    std::unordered_map<int32_t, bool> savedAfter;  // each entry written: saved after the merge
+    const int32_t count = SymbolDatabase.UBound();
+    plan.entry.reserve(static_cast<size_t>(count));
+    for (int32_t i = 1; i <= count; ++i) {
+        const SymbolDefinition& symbol = SymbolDatabase(i);
+        std::string key = name(symbol.Name);
+        plan.firstOfName.push_back(named.insert(key).second);
+        const auto [at, added] = entryOfName.emplace(std::move(key), plan.end + 1);
+        if (added) ++plan.end;
+        plan.entry.push_back(at->second);
+        plan.appended.push_back(added);
+        savedAfter[at->second] = !symbol.Name.empty();  // the merge makes it live
+    }
+    plan.total = plan.held;
+    for (const auto& [at, saved] : savedAfter) {
+        const bool savedBefore = at <= upper && SavedInLibrary(SymbolLibrary(at));
+        plan.total += (saved ? 1 : 0) - (savedBefore ? 1 : 0);
+    }
+    return plan;
+}
+
+// Why the merge cannot be made, or empty: a library of more symbols than a library file may
+// hold would be saved as a file that cannot be opened again.
+std::string SymbolMergeRefusal(const ExchangeSymbolMerge& plan) {
+    if (plan.total <= kMaxLibrarySymbols || plan.total <= plan.held) return {};
+    return "The symbols of the file would bring the symbol library from " +
+           std::to_string(plan.held) + " to " + std::to_string(plan.total) +
+           " symbols, more than the " + std::to_string(kMaxLibrarySymbols) +
+           " a symbol library can hold, so they were not added. Delete symbols the library no "
+           "longer needs, or import a file of fewer symbols.";
 }
 
 // The exchange file's extension.
@@ -160,25 +226,23 @@ std::string FixtureImportSummary(const FixtureImportCounts& counts, const std::s
     return text + NewLineText + path;
 }
 
-void MergeExchangeSymbols(bool ignoreCase, FixtureImportCounts* counts) {
-    const auto name = [ignoreCase](const std::string& text) {
-        return ignoreCase ? vb::UCase(vb::Trim(text)) : vb::Trim(text);
-    };
-    std::set<std::string> merged;  // the names merged so far
-    if (!SymbolDatabase.IsCreated() || SymbolDatabase.UBound() < 1) return;
+bool MergeExchangeSymbols(bool ignoreCase, FixtureImportCounts* counts) {
+    if (!SymbolDatabase.IsCreated() || SymbolDatabase.UBound() < 1) return true;
+    const ExchangeSymbolMerge plan = PlanExchangeSymbolMerge(ignoreCase);
+    if (const std::string refusal = SymbolMergeRefusal(plan); !refusal.empty()) {
+        MsgBox(refusal, vbOKOnly | vbExclamation);
+        return false;
+    }
     if (!SymbolLibrary.IsCreated()) SymbolLibrary.ReDim(0);
+    SymbolLibrary.ReDimPreserve(plan.end);
     std::set<std::string> dropped;  // line ids of the symbols replaced
     for (int32_t i = 1; i <= SymbolDatabase.UBound(); ++i) {
         SymbolDefinition symbol = SymbolDatabase(i);
-        int32_t at = -1;
-        // Entry 0 is the built-in default symbol and stays so.
-        for (int32_t s = 1; s <= SymbolLibrary.UBound() && at < 0; ++s)
-            if (name(SymbolLibrary(s).Name) == name(symbol.Name)) at = s;
-        if (counts && merged.insert(name(symbol.Name)).second)
-            ++(at < 0 ? counts->symbolsAdded : counts->symbolsReplaced);
-        if (at < 0) {
-            at = SymbolLibrary.Grow();
-        } else {
+        const size_t k = static_cast<size_t>(i - 1);
+        const int32_t at = plan.entry[k];
+        if (counts && plan.firstOfName[k])
+            ++(plan.appended[k] ? counts->symbolsAdded : counts->symbolsReplaced);
+        if (!plan.appended[k]) {
             const SymbolDefinition& old = SymbolLibrary(at);
             for (int32_t slot = 1; slot <= kSymbolPrimitiveSlots; ++slot)
                 if (!old.Lines(slot).lineID.empty()) dropped.insert(old.Lines(slot).lineID);
@@ -186,7 +250,7 @@ void MergeExchangeSymbols(bool ignoreCase, FixtureImportCounts* counts) {
         symbol.Number = at;
         symbol.Flag = 0;
         symbol.Class = 1;
-        SymbolLibrary(at) = symbol;
+        SymbolLibrary(at) = std::move(symbol);
     }
     // A line id another symbol of the library still draws keeps its points.
     for (int32_t s = 0; s <= SymbolLibrary.UBound() && !dropped.empty(); ++s)
@@ -213,6 +277,26 @@ void MergeExchangeSymbols(bool ignoreCase, FixtureImportCounts* counts) {
     ResumeNext step;
     step([] { RelinkPlacedSymbols(); });
     step([] { RelinkInventorySymbols(); });
+    return true;
+}
+
+std::string ExchangeSymbolsRefusal(bool ignoreCase) {
+    if (!SymbolDatabase.IsCreated() || SymbolDatabase.UBound() < 1) return {};
+    return SymbolMergeRefusal(PlanExchangeSymbolMerge(ignoreCase));
+}
+
+int32_t AddExchangeFixtureTypes(FixtureImportCounts* counts) {
+    std::vector<FixtureType> types;
+    for (int32_t i = 1; i <= FixtureDatabase.UBound(); ++i) types.push_back(FixtureDatabase(i));
+    // Types without their symbols would draw as the default symbol: both are taken, or neither.
+    if (const std::string refusal = ExchangeSymbolsRefusal(); !refusal.empty()) {
+        MsgBox(refusal, vbOKOnly | vbExclamation);
+        if (counts) counts->stopped += static_cast<int32_t>(types.size());
+        return -1;
+    }
+    const int32_t taken = AddFixtureTypesOnce(types, counts);
+    if (taken >= 0) MergeExchangeSymbols(false, counts);
+    return taken;
 }
 
 FixtureFileOutcome ImportFixtureFile(const std::string& path) {
@@ -231,11 +315,8 @@ FixtureFileOutcome ImportFixtureFile(const std::string& path) {
             MergeExchangeSymbols();
             return FixtureFileOutcome::Browse;
         }
-        std::vector<FixtureType> types;
-        for (int32_t i = 1; i <= FixtureDatabase.UBound(); ++i) types.push_back(FixtureDatabase(i));
         FixtureImportCounts counts;
-        const bool taken = AddFixtureTypesOnce(types, &counts) >= 0;
-        if (taken) MergeExchangeSymbols(false, &counts);
+        const bool taken = AddExchangeFixtureTypes(&counts) >= 0;
         MsgBox(FixtureImportSummary(counts, "record", path), vbOKOnly | vbInformation,
                "Import Fixture Types");
         return taken ? FixtureFileOutcome::Added : FixtureFileOutcome::Cancelled;

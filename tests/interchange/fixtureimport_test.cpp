@@ -24,6 +24,7 @@
 #include "model/symbols_definition.h"
 #include "model/userfolders.h"
 #include "shell/programstate.h"
+#include "storage/symbolfile.h"
 #include "testing/scripted_ui.h"
 #include "testing/temp_folder.h"
 
@@ -340,6 +341,97 @@ TEST_F(FixtureImportTest, ThousandsOfTypesFindTheirLikesByIdentityInAFractionOfA
     EXPECT_EQ(appended, expected);
     // Comparing every type with every other took some twenty seconds here.
     EXPECT_LT(took, 3.0);
+}
+
+// The symbols of an exchange file that would give the symbol library more symbols than a library
+// file holds, which could then not be opened again, are refused with the file's types, whichever
+// way the file is imported; the library and the inventory stay as they were. Symbols that bring
+// the library to exactly what a file holds are taken.
+TEST_F(FixtureImportTest, SymbolsBeyondWhatALibraryFileHoldsAreRefusedWithTheirTypes) {
+    // The default symbol and its own, one short of what a library file holds.
+    SymbolLibrary.ReDim(0, kMaxLibrarySymbols - 2);
+    SymbolLibrary(0).Name = "Default";
+    for (int32_t i = 1; i <= SymbolLibrary.UBound(); ++i)
+        SymbolLibrary(i).Name = "Own " + std::to_string(i);
+    SymbolLibrary(1).Notes = "ours";
+    SymbolPolylinePoints.ReDim(0, 1);
+    SymbolPolylinePoints(1).lineID = "own-line";
+    const auto fixture = [](const std::string& model, const std::string& symbol) {
+        return "<FIXTURE>\r\nBrand=Bolt\r\nName=" + model + "\r\nDefault_Symbol_Name=" + symbol +
+               "\r\n<SYMBOL_DARVELLO>\r\nName=" + symbol +
+               "\r\nNote=file\r\n</SYMBOL_DARVELLO>\r\n</FIXTURE>\r\n";
+    };
+    // Two new symbols: one more than a library file holds.
+    const std::string twoNew =
+        WriteFile("twonew.dat", fixture("F1", "Fresh 1") + fixture("F2", "Fresh 2"));
+    const std::string refusal = "The symbols of the file would bring the symbol library from " +
+                                std::to_string(kMaxLibrarySymbols - 1) + " to " +
+                                std::to_string(kMaxLibrarySymbols + 1) +
+                                " symbols, more than the " + std::to_string(kMaxLibrarySymbols) +
+                                " a symbol library can hold, so they were not added. Delete "
+                                "symbols the library no longer needs, or import a file of fewer "
+                                "symbols.";
+    const auto unchanged = [&] {
+        EXPECT_EQ(SymbolLibrary.UBound(), kMaxLibrarySymbols - 2);
+        EXPECT_EQ(SymbolLibrary(1).Notes, "ours");
+        EXPECT_EQ(SymbolPolylinePoints.UBound(), 1);
+        EXPECT_EQ(FixtureTypes.UBound(), 2);
+    };
+    const std::string stopped =
+        "No fixture types were added; 2 records were refused. 2 records were not taken because "
+        "the import stopped." +
+        NewLineText + twoNew;
+    {
+        SCOPED_TRACE("the fixture library's import, all types");
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbYes);  // add all
+        ui.AnswerMessageBox(vbOK);
+        ui.AnswerMessageBox(vbOK);
+        EXPECT_EQ(ImportFixtureFile(twoNew), FixtureFileOutcome::Cancelled);
+        ASSERT_EQ(ui.Prompts().size(), 3u) << ui.PromptLog();
+        EXPECT_EQ(ui.Prompts()[1].text, refusal);
+        EXPECT_EQ(ui.Prompts()[2].text, stopped);
+        unchanged();
+    }
+    {
+        SCOPED_TRACE("the fixture library's import, browsing");
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbNo);
+        ui.AnswerMessageBox(vbOK);
+        EXPECT_EQ(ImportFixtureFile(twoNew), FixtureFileOutcome::Browse);
+        ASSERT_EQ(ui.Prompts().size(), 2u) << ui.PromptLog();
+        EXPECT_EQ(ui.Prompts()[1].text, refusal);
+        unchanged();
+    }
+    {
+        SCOPED_TRACE("Import Equipment File");
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbYes);
+        ui.AnswerMessageBox(vbOK);
+        ui.AnswerMessageBox(vbOK);
+        EXPECT_EQ(ImportEquipmentFile(twoNew), 0);
+        ASSERT_EQ(ui.Prompts().size(), 3u) << ui.PromptLog();
+        EXPECT_EQ(ui.Prompts()[1].text, refusal);
+        EXPECT_EQ(ui.Prompts()[2].text, stopped);
+        unchanged();
+    }
+
+    // One new symbol and one that replaces the library's own: exactly what a file holds.
+    const std::string fits =
+        WriteFile("fits.dat", fixture("F1", "Fresh 1") + fixture("F2", "Own 1"));
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbYes);
+    ui.AnswerMessageBox(vbOK);
+    EXPECT_EQ(ImportEquipmentFile(fits), 2);
+    ASSERT_EQ(ui.Prompts().size(), 2u) << ui.PromptLog();
+    EXPECT_EQ(ui.Prompts()[1].text,
+              "2 fixture types were added; no records were refused. 1 symbol was added to the "
+              "symbol library. 1 symbol of the symbol library was replaced with the file's." +
+                  NewLineText + fits);
+    ASSERT_EQ(SymbolLibrary.UBound(), kMaxLibrarySymbols - 1);
+    EXPECT_EQ(SymbolLibrary(1).Notes, "file");
+    EXPECT_EQ(SymbolLibrary(kMaxLibrarySymbols - 1).Name, "Fresh 1");
+    EXPECT_EQ(FixtureTypes.UBound(), 4);
 }
 
 // Reading an exchange file never replaces a picture the user has under the name a fixture type
