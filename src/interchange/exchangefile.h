@@ -105,9 +105,9 @@ inline constexpr int32_t kExchangeSymbolLimit = 10000;
 std::string PictureExtensionOfBytes(std::string_view bytes);
 // Decodes the Base64 text between "<IMAGE>" and "</IMAGE>" (either may be
 // missing) and stores the picture in folder under the plain name with the
-// extension of its real format. A file there with the same bytes is left
-// alone; other bytes are replaced atomically. The path written, or empty when
-// nothing could be decoded or written.
+// extension of its real format. When a picture of that name is there already
+// (".jpg", ".gif", ".bmp" or ".png"), it is left alone and nothing is
+// written. The path written, or empty when nothing was written.
 std::string ImageTextToFile(const std::string& text, const std::string& folder,
                             const std::string& name);
 // The Base64 text of the picture folder/name with ".jpg", ".gif", ".bmp" or

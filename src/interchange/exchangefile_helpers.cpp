@@ -106,6 +106,18 @@ std::string PictureExtensionOfBytes(std::string_view bytes) {
     return ".jpg";
 }
 
+namespace {
+
+// Whether anything stands at the path (a file, a link, a folder), or whether that cannot be
+// told: a picture is written only where nothing stands.
+bool PictureFileThere(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(path, error);
+    return status.type() != std::filesystem::file_type::not_found;
+}
+
+}  // namespace
+
 std::string ImageTextToFile(const std::string& text, const std::string& folder,
                             const std::string& name) {
     const std::string plain = PlainFileName(name);
@@ -120,14 +132,15 @@ std::string ImageTextToFile(const std::string& text, const std::string& folder,
     for (char c : body)
         if (c != ' ' && c != '\t' && c != '\r' && c != '\n') clean += c;
     if (clean.empty()) return {};
+    // The user's own picture of that name is never replaced, nor shadowed by one in another
+    // format: the record names its picture without an extension, and the program looks for it
+    // under each of these.
+    for (const char* extension : {".jpg", ".gif", ".bmp", ".png"})
+        if (PictureFileThere(JoinPath(folder, plain + extension))) return {};
     std::vector<uint8_t> bytes;
     if (!ResumeNextStep([&] { bytes = MyDecode(clean); }) || bytes.empty()) return {};
     const std::string content(bytes.begin(), bytes.end());
     const std::string path = JoinPath(folder, plain + PictureExtensionOfBytes(content));
-    std::string existing;
-    if (ReadImportFile(path, existing, content.size() + 1) == ImportFileError::None &&
-        existing == content)
-        return path;
     if (!WriteFileAtomically(path, content)) return {};
     return path;
 }

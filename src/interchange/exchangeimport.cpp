@@ -18,13 +18,9 @@
 #include "platform/ui/userinterface.h"
 
 int32_t AddExchangeFixturesToInventory(FixtureImportCounts* counts) {
-    std::vector<FixtureType> types;
-    for (int32_t i = 1; i <= FixtureDatabase.UBound(); ++i) types.push_back(FixtureDatabase(i));
     // A type the design holds already is asked about once, never added twice.
-    const int32_t added = AddFixtureTypesOnce(types, counts);
-    if (added < 0) return 0;
-    MergeExchangeSymbols(false, counts);
-    return added;
+    const int32_t added = AddExchangeFixtureTypes(counts);
+    return added < 0 ? 0 : added;
 }
 
 int32_t ImportEquipmentFile(const std::string& path) {

@@ -12,8 +12,10 @@ struct FixtureImportCounts;  // interchange/fixtureimport.h
 // asked about once: replaced or skipped, never added twice), each read symbol
 // into the symbol library (an entry of the same name replaced with its
 // polyline vertices, else appended), and relinks the fixture types to their
-// symbols. The number of fixture types added or replaced; what was taken and
-// refused is added into counts when given.
+// symbols. Symbols that would pass what a symbol library may hold are refused
+// with the types, before anything is asked (AddExchangeFixtureTypes). The
+// number of fixture types added or replaced; what was taken and refused is
+// added into counts when given.
 int32_t AddExchangeFixturesToInventory(FixtureImportCounts* counts = nullptr);
 
 // The drawing window's Import Equipment File: reads the fixture types of the

@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <set>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
 
 #include "base/resumenext.h"
 #include "base/vbstrings.h"
@@ -17,6 +20,7 @@
 #include "model/symbolrelink.h"
 #include "model/symbols_definition.h"
 #include "platform/ui/userinterface.h"
+#include "storage/symbolfile.h"
 
 namespace {
 
@@ -24,12 +28,92 @@ std::string Identity(const std::string& text) {
     return vb::UCase(vb::Trim(text));
 }
 
-// The first live design type with the same identity, 0 when there is none.
-int32_t DesignTypeLike(const FixtureType& type) {
-    if (!FixtureTypes.IsCreated()) return 0;
+// A fixture type's identity as SameFixtureIdentity compares it, in one text: two types have the
+// same key exactly when they are the same type of the same maker. Each field comes after its
+// length, so that no two different identities run together into the same text.
+std::string FixtureIdentityKey(const FixtureType& type) {
+    std::string key;
+    for (const std::string* field : {&type.Manuf, &type.Type, &type.TypeMod, &type.Model}) {
+        const std::string part = Identity(*field);
+        key += std::to_string(part.size());
+        key += ':';
+        key += part;
+    }
+    return key;
+}
+
+// The first live design type of each identity. A file brings thousands of types and a design
+// may hold as many: each is looked up here, rather than compared with every design type.
+std::unordered_map<std::string, int32_t> DesignTypesByIdentity() {
+    std::unordered_map<std::string, int32_t> first;
     for (int32_t i = 1; i <= FixtureTypes.UBound(); ++i)
-        if (FixtureTypes(i).Flag == 0 && SameFixtureIdentity(FixtureTypes(i), type)) return i;
-    return 0;
+        if (FixtureTypes(i).Flag == 0) first.emplace(FixtureIdentityKey(FixtureTypes(i)), i);
+    return first;
+}
+
+// Where each symbol of SymbolDatabase goes in the symbol library, and what the library holds
+// then. Element k of each list is of SymbolDatabase(k + 1).
+struct ExchangeSymbolMerge {
+    std::vector<int32_t> entry;     // the library entry it is written to
+    std::vector<bool> appended;     // a name new to the library: appended at entry
+    std::vector<bool> firstOfName;  // the first symbol of its name in the file
+    int32_t end = 0;                // the library's upper bound after the merge
+    int32_t held = 0;               // the symbols a save of the library writes now
+    int32_t total = 0;              // ... and after the merge
+};
+
+// Whether a save of the library writes the symbol.
+bool SavedInLibrary(const SymbolDefinition& symbol) {
+    return symbol.Flag == 0 && !symbol.Name.empty();
+}
+
+// The merge of SymbolDatabase into SymbolLibrary by name (letter case aside when ignoreCase):
+// each symbol replaces the first library entry after entry 0, the built-in default symbol, of
+// its name, appended ones included, or is appended.
+ExchangeSymbolMerge PlanExchangeSymbolMerge(bool ignoreCase) {
+    const auto name = [ignoreCase](const std::string& text) {
+        return ignoreCase ? vb::UCase(vb::Trim(text)) : vb::Trim(text);
+    };
+    ExchangeSymbolMerge plan;
+    // A library not made yet is made with its entry 0 only.
+    const int32_t upper = SymbolLibrary.IsCreated() ? SymbolLibrary.UBound() : 0;
+    std::unordered_map<std::string, int32_t> entryOfName;  // the first entry of each name
+    for (int32_t s = 0; s <= upper && SymbolLibrary.IsCreated(); ++s) {
+        if (SavedInLibrary(SymbolLibrary(s))) ++plan.held;
+        if (s > 0) entryOfName.emplace(name(SymbolLibrary(s).Name), s);
+    }
+    plan.end = upper;
+    std::unordered_set<std::string> named;         // the names of the file met so far
+    std::unordered_map<int32_t, bool> savedAfter;  // each entry written: saved after the merge
+    const int32_t count = SymbolDatabase.UBound();
+    plan.entry.reserve(static_cast<size_t>(count));
+    for (int32_t i = 1; i <= count; ++i) {
+        const SymbolDefinition& symbol = SymbolDatabase(i);
+        std::string key = name(symbol.Name);
+        plan.firstOfName.push_back(named.insert(key).second);
+        const auto [at, added] = entryOfName.emplace(std::move(key), plan.end + 1);
+        if (added) ++plan.end;
+        plan.entry.push_back(at->second);
+        plan.appended.push_back(added);
+        savedAfter[at->second] = !symbol.Name.empty();  // the merge makes it live
+    }
+    plan.total = plan.held;
+    for (const auto& [at, saved] : savedAfter) {
+        const bool savedBefore = at <= upper && SavedInLibrary(SymbolLibrary(at));
+        plan.total += (saved ? 1 : 0) - (savedBefore ? 1 : 0);
+    }
+    return plan;
+}
+
+// Why the merge cannot be made, or empty: a library of more symbols than a library file may
+// hold would be saved as a file that cannot be opened again.
+std::string SymbolMergeRefusal(const ExchangeSymbolMerge& plan) {
+    if (plan.total <= kMaxLibrarySymbols || plan.total <= plan.held) return {};
+    return "The symbols of the file would bring the symbol library from " +
+           std::to_string(plan.held) + " to " + std::to_string(plan.total) +
+           " symbols, more than the " + std::to_string(kMaxLibrarySymbols) +
+           " a symbol library can hold, so they were not added. Delete symbols the library no "
+           "longer needs, or import a file of fewer symbols.";
 }
 
 // The exchange file's extension.
@@ -50,11 +134,21 @@ int32_t AddFixtureTypesOnce(const std::vector<FixtureType>& incoming, FixtureImp
         return -1;
     };
     if (!FixtureTypes.IsCreated()) FixtureTypes.ReDim(0);
-    std::vector<int32_t> matches;
+    // Each type's identity, made once: the design's types and the file's earlier ones are
+    // found by it.
+    std::vector<std::string> keys;
+    keys.reserve(incoming.size());
+    for (const FixtureType& type : incoming) keys.push_back(FixtureIdentityKey(type));
+    std::vector<int32_t> matches;  // the design type of the same identity, 0 none
+    matches.reserve(incoming.size());
     int32_t known = 0;
-    for (const FixtureType& type : incoming) {
-        matches.push_back(DesignTypeLike(type));
-        if (matches.back() > 0) ++known;
+    {
+        const std::unordered_map<std::string, int32_t> design = DesignTypesByIdentity();
+        for (const std::string& key : keys) {
+            const auto found = design.find(key);
+            matches.push_back(found == design.end() ? 0 : found->second);
+            if (matches.back() > 0) ++known;
+        }
     }
     if (!DrawingAdditionFits(static_cast<int64_t>(incoming.size()) - known,
                              "The new fixture types of the file", "Import Fixture Types"))
@@ -73,32 +167,31 @@ int32_t AddFixtureTypesOnce(const std::vector<FixtureType>& incoming, FixtureImp
     }
     int32_t count = 0;
     // A type twice in the file is added once: its later copies count as known.
-    std::vector<FixtureType> added;
+    std::unordered_set<std::string> added;  // the identities added so far
+    // A record is copied only where it is taken: a type is a large record.
     for (size_t k = 0; k < incoming.size(); ++k) {
-        FixtureType type = incoming[k];
-        type.Flag = 0;
         if (matches[k] > 0) {
             if (!replace) {
                 ++counted.kept;
                 continue;
             }
             FixtureType& row = FixtureTypes(matches[k]);
-            type.GraphIndex1 = row.GraphIndex1;
-            type.GraphIndex2 = row.GraphIndex2;
-            row = type;
+            const int32_t graphic = row.GraphIndex1, alternate = row.GraphIndex2;
+            row = incoming[k];
+            row.Flag = 0;
+            row.GraphIndex1 = graphic;
+            row.GraphIndex2 = alternate;
             ++count;
             ++counted.replaced;
             continue;
         }
-        bool twice = false;
-        for (const FixtureType& earlier : added)
-            twice = twice || SameFixtureIdentity(earlier, type);
-        if (twice) {
+        if (!added.insert(keys[k]).second) {
             ++counted.repeated;
             continue;
         }
-        added.push_back(type);
-        FixtureTypes(FixtureTypes.Grow()) = type;
+        FixtureType& row = FixtureTypes(FixtureTypes.Grow());
+        row = incoming[k];
+        row.Flag = 0;
         ++count;
         ++counted.added;
     }
@@ -133,25 +226,23 @@ std::string FixtureImportSummary(const FixtureImportCounts& counts, const std::s
     return text + NewLineText + path;
 }
 
-void MergeExchangeSymbols(bool ignoreCase, FixtureImportCounts* counts) {
-    const auto name = [ignoreCase](const std::string& text) {
-        return ignoreCase ? vb::UCase(vb::Trim(text)) : vb::Trim(text);
-    };
-    std::set<std::string> merged;  // the names merged so far
-    if (!SymbolDatabase.IsCreated() || SymbolDatabase.UBound() < 1) return;
+bool MergeExchangeSymbols(bool ignoreCase, FixtureImportCounts* counts) {
+    if (!SymbolDatabase.IsCreated() || SymbolDatabase.UBound() < 1) return true;
+    const ExchangeSymbolMerge plan = PlanExchangeSymbolMerge(ignoreCase);
+    if (const std::string refusal = SymbolMergeRefusal(plan); !refusal.empty()) {
+        MsgBox(refusal, vbOKOnly | vbExclamation);
+        return false;
+    }
     if (!SymbolLibrary.IsCreated()) SymbolLibrary.ReDim(0);
+    SymbolLibrary.ReDimPreserve(plan.end);
     std::set<std::string> dropped;  // line ids of the symbols replaced
     for (int32_t i = 1; i <= SymbolDatabase.UBound(); ++i) {
         SymbolDefinition symbol = SymbolDatabase(i);
-        int32_t at = -1;
-        // Entry 0 is the built-in default symbol and stays so.
-        for (int32_t s = 1; s <= SymbolLibrary.UBound() && at < 0; ++s)
-            if (name(SymbolLibrary(s).Name) == name(symbol.Name)) at = s;
-        if (counts && merged.insert(name(symbol.Name)).second)
-            ++(at < 0 ? counts->symbolsAdded : counts->symbolsReplaced);
-        if (at < 0) {
-            at = SymbolLibrary.Grow();
-        } else {
+        const size_t k = static_cast<size_t>(i - 1);
+        const int32_t at = plan.entry[k];
+        if (counts && plan.firstOfName[k])
+            ++(plan.appended[k] ? counts->symbolsAdded : counts->symbolsReplaced);
+        if (!plan.appended[k]) {
             const SymbolDefinition& old = SymbolLibrary(at);
             for (int32_t slot = 1; slot <= kSymbolPrimitiveSlots; ++slot)
                 if (!old.Lines(slot).lineID.empty()) dropped.insert(old.Lines(slot).lineID);
@@ -159,7 +250,7 @@ void MergeExchangeSymbols(bool ignoreCase, FixtureImportCounts* counts) {
         symbol.Number = at;
         symbol.Flag = 0;
         symbol.Class = 1;
-        SymbolLibrary(at) = symbol;
+        SymbolLibrary(at) = std::move(symbol);
     }
     // A line id another symbol of the library still draws keeps its points.
     for (int32_t s = 0; s <= SymbolLibrary.UBound() && !dropped.empty(); ++s)
@@ -186,6 +277,26 @@ void MergeExchangeSymbols(bool ignoreCase, FixtureImportCounts* counts) {
     ResumeNext step;
     step([] { RelinkPlacedSymbols(); });
     step([] { RelinkInventorySymbols(); });
+    return true;
+}
+
+std::string ExchangeSymbolsRefusal(bool ignoreCase) {
+    if (!SymbolDatabase.IsCreated() || SymbolDatabase.UBound() < 1) return {};
+    return SymbolMergeRefusal(PlanExchangeSymbolMerge(ignoreCase));
+}
+
+int32_t AddExchangeFixtureTypes(FixtureImportCounts* counts) {
+    std::vector<FixtureType> types;
+    for (int32_t i = 1; i <= FixtureDatabase.UBound(); ++i) types.push_back(FixtureDatabase(i));
+    // Types without their symbols would draw as the default symbol: both are taken, or neither.
+    if (const std::string refusal = ExchangeSymbolsRefusal(); !refusal.empty()) {
+        MsgBox(refusal, vbOKOnly | vbExclamation);
+        if (counts) counts->stopped += static_cast<int32_t>(types.size());
+        return -1;
+    }
+    const int32_t taken = AddFixtureTypesOnce(types, counts);
+    if (taken >= 0) MergeExchangeSymbols(false, counts);
+    return taken;
 }
 
 FixtureFileOutcome ImportFixtureFile(const std::string& path) {
@@ -204,11 +315,8 @@ FixtureFileOutcome ImportFixtureFile(const std::string& path) {
             MergeExchangeSymbols();
             return FixtureFileOutcome::Browse;
         }
-        std::vector<FixtureType> types;
-        for (int32_t i = 1; i <= FixtureDatabase.UBound(); ++i) types.push_back(FixtureDatabase(i));
         FixtureImportCounts counts;
-        const bool taken = AddFixtureTypesOnce(types, &counts) >= 0;
-        if (taken) MergeExchangeSymbols(false, &counts);
+        const bool taken = AddExchangeFixtureTypes(&counts) >= 0;
         MsgBox(FixtureImportSummary(counts, "record", path), vbOKOnly | vbInformation,
                "Import Fixture Types");
         return taken ? FixtureFileOutcome::Added : FixtureFileOutcome::Cancelled;
@@ -221,7 +329,9 @@ FixtureFileOutcome ImportFixtureFile(const std::string& path) {
     int32_t blank = 0;
     ImportFixtureCsvFile(path, &refused, &blank);
     std::vector<FixtureType> types;
-    for (int32_t i = before + 1; i <= FixtureTypes.UBound(); ++i) types.push_back(FixtureTypes(i));
+    types.reserve(static_cast<size_t>(FixtureTypes.UBound() - before));
+    for (int32_t i = before + 1; i <= FixtureTypes.UBound(); ++i)
+        types.push_back(std::move(FixtureTypes(i)));
     FixtureTypes.ReDimPreserve(before);
     if (refused < 0) return FixtureFileOutcome::NotRead;  // the reader said why
     FixtureImportCounts counts;

@@ -51,8 +51,17 @@ std::string FixtureImportSummary(const FixtureImportCounts& counts, const std::s
 // (letter case aside when ignoreCase) is replaced (its former polyline points removed unless
 // another symbol draws them), any other appended; each takes Class 1. The placed symbols and
 // fixture types are relinked. What was merged, by name (a name the file gives twice counts once),
-// is added into counts when given.
-void MergeExchangeSymbols(bool ignoreCase = false, FixtureImportCounts* counts = nullptr);
+// is added into counts when given. A merge that would leave the library more symbols than a
+// library file may hold (kMaxLibrarySymbols), which could not be opened again once saved, is
+// refused whole: the user is told so, nothing changes and the result is false.
+bool MergeExchangeSymbols(bool ignoreCase = false, FixtureImportCounts* counts = nullptr);
+// Why MergeExchangeSymbols would refuse the symbols of the last exchange file read, or empty.
+std::string ExchangeSymbolsRefusal(bool ignoreCase = false);
+// Adds the fixture types of the last exchange file read (FixtureDatabase from 1) with
+// AddFixtureTypesOnce and then merges the file's symbols. When the symbols would be refused, the
+// user is told why before anything is asked and nothing is added (counts the types as stopped).
+// Returns AddFixtureTypesOnce's result, -1 after a refusal.
+int32_t AddExchangeFixtureTypes(FixtureImportCounts* counts = nullptr);
 
 // What reading a chosen file led to.
 enum class FixtureFileOutcome : uint8_t {

@@ -501,6 +501,20 @@ void WriteLibraryHeader() {
     TransferSingle(pass, kHeaderSection, "GridSpacing", spacing);
 }
 
+// The number of symbols WriteSymbols writes of the array with the selection.
+int32_t SymbolsToWrite(const VbArray<SymbolDefinition>& symbols, int16_t selection) {
+    int32_t count = 0;
+    if (selection == kSymbolsWriteUsed) {
+        if (UsedSymbolList.IsCreated())
+            for (const UsedSymbolEntry& e : UsedSymbolList)
+                if (symbols.InRange(e.SymbolIndex) && symbols(e.SymbolIndex).Flag == 0) ++count;
+    } else if (symbols.IsCreated()) {
+        for (const SymbolDefinition& symbol : symbols)
+            if (symbol.Flag == 0 && !symbol.Name.empty()) ++count;
+    }
+    return count;
+}
+
 // Runs one step of OpenSymbolFile: a failure asks whether to go on.
 bool OpenStep(const std::string& path, const std::function<void()>& step) {
     try {
@@ -596,6 +610,19 @@ int16_t ReadSymbolFileToArray(int16_t mode, int16_t flag, const std::string& pat
 int16_t SaveSymbolFile(const std::string& path, const VbArray<SymbolDefinition>& symbols,
                        int16_t flag) {
     DataFilePath = path;
+    const int16_t selection =
+        std::abs(flag) == kSymbolsWriteUsed ? kSymbolsWriteUsed : kSymbolsWriteAll;
+    // A library file of more symbols than a library may hold is refused when it is opened: the
+    // file is kept as it was rather than replaced by one that cannot be opened again.
+    if (const int32_t count = SymbolsToWrite(symbols, selection); count > kMaxLibrarySymbols) {
+        MsgBox("The graphic symbol library '" + path + "' was not saved: it holds " +
+                   std::to_string(count) + " symbols, more than the " +
+                   std::to_string(kMaxLibrarySymbols) +
+                   " a library file can hold, and could not be opened again. Delete symbols "
+                   "the library no longer needs, then save it again; the file is unchanged.",
+               vbOKOnly | vbExclamation);
+        return 2;
+    }
     StoreGuard store;
     if (OpenDataFile(path, kFileWrite) == 0) {
         MsgBox(WithStoreError("Failed to open file and/or Path '" + path + "'."),
@@ -604,8 +631,6 @@ int16_t SaveSymbolFile(const std::string& path, const VbArray<SymbolDefinition>&
     }
     store.Opened();
     WriteLibraryHeader();
-    const int16_t selection =
-        std::abs(flag) == kSymbolsWriteUsed ? kSymbolsWriteUsed : kSymbolsWriteAll;
     if (WriteSymbols(symbols, selection) == kSymbolFileFailed) {
         store.Discard();
         MsgBox("The graphic symbol library '" + path + "' was not saved; the file is unchanged.",

@@ -85,8 +85,9 @@ int16_t ReadSymbolFileToArray(int16_t mode, int16_t flag, const std::string& pat
                               VbArray<SymbolDefinition>& symbols);
 // Writes the live, named symbols of the array as a complete library file:
 // header, symbols, end section. Returns 0 when saved, 1 when the file could
-// not be opened, 2 when the save failed or was cancelled; the old file is
-// then left whole. Failures are shown to the user.
+// not be opened, 2 when the save failed or was cancelled, or when the file
+// would hold more than kMaxLibrarySymbols symbols (it could not be opened
+// again); the old file is then left whole. Failures are shown to the user.
 int16_t SaveSymbolFile(const std::string& path, const VbArray<SymbolDefinition>& symbols,
                        int16_t flag);
 // Merges SymbolLibrary into the library file at path by exact name (a file

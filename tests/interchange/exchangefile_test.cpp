@@ -496,8 +496,8 @@ TEST_F(ExchangeFile, LinesEndingInALineFeedAmongCrLfLinesAreLinesOfTheirOwn) {
 }
 
 // Pictures: written with the real format's bytes, read back under a plain name with their
-// real extension, replaced when they change, and an element without its closing tag ends at
-// the next tag so that the lines after it still count.
+// real extension, never in place of a picture already there, and an element without its
+// closing tag ends at the next tag so that the lines after it still count.
 TEST_F(ExchangeFile, PicturesKeepTheirFormatAndStayInTheirFolder) {
     const std::string gif = std::string("GIF89a") + std::string(40, '\x01');
     WriteExchangeBytes(PictureDirectory + "/spot.gif", gif);
@@ -511,13 +511,13 @@ TEST_F(ExchangeFile, PicturesKeepTheirFormatAndStayInTheirFolder) {
     EXPECT_EQ(ReadExchangeBytes(PictureDirectory + "/spot.gif"), gif);
     EXPECT_FALSE(fs::exists(PictureDirectory + "/spot.jpg"));
 
-    // A changed picture replaces the old one.
+    // A picture already there under the name stays as it is, though the file's differs.
     const std::string gif2 = std::string("GIF89a") + std::string(40, '\x02');
     WriteExchangeBytes(PictureDirectory + "/spot.gif", gif2);
     const std::string text2 = EquipmentExchangeText(kExchangeFixtures);
     WriteExchangeBytes(PictureDirectory + "/spot.gif", gif);
     ReadEquipmentExchangeText(text2, kExchangeFixtures);
-    EXPECT_EQ(ReadExchangeBytes(PictureDirectory + "/spot.gif"), gif2);
+    EXPECT_EQ(ReadExchangeBytes(PictureDirectory + "/spot.gif"), gif);
 
     // A name that climbs out of the folder lands in it; an unterminated element stops at the
     // next tag.

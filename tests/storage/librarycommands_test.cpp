@@ -344,6 +344,35 @@ TEST_F(LibraryCommandsTest, SaveWritesDeletionsAndAFailedSaveKeepsTheChangedMark
     EXPECT_EQ(SymbolLibraryChanged, -1);
 }
 
+// A library of more symbols than a library file may hold is not saved, into the file it merges
+// with nor into a new one: the file could not be opened again. The user is told why, the library
+// stays marked changed and the file on disk as it was.
+TEST_F(LibraryCommandsTest, ALibraryOfMoreSymbolsThanAFileHoldsIsNotSaved) {
+    const std::string existing = SymbolFile("mine.gph", {"Alpha", "Beta"});
+    const std::string before = ReadText(existing);
+    SymbolLibrary.ReDimPreserve(kMaxLibrarySymbols);
+    for (int32_t i = 3; i <= kMaxLibrarySymbols; ++i)
+        SymbolLibrary(i).Name = "Extra " + std::to_string(i);
+    const std::string fresh = PathOf("new.gph");
+    for (const std::string& path : {existing, fresh}) {
+        SCOPED_TRACE(path);
+        SymbolLibraryChanged = -1;
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        EXPECT_FALSE(SaveSymbolLibraryFile(path));
+        ASSERT_EQ(ui.Prompts().size(), 1U) << ui.PromptLog();
+        EXPECT_EQ(ui.Prompts()[0].text,
+                  "The graphic symbol library '" + path + "' was not saved: it holds " +
+                      std::to_string(kMaxLibrarySymbols + 1) + " symbols, more than the " +
+                      std::to_string(kMaxLibrarySymbols) +
+                      " a library file can hold, and could not be opened again. Delete symbols "
+                      "the library no longer needs, then save it again; the file is unchanged.");
+        EXPECT_EQ(SymbolLibraryChanged, -1);
+    }
+    EXPECT_EQ(ReadText(existing), before);
+    EXPECT_FALSE(std::filesystem::exists(fresh));
+}
+
 TEST_F(LibraryCommandsTest, LoadInventoryRelinksInstrumentsByAlias) {
     Types({{{"Spot", "M", "S1"}}, {{"Wash", "M", "W1"}}});
     const std::string file = PathOf("stock.flb");
