@@ -18,6 +18,7 @@
 #include "platform/cadimport/cadgeometry.h"
 #include "platform/cadimport/dxftext.h"
 #include "platform/ui/userinterface.h"
+#include "storage/itemgeometry.h"
 #include "storage/plotfile.h"
 
 namespace {
@@ -35,15 +36,23 @@ const CadLayer* ShownLayer(const CadEntity& e) {
     return nullptr;
 }
 
+// Builds the items of each entity as the conversion stores them. Converting, it appends them to
+// the design; checking (`checkOnly`), it appends nothing and keeps in `refusal` the sentence that
+// names the first entity with a stored number (a place, Z, size, radius, angle, label place or
+// a polyline point) outside the drawing, so that the check and the conversion never differ.
 class Converter {
   public:
-    Converter(const CadImportView& view) : view_(view), offsets_(PrepareCadOffsets(view)) {}
+    Converter(const CadImportView& view, bool checkOnly = false)
+        : view_(view), offsets_(PrepareCadOffsets(view)), checkOnly_(checkOnly) {}
 
     int32_t added = 0;
     std::map<int16_t, std::string> used;  // plot layers given items, with a CAD layer's name
+    std::string refusal;                  // checking: the first number outside the drawing
 
-    void Convert(const CadEntity& e) {
+    // `field` names the entity in a refusal ("The arc (entity 3) on layer "0"").
+    void Convert(const CadEntity& e, const std::string& field = {}) {
         if (!ShownLayer(e)) return;
+        field_ = &field;
         const int32_t row = FindCadLayer(e.LayerName);
         layer_ = CadImport.CadLayers[static_cast<size_t>(row - 1)].PlotLayer;
         colour_ = CadImport.CadLayers[static_cast<size_t>(row - 1)].Color;
@@ -77,6 +86,24 @@ class Converter {
     }
     float Z(float z) const { return static_cast<float>(z * view_.Scale / 100); }
 
+    // Checking: notes the first of the numbers that lies outside the drawing.
+    void Check(const GeometricNumberList& numbers) {
+        if (!refusal.empty()) return;
+        for (const double v : numbers)
+            if (!InDrawingRange(v)) {
+                refusal = GeometryNumberRefusal(*field_, v);
+                return;
+            }
+    }
+    template <class R>
+    void Add(VbArray<R>& table, R record) {
+        if (checkOnly_)
+            Check(GeometricNumbers(record));
+        else
+            AppendRecord(table, std::move(record));
+        ++added;
+    }
+
     LineItem NewLine(const CadEntity& e, int16_t type) const {
         LineItem line;
         line.Flag = 0;
@@ -106,15 +133,14 @@ class Converter {
         line.LabelY = (line.Y1 + line.Y2) / 2;
         line.TrimHgt = line.Z1;
         line.Height = line.Height2 = line.Z2;
-        AppendRecord(LineItems, std::move(line));
-        ++added;
+        Add(LineItems, std::move(line));
     }
 
     void Polyline(const CadEntity& e) {
         const int32_t n = NextRecordIndex(LineItems);
         LineItem line = NewLine(e, kShapePolyline);
         line.Number = n;
-        line.lineID = NewGuidString();
+        if (!checkOnly_) line.lineID = NewGuidString();
         line.Attr = 0;
         line.FillStyle = NewLineFill;
         line.ObjectColor = colour_;
@@ -147,12 +173,13 @@ class Converter {
             if (points.size() == 2) line.Type = kShapeLine;
             line.lineID.clear();
             line.Closed = 0;
+        } else if (checkOnly_) {
+            for (const CadPoint& p : points) Check({p.X, p.Y, p.Z});
         } else {
             int32_t k = 0;
             for (const CadPoint& p : points) AddPlotPolyPoint(line.lineID, ++k, p.X, p.Y, p.Z);
         }
-        AppendRecord(LineItems, std::move(line));
-        ++added;
+        Add(LineItems, std::move(line));
     }
 
     void Curve(const CadEntity& e) {
@@ -207,8 +234,7 @@ class Converter {
         }
         line.LabelX = axisForm ? line.X1 : p[0][0];
         line.LabelY = axisForm ? line.Y1 : p[0][1];
-        AppendRecord(LineItems, std::move(line));
-        ++added;
+        Add(LineItems, std::move(line));
     }
 
     // One text item per line of the text (the plan prints a text on one line), each the text's
@@ -242,13 +268,14 @@ class Converter {
             text.Rotation = static_cast<int16_t>(Whole(360 - angle));
             text.FontStyle = font;
             text.FontSize = Whole(size);
-            AppendRecord(TextItems, std::move(text));
-            ++added;
+            Add(TextItems, std::move(text));
         }
     }
 
     const CadImportView& view_;
     CadImportOffsets offsets_;
+    bool checkOnly_;
+    const std::string* field_ = nullptr;
     int16_t layer_ = 1;
     uint32_t colour_ = 0;
 };
@@ -375,36 +402,35 @@ int32_t CountCadConversion(const CadImportView& view) {
 }
 
 std::string CadConversionRangeRefusal(const CadImportView& view) {
-    const CadImportOffsets offsets = PrepareCadOffsets(view);
     const double scale = view.Scale / 100;
     std::string refusal;
     // First each entity on its own (its points, heights and sizes at the import's scale, from
-    // the drawing's origin, and its angles), so that the entity at fault is named; then where
-    // the conversion places it, which a far entity elsewhere in the drawing can carry beyond the
-    // drawing too.
+    // the drawing's origin, and its angles), so that the entity at fault is named; then every
+    // number the conversion stores for it where it places it (ends and label places worked out
+    // from a centre and a radius, the lines of a text below its first), which a far entity
+    // elsewhere in the drawing can carry beyond the drawing too.
     for (const bool placed : {false, true}) {
         int64_t index = 0;
+        Converter stored(view, true);
         StartEnumeration(view);
         DXFEnum(CadImport.CadHandle, view.ShowHidden ? -1 : 0, [&](const CadEntity& e) {
             ++index;
             if (EntitiesOf(e) == 0) return true;
             const std::string field = "The " + CadKindName(e.Kind) + " (entity " +
                                       std::to_string(index) + ") on layer \"" + e.LayerName + "\"";
+            if (placed) {
+                stored.Convert(e, field);
+                refusal = stored.refusal;
+                return refusal.empty();
+            }
             const bool text = e.Kind == kCadKindText || e.Kind == kCadKindMText;
             // Lines and polylines keep their points' heights.
             const bool heights =
                 e.Kind == kCadKindLine || e.Kind == kCadKindPolyline || e.Kind == kCadKindCurve;
             const auto check = [&](const CadPoint& p) {
-                double x = p.X * scale, y = p.Y * scale;
-                if (placed) {
-                    float px = 0, py = 0;
-                    CadToPlot(view, offsets, p.X, p.Y, px, py);
-                    x = px;
-                    y = py;
-                }
-                refusal = GeometryNumberRefusal(field, x);
-                if (refusal.empty()) refusal = GeometryNumberRefusal(field, y);
-                if (refusal.empty() && heights && !placed)
+                refusal = GeometryNumberRefusal(field, p.X * scale);
+                if (refusal.empty()) refusal = GeometryNumberRefusal(field, p.Y * scale);
+                if (refusal.empty() && heights)
                     refusal = GeometryNumberRefusal(field + "'s height", p.Z * scale);
                 return refusal.empty();
             };
@@ -413,7 +439,6 @@ std::string CadConversionRangeRefusal(const CadImportView& view) {
                 return false;
             for (const CadPoint& p : e.Points)
                 if (!check(p)) return false;
-            if (placed) return true;
             refusal = CadEntityNumberRefusal(e, field, scale);
             return refusal.empty();
         });

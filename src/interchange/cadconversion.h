@@ -19,8 +19,10 @@ void CadToPlot(const CadImportView& view, const CadImportOffsets& offsets, float
 // The number of drawing entities the conversion would add (items and polyline points).
 int32_t CountCadConversion(const CadImportView& view);
 // "" when every entity the conversion would take lies, read and placed, within the drawing
-// range (GeometryNumberRefusal); otherwise the refusal naming the first entity that does not
-// (its kind, its place in the drawing and its layer).
+// range (GeometryNumberRefusal): its points and sizes as the drawing gives them, and every
+// number the conversion stores for it (the places, Z, radii, ends, label places and polyline
+// points of its items, each line of a text); otherwise the refusal naming the first entity that
+// does not (its kind, its place in the drawing and its layer).
 std::string CadConversionRangeRefusal(const CadImportView& view);
 // "" unless the entity's radius or text height is below 0, which a DXF one never is (a mirrored
 // circle or text has its plane turned over instead); then the sentence naming `field` ("The
@@ -29,7 +31,8 @@ std::string CadNegativeSizeRefusal(const CadEntity& e, const std::string& field)
 
 // The whole command: stores the page size and scale in the current drawing, takes each layer's
 // plot layer from plotLayers (row i at index i - 1), converts, checks the entity limit and marks
-// the design changed. Without an open drawing, or when the items would pass the design's
-// entity limit, it says so and changes nothing; then the result is -1. Otherwise the number
+// the design changed. Without an open drawing, when an entity lies beyond the drawing
+// (CadConversionRangeRefusal) or when the items would pass the design's entity limit, it says so
+// and changes nothing; then the result is -1. Otherwise the number
 // of items added.
 int32_t ConvertCadDrawing(const CadImportView& view, const std::vector<int16_t>& plotLayers);

@@ -58,7 +58,8 @@ std::vector<int32_t> MergeRows(VbArray<R>& design, const VbArray<R>& imported,
     for (int32_t k = 1; k <= imported.UBound(); ++k)
         if (merged(imported(k))) ++count;
     int32_t n = design.IsCreated() ? design.UBound() : 0;
-    // A table holds at most kMaxTableRecords items; rows beyond are not merged.
+    // A table holds at most kMaxTableRecords items; the import refused a merge beyond that
+    // before it merged anything (MergeRoomRefusal), so this only keeps the table within it.
     count = std::min(count, std::max(0, kMaxTableRecords - n));
     if (count == 0) return added;
     if (design.IsCreated())
@@ -208,6 +209,48 @@ std::string MergeOutsideTheDrawing(const DrawingImportRun& run, const ImportKind
     return refusal;
 }
 
+// "" when the design's table of the kind has room for `adding` rows more, else the sentence that
+// says it has not. A table keeps its deleted rows in their places (their indexes are what
+// other records and Undelete name), so they take room as live ones do until a save leaves them
+// out of the file.
+template <class R>
+std::string TableRoomRefusal(const VbArray<R>& design, int64_t adding, const std::string& what,
+                             const char* kind) {
+    const int32_t held = design.IsCreated() ? design.UBound() : 0;
+    const int64_t room = std::max(0, kMaxTableRecords - held);
+    if (adding <= room) return {};
+    int32_t deleted = 0;
+    for (int32_t i = 1; i <= held; ++i) deleted += design(i).Flag != 0;
+    std::string says = what + " would add " + std::to_string(adding) + ' ' + kind + ", and only " +
+                       std::to_string(room) + " more fit: the design holds " +
+                       std::to_string(held) + ' ' + kind;
+    if (deleted > 0) says += " (" + std::to_string(deleted) + " of them deleted)";
+    says += " of the " + std::to_string(kMaxTableRecords) + " a design keeps. Nothing was merged." +
+            NewLineText;
+    says += deleted > 0 ? "Save the design and open it again, which leaves its deleted items out, "
+                          "and merge again."
+                        : "Delete items you no longer need, or merge fewer kinds of item, and try "
+                          "again.";
+    return says;
+}
+
+// "" when each table the chosen kinds merge into has room for the rows, else the refusal of the
+// first that has not.
+std::string MergeRoomRefusal(const DrawingImportRun& run, const ImportKindChoice& kinds,
+                             int16_t source, const std::string& what) {
+    std::string refusal;
+    const auto check = [&](int kind, const auto& design, const auto& imported, const char* name) {
+        if (refusal.empty() && kinds[kind] == -1)
+            refusal = TableRoomRefusal(design, RowsToMerge(imported, source), what, name);
+    };
+    check(kImportLines, LineItems, run.ImportedLineItems, "lines");
+    check(kImportTexts, TextItems, run.ImportedTextItems, "texts");
+    check(kImportRulers, Rulers, run.ImportedRulers, "rulers");
+    check(kImportPositions, LightingPositions, run.ImportedLightingPositions, "lighting positions");
+    check(kImportSymbols, SymbolPlacements, run.ImportedSymbolPlacements, "placed symbols");
+    return refusal;
+}
+
 // Merges each chosen kind; the kinds that failed are added to `failed` by their names.
 void Merge(const DrawingImportRun& run, const ImportKindChoice& kinds, int16_t source,
            int16_t target, std::vector<std::string>& failed) {
@@ -263,6 +306,8 @@ int16_t ImportDrawingFile(const std::string& path, const ImportKindChoice& impor
     }
     // The file's damage is noted as the design reader notes it, and shown after the merge.
     FileDamageRead damage;
+    const std::string versionBefore = FileVersion;
+    const std::string drawingCountBefore = DrawingCount;
     DrawingImportRun run;
     run.pass.onKeyError = &FileDamageRead::NoteRefusedCount;
     run.excludeHiddenLayers = excludeHiddenLayers;
@@ -296,16 +341,27 @@ int16_t ImportDrawingFile(const std::string& path, const ImportKindChoice& impor
         ResumeNextStep([] { CheckDrawingFonts(); });
         damage.NoteFileState();
     }
+    // A merge refused now leaves the design as it was, the version of the file it read last too.
+    const auto refuse = [&] {
+        FileVersion = versionBefore;
+        DrawingCount = drawingCountBefore;
+        return int16_t{-1};
+    };
     if (const std::string outside = MergeOutsideTheDrawing(run, importKinds, sourceDrawing);
         !outside.empty()) {
         MsgBox(outside + NewLineText + "Nothing was merged.", vbOKOnly | vbExclamation,
                "Import Drawing");
-        return -1;
+        return refuse();
     }
-    if (!DrawingAdditionFits(EntitiesToMerge(run, importKinds, sourceDrawing),
-                             "The drawing " + std::to_string(sourceDrawing) + " of " + path,
+    const std::string what = "The drawing " + std::to_string(sourceDrawing) + " of " + path;
+    if (!DrawingAdditionFits(EntitiesToMerge(run, importKinds, sourceDrawing), what,
                              "Import Drawing"))
-        return -1;
+        return refuse();
+    if (const std::string full = MergeRoomRefusal(run, importKinds, sourceDrawing, what);
+        !full.empty()) {
+        MsgBox(full, vbOKOnly | vbExclamation, "Import Drawing");
+        return refuse();
+    }
     Merge(run, importKinds, sourceDrawing, targetDrawing, failed);
     damage.Show(path, "The rest of the drawing was imported.");
     if (failedParts) {

@@ -49,11 +49,14 @@ using ImportKindChoice = std::array<int16_t, 5>;
 // would add and how many fit (DrawingAdditionFits), and so is one with a geometric number of a
 // row to merge or of a point of its lines (a place, Z, height, size, radius, angle, scale or font
 // size) that is not a number, infinite or beyond the drawing (GeometryNumberRefusal names the
-// first row); then too -1 and nothing changes. Memory and time grow with the file: the tables
-// are sized by the rows the file can hold. FileBusy is -1 while the file is open and 0 when this
-// returns; FileVersion then holds the other file's version. The parts whose reading or merging
-// failed as a whole ("lines", "placed symbols", ...) are added to failedParts, so that the
-// window can name them rather than say the import is complete.
+// first row), and so is one that would grow a table of the design beyond the kMaxTableRecords
+// rows it keeps, its deleted rows counted (they keep their places until a save leaves them
+// out); then too -1 and nothing changes, FileVersion and DrawingCount included. Memory and time
+// grow with the file: the tables are sized by the rows the file can hold. FileBusy is -1 while
+// the file is open and 0 when this returns; after a merge FileVersion holds the other file's
+// version. The parts whose reading or merging failed as a whole ("lines", "placed symbols",
+// ...) are added to failedParts, so that the window can name them rather than say the import is
+// complete.
 int16_t ImportDrawingFile(const std::string& path, const ImportKindChoice& importKinds,
                           int16_t sourceDrawing, int16_t targetDrawing, int32_t excludeHiddenLayers,
                           std::vector<std::string>* failedParts = nullptr);

@@ -501,6 +501,97 @@ TEST_F(CadConversionTest, EntitiesOutsideTheDrawingAddNothing) {
     }
 }
 
+// What the conversion works out from numbers within the drawing can lie beyond it: the ends of an
+// arc from its centre and radius, the later lines of a tall text below its first, the ends an
+// arc of the centre and axis form gives. Each refuses the conversion, naming the entity, before
+// anything is added; the same entities a little nearer convert.
+TEST_F(CadConversionTest, EveryNumberTheConversionStoresMustLieWithinTheDrawing) {
+    const struct Case {
+        const char* what;
+        std::string groups;  // entity 2, after the frame
+        const char* says;    // "" when the drawing converts
+        int32_t items;       // added when it converts, the frame included
+    } cases[] = {
+        {"an arc whose start lies 1.25e7 inches out, its centre and radius within",
+         "  0\nARC\n  8\n0\n 10\n11500000\n 20\n0\n 40\n1000000\n 50\n0\n 51\n90\n",
+         "The arc (entity 2) on layer \"0\" (", 0},
+        {"the same arc of a smaller radius",
+         "  0\nARC\n  8\n0\n 10\n11500000\n 20\n0\n 40\n100000\n 50\n0\n 51\n90\n", "", 2},
+        {"a text of three lines 5e6 high, its third line 1.67e7 down",
+         "  0\nTEXT\n  8\n0\n 10\n0\n 20\n0\n 40\n5000000\n  1\nA^JB^JC\n",
+         "The text (entity 2) on layer \"0\" (", 0},
+        {"the same text of two lines",
+         "  0\nTEXT\n  8\n0\n 10\n0\n 20\n0\n 40\n5000000\n  1\nA^JB\n", "", 3},
+    };
+    const auto held = [](const auto& table) { return table.IsCreated() ? table.UBound() : 0; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open(WriteFramed(c.groups));
+        const int32_t lines = held(LineItems), texts = held(TextItems);
+        DesignModified = 0;
+        ScriptedUi ui;
+        if (*c.says == '\0') {
+            EXPECT_EQ(ConvertCadDrawing(view_, PlotLayers()), c.items) << ui.PromptLog();
+            EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
+            continue;
+        }
+        ui.AnswerMessageBox(vbOK);
+        EXPECT_EQ(ConvertCadDrawing(view_, PlotLayers()), -1);
+        ASSERT_EQ(ui.Prompts().size(), 1u);
+        const std::string& text = ui.Prompts()[0].text;
+        EXPECT_EQ(text.rfind(c.says, 0), 0u) << text;
+        EXPECT_NE(text.find("feet) is beyond the drawing"), std::string::npos) << text;
+        EXPECT_TRUE(text.ends_with("Nothing was imported.")) << text;
+        EXPECT_EQ(held(LineItems), lines);
+        EXPECT_EQ(held(TextItems), texts);
+        EXPECT_EQ(DesignModified, 0);
+    }
+
+    // An arc of the centre and axis form keeps the start and end points it is given: a start
+    // beyond the drawing refuses it, one within converts.
+    const std::string path = (folder_.Path() / "axis.svg").string();
+    std::ofstream(path) << "<svg xmlns='http://www.w3.org/2000/svg'/>";
+    for (const float startX : {1.3e7f, 7.0f}) {
+        SCOPED_TRACE(startX);
+        const CadFileReader previous =
+            SetSvgDrawingReader([startX](const std::string&, std::string&) {
+                auto data = std::make_unique<CadDrawingData>();
+                data->Layers = {{"0", 7, false}};
+                CadEntity arc;
+                arc.Kind = kCadKindArc;
+                arc.LayerName = "0";
+                arc.Flags = 1;
+                arc.Point1 = {5, 5, 0};
+                arc.Point2 = {2, 0, 0};
+                arc.Ratio = 1;
+                arc.CurveRadius = 2;
+                arc.StartAngle = 0;
+                arc.EndAngle = 90;
+                arc.Point3 = {startX, 5, 0};
+                arc.Point4 = {5, 7, 0};
+                data->Layouts.push_back({arc});
+                return data;
+            });
+        Open(path);
+        SetSvgDrawingReader(previous);
+        const int32_t lines = held(LineItems);
+        ScriptedUi ui;
+        if (startX < 100) {
+            ASSERT_EQ(ConvertCadDrawing(view_, PlotLayers()), 1) << ui.PromptLog();
+            const LineItem& arc = LineItems(LineItems.UBound());
+            EXPECT_EQ(arc.Type, kShapeArc);
+            EXPECT_NEAR(arc.X1 - arc.CenterX, 2, kTol);
+            continue;
+        }
+        ui.AnswerMessageBox(vbOK);
+        EXPECT_EQ(ConvertCadDrawing(view_, PlotLayers()), -1);
+        ASSERT_EQ(ui.Prompts().size(), 1u);
+        EXPECT_EQ(ui.Prompts()[0].text.rfind("The arc (entity 1) on layer \"0\" (", 0), 0u)
+            << ui.Prompts()[0].text;
+        EXPECT_EQ(held(LineItems), lines);
+    }
+}
+
 // A text lands on its alignment point only when it is justified on it (groups 72, 73) and the
 // file gives the point; a plain left-aligned one, written without the point as CAD programs
 // write it, lands on its first point, as does one turned any number of times.

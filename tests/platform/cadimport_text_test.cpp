@@ -84,6 +84,17 @@ TEST_F(CadTextTest, SingleLineTextsDecodeTheirCodesEscapesAndCodePage) {
         {"ANSI_1251", "\xD1\xF6\xE5\xED\xE0", "\u0421\u0446\u0435\u043D\u0430"},
         {"ANSI_1253", "\u0391\u03B8\u03AE\u03BD\u03B1", "\u0391\u03B8\u03AE\u03BD\u03B1"},
         {"ANSI_932", "\\M+18341", "\u30A2"},  // katakana A in Shift-JIS
+        // A byte the page leaves undefined stays a character that draws no letter, as Windows
+        // reads it (a control of its number, or a private-use one above those), and the rest
+        // reads in the page.
+        {"ANSI_1253", "Greek \xE1\xE2\xE3 undefined \xAA",
+         "Greek \u03B1\u03B2\u03B3 undefined \uF8F9"},
+        {"ANSI_1253", "\xE1\x81\xE2\xD2\xFF", "\u03B1\u0081\u03B2\uF8FA\uF8FB"},
+        {"ANSI_1251", "\xD1\x98\xE5", "\u0421\u0098\u0435"},
+        {"ANSI_1255", "\xE0\xCA\xD9\xFF", "\u05D0\u05BA\uF88D\uF896"},
+        {"ANSI_1257", "\xA1\xE0\xA5", "\uF8FC\u0105\uF8FD"},
+        {"ANSI_874", "\xA1\xDB\xFC", "\u0E01\uF8C1\uF8C5"},
+        {"ANSI_932", "\x83\x41\xFF\x83\x41", "\u30A2\uFFFD\u30A2"},  // 0xFF starts no character
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.raw);
@@ -167,6 +178,42 @@ TEST_F(CadTextTest, TextsAreAlignedOnTheirAlignmentPointOnlyWhenJustified) {
             EXPECT_EQ(text.Point2, (CadPoint{7, 8, 0}));
         }
     }
+}
+
+// What the import's message says of the texts: a code page the program cannot read (its texts
+// read as Windows-1252) and the bytes that were no character of the page, counted; nothing of a
+// page it reads whose bytes are all characters of it.
+TEST(DxfTextDecoder, UnknownCodePagesAndUndefinedBytesAreNoted) {
+    const DxfTextDecoder greek("ANSI_1253");
+    EXPECT_TRUE(greek.KnowsCodePage());
+    EXPECT_EQ(greek.Text("\xE1\xE2\xE3"), "\u03B1\u03B2\u03B3");
+    EXPECT_EQ(greek.Name("\xC1"), "\u0391");
+    EXPECT_EQ(greek.Notes(), "");
+    EXPECT_EQ(greek.Text("\xE1\xAA"), "\u03B1\uF8F9");
+    EXPECT_EQ(greek.Name("\xD2"), "\uF8FA");
+    EXPECT_EQ(greek.Notes(),
+              "2 bytes of the drawing's texts are no character of its code page ANSI_1253: each "
+              "was kept as a character that draws no letter. Check the texts after the import.");
+
+    // Windows reads Windows-1255's 0xCA as a Hebrew point: a character of the page.
+    const DxfTextDecoder hebrew("ANSI_1255");
+    EXPECT_EQ(hebrew.Text("\xE0\xCA"), "\u05D0\u05BA");
+    EXPECT_EQ(hebrew.Notes(), "");
+
+    const DxfTextDecoder western;
+    EXPECT_EQ(western.Text("Caf\xE9 \x81"), "Caf\u00E9 \u0081");
+    EXPECT_EQ(western.Notes(),
+              "1 byte of the drawing's texts is no character of its code page Windows-1252: each "
+              "was kept as a character that draws no letter. Check the texts after the import.");
+
+    const DxfTextDecoder unknown("ANSI_99999");
+    EXPECT_FALSE(unknown.KnowsCodePage());
+    EXPECT_EQ(unknown.Text("Caf\xE9"), "Caf\u00E9");
+    EXPECT_EQ(unknown.Notes(),
+              "The drawing names the code page \"ANSI_99999\", which this program cannot read: "
+              "its texts were read as Windows-1252 (Western European), so letters beyond A to Z "
+              "may be wrong. Check the texts, or save the drawing in a newer DXF version (2007 or "
+              "later) and import it again.");
 }
 
 TEST(DxfTextDecoder, UnknownCodePagesReadAsWindows1252) {

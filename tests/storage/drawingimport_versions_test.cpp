@@ -379,6 +379,7 @@ TEST_F(DrawingImportFileTest, AMergeBeyondTheEntityLimitMergesNothing) {
     // Five items; the design has room for 4.
     Gels.ReDim(0, Gels.UBound() + 31000 - 4 - CountDrawingEntities());
     const int32_t entities = CountDrawingEntities();
+    FileVersion = "9.0";
     {
         ScriptedUi ui;
         ui.AnswerMessageBox(vbOK);
@@ -393,10 +394,69 @@ TEST_F(DrawingImportFileTest, AMergeBeyondTheEntityLimitMergesNothing) {
     EXPECT_EQ(CountDrawingEntities(), entities);
     EXPECT_FALSE(LineItems.IsCreated() && LineItems.UBound() > 0);
     EXPECT_EQ(FileBusy, 0);
+    EXPECT_EQ(FileVersion, "9.0") << "a refused merge leaves the version of the file read last";
     Gels.ReDimPreserve(Gels.UBound() - 1);
     ASSERT_EQ(Import(f.path()), 0);
     EXPECT_EQ(CountDrawingEntities(), 31000);
     EXPECT_EQ(LineItems.UBound(), 1);
+}
+
+// A table keeps its deleted rows in their places, so they take room: a merge that would grow a
+// table beyond the rows it keeps is refused as a whole, saying so, though the entity limit counts
+// only live items; nothing is merged and the version and drawing count stay. With room for
+// every row it merges, and saving the design and opening it again, as the message says, makes
+// the room.
+TEST_F(DrawingImportFileTest, AMergeBeyondTheRowsATableKeepsMergesNothing) {
+    FixtureFile f = File("10.1");
+    f.Int("LINES", "Number", 3).Int("TEXTS", "Number", 1).Int("TEXT1", "Page", 1);
+    for (int k = 1; k <= 3; ++k)
+        f.Int("LINE" + std::to_string(k), "Page", 1).Int("LINE" + std::to_string(k), "Type", 7);
+    f.Close();
+    for (const int32_t room : {2, 3}) {
+        SCOPED_TRACE(room);
+        ResetDesign();
+        // The design's lines: all deleted, so that the entity limit has room.
+        LineItems.ReDim(0, kMaxTableRecords - room);
+        for (int32_t i = 1; i <= LineItems.UBound(); ++i) {
+            LineItems(i).Page = 1;
+            LineItems(i).Flag = -1;
+        }
+        FileVersion = "7.0";
+        DrawingCount = "0";
+        const int32_t held = LineItems.UBound();
+        ScriptedUi ui;
+        if (room == 3) {
+            ASSERT_EQ(ImportDrawingFile(f.path(), kAllImportKinds, 1, 2, 0), 0) << ui.PromptLog();
+            EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
+            EXPECT_EQ(LineItems.UBound(), kMaxTableRecords);
+            EXPECT_EQ(LineItems(kMaxTableRecords).Page, 2);
+            EXPECT_EQ(FileVersion, "10.1");
+            continue;
+        }
+        ui.AnswerMessageBox(vbOK);
+        EXPECT_EQ(ImportDrawingFile(f.path(), kAllImportKinds, 1, 2, 0), -1);
+        ASSERT_EQ(ui.Prompts().size(), 1u);
+        EXPECT_EQ(ui.Prompts()[0].text,
+                  "The drawing 1 of " + f.path() +
+                      " would add 3 lines, and only 2 more fit: the design holds 32765 lines "
+                      "(32765 of them deleted) of the 32767 a design keeps. Nothing was merged." +
+                      NewLineText +
+                      "Save the design and open it again, which leaves its deleted items out, "
+                      "and merge again.");
+        EXPECT_EQ(LineItems.UBound(), held);
+        EXPECT_FALSE(TextItems.IsCreated() && TextItems.UBound() > 0) << "the text is not merged";
+        EXPECT_EQ(FileVersion, "7.0");
+        EXPECT_EQ(DrawingCount, "0");
+        EXPECT_EQ(FileBusy, 0);
+
+        // Saved and opened again, the design has room.
+        const std::string saved = folder_.File("padded.ovd");
+        Save(saved);
+        Open(saved);
+        EXPECT_EQ(Import(f.path()), 0);
+        EXPECT_EQ(LineItems.UBound(), 3);
+        EXPECT_EQ(TextItems.UBound(), 1);
+    }
 }
 
 // A merge whose rows lie beyond the drawing (a line at 10^30 inches, a symbol at 3 * 10^38, a
@@ -420,6 +480,7 @@ TEST_F(DrawingImportFileTest, AMergeOfRowsBeyondTheDrawingMergesNothing) {
         OneOfEach(f, "", 0);
         f.Single(c.section, c.key, c.value);
         f.Close();
+        FileVersion = "9.0";
         ScriptedUi ui;
         ui.AnswerMessageBox(vbOK);
         EXPECT_EQ(ImportDrawingFile(f.path(), kAllImportKinds, 1, 2, 0), -1);
@@ -428,6 +489,7 @@ TEST_F(DrawingImportFileTest, AMergeOfRowsBeyondTheDrawingMergesNothing) {
         EXPECT_TRUE(ui.Prompts()[0].text.ends_with("Nothing was merged."));
         EXPECT_FALSE(LineItems.IsCreated() && LineItems.UBound() > 0);
         EXPECT_FALSE(SymbolPlacements.IsCreated() && SymbolPlacements.UBound() > 0);
+        EXPECT_EQ(FileVersion, "9.0");
     }
 }
 

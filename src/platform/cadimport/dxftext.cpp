@@ -3,6 +3,7 @@
 #include <iconv.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 
@@ -64,6 +65,94 @@ bool Convert(const std::string& from, std::string_view bytes, std::string& out) 
     return true;
 }
 
+// The bytes of a single-byte Windows code page that the page leaves undefined above the C1
+// controls, and the private-use characters (Windows' end-user-defined ones) that Windows reads
+// them as, in order from `first`.
+struct UndefinedBytesOfPage {
+    const char* page;
+    const char* bytes;
+    char32_t first;
+};
+constexpr UndefinedBytesOfPage kPrivateUseBytes[] = {
+    {"CP874", "\xDB\xDC\xDD\xDE\xFC\xFD\xFE\xFF", 0xF8C1},
+    {"CP1253", "\xAA\xD2\xFF", 0xF8F9},
+    {"CP1255", "\xD9\xDA\xDB\xDC\xDD\xDE\xDF\xFB\xFC\xFF", 0xF88D},
+    {"CP1257", "\xA1\xA5", 0xF8FC},
+};
+
+// The character of a byte that Windows reads and iconv does not (Windows-1255's 0xCA, a Hebrew
+// point), else 0.
+char32_t WindowsOnlyCharacter(const std::string& page, unsigned char byte) {
+    return page == "CP1255" && byte == 0xCA ? 0x05BA : 0;
+}
+
+// The character a byte that is no character of the code page becomes, so that it is kept apart
+// from every letter and the bytes after it are read as they are: Windows reads a byte of 0x80
+// to 0x9F as the control character of its number (as the Windows-1252 texts do) and the few
+// higher bytes its pages leave undefined as private-use characters. Any other byte, such as one
+// that starts no character of a multi-byte page, is the replacement character.
+char32_t UndefinedByteCharacter(const std::string& page, unsigned char byte) {
+    if (byte >= 0x80 && byte <= 0x9F) return byte;
+    for (const UndefinedBytesOfPage& known : kPrivateUseBytes) {
+        if (page != known.page) continue;
+        const std::string_view bytes(known.bytes);
+        const size_t at = bytes.find(static_cast<char>(byte));
+        if (at != std::string_view::npos) return known.first + static_cast<char32_t>(at);
+    }
+    return vb::kReplacementChar;
+}
+
+// The bytes of an iconv code page in UTF-8, every byte that is no character of the page kept as
+// UndefinedByteCharacter says and counted in `undefined`. False only when iconv knows no such
+// page.
+bool DecodeInPage(const std::string& page, std::string_view bytes, std::string& out,
+                  int64_t& undefined) {
+    iconv_t cd = iconv_open("UTF-8", page.c_str());
+    if (cd == reinterpret_cast<iconv_t>(-1)) return false;
+    std::string in(bytes);
+    char* inp = in.data();
+    size_t inLeft = in.size();
+    out.clear();
+    out.reserve(in.size() * 2);
+    char chunk[1024];
+    // Some pages (Windows-1255, 1258) hold a letter back until they see whether a point follows
+    // it: it is written out before a byte that is none of the page and at the end.
+    const auto flush = [&] {
+        char* outp = chunk;
+        size_t outLeft = sizeof chunk;
+        iconv(cd, nullptr, nullptr, &outp, &outLeft);
+        out.append(chunk, static_cast<size_t>(outp - chunk));
+    };
+    while (inLeft > 0) {
+        char* outp = chunk;
+        size_t outLeft = sizeof chunk;
+        const size_t done = iconv(cd, &inp, &inLeft, &outp, &outLeft);
+        const int error = errno;
+        out.append(chunk, static_cast<size_t>(outp - chunk));
+        if (done != static_cast<size_t>(-1) || inLeft == 0) break;
+        if (error == E2BIG) continue;
+        // The byte at inp is no character of the page (or begins one the text cuts short).
+        flush();
+        const auto byte = static_cast<unsigned char>(*inp);
+        if (const char32_t windows = WindowsOnlyCharacter(page, byte)) {
+            vb::AppendUtf8(out, windows);
+        } else {
+            vb::AppendUtf8(out, UndefinedByteCharacter(page, byte));
+            ++undefined;
+        }
+        ++inp;
+        --inLeft;
+    }
+    flush();
+    iconv_close(cd);
+    return true;
+}
+
+// The bytes Windows-1252 leaves undefined (read as the control characters of their numbers).
+bool UndefinedIn1252(unsigned char byte) {
+    return byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D;
+}
+
 int HexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -104,9 +193,12 @@ const char* MultiBytePage(char n) {
 }  // namespace
 
 DxfTextDecoder::DxfTextDecoder(std::string codePage)
-    : iconvName_(IconvNameOf(std::move(codePage))) {
+    : declared_(codePage), iconvName_(IconvNameOf(std::move(codePage))) {
     std::string probe;
-    if (iconvName_ != "CP1252" && !Convert(iconvName_, "A", probe)) iconvName_ = "CP1252";
+    if (iconvName_ != "CP1252" && !Convert(iconvName_, "A", probe)) {
+        iconvName_ = "CP1252";
+        known_ = false;
+    }
 }
 
 std::string DxfTextDecoder::Bytes(std::string_view raw) const {
@@ -114,8 +206,29 @@ std::string DxfTextDecoder::Bytes(std::string_view raw) const {
     // bytes that are not UTF-8 are the code page's.
     if (IsAsciiOnly(raw) || IsWholeUtf8(raw)) return std::string(raw);
     std::string out;
-    if (iconvName_ != "CP1252" && Convert(iconvName_, raw, out)) return out;
+    if (iconvName_ != "CP1252" && DecodeInPage(iconvName_, raw, out, undefinedBytes_)) return out;
+    for (const unsigned char c : raw) undefinedBytes_ += UndefinedIn1252(c);
     return vb::Cp1252ToUtf8(raw);
+}
+
+std::string DxfTextDecoder::Notes() const {
+    std::string notes;
+    if (!known_)
+        notes = "The drawing names the code page \"" + declared_ +
+                "\", which this program cannot read: its texts were read as Windows-1252 "
+                "(Western European), so letters beyond A to Z may be wrong. Check the texts, or "
+                "save the drawing in a newer DXF version (2007 or later) and import it again.";
+    if (undefinedBytes_ > 0) {
+        if (!notes.empty()) notes += ' ';
+        const std::string page = known_ && !declared_.empty() ? declared_ : "Windows-1252";
+        notes += std::to_string(undefinedBytes_) +
+                 (undefinedBytes_ == 1 ? " byte of the drawing's texts is"
+                                       : " bytes of the drawing's texts are") +
+                 " no character of its code page " + page +
+                 ": each was kept as a character that draws no letter. Check the texts after the "
+                 "import.";
+    }
+    return notes;
 }
 
 std::string DxfTextDecoder::Escapes(std::string_view text) const {
