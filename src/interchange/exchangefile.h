@@ -107,7 +107,8 @@ std::string PictureExtensionOfBytes(std::string_view bytes);
 // missing) and stores the picture in folder under the plain name with the
 // extension of its real format. When a picture of that name is there already
 // (".jpg", ".gif", ".bmp" or ".png"), it is left alone and nothing is
-// written. The path written, or empty when nothing was written.
+// written. The path of the picture the name now gives: the one written, or the
+// one left alone; empty when there is none (nothing to decode, or a failure).
 std::string ImageTextToFile(const std::string& text, const std::string& folder,
                             const std::string& name);
 // The Base64 text of the picture folder/name with ".jpg", ".gif", ".bmp" or

@@ -136,7 +136,8 @@ std::string ImageTextToFile(const std::string& text, const std::string& folder,
     // format: the record names its picture without an extension, and the program looks for it
     // under each of these.
     for (const char* extension : {".jpg", ".gif", ".bmp", ".png"})
-        if (PictureFileThere(JoinPath(folder, plain + extension))) return {};
+        if (const std::string own = JoinPath(folder, plain + extension); PictureFileThere(own))
+            return own;
     std::vector<uint8_t> bytes;
     if (!ResumeNextStep([&] { bytes = MyDecode(clean); }) || bytes.empty()) return {};
     const std::string content(bytes.begin(), bytes.end());

@@ -1256,7 +1256,7 @@ TEST_F(ExchangeFile, APointCountBeyondAnyNumberKeepsThePointsThatFollow) {
 
 // A picture that is too large, or that cannot be decoded, is named in the file's message as
 // left out, and its fixture type or gobo keeps the picture name the file gives; an empty
-// picture element is no damage.
+// picture element is no damage, nor one whose name gives a picture the user has already.
 TEST_F(ExchangeFile, APictureLeftOutIsNamedInTheMessage) {
     WriteExchangeBytes(PictureDirectory + "/kept.jpg", "\xFF\xD8\xFF old picture");
     const std::string leftOut = "; it was left out.";
@@ -1279,8 +1279,9 @@ TEST_F(ExchangeFile, APictureLeftOutIsNamedInTheMessage) {
          "than a picture may be" +
              leftOut,
          "big"},
+        // The user's own picture stands: the file's is not wanted, so it is no loss.
         {"a name the folder holds a picture by", "Default_Image_Name=kept|<IMAGE>|!!!!|</IMAGE>|",
-         "line 5, the picture of the fixture type \"G Q\": " + undecoded + leftOut, "kept"},
+         "", "kept"},
         {"no name given", "<IMAGE>|!!!!|</IMAGE>|Name=Q2|",
          "line 4, the picture of the fixture type \"G Q\": " + undecoded + leftOut, ""},
         {"an empty element", "Default_Image_Name=none|<IMAGE></IMAGE>|", "", "none"},
