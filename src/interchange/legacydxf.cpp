@@ -60,119 +60,53 @@ int32_t NamedCount(const CadDrawingData& data, const std::string& name) {
     return 0;
 }
 
-bool Taken(const CadEntity& e, const DxfImportRequest& request) {
-    if (e.FromBlock) return false;
+// Whether the entities of a file layer come in: every layer when none is selected.
+bool LayerTaken(const std::string& layerName, const DxfImportRequest& request) {
     if (request.SelectedLayers.empty()) return true;
-    const std::string layer = Upper(Trimmed(e.LayerName));
+    const std::string layer = Upper(Trimmed(layerName));
     return std::find(request.SelectedLayers.begin(), request.SelectedLayers.end(), layer) !=
            request.SelectedLayers.end();
 }
 
 // The items an entity brings in, and the line items it adds at most.
-int32_t ItemsOf(const CadEntity& e) {
+int64_t ItemsOf(const CadEntity& e) {
     switch (e.Kind) {
         case kCadKindLine:
         case kCadKindCircle:
         case kCadKindArc:
             return 1;
         case kCadKindText: {
-            int32_t n = 0;
+            int64_t n = 0;
             for (const std::string& line : DxfTextLines(e.Text)) n += !Trimmed(line).empty();
             return n;
         }
         case kCadKindPolyline:
-            return e.Points.size() < 2 ? 0 : static_cast<int32_t>(e.Points.size()) - 1;
+            return e.Points.size() < 2 ? 0 : static_cast<int64_t>(e.Points.size()) - 1;
         default:
             return 0;
     }
 }
 
-// "" when every point and size the entity brings lands within the drawing range, else the
-// refusal that names it.
-std::string EntityRangeRefusal(const CadEntity& e, int64_t index, const DxfPlacement& p) {
-    const std::string kind = e.Kind == kCadKindLine       ? "line"
-                             : e.Kind == kCadKindCircle   ? "circle"
-                             : e.Kind == kCadKindArc      ? "arc"
-                             : e.Kind == kCadKindPolyline ? "polyline"
-                                                          : "text";
-    const std::string field =
-        "The " + kind + " (entity " + std::to_string(index) + ") on layer \"" + e.LayerName + "\"";
-    std::vector<double> values;
-    const auto add = [&](const CadPoint& point) {
-        values.push_back((point.X + p.OffsetX) / p.Scale);
-        values.push_back((p.OffsetY - point.Y) / p.Scale);
-        values.push_back(point.Z / p.Scale);
-    };
-    if (e.Kind == kCadKindPolyline) {
-        for (const CadPoint& point : e.Points) add(point);
-    } else {
-        add(e.Point1);
-        if (e.Kind == kCadKindLine) add(e.Point2);
-        values.push_back(e.CurveRadius / p.Scale);
-    }
-    for (double v : values) {
-        const std::string refusal = GeometryNumberRefusal(field, v);
-        if (!refusal.empty()) return refusal;
-    }
-    return CadNegativeSizeRefusal(e, field);
-}
+// One line item an entity adds: the values of the line tool that AddLineItem makes it from
+// (its points and heights, and a circle's or arc's radius, an arc's centre and angles).
+struct DxfShape {
+    int16_t Type = kShapeLine;
+    float X1 = 0, Y1 = 0, Z1 = 0, X2 = 0, Y2 = 0, Z2 = 0;
+    float CenterX = 0, CenterY = 0, Radius = 0, AngleStart = 0, AngleEnd = 0;
+};
 
-class LegacyImporter {
+// One text item of a text: a line of it.
+struct DxfTextRow {
+    std::string Text;
+    float X = 0, Y = 0, FontSize = 0;
+};
+
+// The placement of the file's numbers on the plan, and the items an entity becomes there: the
+// import checks each number of them before it adds any, and then adds them.
+class DxfConversion {
   public:
-    LegacyImporter(const DxfImportRequest& request, const DxfPlacement& placement)
-        : r_(request), p_(placement) {}
+    explicit DxfConversion(const DxfPlacement& placement) : p_(placement) {}
 
-    int32_t lines = 0, lines3D = 0, circles = 0, arcs = 0, texts = 0, polylines = 0, added = 0;
-
-    void Take(const CadEntity& e) {
-        switch (e.Kind) {
-            case kCadKindLine:
-                SetPoints(e.Point1, e.Point2);
-                if (Segment(kShapeLine)) {
-                    LineItems(LineItems.UBound()).TrimHgt = ToolZ1;
-                    LineItems(LineItems.UBound()).Height = ToolZ2;
-                    ++(e.Flags == kOld3DLine ? lines3D : lines);
-                }
-                break;
-            case kCadKindCircle:
-                SetPoints(e.Point1, e.Point1);
-                ShapeRadius = Length(e.CurveRadius);
-                if (Segment(kShapeCircle)) ++circles;
-                break;
-            case kCadKindArc: {
-                ShapeCenterX = X(e.Point1.X);
-                ShapeCenterY = Y(e.Point1.Y);
-                ShapeRadius = Length(e.CurveRadius);
-                ShapeStartAngle = Angle(e.StartAngle);
-                ShapeEndAngle = Angle(e.EndAngle);
-                AnchorX = ShapeRadius * std::cos(ShapeStartAngle) + ShapeCenterX;
-                AnchorY = ShapeCenterY - ShapeRadius * std::sin(ShapeStartAngle);
-                LastPointX = ShapeRadius * std::cos(ShapeEndAngle) + ShapeCenterX;
-                LastPointY = ShapeCenterY - ShapeRadius * std::sin(ShapeEndAngle);
-                ToolZ1 = ToolZ2 = 0;
-                if (Segment(kShapeArc)) ++arcs;
-                break;
-            }
-            case kCadKindText:
-                Text(e);
-                break;
-            case kCadKindPolyline: {
-                // Each segment a line of its own; a closed polyline's points end where they
-                // began, an open one's do not.
-                bool any = false;
-                for (size_t i = 0; i + 1 < e.Points.size(); ++i) {
-                    SetPoints(e.Points[i], e.Points[i + 1]);
-                    any = Segment(kShapeLine) || any;
-                }
-                if (any) ++polylines;
-                break;
-            }
-            default:
-                break;
-        }
-    }
-
-  private:
     float X(double x) const { return static_cast<float>((x + p_.OffsetX) / p_.Scale); }
     float Y(double y) const { return static_cast<float>((p_.OffsetY - y) / p_.Scale); }
     float Length(double v) const { return static_cast<float>(v / p_.Scale); }
@@ -182,24 +116,211 @@ class LegacyImporter {
         return a;
     }
 
-    void SetPoints(const CadPoint& a, const CadPoint& b) {
-        AnchorX = X(a.X);
-        AnchorY = Y(a.Y);
-        ToolZ1 = Length(a.Z);
-        LastPointX = X(b.X);
-        LastPointY = Y(b.Y);
-        ToolZ2 = Length(b.Z);
-        ShapeRadius = 0;
+    // The line items of a line, circle, arc or polyline (each segment one).
+    std::vector<DxfShape> Shapes(const CadEntity& e) const {
+        std::vector<DxfShape> shapes;
+        switch (e.Kind) {
+            case kCadKindLine:
+                shapes.push_back(Segment(kShapeLine, e.Point1, e.Point2));
+                break;
+            case kCadKindCircle: {
+                DxfShape circle = Segment(kShapeCircle, e.Point1, e.Point1);
+                circle.Radius = Length(e.CurveRadius);
+                shapes.push_back(circle);
+                break;
+            }
+            case kCadKindArc: {
+                DxfShape arc;
+                arc.Type = kShapeArc;
+                arc.CenterX = X(e.Point1.X);
+                arc.CenterY = Y(e.Point1.Y);
+                arc.Radius = Length(e.CurveRadius);
+                arc.AngleStart = Angle(e.StartAngle);
+                arc.AngleEnd = Angle(e.EndAngle);
+                // The arc's end points on the plot, whose y axis points down.
+                arc.X1 = arc.Radius * std::cos(arc.AngleStart) + arc.CenterX;
+                arc.Y1 = arc.CenterY - arc.Radius * std::sin(arc.AngleStart);
+                arc.X2 = arc.Radius * std::cos(arc.AngleEnd) + arc.CenterX;
+                arc.Y2 = arc.CenterY - arc.Radius * std::sin(arc.AngleEnd);
+                shapes.push_back(arc);
+                break;
+            }
+            case kCadKindPolyline:
+                // Each segment a line of its own; a closed polyline's points end where they
+                // began, an open one's do not.
+                for (size_t i = 0; i + 1 < e.Points.size(); ++i)
+                    shapes.push_back(Segment(kShapeLine, e.Points[i], e.Points[i + 1]));
+                break;
+            default:
+                break;
+        }
+        return shapes;
     }
 
-    // Adds one line item from the tool's points onto the target drawing, layer and purpose;
-    // false when the line was refused (no length, no radius).
-    bool Segment(int16_t type) {
+    // The text items of a text: one per line (the plan prints a text on one line), each the
+    // text's line spacing below the one before it. Decoded by the reader, then blanks removed
+    // at both ends and upper case, as the reader turns every line it reads; an empty line adds
+    // none.
+    std::vector<DxfTextRow> TextRows(const CadEntity& e) const {
+        std::vector<DxfTextRow> rows;
+        if (e.Text.empty()) return rows;
+        const std::vector<std::string> lines = DxfTextLines(e.Text);
+        const float spacing = static_cast<float>(kDxfLineSpacing * Length(e.CurveRadius));
+        for (size_t k = 0; k < lines.size(); ++k) {
+            DxfTextRow row;
+            row.Text = Upper(Trimmed(lines[k]));
+            if (row.Text.empty()) continue;
+            row.X = X(e.Point1.X);
+            row.Y = Y(e.Point1.Y) + static_cast<float>(k) * spacing;
+            row.FontSize = static_cast<float>(std::nearbyint(10.0 * Length(e.CurveRadius)) / 10);
+            rows.push_back(std::move(row));
+        }
+        return rows;
+    }
+
+  private:
+    DxfShape Segment(int16_t type, const CadPoint& a, const CadPoint& b) const {
+        DxfShape s;
+        s.Type = type;
+        s.X1 = X(a.X);
+        s.Y1 = Y(a.Y);
+        s.Z1 = Length(a.Z);
+        s.X2 = X(b.X);
+        s.Y2 = Y(b.Y);
+        s.Z2 = Length(b.Z);
+        return s;
+    }
+
+    DxfPlacement p_;
+};
+
+std::string EntityKind(const CadEntity& e) {
+    return e.Kind == kCadKindLine       ? "line"
+           : e.Kind == kCadKindCircle   ? "circle"
+           : e.Kind == kCadKindArc      ? "arc"
+           : e.Kind == kCadKindPolyline ? "polyline"
+                                        : "text";
+}
+
+// How a refusal names an entity: its kind, its number among the drawing's entities and its
+// layer.
+std::string EntityField(const CadEntity& e, int64_t number) {
+    return "The " + EntityKind(e) + " (entity " + std::to_string(number) + ") on layer \"" +
+           e.LayerName + "\"";
+}
+
+// "" when every number the entity's items would hold lands within the drawing range, else the
+// refusal that names it.
+std::string EntityRangeRefusal(const CadEntity& e, int64_t number, const DxfConversion& c) {
+    const std::string field = EntityField(e, number);
+    for (const DxfShape& s : c.Shapes(e)) {
+        for (const float v : {s.X1, s.Y1, s.Z1, s.X2, s.Y2, s.Z2, s.CenterX, s.CenterY}) {
+            const std::string refusal = GeometryNumberRefusal(field, v);
+            if (!refusal.empty()) return refusal;
+        }
+        const std::string refusal = GeometryNumberRefusal(field + "'s radius", s.Radius);
+        if (!refusal.empty()) return refusal;
+    }
+    const std::vector<DxfTextRow> rows = c.TextRows(e);
+    for (size_t k = 0; k < rows.size(); ++k) {
+        const std::string row = k == 0 ? field : field + "'s line " + std::to_string(k + 1);
+        for (const float v : {rows[k].X, rows[k].Y}) {
+            const std::string refusal = GeometryNumberRefusal(row, v);
+            if (!refusal.empty()) return refusal;
+        }
+        const std::string refusal = GeometryNumberRefusal(field + "'s height", rows[k].FontSize);
+        if (!refusal.empty()) return refusal;
+    }
+    return CadNegativeSizeRefusal(e, field);
+}
+
+// Says which circles and arcs were left out as larger than a line item's radius can be, in the
+// status list and in a message: the rest of the drawing came in without them.
+void ReportTooLarge(const std::vector<std::string>& tooLarge, const DxfStatusNote& note) {
+    constexpr size_t kNamed = 10;
+    const size_t n = tooLarge.size();
+    std::string named;
+    for (size_t i = 0; i < n && i < kNamed; ++i) named += (i == 0 ? "" : "; ") + tooLarge[i];
+    if (n > kNamed) named += "; and " + std::to_string(n - kNamed) + " more";
+    const std::string largest = vb::CStr(kLargestShapeRadius);
+    note("Circles and arcs left out, of a radius above " + largest +
+         " inches: " + std::to_string(n) + " (not imported)");
+    MsgBox((n == 1 ? std::string("A circle or arc of the DXF file was left out")
+                   : std::to_string(n) + " circles and arcs of the DXF file were left out") +
+               ", as a circle or arc in a design has a radius of at most " + largest +
+               " inches: " + named + ". The rest of the drawing was imported." + NewLineText +
+               "To bring " + (n == 1 ? "it" : "them") +
+               " in, import the drawing with File > Import/Export DXF/DWG/Image > Import "
+               "DXF/DWG, which takes circles and arcs of any radius.",
+           vbOKOnly | vbExclamation, kImportErrorTitle);
+}
+
+class LegacyImporter {
+  public:
+    LegacyImporter(const DxfImportRequest& request, const DxfPlacement& placement)
+        : r_(request), c_(placement) {}
+
+    // As the summary counts them: each line, circle and arc taken, also one whose item
+    // AddLineItem declined; each polyline and text that added an item.
+    int32_t lines = 0, lines3D = 0, circles = 0, arcs = 0, texts = 0, polylines = 0, added = 0;
+    // The circles and arcs left out as larger than a line item's radius can be, named.
+    std::vector<std::string> tooLarge;
+
+    void Take(const CadEntity& e, int64_t number) {
+        switch (e.Kind) {
+            case kCadKindLine:
+                ++(e.Flags == kOld3DLine ? lines3D : lines);
+                break;
+            case kCadKindCircle:
+                ++circles;
+                break;
+            case kCadKindArc:
+                ++arcs;
+                break;
+            default:
+                break;
+        }
+        if (e.Kind == kCadKindText) return Text(e);
+        bool any = false;
+        for (const DxfShape& shape : c_.Shapes(e)) {
+            if (Segment(shape)) {
+                any = true;
+                if (shape.Type == kShapeLine && e.Kind == kCadKindLine) {
+                    LineItems(LineItems.UBound()).TrimHgt = shape.Z1;
+                    LineItems(LineItems.UBound()).Height = shape.Z2;
+                }
+            } else if (shape.Radius > kLargestShapeRadius) {
+                std::string named =
+                    EntityField(e, number) + ", of radius " + vb::CStr(shape.Radius) + " inches";
+                named[0] = 't';  // within the sentence that lists them
+                tooLarge.push_back(std::move(named));
+            }
+        }
+        if (any && e.Kind == kCadKindPolyline) ++polylines;
+    }
+
+  private:
+    // Adds one line item from the shape onto the target drawing, layer and purpose; false when
+    // AddLineItem declined it (no length, no radius, a radius too large).
+    bool Segment(const DxfShape& s) {
+        AnchorX = s.X1;
+        AnchorY = s.Y1;
+        ToolZ1 = s.Z1;
+        LastPointX = s.X2;
+        LastPointY = s.Y2;
+        ToolZ2 = s.Z2;
+        ShapeRadius = s.Radius;
+        if (s.Type == kShapeArc) {
+            ShapeCenterX = s.CenterX;
+            ShapeCenterY = s.CenterY;
+            ShapeStartAngle = s.AngleStart;
+            ShapeEndAngle = s.AngleEnd;
+        }
         const int32_t before = LineItems.IsCreated() ? LineItems.UBound() : 0;
         const int16_t drawing = CurrentDrawing, layer = CurrentLayer;
         CurrentDrawing = r_.Page;
         CurrentLayer = r_.Layer;
-        AddLineItem(type);
+        AddLineItem(s.Type);
         CurrentDrawing = drawing;
         CurrentLayer = layer;
         if (!LineItems.IsCreated() || LineItems.UBound() == before) return false;
@@ -210,28 +331,20 @@ class LegacyImporter {
         return true;
     }
 
-    // One text item per line of the text (the plan prints a text on one line), each the text's
-    // line spacing below the one before it; the text counts once.
+    // One text item per line of the text; the text counts once.
     void Text(const CadEntity& e) {
-        if (e.Text.empty()) return;
-        const std::vector<std::string> lines = DxfTextLines(e.Text);
-        const float spacing = static_cast<float>(kDxfLineSpacing * Length(e.CurveRadius));
         bool any = false;
-        for (size_t k = 0; k < lines.size(); ++k) {
-            // Decoded by the reader, then blanks removed at both ends and upper case, as the
-            // reader turns every line it reads.
-            const std::string line = Upper(Trimmed(lines[k]));
-            if (line.empty()) continue;
+        for (DxfTextRow& row : c_.TextRows(e)) {
             TextItem text;
             text.Number = NextRecordIndex(TextItems);
             text.Flag = 0;
             text.Page = r_.Page;
             text.Layer = r_.Layer;
-            text.TextString = line;
-            text.X = X(e.Point1.X);
-            text.Y = Y(e.Point1.Y) + static_cast<float>(k) * spacing;
+            text.TextString = std::move(row.Text);
+            text.X = row.X;
+            text.Y = row.Y;
             text.FontStyle = FONTTEXT;
-            text.FontSize = static_cast<float>(std::nearbyint(10.0 * Length(e.CurveRadius)) / 10);
+            text.FontSize = row.FontSize;
             const int32_t n = AppendRecord(TextItems, std::move(text));
             ++added;
             any = true;
@@ -244,7 +357,7 @@ class LegacyImporter {
     }
 
     const DxfImportRequest& r_;
-    DxfPlacement p_;
+    DxfConversion c_;
 };
 
 }  // namespace
@@ -365,7 +478,14 @@ int32_t ImportDxfEntities(const DxfImportRequest& request, const DxfStatusNote& 
     }
     BusyPointer busy;
     std::string error;
-    const std::unique_ptr<CadDrawingData> data = ReadLegacyDxf(request.Path, error);
+    // Only the entities of the layers taken are held, and the read stops once they would pass
+    // the design's room: what the import holds is bounded by what a design can hold, whatever
+    // the file's size.
+    LegacyDxfKeep keep;
+    keep.Takes = [&request](const std::string& layer) { return LayerTaken(layer, request); };
+    keep.Items = ItemsOf;
+    keep.Room = DrawingEntityRoom();
+    const std::unique_ptr<CadDrawingData> data = ReadLegacyDxf(request.Path, error, false, &keep);
     if (!data) {
         MsgBox(error, vbOKOnly | vbCritical, kImportErrorTitle);
         note("DXF Import Complete");
@@ -380,17 +500,12 @@ int32_t ImportDxfEntities(const DxfImportRequest& request, const DxfStatusNote& 
     }
     note("Reading ENTITIES Section");
     const std::vector<CadEntity>& entities = data->Layouts.front();
-    // What the import would add, before anything is: the design's entity limit is never passed.
-    int64_t adding = 0;
-    int64_t index = 0;
+    // Every number the import would add is checked before anything is added, and the design's
+    // entity limit is never passed.
+    const DxfConversion conversion(placement);
     std::string outside;
-    for (const CadEntity& e : entities) {
-        ++index;
-        if (!Taken(e, request) || ItemsOf(e) == 0) continue;
-        adding += ItemsOf(e);
-        outside = EntityRangeRefusal(e, index, placement);
-        if (!outside.empty()) break;
-    }
+    for (size_t i = 0; i < entities.size() && outside.empty() && !keep.Passed; ++i)
+        outside = EntityRangeRefusal(entities[i], keep.Numbers[i], conversion);
     if (!outside.empty()) {
         MsgBox(outside + NewLineText + "Nothing was imported.", vbOKOnly | vbExclamation,
                kImportErrorTitle);
@@ -398,19 +513,21 @@ int32_t ImportDxfEntities(const DxfImportRequest& request, const DxfStatusNote& 
         note("DXF Import Complete");
         return -1;
     }
-    if (!DrawingAdditionFits(adding, "The DXF file, with the layers selected,",
-                             kImportErrorTitle)) {
+    const std::string what =
+        keep.Passed ? "The DXF file, with the layers selected, read as far as its line " +
+                          std::to_string(keep.StoppedAt) + ","
+                    : std::string("The DXF file, with the layers selected,");
+    if (!DrawingAdditionFits(keep.Kept, what, kImportErrorTitle)) {
         note("**WARNING**");
         note("Total Entities would exceed capacity: " +
-             std::to_string(CountDrawingEntities() + adding) +
+             std::to_string(CountDrawingEntities() + keep.Kept) +
              "  >= " + std::to_string(kDrawingEntityLimit));
         note("Nothing imported.");
         note("DXF Import Complete");
         return -1;
     }
     LegacyImporter importer(request, placement);
-    for (const CadEntity& e : entities)
-        if (Taken(e, request)) importer.Take(e);
+    for (size_t i = 0; i < entities.size(); ++i) importer.Take(entities[i], keep.Numbers[i]);
     const auto line = [&note](const std::string& label, int32_t n, bool imported) {
         note(label + vb::Format(n) + (imported ? "" : " (not imported)"));
     };
@@ -433,6 +550,7 @@ int32_t ImportDxfEntities(const DxfImportRequest& request, const DxfStatusNote& 
     if (notRead > 0) line("Ellipses, Splines, MTexts, Hatches = ", notRead, false);
     note("Total Entities: " + vb::Format(CountDrawingEntities()) + " of allowable " +
          vb::Format(kDrawingEntityLimit));
+    if (!importer.tooLarge.empty()) ReportTooLarge(importer.tooLarge, note);
     note("DXF Import Complete");
     if (importer.added > 0) DesignModified = -1;
     return importer.added;

@@ -1,7 +1,9 @@
 #include "interchange/legacydxfreader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -16,7 +18,9 @@
 
 namespace legacyreader {
 
-constexpr uintmax_t kLargestDxf = uintmax_t{512} << 20;
+// The largest file read: the reader holds the file's text while it reads, and gets through
+// this much in a few seconds.
+constexpr uintmax_t kLargestDxf = uintmax_t{128} << 20;
 constexpr double kDegree = 3.14159265358979323846 / 180;
 
 std::string_view TrimBlanks(std::string_view s) {
@@ -26,19 +30,19 @@ std::string_view TrimBlanks(std::string_view s) {
     return s.substr(first, last - first);
 }
 
-double Number(std::string_view s) {
-    double v = 0;
-    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-    std::from_chars(s.data(), s.data() + s.size(), v);
-    return std::isfinite(v) ? v : 0;
+// The digits of a number as std::from_chars reads them: a '+' before them is dropped, as DXF
+// writers may put one there; a sign after it is left, so that "+-5" is no number.
+std::string_view Unsigned(std::string_view s) {
+    if (s.size() > 1 && s.front() == '+' && s[1] != '-' && s[1] != '+') s.remove_prefix(1);
+    return s;
 }
 
-int Integer(std::string_view s) {
-    int v = 0;
-    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+// The whole of `s` as a whole number that an int holds; false for anything else (a blank, a
+// fraction, digits followed by other characters).
+bool DxfWholeNumber(std::string_view s, int& v) {
+    s = Unsigned(s);
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || end != s.data() + s.size()) return static_cast<int>(Number(s));
-    return v;
+    return !s.empty() && ec == std::errc() && end == s.data() + s.size();
 }
 
 bool EndsWithEof(const std::string& text) {
@@ -56,13 +60,59 @@ using Groups = std::vector<std::pair<int, std::string_view>>;
 
 using Vertex = BulgeVertex;
 
+// A value as a message quotes it: its first characters, any that is not printable ASCII as its
+// byte's code, so that a damaged line reads as what it holds.
+std::string Shown(std::string_view value) {
+    constexpr size_t kShownLength = 40;
+    std::string shown;
+    for (size_t i = 0; i < value.size() && i < kShownLength; ++i) {
+        const auto c = static_cast<unsigned char>(value[i]);
+        if (c >= 0x20 && c < 0x7f) {
+            shown += static_cast<char>(c);
+        } else {
+            constexpr char kHex[] = "0123456789ABCDEF";
+            shown += "\\x";
+            shown += kHex[c >> 4];
+            shown += kHex[c & 15];
+        }
+    }
+    if (value.size() > kShownLength) shown += "...";
+    return "\"" + shown + "\"";
+}
+
+// The kinds of entity whose groups the reader reads, by the section they are in; the groups of
+// the others are passed over as they come.
+bool GroupsRead(std::string_view section, std::string_view type) {
+    if (type == "SECTION") return true;
+    if (section == "TABLES") return type == "LAYER";
+    if (section == "BLOCKS") return type == "BLOCK";
+    if (section != "ENTITIES") return false;
+    for (const std::string_view read :
+         {"LINE", "3DLINE", "CIRCLE", "ARC", "TEXT", "POLYLINE", "VERTEX", "LWPOLYLINE"})
+        if (type == read) return true;
+    return false;
+}
+
+// Whether a line reads as the name of an entity or a section: capitals, perhaps with digits.
+bool IsName(std::string_view s) {
+    const auto capital = [](char c) { return c >= 'A' && c <= 'Z'; };
+    return std::any_of(s.begin(), s.end(), capital) &&
+           std::all_of(s.begin(), s.end(), [&capital](char c) {
+               return capital(c) || (c >= '0' && c <= '9') || c == '_';
+           });
+}
+
+constexpr int kLargestGroupCode = 1071;
+
 class Reader {
   public:
-    Reader(CadDrawingData& data, bool headerOnly) : data_(data), headerOnly_(headerOnly) {}
+    Reader(CadDrawingData& data, bool headerOnly, LegacyDxfKeep* keep)
+        : data_(data), headerOnly_(headerOnly), keep_(keep) {}
 
     // Reads the file's pairs of lines, up to the blocks or the entities when only the header is
-    // asked for.
+    // asked for, or up to the first line that is not what DXF puts there.
     void Run(std::string_view text) {
+        file_ = text;
         size_t at = 0;
         const auto nextLine = [&text, &at](std::string_view& line) {
             if (at >= text.size()) return false;
@@ -75,36 +125,160 @@ class Reader {
             return true;
         };
         std::string_view codeLine, value;
-        while (nextLine(codeLine) && nextLine(value)) {
-            const int code = Integer(codeLine);
+        // The code line is checked before its value is read, so that a file whose pairs are out
+        // of step is refused also where its last line is left without a value.
+        while (nextLine(codeLine)) {
+            lastLine_ = codeLine;
+            int code = 0;
+            if (!DxfWholeNumber(codeLine, code) || code < 0 || code > kLargestGroupCode) {
+                // A pair out of step (a line missing or added) or a damaged code: what follows
+                // cannot be read as the file meant it.
+                entity_ = type_;
+                variable_ = {};
+                for (auto g = groups_.rbegin(); g != groups_.rend(); ++g)
+                    if (type_ == "SECTION" && g->first == 9) {  // the header variable it is in
+                        variable_ = g->second;
+                        break;
+                    }
+                Refuse(codeLine, " where a group code (a whole number from 0 to " +
+                                     std::to_string(kLargestGroupCode) + ") belongs");
+                return;
+            }
+            if (!nextLine(value)) break;
             if (code == 0) {
                 EndEntity();
                 if (stop_) return;
                 type_ = value;
                 groups_.clear();
+                storing_ = GroupsRead(section_, type_);
+                lightVertices_ = 0;
+                lightPassedOver_ = false;
+                continue;
+            }
+            if (!storing_) continue;
+            if (lightPassedOver_ && (code == 10 || code == 20 || code == 40 || code == 41 ||
+                                     code == 42 || code == 91)) {
+                if (code == 10) ++lightVertices_;
                 continue;
             }
             groups_.emplace_back(code, value);
+            if (keep_ && code == 10 && type_ == "LWPOLYLINE" &&
+                ++lightVertices_ - 1 > keep_->Room - keep_->Kept) {
+                // A polyline whose segments so far pass the room left stops the read before
+                // the rest of its vertices are held, when its layer (as far as read) is taken;
+                // one that is not taken has the rest of its vertices counted, not held.
+                entity_ = type_;
+                const Common c = CommonOf();
+                if (stop_ || PolylinePasses(c, lightVertices_ - 1)) return;
+                lightPassedOver_ = true;
+            }
         }
         EndEntity();
         EndPolyline();
     }
 
-    // The first number beyond what a drawing's coordinates hold, with its entity; empty when
-    // there was none.
-    const std::string& BadNumber() const { return badNumber_; }
+    // Why the file cannot be read as it is, naming the value, its line and its entity; empty
+    // when it can.
+    const std::string& Damage() const { return damage_; }
 
   private:
-    // A value as a number; one beyond the range of a coordinate is noted.
+    // The values shared by the entities: layer, paper, plane.
+    struct Common {
+        std::string layer = "0";
+        bool paper = false;
+        double n[3] = {0, 0, 1};
+    };
+
+    // The line of the file (from 1) on which the value `at` begins.
+    int64_t LineOf(std::string_view at) const {
+        const char* begin = file_.data();
+        const char* end = at.data();
+        int64_t line = 1;
+        for (const char* c = begin; c < end; ++c)
+            if (*c == '\n' ||
+                (*c == '\r' && (c + 1 == file_.data() + file_.size() || c[1] != '\n')))
+                ++line;
+        return line;
+    }
+
+    // Where a value lies, as the refusal names it: the header's variable, or the entity and
+    // its section.
+    std::string Where() const {
+        if (entity_ == "SECTION") {
+            const bool header = !groups_.empty() && groups_.front().first == 2 &&
+                                groups_.front().second == "HEADER";
+            if (!header) return "a SECTION";
+            if (!variable_.starts_with('$')) return "its header";
+            return "its header's " + std::string(variable_);
+        }
+        if (entity_.empty()) return "its first lines";
+        // A name out of the lines' step, such as a number, is quoted as it stands.
+        const bool vowel =
+            std::string_view("AEIOU").find(entity_.front()) != std::string_view::npos;
+        std::string where = !IsName(entity_) ? "the entity " + Shown(entity_)
+                            : vowel          ? "an " + std::string(entity_)
+                                             : "a " + std::string(entity_);
+        if (IsName(section_)) where += " of its " + std::string(section_) + " section";
+        return where;
+    }
+
+    // Notes the first line the reader cannot read and stops the reading there.
+    void Refuse(std::string_view value, const std::string& what, bool number = false) {
+        stop_ = true;
+        if (!damage_.empty()) return;
+        damage_ = "line " + std::to_string(LineOf(value)) + " gives " +
+                  (number ? "the number " : "") + Shown(value) + " in " + Where() + "," + what;
+    }
+
+    // A value as a number: the whole line is one (a sign, digits, a decimal point, an
+    // exponent), finite and within what a drawing holds; any other refuses the file (and gives
+    // 0 to the entity being read, which is not kept).
     double Num(std::string_view value) {
-        std::string_view digits = value;
-        if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+        const std::string_view digits = Unsigned(value);
         double v = 0;
         const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), v);
-        const bool beyond = ec == std::errc::result_out_of_range || std::fabs(v) > 1e30;
-        if (beyond && badNumber_.empty())
-            badNumber_ = "\"" + std::string(value) + "\" in its " + std::string(entity_);
-        return beyond || !std::isfinite(v) ? 0 : v;
+        const bool whole = !digits.empty() && end == digits.data() + digits.size();
+        if (whole && ec == std::errc::result_out_of_range) {
+            // Too large or too small for a double: one too small is as near to 0 as it can be.
+            const double near = std::strtod(std::string(digits).c_str(), nullptr);
+            if (std::fabs(near) < 1) return near;
+            Refuse(value, " beyond what a drawing holds", true);
+            return 0;
+        }
+        if (!whole || ec != std::errc() || std::isnan(v)) {
+            Refuse(value, " where a number belongs");
+            return 0;
+        }
+        if (!(std::fabs(v) <= 1e30)) {
+            Refuse(value, " beyond what a drawing holds", true);
+            return 0;
+        }
+        return v;
+    }
+
+    // A value as a whole number (flags, a colour, a justification, the units); any other
+    // refuses the file.
+    int Integer(std::string_view value) {
+        int v = 0;
+        if (DxfWholeNumber(value, v)) return v;
+        Refuse(value, " where a whole number belongs");
+        return 0;
+    }
+
+    // Whether a polyline of the layer it is on would pass the room left with `segments` more
+    // items; the read then stops there.
+    bool PolylinePasses(const Common& c, int64_t segments) {
+        if (!keep_ || c.paper || segments <= keep_->Room - keep_->Kept) return false;
+        if (keep_->Takes && !keep_->Takes(c.layer)) return false;
+        keep_->Kept += segments;
+        Passed();
+        return true;
+    }
+
+    void Passed() {
+        keep_->Passed = true;
+        keep_->StoppedAt = LineOf(lastLine_);
+        stop_ = true;
     }
 
     void EndEntity() {
@@ -145,7 +319,7 @@ class Reader {
 
     // The header's variables, each a group 9 followed by its values.
     void Header() {
-        std::string_view variable;
+        std::string_view& variable = variable_;
         for (const auto& [code, value] : groups_) {
             if (code == 9) {
                 variable = value;
@@ -197,12 +371,6 @@ class Reader {
         data_.EntityNames.emplace_back(std::string(name), 1);
     }
 
-    // The values shared by the entities: layer, paper, plane.
-    struct Common {
-        std::string layer = "0";
-        bool paper = false;
-        double n[3] = {0, 0, 1};
-    };
     Common CommonOf() {
         Common c;
         for (const auto& [code, value] : groups_) {
@@ -220,9 +388,19 @@ class Reader {
     }
 
     void Keep(CadEntity e, const Common& c, const ObjectAxes& axes) {
-        if (c.paper) return;  // the paper's entities are not the model's
+        if (c.paper || stop_) return;  // the paper's entities are not the model's
         e.LayerName = c.layer;
-        if (ObjectToWorld(e, axes)) data_.Layouts[0].push_back(std::move(e));
+        if (!ObjectToWorld(e, axes)) return;
+        ++modelEntities_;
+        if (keep_) {
+            if (keep_->Takes && !keep_->Takes(e.LayerName)) return;
+            const int64_t items = keep_->Items ? keep_->Items(e) : 1;
+            if (items <= 0) return;
+            keep_->Kept += items;
+            if (keep_->Kept > keep_->Room) return Passed();
+            keep_->Numbers.push_back(modelEntities_);
+        }
+        data_.Layouts[0].push_back(std::move(e));
     }
 
     void Entity(std::string_view type) {
@@ -358,6 +536,8 @@ class Reader {
                         : ObjectAxes::Of(polyline_.n[0], polyline_.n[1], polyline_.n[2]);
         vertices_.clear();
         inPolyline_ = true;
+        polyKept_ =
+            !keep_ || (!polyline_.paper && (!keep_->Takes || keep_->Takes(polyline_.layer)));
     }
 
     void AddVertex() {
@@ -375,11 +555,20 @@ class Reader {
             if (code == 70 && (Integer(value) & 16) != 0) return;  // a spline's frame point
         }
         if (!z) v.z = polyElevation_;
+        // A polyline that is not kept holds its first vertex alone, so that it is numbered
+        // among the model's entities as one that is.
+        if (!polyKept_ && !vertices_.empty()) return;
         vertices_.push_back(v);
+        // Each vertex after the first adds a segment at least (a bulge adds more).
+        if (vertices_.size() > 1)
+            PolylinePasses(polyline_, static_cast<int64_t>(vertices_.size()) - 1);
     }
 
     void LightPolyline() {
         const Common c = CommonOf();
+        // A layer named after the vertices passed over may take it after all: it passes the
+        // room then.
+        if (lightPassedOver_ && PolylinePasses(c, lightVertices_ - 1)) return;
         int flags = 0;
         double elevation = 0;
         vertices_.clear();
@@ -416,10 +605,22 @@ class Reader {
 
     CadDrawingData& data_;
     bool headerOnly_;
+    LegacyDxfKeep* keep_;
     bool stop_ = false;
-    std::string_view section_, type_, entity_;
-    std::string badNumber_;
+    std::string_view file_, lastLine_;
+    // The section being read, the entity whose groups are being read and the one whose groups
+    // are being taken in (the one before, as it is taken in when the next begins), and the
+    // header variable being read.
+    std::string_view section_, type_, entity_, variable_;
+    std::string damage_;
     Groups groups_;
+    bool storing_ = false;  // whether the groups of type_ are read
+    // The vertices of the light polyline being read, and whether those past the room are only
+    // counted (its layer not taken).
+    int64_t lightVertices_ = 0;
+    bool lightPassedOver_ = false;
+    bool polyKept_ = true;  // whether the vertices of the polyline being read are held
+    int64_t modelEntities_ = 0;
     DxfTextDecoder text_;
     std::map<std::string, std::string> layerNames_;
     Common polyline_;
@@ -433,7 +634,7 @@ class Reader {
 }  // namespace legacyreader
 
 std::unique_ptr<CadDrawingData> ReadLegacyDxf(const std::string& path, std::string& error,
-                                              bool headerOnly) {
+                                              bool headerOnly, LegacyDxfKeep* keep) {
     if (!IsReadableDrawingFile(path, legacyreader::kLargestDxf, error)) return nullptr;
     std::error_code ec;
     const uintmax_t size = std::filesystem::file_size(path, ec);
@@ -454,11 +655,16 @@ std::unique_ptr<CadDrawingData> ReadLegacyDxf(const std::string& path, std::stri
     auto data = std::make_unique<CadDrawingData>();
     data->LayoutNames = {"Model"};
     data->Layouts.emplace_back();
-    legacyreader::Reader reader(*data, headerOnly);
-    reader.Run(text);
-    if (!reader.BadNumber().empty()) {
-        error = "\"" + path + "\" is damaged: it gives the number " + reader.BadNumber() +
-                ", beyond what a drawing holds.";
+    std::string_view content(text);
+    // A byte order mark, which some writers of UTF-8 files put before the first line, and the
+    // blank lines and end-of-file mark after the EOF group are no pairs of the file.
+    if (content.starts_with("\xEF\xBB\xBF")) content.remove_prefix(3);
+    content = content.substr(0, content.find_last_not_of(" \t\r\n\x1a") + 1);
+    legacyreader::Reader reader(*data, headerOnly, keep);
+    reader.Run(content);
+    if (!reader.Damage().empty()) {
+        error = "\"" + path + "\" is damaged: " + reader.Damage() +
+                ". Correct the drawing in the program that made it and import it again.";
         return nullptr;
     }
     return data;

@@ -7,9 +7,13 @@
 
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <regex>
 
+#include "base/vbnumbers.h"
 #include "interchange/legacydxfreader.h"
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
@@ -94,6 +98,13 @@ class LegacyDxfTest : public ::testing::Test {
         const std::string path = (folder_.Path() / "entities.dxf").string();
         std::ofstream(path, std::ios::binary) << "  0\nSECTION\n  2\nENTITIES\n"
                                               << entities << "  0\nENDSEC\n  0\nEOF\n";
+        return path;
+    }
+
+    // A file of the given text, written as it stands.
+    std::string WriteText(const std::string& name, const std::string& text) {
+        const std::string path = (folder_.Path() / name).string();
+        std::ofstream(path, std::ios::binary) << text;
         return path;
     }
 
@@ -462,7 +473,8 @@ TEST_F(LegacyDxfTest, OwnReaderReadsWhatTheCadReaderReads) {
 }
 
 // The walls drawing with its lines cut, swapped and given values out of range: the import's
-// reader ends on each without a crash, and what it hands over is finite.
+// reader ends on each without a crash, and what it hands over is finite; a file it refuses is
+// refused for the value of the line it names, quoted as the line holds it.
 TEST_F(LegacyDxfTest, ScrambledGroupsNeverCrashTheOwnReader) {
     std::string text;
     {
@@ -479,9 +491,12 @@ TEST_F(LegacyDxfTest, ScrambledGroupsNeverCrashTheOwnReader) {
     const auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
     const char* values[] = {"", "-1", "1e308", "nan", "99999999999", "x", "0", "VERTEX", "SEQEND"};
     const std::string path = (folder_.Path() / "scrambled.dxf").string();
-    for (int round = 0; round < 200; ++round) {
+    int read = 0;
+    // Rounds of 30 changes, then rounds of one to three, most of which still read.
+    for (int round = 0; round < 400; ++round) {
         std::vector<std::string> scrambled = lines;
-        for (int k = 0; k < 30; ++k) {
+        const int changes = round < 200 ? 30 : 1 + round % 3;
+        for (int k = 0; k < changes; ++k) {
             const size_t i = 1 + next() % (scrambled.size() - 4);
             switch (next() % 3) {
                 case 0:
@@ -495,20 +510,34 @@ TEST_F(LegacyDxfTest, ScrambledGroupsNeverCrashTheOwnReader) {
                     break;
             }
         }
+        scrambled.insert(scrambled.end(), {"  0", "EOF"});
         std::string body;
         for (const std::string& line : scrambled) body += line + "\n";
-        std::ofstream(path, std::ios::binary) << body << "  0\nEOF\n";
+        std::ofstream(path, std::ios::binary) << body;
         std::string error;
         const std::unique_ptr<CadDrawingData> data = ReadLegacyDxf(path, error);
-        if (!data) {  // only a number beyond a drawing's refuses the file
-            EXPECT_NE(error.find("beyond what a drawing holds"), std::string::npos) << error;
+        if (!data) {
+            std::smatch named;
+            ASSERT_TRUE(std::regex_search(
+                error, named,
+                std::regex("is damaged: line ([0-9]+) gives (the number )?\"([^\"]*)\"")))
+                << error;
+            const size_t line = std::stoul(named[1]);
+            ASSERT_GE(line, 1u);
+            ASSERT_LE(line, scrambled.size());
+            std::string held = scrambled[line - 1];
+            held.erase(0, held.find_first_not_of(' '));
+            held.erase(held.find_last_not_of(' ') + 1);
+            EXPECT_EQ(named[3], held) << error;
             continue;
         }
+        ++read;
         for (const CadEntity& e : data->Layouts.front())
             for (const CadPoint& p : e.Points) {
                 ASSERT_TRUE(std::isfinite(p.X) && std::isfinite(p.Y)) << round;
             }
     }
+    EXPECT_GT(read, 0);
 }
 
 // Files the import's reader refuses, each with its reason and nothing added: cut before its EOF
@@ -525,7 +554,8 @@ TEST_F(LegacyDxfTest, DamagedFilesAreRefusedWithTheirReason) {
         {"huge.dxf",
          "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  8\n0\n 10\n1e308\n 20\n0\n 11\n1\n"
          " 21\n1\n  0\nENDSEC\n  0\nEOF\n",
-         "the number \"1e308\" in its LINE, beyond what a drawing holds"},
+         "line 10 gives the number \"1e308\" in a LINE of its ENTITIES section, beyond what a "
+         "drawing holds"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -591,7 +621,9 @@ TEST_F(LegacyDxfTest, ImportThatWouldPassTheEntityLimitAddsNothing) {
     EXPECT_FALSE(TextItems.IsCreated() && TextItems.UBound() > 0);
     ASSERT_EQ(ui.Prompts().size(), 1u);
     EXPECT_NE(ui.Prompts()[0].text.find("Nothing was added"), std::string::npos);
-    EXPECT_NE(ui.Prompts()[0].text.find("would add 10 drawing entities, and only 5 fit"),
+    // The read stops at the open polyline's third vertex, where the items pass the room.
+    EXPECT_NE(ui.Prompts()[0].text.find("read as far as its line "), std::string::npos);
+    EXPECT_NE(ui.Prompts()[0].text.find("would add 6 drawing entities, and only 5 fit"),
               std::string::npos)
         << ui.Prompts()[0].text;
     EXPECT_EQ(ui.Prompts()[0].title, "DXF Import Error encountered.");
@@ -696,6 +728,300 @@ TEST_F(LegacyDxfTest, TextsWithoutAnAlignmentPointReadAsTheCadReaderReadsThem) {
         EXPECT_EQ(mine[i].Point2, second[i]);
         EXPECT_EQ(cad[i].Point2, second[i]);
     }
+}
+
+// A line where a number or a group code belongs that is not wholly one refuses the file, naming
+// the line, what it holds and the entity, and nothing comes in: no value becomes 0 or its
+// leading digits, and a pair out of step (a line missing) is not read on as other groups.
+TEST_F(LegacyDxfTest, LinesThatAreNotWhollyNumbersRefuseTheFile) {
+    const auto lineX = [](const std::string& x) {  // the value on line 10
+        return "  0\nLINE\n  8\n0\n 10\n" + x + "\n 20\n0\n 11\n5\n 21\n5\n";
+    };
+    const auto lineCode = [](const std::string& code) {  // the code on line 9
+        return "  0\nLINE\n  8\n0\n" + code + "\nyy\n 10\n0\n 20\n0\n 11\n5\n 21\n5\n";
+    };
+    const std::string notNumber = " in a LINE of its ENTITIES section, where a number belongs";
+    const std::string notCode =
+        " in a LINE of its ENTITIES section, where a group code (a whole number from 0 to 1071) "
+        "belongs";
+    const struct Case {
+        std::string groups;
+        std::string says;
+    } cases[] = {
+        {lineX("nan"), "line 10 gives \"nan\"" + notNumber},
+        {lineX("abc"), "line 10 gives \"abc\"" + notNumber},
+        {lineX("0x10"), "line 10 gives \"0x10\"" + notNumber},
+        {lineX("12abc"), "line 10 gives \"12abc\"" + notNumber},
+        {lineX("1,5"), "line 10 gives \"1,5\"" + notNumber},
+        {lineX("+-5"), "line 10 gives \"+-5\"" + notNumber},
+        {lineX(""), "line 10 gives \"\"" + notNumber},
+        {lineX("5\v"), "line 10 gives \"5\\x0B\"" + notNumber},
+        {lineX("1e39"),
+         "line 10 gives the number \"1e39\" in a LINE of its ENTITIES section, beyond what a "
+         "drawing holds"},
+        {lineX("-inf"),
+         "line 10 gives the number \"-inf\" in a LINE of its ENTITIES section, beyond what a "
+         "drawing holds"},
+        {"  0\nCIRCLE\n  8\n0\n 10\n5\n 20\n5\n 40\nnan\n",
+         "line 14 gives \"nan\" in a CIRCLE of its ENTITIES section, where a number belongs"},
+        {lineCode("XX"), "line 9 gives \"XX\"" + notCode},
+        {lineCode(""), "line 9 gives \"\"" + notCode},
+        {lineCode("10.5"), "line 9 gives \"10.5\"" + notCode},
+        {lineCode("99999999999"), "line 9 gives \"99999999999\"" + notCode},
+        {lineCode("-1"), "line 9 gives \"-1\"" + notCode},
+        {lineCode("1072"), "line 9 gives \"1072\"" + notCode},
+        // The value of group 20 left out: the next entity's name comes where a code belongs.
+        {"  0\nLINE\n  8\n0\n 10\n5\n 20\n 11\n10\n 21\n10\n  0\nLINE\n  8\n0\n 10\n1\n 20\n1\n"
+         " 11\n2\n 21\n2\n",
+         "line 17 gives \"LINE\"" + notCode},
+        {"  0\nPOLYLINE\n  8\n0\n 66\n1\n 70\n1.5\n  0\nVERTEX\n  8\n0\n 10\n0\n 20\n0\n"
+         "  0\nVERTEX\n  8\n0\n 10\n5\n 20\n0\n  0\nSEQEND\n",
+         "line 12 gives \"1.5\" in a POLYLINE of its ENTITIES section, where a whole number "
+         "belongs"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        const std::string path = WriteEntities(c.groups);
+        DxfScanResult scan;
+        ASSERT_TRUE(ScanDxfFile(path, scan, {}));
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        EXPECT_EQ(ImportDxfEntities(Request(path, scan), Notes()), -1);
+        ASSERT_EQ(ui.Prompts().size(), 1u);
+        EXPECT_EQ(ui.Prompts()[0].text,
+                  "\"" + path + "\" is damaged: " + c.says +
+                      ". Correct the drawing in the program that made it and import it again.");
+        EXPECT_FALSE(LineItems.IsCreated() && LineItems.UBound() > 0);
+    }
+
+    // The value of a LINE's last group left out, with no ENDSEC after it: the EOF line comes
+    // where a code belongs.
+    const std::string noValue = WriteText(
+        "novalue.dxf",
+        "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  8\n0\n 10\n0\n 20\n0\n 11\n5\n 21\n  0\nEOF\n");
+    std::string error;
+    EXPECT_FALSE(ReadLegacyDxf(noValue, error));
+    EXPECT_NE(error.find("line 17 gives \"EOF\"" + notCode), std::string::npos) << error;
+
+    // The header's extents: the scan refuses the file already, and so does the import.
+    const std::string header = WriteText(
+        "header.dxf",
+        "  0\nSECTION\n  2\nHEADER\n  9\n$EXTMIN\n 10\nnan\n 20\n0\n  9\n$EXTMAX\n 10\n100\n"
+        " 20\n100\n  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n" +
+            lineX("1") + "  0\nENDSEC\n  0\nEOF\n");
+    const std::string says = "\"" + header +
+                             "\" is damaged: line 8 gives \"nan\" in its header's $EXTMIN, where a "
+                             "number belongs.";
+    DxfScanResult scan;
+    notes_.clear();
+    EXPECT_FALSE(ScanDxfFile(header, scan, Notes()));
+    ASSERT_FALSE(notes_.empty());
+    EXPECT_EQ(notes_.front().rfind("File not loaded: " + says, 0), 0u) << notes_.front();
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbOK);
+    EXPECT_EQ(ImportDxfEntities(Request(header, scan), Notes()), -1);
+    ASSERT_EQ(ui.Prompts().size(), 1u);
+    EXPECT_EQ(ui.Prompts()[0].text.rfind(says, 0), 0u) << ui.Prompts()[0].text;
+    EXPECT_FALSE(LineItems.IsCreated() && LineItems.UBound() > 0);
+}
+
+// The numbers DXF writers put down in their several ways read as the numbers they are: a '+',
+// no digit before or after the point, an exponent, one too small for a double; a '+' before a
+// code and a comment group read too, and so does a file that begins with a byte order mark and
+// ends with blank lines and an end-of-file mark after its EOF group.
+TEST_F(LegacyDxfTest, NumbersInEveryFormDxfWritesThemRead) {
+    const std::string path = WriteText(
+        "forms.dxf",
+        "\xEF\xBB\xBF  0\nSECTION\n  2\nENTITIES\n"
+        "  0\nLINE\n999\nA comment, 12abc\n  8\n0\n+10\n+5\n 20\n.5\n 11\n5.\n 21\n-0.5E+01\n"
+        " 30\n1e-400\n 31\n-0\n  0\nENDSEC\n  0\nEOF\n\n\n\x1a");
+    DxfScanResult scan;
+    ASSERT_TRUE(ScanDxfFile(path, scan, {}));
+    const DxfPlacement p = LegacyDxfPlacement(1, scan.ExtMinX, scan.ExtMinY, 0, 0);
+    ScriptedUi ui;
+    ASSERT_EQ(ImportDxfEntities(Request(path, scan), Notes()), 1) << ui.PromptLog();
+    const LineItem& line = LineItems(1);
+    EXPECT_FLOAT_EQ(line.X1, static_cast<float>(5 + p.OffsetX));
+    EXPECT_FLOAT_EQ(line.Y1, static_cast<float>(p.OffsetY - 0.5));
+    EXPECT_FLOAT_EQ(line.X2, static_cast<float>(5 + p.OffsetX));
+    EXPECT_FLOAT_EQ(line.Y2, static_cast<float>(p.OffsetY + 5));
+    EXPECT_FLOAT_EQ(line.TrimHgt, 0);
+    EXPECT_FLOAT_EQ(line.Height, 0);
+}
+
+// Every number the items of an entity would hold is checked before anything comes in: the later
+// lines of a tall text, each a line spacing below the one before, and the end points of an arc
+// whose centre and radius lie within the drawing.
+TEST_F(LegacyDxfTest, TextLinesAndArcEndsBeyondTheDrawingAddNothing) {
+    DxfScanResult none;
+    const DxfPlacement p = LegacyDxfPlacement(1, 0, 0, 0, 0);
+    // The arc's centre lies 1000 inches inside the drawing's right edge, its start 1000 beyond.
+    const double centre = kDrawingRangeInches - 1000 - p.OffsetX;
+    const struct Case {
+        std::string groups;
+        const char* says;
+    } cases[] = {
+        {"  0\nTEXT\n  8\n0\n 10\n0\n 20\n0\n 40\n9000000\n  1\nA^JB^JC\n",
+         "The text (entity 1) on layer \"0\"'s line 2 ("},
+        {"  0\nARC\n  8\n0\n 10\n" + vb::CStr(centre) + "\n 20\n0\n 40\n2000\n 50\n0\n 51\n90\n",
+         "The arc (entity 1) on layer \"0\" ("},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        const std::string path = WriteEntities(c.groups);
+        DxfScanResult scan;
+        ASSERT_TRUE(ScanDxfFile(path, scan, {}));
+        ASSERT_EQ(scan.ExtMinX, none.ExtMinX);
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        EXPECT_EQ(ImportDxfEntities(Request(path, scan), Notes()), -1);
+        ASSERT_EQ(ui.Prompts().size(), 1u);
+        EXPECT_EQ(ui.Prompts()[0].text.rfind(c.says, 0), 0u) << ui.Prompts()[0].text;
+        EXPECT_NE(ui.Prompts()[0].text.find("is beyond the drawing"), std::string::npos);
+        EXPECT_TRUE(ui.Prompts()[0].text.ends_with("Nothing was imported."));
+        EXPECT_FALSE(LineItems.IsCreated() && LineItems.UBound() > 0);
+        EXPECT_FALSE(TextItems.IsCreated() && TextItems.UBound() > 0);
+        EXPECT_EQ(DesignModified, 0);
+    }
+}
+
+// Circles and arcs of a radius larger than the design's line items take are left out, each
+// named with its radius in a message and counted in the summary, and the rest comes in; a
+// circle of the largest radius comes in, and a line of no length counts as the summary counts
+// every line taken.
+TEST_F(LegacyDxfTest, CirclesAndArcsTooLargeForTheDesignAreNamed) {
+    const std::string path = WriteEntities(
+        "  0\nCIRCLE\n  8\n0\n 10\n0\n 20\n0\n 40\n6000\n"
+        "  0\nARC\n  8\nWALLS\n 10\n0\n 20\n0\n 40\n6000\n 50\n0\n 51\n90\n"
+        "  0\nCIRCLE\n  8\n0\n 10\n0\n 20\n0\n 40\n5000\n"
+        "  0\nLINE\n  8\n0\n 10\n3\n 20\n3\n 11\n3\n 21\n3\n"
+        "  0\nLINE\n  8\n0\n 10\n0\n 20\n0\n 11\n10\n 21\n10\n");
+    DxfScanResult scan;
+    ASSERT_TRUE(ScanDxfFile(path, scan, {}));
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbOK);
+    EXPECT_EQ(ImportDxfEntities(Request(path, scan), Notes()), 2);
+    ASSERT_EQ(LineItems.UBound(), 2);
+    EXPECT_EQ(LineItems(1).Type, kShapeCircle);
+    EXPECT_FLOAT_EQ(LineItems(1).Radius, 5000);
+    EXPECT_EQ(LineItems(2).Type, kShapeLine);
+    ASSERT_EQ(ui.Prompts().size(), 1u);
+    EXPECT_EQ(ui.Prompts()[0].text.rfind(
+                  "2 circles and arcs of the DXF file were left out, as a circle or arc in a "
+                  "design has a radius of at most 5000 inches: the circle (entity 1) on layer "
+                  "\"0\", of radius 6000 inches; the arc (entity 2) on layer \"WALLS\", of "
+                  "radius 6000 inches. The rest of the drawing was imported.",
+                  0),
+              0u)
+        << ui.Prompts()[0].text;
+    for (const char* line : {"Circles = 2", "Arcs = 1", "Lines = 2",
+                             "Circles and arcs left out, of a radius above 5000 inches: 2 (not "
+                             "imported)"})
+        EXPECT_TRUE(Noted(line)) << line;
+    EXPECT_EQ(notes_.back(), "DXF Import Complete");
+}
+
+// The reader stops as soon as the entities of the layers taken pass the room the design has
+// left, so that what it holds is bounded by what a design can hold and not by the file: many
+// lines, one light polyline of many vertices, one polyline of many VERTEX entities. The
+// refusal says how far it read.
+TEST_F(LegacyDxfTest, ReadingStopsOnceTheDesignIsFull) {
+    std::string lines, light = "  0\nLWPOLYLINE\n  8\n0\n 90\n40000\n 70\n0\n",
+                       vertices = "  0\nPOLYLINE\n  8\n0\n 66\n1\n 70\n0\n";
+    for (int k = 0; k < 40000; ++k) {
+        const std::string x = std::to_string(k);
+        lines += "  0\nLINE\n  8\n0\n 10\n" + x + "\n 20\n0\n 11\n" + x + "\n 21\n1\n";
+        light += " 10\n" + x + "\n 20\n" + std::to_string(k % 2) + "\n";
+        vertices += "  0\nVERTEX\n  8\n0\n 10\n" + x + "\n 20\n" + std::to_string(k % 2) + "\n";
+    }
+    vertices += "  0\nSEQEND\n";
+    // Each file's entities begin on line 5. With room for R more, the (R + 1)th line is taken
+    // when the next begins; the polylines stop at the vertex of their (R + 1)th segment.
+    const struct Case {
+        std::string groups;
+        std::function<int64_t(int64_t room)> stoppedAt;
+    } cases[] = {
+        {lines, [](int64_t room) { return 5 + 12 * (room + 1); }},
+        {light, [](int64_t room) { return 13 + 4 * (room + 1); }},
+        {vertices, [](int64_t room) { return 13 + 8 * (room + 2); }},
+    };
+    const int64_t room = DrawingEntityRoom();
+    ASSERT_GT(room, 30000);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stoppedAt(room));
+        const std::string path = WriteEntities(c.groups);
+        DxfScanResult scan;
+        ASSERT_TRUE(ScanDxfFile(path, scan, {}));
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        notes_.clear();
+        EXPECT_EQ(ImportDxfEntities(Request(path, scan), Notes()), -1);
+        ASSERT_EQ(ui.Prompts().size(), 1u);
+        EXPECT_EQ(
+            ui.Prompts()[0].text.rfind(
+                "The DXF file, with the layers selected, read as far as its line " +
+                    std::to_string(c.stoppedAt(room)) + ", would add " + std::to_string(room + 1) +
+                    " drawing entities, and only " + std::to_string(room) + " fit",
+                0),
+            0u)
+            << ui.Prompts()[0].text;
+        EXPECT_TRUE(Noted("**WARNING**"));
+        EXPECT_FALSE(LineItems.IsCreated() && LineItems.UBound() > 0);
+
+        // The reader itself, asked to keep what fits in 20000.
+        LegacyDxfKeep keep;
+        keep.Room = 20000;
+        std::string error;
+        const std::unique_ptr<CadDrawingData> data = ReadLegacyDxf(path, error, false, &keep);
+        ASSERT_TRUE(data) << error;
+        EXPECT_TRUE(keep.Passed);
+        EXPECT_EQ(keep.StoppedAt, c.stoppedAt(20000));
+        EXPECT_LE(data->Layouts.front().size(), 20000u);
+    }
+
+    // With one layer selected only its entities are held, and the others are counted by name:
+    // many lines, and polylines of more vertices than the room, on another layer.
+    std::string mixed = lines + light + vertices;
+    for (int k = 0; k < 3; ++k) mixed += "  0\nLINE\n  8\nwalls\n 10\n0\n 20\n0\n 11\n9\n 21\n9\n";
+    const std::string path = WriteEntities(mixed);
+    const auto walls = [](const std::string& layer) { return layer == "walls"; };
+    LegacyDxfKeep keep;
+    keep.Takes = walls;
+    keep.Room = 10;
+    std::string error;
+    const std::unique_ptr<CadDrawingData> data = ReadLegacyDxf(path, error, false, &keep);
+    ASSERT_TRUE(data) << error;
+    EXPECT_FALSE(keep.Passed);
+    EXPECT_EQ(keep.Kept, 3);
+    ASSERT_EQ(data->Layouts.front().size(), 3u);
+    EXPECT_EQ(keep.Numbers, (std::vector<int64_t>{40003, 40004, 40005}));
+    EXPECT_EQ(data->EntityNames,
+              (std::vector<std::pair<std::string, int32_t>>{{"LINE", 40003}, {"POLYLINE", 2}}));
+    // A light polyline whose layer, named after its vertices, is taken passes the room.
+    LegacyDxfKeep late;
+    late.Takes = walls;
+    late.Room = 10;
+    std::string layerLast = light;
+    layerLast.replace(layerLast.find("  8\n0\n"), 7, "");
+    const std::string lateLayer =
+        WriteText("late.dxf", "  0\nSECTION\n  2\nENTITIES\n" + layerLast +
+                                  "  8\nwalls\n  0\nENDSEC\n  0\nEOF\n");
+    ASSERT_TRUE(ReadLegacyDxf(lateLayer, error, false, &late)) << error;
+    EXPECT_TRUE(late.Passed);
+    EXPECT_EQ(late.Kept, 39999);
+    DxfScanResult scan;
+    ASSERT_TRUE(ScanDxfFile(path, scan, {}));
+    DxfImportRequest selected = Request(path, scan);
+    selected.SelectedLayers = {"WALLS"};
+    ScriptedUi ui;
+    EXPECT_EQ(ImportDxfEntities(selected, Notes()), 3);
+
+    // A file larger than the reader reads is refused before it is read.
+    const std::string large = WriteText("large.dxf", "x");
+    std::filesystem::resize_file(large, (uintmax_t{128} << 20) + 1);
+    EXPECT_FALSE(ReadLegacyDxf(large, error));
+    EXPECT_NE(error.find("is larger than the 128 MB a drawing may be"), std::string::npos) << error;
+    std::filesystem::remove(large);
 }
 
 }  // namespace

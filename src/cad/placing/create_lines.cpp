@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr float kLargestRadius = 5000.0f;
-
 // A new line item of `type` under `number` on the current drawing, from the tool's anchor to its
 // last point at the tool's heights, in the new-line width, style and fill.
 LineItem NewToolLine(int16_t type, int32_t number) {
@@ -54,7 +52,7 @@ void ShowNewLine(int32_t n) {
 void AddLineItem(int16_t lineType) {
     if (lineType != kShapeCircle && AnchorX == LastPointX && AnchorY == LastPointY) return;
     if (lineType == kShapeCircle && ShapeRadius == 0) return;
-    if (ShapeRadius > kLargestRadius) return;
+    if (ShapeRadius > kLargestShapeRadius) return;
     const int32_t n = NextRecordIndex(LineItems);
     LineItem line = NewToolLine(lineType, n);
     if (line.Page != 0) {

@@ -5,9 +5,13 @@
 #include <cstdint>
 #include <string>
 
+// The largest radius (plan inches) of an item AddLineItem appends.
+inline constexpr float kLargestShapeRadius = 5000.0f;
+
 // Appends a line item of `lineType` (7 line, 8 rectangle, 9 circle, 10 ellipse, 11 arc, or a
 // copied type) unless it is refused: two equal points (except a circle), a circle of radius 0,
-// or any item while ShapeRadius is above 5000. Draws it and builds its 3D node when shown.
+// or any item while ShapeRadius is above kLargestShapeRadius. Draws it and builds its 3D node when
+// shown.
 void AddLineItem(int16_t lineType);
 // Draws new line item `n` on its drawing in its display colour, or redraws the symbol editor
 // for one made there (drawing 0), and builds its 3D node when the 3D view is shown.
