@@ -247,7 +247,8 @@ TEST_F(CadHostileTest, NestedBlockArraysStopAtTheLimitWithAMessage) {
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_LT(seconds, 5);
-    EXPECT_NE(CadLastError().find("places its blocks inside blocks more than"), std::string::npos)
+    EXPECT_NE(CadLastError().find("places its blocks, and the items in them, more than"),
+              std::string::npos)
         << CadLastError();
 }
 

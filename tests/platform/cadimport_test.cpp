@@ -4,6 +4,7 @@
 #include "platform/cadimport/cadimport.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <cmath>
 #include <filesystem>
@@ -486,6 +487,329 @@ TEST_F(CadImportTest, BlocksMultipliedPastReasonAreRefused) {
         EXPECT_EQ(circles, static_cast<size_t>(c.side * c.side));
         DXFClose(h);
     }
+}
+
+// The groups of a release 10 file with an ENTITIES section and a header that gives $EXTMIN;
+// its line 17 is the first of `entities`.
+std::string FramedEntities(const std::string& entities, const std::string& extMinX = "0") {
+    return "  0\nSECTION\n  2\nHEADER\n  9\n$EXTMIN\n 10\n" + extMinX +
+           "\n 20\n0\n  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n" + entities +
+           "  0\nENDSEC\n  0\nEOF\n";
+}
+
+// dxflib reads a group code that is not a whole number, and a number that is none, as 0, and a
+// line missing puts every group after it out of step: such a file is refused, naming the line,
+// where before a LINE (5,5)-(10,10) came as (5,5)-(0,0), or as another entity altogether. The
+// forms of numbers programs write, and dxflib reads as they mean, are read.
+TEST_F(CadImportTest, GroupsThatAreNotWhatTheirCodesSayAreRefusedNamingTheLine) {
+    // Line 17 is "  0", 21 " 10", 23 " 20", 25 " 11", 26 its x, 27 " 21", 29 the extra groups.
+    const auto lineWith = [](const std::string& x2, const std::string& extra = "") {
+        return "  0\nLINE\n  8\n0\n 10\n5\n 20\n5\n 11\n" + x2 + "\n 21\n10\n" + extra;
+    };
+    const struct Case {
+        const char* what;
+        std::string file;
+        const char* refusal;  // empty: read, the line ending at x = `x2`
+        float x2;
+    } cases[] = {
+        {"a stray pair", "  0\nLINE\n  8\n0\n 10\n5\n 20\n5\nXX\nyy\n 11\n10\n 21\n10\n",
+         "line 25 should give a group code, a whole number, but gives \"XX\"", 0},
+        {"a blank group code", "  0\nLINE\n  8\n0\n 10\n5\n 20\n5\n\nyy\n 11\n10\n 21\n10\n",
+         "line 25 should give a group code, a whole number, but gives nothing", 0},
+        {"a value line missing",
+         "  0\nLINE\n  8\n0\n 10\n5\n 20\n 11\n10\n 21\n10\n  0\nLINE\n  8\n0\n 10\n1\n 20\n1\n"
+         " 11\n2\n 21\n2\n",
+         "line 29 should give a group code, a whole number, but gives \"LINE\"", 0},
+        {"a group code with a fraction", lineWith("10", " 10.5\n1\n"),
+         "line 29 should give a group code, a whole number, but gives \"10.5\"", 0},
+        {"a group code in powers of ten", lineWith("10", "1e1\n1\n"), "line 29 should give", 0},
+        {"a group code below 0", lineWith("10", " -1\n1\n"),
+         "line 29 gives the group code \"-1\", which DXF files do not have", 0},
+        {"a group code above the highest", lineWith("10", "1072\n1\n"), "the group code \"1072\"",
+         0},
+        // strtol gives 2^32 + 10, which dxflib reads as group 10.
+        {"a group code beyond 32 bits", lineWith("10", "4294967306\n1\n"),
+         "the group code \"4294967306\"", 0},
+        {"a coordinate of letters", lineWith("abc"),
+         "line 26 gives \"abc\" where group 11 needs a number", 0},
+        {"a coordinate not a number", lineWith("nan"), "line 26 gives \"nan\" where group 11", 0},
+        {"an infinite coordinate", lineWith("inf"), "line 26 gives \"inf\" where group 11", 0},
+        {"a coordinate of digits and letters", lineWith("12abc"), "gives \"12abc\" where group 11",
+         0},
+        {"a coordinate in hexadecimal", lineWith("0x10"), "gives \"0x10\" where group 11", 0},
+        {"an empty coordinate", lineWith(""), "line 26 gives nothing where group 11 needs a number",
+         0},
+        {"a text height of letters", "  0\nTEXT\n  8\n0\n 10\n1\n 20\n2\n 40\nabc\n  1\nStage\n",
+         "line 26 gives \"abc\" where group 40 needs a number", 0},
+        {"an arc angle not a number",
+         "  0\nARC\n  8\n0\n 10\n5\n 20\n5\n 40\n2\n 50\nnan\n 51\n90\n",
+         "line 28 gives \"nan\" where group 50", 0},
+        {"a bulge infinite",
+         "  0\nLWPOLYLINE\n  8\n0\n 90\n2\n 10\n0\n 20\n0\n 42\ninf\n 10\n10\n 20\n0\n",
+         "line 28 gives \"inf\" where group 42", 0},
+        {"an old 3DLINE's end of letters",
+         "  0\n3DLINE\n  8\n0\n 10\n1\n 20\n2\n 11\nabc\n 21\n4\n",
+         "line 26 gives \"abc\" where group 11", 0},
+        {"a colour with a fraction", lineWith("10", " 62\n1.5\n"),
+         "line 30 gives \"1.5\" where group 62 needs a whole number", 0},
+        {"a colour beyond 32 bits", lineWith("10", " 62\n99999999999\n"),
+         "gives \"99999999999\" where group 62 needs a whole number from -2147483648 to "
+         "2147483647",
+         0},
+        {"a decimal comma", lineWith("1,5"), "", 1.5f},
+        {"a sign, blanks and a bare point", lineWith("  +2.  "), "", 2},
+        {"a point first", lineWith(".5"), "", 0.5f},
+        {"powers of ten", lineWith("1E1"), "", 10},
+        {"a whole number written with a fraction of zeros", lineWith("3", " 62\n     1.00\n"), "",
+         3},
+        {"a comment", lineWith("4", "999\nnot a number\n"), "", 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = PathOf("groups.dxf");
+        std::ofstream(path, std::ios::binary) << FramedEntities(c.file);
+        const int32_t h = DXFCreate(path);
+        if (*c.refusal != '\0') {
+            EXPECT_EQ(h, 0);
+            EXPECT_NE(CadLastError().find(c.refusal), std::string::npos) << CadLastError();
+            EXPECT_NE(CadLastError().find("Save the drawing again"), std::string::npos);
+            continue;
+        }
+        ASSERT_NE(h, 0) << CadLastError();
+        const std::vector<CadEntity> all = All(h);
+        ASSERT_EQ(all.size(), 1u);
+        EXPECT_TRUE(PointNear(all[0].Point2, c.x2, 10));
+        DXFClose(h);
+    }
+    // The header is checked as the entities are; a file beginning with the UTF-8 mark, or
+    // whose lines end in a carriage return and a line feed, is read.
+    const std::string path = PathOf("header.dxf");
+    std::ofstream(path, std::ios::binary) << FramedEntities(lineWith("10"), "abc");
+    EXPECT_EQ(DXFCreate(path), 0);
+    EXPECT_NE(CadLastError().find("line 8 gives \"abc\" where group 10"), std::string::npos)
+        << CadLastError();
+    std::string windows;
+    for (const char c : "\xEF\xBB\xBF" + FramedEntities(lineWith("7"))) {
+        if (c == '\n') windows += '\r';
+        if (c != '\0') windows += c;
+    }
+    std::ofstream(path, std::ios::binary) << windows;
+    const int32_t h = DXFCreate(path);
+    ASSERT_NE(h, 0) << CadLastError();
+    ASSERT_EQ(All(h).size(), 1u);
+    EXPECT_TRUE(PointNear(All(h)[0].Point2, 7, 10));
+}
+
+// dxflib sizes and clears an array of the count an LWPOLYLINE or SPLINE gives: a count far above
+// the points that follow took minutes on a file of such polylines (and a SPLINE that counts more
+// knots than it gives took knots of 0). Such an entity is refused, as one whose count is too
+// small already was; one of more points than an entity may have says so.
+TEST_F(CadImportTest, CountsOtherThanThePointsThatFollowAreRefused) {
+    const auto polyline = [](int count, int points) {
+        std::string groups = "  0\nLWPOLYLINE\n  8\n0\n 90\n" + std::to_string(count) + "\n";
+        for (int i = 0; i < points; ++i)
+            groups += " 10\n" + std::to_string(i) + "\n 20\n" + std::to_string(i % 2) + "\n";
+        return groups;
+    };
+    std::string many;
+    for (int i = 0; i < 200; ++i) many += polyline(1000000, 2);
+    const struct Case {
+        const char* what;
+        std::string file;
+        const char* refusal;  // empty: read
+    } cases[] = {
+        {"polylines counting a million points and giving two", many,
+         "is damaged: its LWPOLYLINE at line 18 counts 1000000 points but gives 2"},
+        {"one point fewer than counted", polyline(3, 2), "counts 3 points but gives 2"},
+        {"a spline counting a knot more than it gives",
+         "  0\nSPLINE\n  8\n0\n 70\n8\n 71\n3\n 72\n9\n 73\n4\n 74\n0\n 40\n0\n 40\n0\n 40\n0\n"
+         " 40\n0\n 40\n1\n 40\n1\n 40\n1\n 40\n1\n 10\n0\n 20\n0\n 10\n1\n 20\n1\n 10\n2\n 20\n0\n"
+         " 10\n3\n 20\n1\n",
+         "its SPLINE at line 18 counts 9 knots but gives 8"},
+        {"the count given twice", "  0\nLWPOLYLINE\n  8\n0\n 90\n1\n 90\n2\n 10\n0\n 20\n0\n",
+         "its LWPOLYLINE at line 23 counts its points twice"},
+        {"a coordinate before the first point",
+         "  0\nLWPOLYLINE\n  8\n0\n 90\n1\n 20\n5\n 10\n0\n 20\n0\n",
+         "its LWPOLYLINE at line 23 gives a value of its points before the first of them"},
+        {"more points than an entity may have", polyline(1000001, 1000001),
+         "cannot be imported: its LWPOLYLINE at line 18 has 1000001 points, more than the 1000000 "
+         "one entity may have"},
+        {"as many points as counted", polyline(3, 3), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = PathOf("counts.dxf");
+        std::ofstream(path, std::ios::binary) << FramedEntities(c.file);
+        const int32_t h = DXFCreate(path);
+        if (*c.refusal != '\0') {
+            EXPECT_EQ(h, 0);
+            EXPECT_NE(CadLastError().find(c.refusal), std::string::npos) << CadLastError();
+            continue;
+        }
+        ASSERT_NE(h, 0) << CadLastError();
+        const std::vector<CadEntity> all = All(h);
+        ASSERT_EQ(all.size(), 1u);
+        EXPECT_EQ(all[0].PointCount, 3);
+        DXFClose(h);
+    }
+}
+
+// Blocks are placed whole or the drawing is refused, naming the block: before, a block inserting
+// itself was placed 16 times over and read as complete, blocks nested deeper than 16 were left
+// out, arrays were cut to 1000 columns and rows, an insert of a block the file lacks was passed
+// over, and a million placements of an array of empty blocks never ended. An array of 0 columns
+// or rows places one, as a scale of 0 is read as 1, as the programs that write them mean.
+TEST_F(CadImportTest, BlocksThatCannotBePlacedWholeAreRefusedNamingThem) {
+    using Writer = DxfDrawingFile::Writer;
+    struct BlockSpec {
+        std::string name;
+        Writer entities;
+    };
+    const auto insert = [](const std::string& block, double x = 0, int cols = 1, int rows = 1,
+                           double scale = 1) -> Writer {
+        return [=](DL_Dxf& dxf, DL_WriterA& w) {
+            dxf.writeInsert(w, DL_InsertData(block, x, 0, 0, scale, scale, 1, 0, cols, rows, 2, 2),
+                            OnLayer("0"));
+        };
+    };
+    const auto both = [](Writer a, Writer b) -> Writer {
+        return [=](DL_Dxf& dxf, DL_WriterA& w) {
+            a(dxf, w);
+            b(dxf, w);
+        };
+    };
+    const Writer seat = [](DL_Dxf& dxf, DL_WriterA& w) {
+        dxf.writeLine(w, DL_LineData(0, 0, 0, 1, 0, 0), OnLayer("0"));
+    };
+    const Writer nothing = [](DL_Dxf&, DL_WriterA&) {};
+    // `levels` blocks L0, L1, ..., each inserting the next one unit to the right; the last
+    // holds the seat.
+    const auto nested = [&](int levels) {
+        std::vector<BlockSpec> blocks;
+        for (int i = 0; i + 1 < levels; ++i)
+            blocks.push_back({"L" + std::to_string(i), insert("L" + std::to_string(i + 1), 1)});
+        blocks.push_back({"L" + std::to_string(levels - 1), seat});
+        return blocks;
+    };
+    const struct Case {
+        const char* what;
+        std::vector<BlockSpec> blocks;
+        Writer entities;
+        const char* refusal;  // empty: read, `seats` lines, the last ending at x = `lastX`
+        size_t seats;
+        float lastX;
+    } cases[] = {
+        {"a block inserting itself",
+         {{"SELF", both(seat, insert("SELF", 2))}},
+         insert("SELF"),
+         "is damaged: its block \"SELF\" holds an insert of itself",
+         0,
+         0},
+        {"two blocks inserting each other",
+         {{"A", both(seat, insert("B", 0))}, {"B", both(seat, insert("A", 1))}},
+         insert("A"),
+         "its block \"A\" inserts itself through block \"B\"",
+         0,
+         0},
+        {"a block the file does not define",
+         {{"SEAT", seat}},
+         both(insert("SEAT"), insert("NOPE")),
+         "inserts the block \"NOPE\", which it does not define",
+         0,
+         0},
+        {"blocks nested 101 deep", nested(101), insert("L0"),
+         "places blocks inside blocks more than 100 deep (block \"L100\"", 0, 0},
+        {"an array of fewer than no rows",
+         {{"SEAT", seat}},
+         insert("SEAT", 0, 3, -2),
+         "its insert of block \"SEAT\" gives -2 rows",
+         0,
+         0},
+        {"a million arrays of a million empty blocks",
+         {{"OUT", insert("IN", 0, 1000, 1000)}, {"IN", nothing}},
+         insert("OUT", 0, 1000, 1000),
+         "places its blocks, and the items in them, more than 2000000 times",
+         0,
+         0},
+        {"blocks nested 100 deep", nested(100), insert("L0"), "", 1, 100},
+        {"an array of 2000 columns",
+         {{"SEAT", seat}},
+         insert("SEAT", 0, 2000, 1),
+         "",
+         2000,
+         2 * 1999 + 1},
+        {"an array of 0 columns", {{"SEAT", seat}}, insert("SEAT", 5, 0, 1), "", 1, 6},
+        {"a scale of 0", {{"SEAT", seat}}, insert("SEAT", 5, 1, 1, 0), "", 1, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = PathOf("blocks.dxf");
+        {
+            DxfDrawingFile f(path, DL_Codes::AC1015, 1, {{"0"}});
+            for (const BlockSpec& b : c.blocks) f.Block(b.name, 0, 0, b.entities);
+            f.Entities(c.entities);
+        }
+        const int32_t h = DXFCreate(path);
+        if (*c.refusal != '\0') {
+            EXPECT_EQ(h, 0);
+            EXPECT_NE(CadLastError().find(c.refusal), std::string::npos) << CadLastError();
+            continue;
+        }
+        ASSERT_NE(h, 0) << CadLastError();
+        const std::vector<CadEntity> all = All(h);
+        ASSERT_EQ(all.size(), c.seats);
+        EXPECT_TRUE(all.back().FromBlock);
+        EXPECT_TRUE(PointNear(all.back().Point2, c.lastX, 0));
+        DXFClose(h);
+    }
+}
+
+// The peak memory of the process, in kB, since the last ResetPeakMemory; -1 where the system
+// does not tell it.
+long PeakMemorySinceReset() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+    return -1;
+}
+bool ResetPeakMemory() {
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+    return static_cast<bool>(clear.flush());
+}
+
+// The entities past the most a drawing may hand over are not kept on the way to refusing it:
+// before, every one was, and 780000 lines took 290 MB more than 260000 did (a file of 24 MB,
+// 600 MB). Now the memory grows by little more than the file's own text.
+TEST_F(CadImportTest, DrawingOfTooManyEntitiesIsRefusedWithoutKeepingThemAll) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer keeps freed memory";
+#endif
+    const std::string line = "0\nLINE\n";  // from (0, 0) to (0, 0)
+    const auto growth = [&](size_t lines, size_t& bytes) -> long {
+        std::string body;
+        body.reserve(lines * line.size());
+        for (size_t i = 0; i < lines; ++i) body += line;
+        const std::string text = FramedEntities(body);
+        bytes = text.size();
+        const std::string path = PathOf("many.dxf");
+        std::ofstream(path, std::ios::binary) << text;
+        // What earlier reads freed goes back to the system, so that this one's peak is its own.
+        ::malloc_trim(0);
+        if (!ResetPeakMemory()) return -1;
+        const long before = PeakMemorySinceReset();
+        if (before < 0) return -1;
+        EXPECT_EQ(DXFCreate(path), 0);
+        EXPECT_NE(CadLastError().find("holds more than 250000 entities"), std::string::npos)
+            << CadLastError();
+        return PeakMemorySinceReset() - before;
+    };
+    size_t fewBytes = 0, manyBytes = 0;
+    const long few = growth(260000, fewBytes);
+    const long many = growth(780000, manyBytes);
+    if (few < 0 || many < 0) GTEST_SKIP() << "the system does not tell the peak memory";
+    EXPECT_LT(many - few, static_cast<long>(2 * (manyBytes - fewBytes) / 1024) + 32 * 1024)
+        << "kB: " << few << " for " << fewBytes << " bytes, " << many << " for " << manyBytes;
 }
 
 TEST_F(CadImportTest, SvgIsRefusedUntilAReaderIsInstalled) {

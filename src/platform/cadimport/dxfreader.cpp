@@ -1,20 +1,28 @@
-// The DXF reader of the CAD-import library, over dxflib: the file is first read whole (a file
-// cut short before its EOF group is refused), dxflib parses it, and the collected
-// entities are exploded: inserts of blocks (nested, with arrays) through their transforms,
-// polyline bulges into arcs of points, splines and elliptical arcs into points.
+// The DXF reader of the CAD-import library, over dxflib: the file is first read whole and its
+// groups checked (a file cut short before its EOF group, a group code or a number that is none,
+// a count other than the points that follow are refused), dxflib parses it, and the collected
+// entities are exploded: inserts of blocks (nested, with arrays) through their transforms, a
+// block that cannot be placed whole refusing the drawing, polyline bulges into arcs of points,
+// splines and elliptical arcs into points.
 #include <dxflib/dl_codes.h>
 #include <dxflib/dl_creationadapter.h>
 #include <dxflib/dl_dxf.h>
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <numbers>
+#include <string>
+#include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "platform/cadimport/cadgeometry.h"
 #include "platform/cadimport/cadimport.h"
@@ -24,16 +32,19 @@ namespace {
 
 constexpr uint32_t kByLayer = 0x2000000;
 constexpr uint32_t kByBlock = 0x3000000;
-constexpr int kDeepestInsert = 16;
+// Blocks are placed inside blocks to at most this depth: a drawing that nests them deeper is
+// refused rather than drawn without its deepest blocks.
+constexpr int kDeepestInsert = 100;
 // Blocks placed by large arrays, or nested arrays, could multiply without end: a drawing that
 // holds more entities than this once its blocks are placed is refused.
 constexpr size_t kMostEntities = 250000;  // a design holds 31000
 // The same for the points of those entities: blocks of curves placed with unequal scales (whose
 // curves become points) could take gigabytes before the entities reached their limit.
 constexpr size_t kMostPoints = 8000000;
-// Blocks that hold only inserts place nothing, but nested arrays of them multiply the work
-// without end: every item of a block visited through an insert counts, and a drawing whose
-// blocks take more visits than this is refused.
+// Blocks that hold only inserts, or nothing, place nothing, but nested arrays of them multiply
+// the work without end: every placement of a block (each column and row of an array) and every
+// item of a block visited through one counts, and a drawing whose blocks take more visits than
+// this is refused.
 constexpr size_t kMostVisits = 2000000;
 // A larger file would keep the reader busy for more than a few seconds.
 constexpr uintmax_t kLargestFile = uintmax_t{24} << 20;
@@ -117,15 +128,16 @@ struct Insert {
     double colSpacing = 0, rowSpacing = 0;
 };
 
+// An entity, or an insert of a block; the insert apart, as most items are entities.
 struct Item {
-    bool isInsert = false;
     CadEntity entity;
-    Insert insert;
+    std::unique_ptr<Insert> insert;
 };
 
 struct Block {
     double baseX = 0, baseY = 0;
     std::vector<Item> items;
+    size_t entities = 0;  // of the items, those that are no insert
 };
 
 using Vertex = BulgeVertex;
@@ -134,7 +146,7 @@ class DxfCollector : public DL_CreationAdapter {
   public:
     CadDrawingData data;
     std::map<std::string, Block> blocks;
-    std::vector<Item> model;
+    Block model;  // the ENTITIES section
 
     void addLayer(const DL_LayerData& layer) override {
         CadLayerInfo info;
@@ -153,7 +165,7 @@ class DxfCollector : public DL_CreationAdapter {
         b = Block{};
         b.baseX = block.bpx;
         b.baseY = block.bpy;
-        current_ = &b.items;
+        current_ = &b;
         inBlock_ = true;
     }
     void endBlock() override {
@@ -389,8 +401,8 @@ class DxfCollector : public DL_CreationAdapter {
         Finish();
         Count("INSERT");
         Item item;
-        item.isInsert = true;
-        Insert& in = item.insert;
+        item.insert = std::make_unique<Insert>();
+        Insert& in = *item.insert;
         in.block = d.name;
         in.layer = EntityLayerNamed(attributes.getLayer());
         in.colour = DxfColour(attributes.getColor(), attributes.getColor24());
@@ -400,15 +412,18 @@ class DxfCollector : public DL_CreationAdapter {
         in.x = d.ipx;
         in.y = d.ipy;
         in.z = d.ipz;
+        // A scale the file leaves out is 1; one of 0, which no insert can have, is read as
+        // left out, as the programs that write it mean (and other readers take it).
         in.sx = d.sx == 0 ? 1 : d.sx;
         in.sy = d.sy == 0 ? 1 : d.sy;
         in.angle = d.angle;
         in.axes = Axes();
-        in.cols = std::clamp(d.cols, 1, 1000);
-        in.rows = std::clamp(d.rows, 1, 1000);
+        // The same for an array's count of 0; the placing refuses a count below 0.
+        in.cols = d.cols == 0 ? 1 : d.cols;
+        in.rows = d.rows == 0 ? 1 : d.rows;
         in.colSpacing = d.colSp;
         in.rowSpacing = d.rowSp;
-        current_->push_back(std::move(item));
+        Keep(std::move(item));
     }
 
     void EndOldLine() {
@@ -418,7 +433,7 @@ class DxfCollector : public DL_CreationAdapter {
         oldLine_.PointCount = 2;
         Item item;
         item.entity = std::move(oldLine_);
-        current_->push_back(std::move(item));
+        Keep(std::move(item));
     }
 
     // Ends a polyline or spline still being collected.
@@ -509,7 +524,16 @@ class DxfCollector : public DL_CreationAdapter {
         if (finish) Finish();
         Item item;
         item.entity = std::move(e);
-        current_->push_back(std::move(item));
+        Keep(std::move(item));
+    }
+
+    // Every entity of the model, or of a block, becomes one entity each time it is placed: the
+    // entities past the most a drawing may hand over are not kept, as the placing refuses the
+    // drawing at them anyway, so that a file of a million lines does not take hundreds of
+    // megabytes first.
+    void Keep(Item item) {
+        if (!item.insert && ++current_->entities > kMostEntities + 1) return;
+        current_->items.push_back(std::move(item));
     }
 
     void SetRoundCurve(CadEntity& e, double cx, double cy, double cz, double r, double a1,
@@ -534,7 +558,7 @@ class DxfCollector : public DL_CreationAdapter {
     std::map<std::string, size_t> layerIndex_;
     DxfTextDecoder text_;
     std::map<std::string, std::string> layerNames_;  // raw name to decoded
-    std::vector<Item>* current_ = &model;
+    Block* current_ = &model;
     bool inBlock_ = false;
     CadEntity polyline_;
     bool polyClosed_ = false;
@@ -562,42 +586,135 @@ class Exploder {
         for (const CadLayerInfo& layer : c.data.Layers) layerColours_[layer.Name] = layer.Color;
     }
 
+    // The items of a layout: the ENTITIES section (no block, `block` nullptr) or a layout's own
+    // block, which a block inserting it would place inside itself.
+    void RunLayout(const std::vector<Item>& items, const std::string* block, bool allPaper) {
+        chain_.clear();
+        if (block) chain_.push_back(block);
+        Run(items, Affine(), nullptr, 0, false, allPaper);
+    }
+
+    // What stopped the placing of the blocks, as the rest of a sentence that begins with the
+    // file's name; "" when nothing did.
+    std::string Fault() const {
+        const std::string fix =
+            " Save the drawing again in the program that made it, then import it again.";
+        switch (stop_) {
+            case Stop::None:
+                break;
+            case Stop::Missing:
+                return "inserts the block \"" + stopBlock_ +
+                       "\", which it does not define, so the drawing is not whole. Save it again "
+                       "with its blocks (binding any external references) in the program that "
+                       "made it, then import it again.";
+            case Stop::Recursive:
+                return "is damaged: its block \"" + stopBlock_ + "\" " + stopDetail_ +
+                       ", so it would be placed inside itself without end. Remove that insert "
+                       "from the block in the program that made the drawing, then import it "
+                       "again.";
+            case Stop::TooDeep:
+                return "places blocks inside blocks more than " + std::to_string(kDeepestInsert) +
+                       " deep (block \"" + stopBlock_ +
+                       "\" lies deeper): it cannot be imported. Explode some of the nested "
+                       "blocks in the program that made it, then import it again.";
+            case Stop::NegativeArray:
+                return "is damaged: its insert of block \"" + stopBlock_ + "\" " + stopDetail_ +
+                       "." + fix;
+        }
+        if (tooMany)
+            return "places its blocks, and the items in them, more than " +
+                   std::to_string(kMostVisits) +
+                   " times (large or nested arrays of inserts): it cannot be imported. Explode "
+                   "or purge the nested blocks in the program that made it, then import it "
+                   "again.";
+        if (tooManyPoints)
+            return "draws more than " + std::to_string(kMostPoints) +
+                   " points once its blocks are placed (the curves of blocks placed with unequal "
+                   "scales are drawn as points): it cannot be imported. Explode or simplify "
+                   "those blocks in the program that made it, then import it again.";
+        if (full)
+            return "holds more than " + std::to_string(kMostEntities) +
+                   " entities once its blocks are placed: it cannot be imported. Save only the "
+                   "part of the drawing you need (a floor, the stage area) as a file of its own "
+                   "and import that.";
+        return {};
+    }
+
+  private:
     // Items at depth 0 go to the model or the paper by their own flag (or all to the paper).
     void Run(const std::vector<Item>& items, const Affine& m, const Insert* parent, int depth,
              bool fromBlock, bool allPaper = false) {
         for (const Item& item : items) {
             if (Stopped()) return;
-            if (depth > 0 && ++visits_ > kMostVisits) {
-                tooMany = true;
-                return;
-            }
+            if (depth > 0 && !Visit()) return;
             if (depth == 0)
-                out_ = allPaper || (item.isInsert ? item.insert.paper : item.entity.InPaperSpace)
+                out_ = allPaper || (item.insert ? item.insert->paper : item.entity.InPaperSpace)
                            ? &paper_
                            : &model_;
-            if (!item.isInsert) {
+            if (!item.insert) {
                 Emit(item.entity, m, parent, fromBlock);
                 continue;
             }
-            const Insert in = Effective(item.insert, parent);
-            const auto block = c_.blocks.find(in.block);
-            if (block == c_.blocks.end() || depth >= kDeepestInsert) continue;
+            const Insert in = Effective(*item.insert, parent);
+            const auto* block = Placeable(in, depth);
+            if (!block) return;
+            const double a = in.angle * std::numbers::pi / 180;
+            const double cosA = std::cos(a), sinA = std::sin(a);
+            chain_.push_back(&block->first);
             for (int col = 0; col < in.cols && !Stopped(); ++col)
-                for (int row = 0; row < in.rows && !Stopped(); ++row) {
-                    const double a = in.angle * std::numbers::pi / 180;
+                for (int row = 0; row < in.rows && Visit(); ++row) {
                     const double ox = col * in.colSpacing, oy = row * in.rowSpacing;
                     const Affine place =
                         in.axes.Plane(in.z) *
-                        Affine::Translate(in.x + ox * std::cos(a) - oy * std::sin(a),
-                                          in.y + ox * std::sin(a) + oy * std::cos(a)) *
+                        Affine::Translate(in.x + ox * cosA - oy * sinA,
+                                          in.y + ox * sinA + oy * cosA) *
                         Affine::Rotate(a) * Affine::Scale(in.sx, in.sy) *
                         Affine::Translate(-block->second.baseX, -block->second.baseY);
                     Run(block->second.items, m * place, &in, depth + 1, true);
                 }
+            chain_.pop_back();
         }
     }
 
-  private:
+    // Counts one visit; false (and the placing stopped) past the most a drawing may take.
+    bool Visit() {
+        if (Stopped()) return false;
+        if (++visits_ > kMostVisits) tooMany = true;
+        return !tooMany;
+    }
+
+    // The insert's block (its name and its items) when it can be placed whole here; nullptr,
+    // with the fault noted, when it is not defined, lies among the blocks it would be placed
+    // inside, would lie deeper than blocks may nest, or is placed by an array of fewer than no
+    // columns or rows.
+    const std::pair<const std::string, Block>* Placeable(const Insert& in, int depth) {
+        const auto block = c_.blocks.find(in.block);
+        Stop stop = Stop::None;
+        if (block == c_.blocks.end()) {
+            stop = Stop::Missing;
+        } else if (const auto self = std::find(chain_.begin(), chain_.end(), &block->first);
+                   self != chain_.end()) {
+            stop = Stop::Recursive;
+            if (self + 1 == chain_.end()) {
+                stopDetail_ = "holds an insert of itself";
+            } else {
+                stopDetail_ = "inserts itself through block";
+                for (auto b = self + 1; b != chain_.end(); ++b)
+                    stopDetail_ += (b == self + 1 ? " \"" : ", \"") + **b + "\"";
+            }
+        } else if (depth >= kDeepestInsert) {
+            stop = Stop::TooDeep;
+        } else if (in.cols < 0 || in.rows < 0) {
+            stop = Stop::NegativeArray;
+            stopDetail_ = "gives " + std::to_string(in.cols < 0 ? in.cols : in.rows) +
+                          (in.cols < 0 ? " columns" : " rows");
+        }
+        if (stop == Stop::None) return &*block;
+        stop_ = stop;
+        stopBlock_ = in.block;
+        return nullptr;
+    }
+
     // The insert with the layer and colour its own parent gives it (layer 0, BYBLOCK).
     Insert Effective(Insert in, const Insert* parent) const {
         if (parent) {
@@ -621,68 +738,242 @@ class Exploder {
         if (!m.IsIdentity() && !TransformEntity(e, m)) return;
         points_ += e.Points.size();
         out_->push_back(std::move(e));
-        full = model_.size() + paper_.size() >= kMostEntities;
+        full = model_.size() + paper_.size() > kMostEntities;
         tooManyPoints = points_ > kMostPoints;
     }
 
-  public:
-    bool Stopped() const { return full || tooMany || tooManyPoints; }
+    bool Stopped() const { return full || tooMany || tooManyPoints || stop_ != Stop::None; }
+
+    // Why an insert's block could not be placed.
+    enum class Stop { None, Missing, Recursive, TooDeep, NegativeArray };
 
     bool full = false;
     bool tooMany = false;        // the blocks took more visits than a drawing may
     bool tooManyPoints = false;  // the entities hold more points than a drawing may
+    Stop stop_ = Stop::None;
+    std::string stopBlock_;   // the block of the insert that could not be placed
+    std::string stopDetail_;  // what was wrong with it
 
-  private:
     const DxfCollector& c_;
     std::vector<CadEntity>& model_;
     std::vector<CadEntity>& paper_;
     std::vector<CadEntity>* out_ = &model_;
     std::map<std::string, uint32_t> layerColours_;
+    std::vector<const std::string*> chain_;  // the blocks being placed, outermost first
     size_t visits_ = 0;
     size_t points_ = 0;  // of the entities placed
 };
 
-// dxflib keeps the vertices of an LWPOLYLINE, the knots, control and fit points of a SPLINE and
-// the vertices of a LEADER in arrays sized by the count group the entity gives first, and does
-// not check them: a count missing, repeated or smaller than the points that follow would have it
-// write past its arrays. Such a file is refused before dxflib reads it. The description of the
-// first unsafe entity, or "" when there is none.
-std::string UnsafeGroups(const std::string& text) {
+// What the value of a group is, by the ranges of group codes the DXF format gives each kind.
+enum class DxfValueKind { Text, Real, Whole, LongWhole };
+
+DxfValueKind DxfValueKindOf(long code) {
+    const auto in = [code](long first, long last) { return code >= first && code <= last; };
+    if (in(10, 59) || in(110, 149) || in(210, 239) || in(460, 469) || in(1010, 1059))
+        return DxfValueKind::Real;
+    if (in(160, 169)) return DxfValueKind::LongWhole;
+    if (in(60, 79) || in(90, 99) || in(170, 179) || in(270, 299) || in(370, 389) || in(400, 409) ||
+        in(420, 429) || in(440, 459) || in(1060, 1071))
+        return DxfValueKind::Whole;
+    return DxfValueKind::Text;
+}
+
+std::string_view DxfBlanksTrimmed(std::string_view text) {
+    const size_t first = text.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+}
+
+// Whether the text is a whole number, a sign allowed; `value` is it, or LLONG_MAX when it has
+// more digits than a 64-bit number holds.
+bool IsDxfWholeNumber(std::string_view text, long long& value) {
+    size_t at = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
+    if (at == text.size()) return false;
+    const bool negative = text[0] == '-';
+    value = 0;
+    for (; at < text.size(); ++at) {
+        if (!std::isdigit(static_cast<unsigned char>(text[at]))) return false;
+        if (value > (LLONG_MAX - 9) / 10) {
+            value = LLONG_MAX;
+        } else if (value != LLONG_MAX) {
+            value = value * 10 + (text[at] - '0');
+        }
+    }
+    if (negative && value != LLONG_MAX) value = -value;
+    return true;
+}
+
+// Whether the text is a number as dxflib reads one whole: digits with a decimal point (or the
+// comma some programs write in its place, which dxflib reads as one) and an exponent; not a
+// name such as "nan" or "inf", hexadecimal or trailing letters, which it would read as 0 or as
+// the digits before them.
+bool IsDxfRealNumber(std::string_view text) {
+    size_t at = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
+    const auto digits = [&] {
+        const size_t from = at;
+        while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]))) ++at;
+        return at - from;
+    };
+    size_t mantissa = digits();
+    if (at < text.size() && (text[at] == '.' || text[at] == ',')) {
+        ++at;
+        mantissa += digits();
+    }
+    if (mantissa == 0) return false;
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        ++at;
+        if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+        if (digits() == 0) return false;
+    }
+    return at == text.size();
+}
+
+// A line of the file as a message quotes it: its first 40 characters, those that are no
+// printable character written by their number.
+std::string DxfLineShown(std::string_view line) {
+    if (line.empty()) return "nothing";
+    std::string shown = "\"";
+    for (const char c : line.substr(0, 40)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7F) {
+            shown += c;
+        } else {
+            constexpr std::string_view hex = "0123456789ABCDEF";
+            shown += std::string("\\x") + hex[byte >> 4] + hex[byte & 15];
+        }
+    }
+    return shown + (line.size() > 40 ? "...\"" : "\"");
+}
+
+// The group codes of the DXF format run from 0 to 1071 (999 a comment, from 1000 extended data).
+constexpr long kHighestGroupCode = 1071;
+// dxflib reads each line into a buffer of DL_DXF_MAXLINE bytes: a longer line would be cut in
+// two there, and every group after it read out of step.
+constexpr size_t kLongestDxfLine = DL_DXF_MAXLINE - 2;
+// The most points (or knots) an entity may count: dxflib sizes an array by the count.
+constexpr long kMostElements = 1000000;
+
+// Why the file cannot be read as its groups say, as the rest of a sentence that begins with
+// the file's name; "" when nothing is wrong. dxflib reads a group code that is not a whole
+// number as 0 and a number that is not one as 0, and a line missing puts every group after it
+// out of step: each line is checked before dxflib reads the file, so that a damaged file is
+// refused, naming the line, rather than read as other numbers or other entities.
+//
+// dxflib also keeps the vertices of an LWPOLYLINE, the knots, control and fit points of a SPLINE
+// and the vertices of a LEADER in arrays sized by the count group the entity gives first, and
+// does not check them: a count missing, repeated or smaller than the points that follow would
+// have it write past its arrays, and a larger one has it size and clear an array for points that
+// never come (a SPLINE then takes knots and points of 0). Such an entity is refused too.
+std::string DxfGroupsFault(const std::string& text) {
+    // What follows the last line that is not blank (the EOF group) dxflib reads as blank groups.
+    const size_t last = text.find_last_not_of(" \t\r\n\x1a");
+    if (last == std::string::npos) return {};
+    const std::string_view body(text.data(), text.find('\n', last) == std::string::npos
+                                                 ? text.size()
+                                                 : text.find('\n', last));
+    const std::string fix =
+        " Save the drawing again in the program that made it, then import it again.";
     struct List {
         int count;      // the group that sizes the array
         int first;      // the group that starts each element
         int others[3];  // groups that fill the element started last (0: none)
+        const char* elements;
     };
-    const auto listsOf = [](const std::string& entity) -> std::vector<List> {
-        if (entity == "LWPOLYLINE") return {{90, 10, {20, 30, 42}}};
+    const auto listsOf = [](std::string_view entity) -> std::vector<List> {
+        if (entity == "LWPOLYLINE") return {{90, 10, {20, 30, 42}, "points"}};
         if (entity == "SPLINE")
-            return {{72, 40, {0, 0, 0}}, {73, 10, {20, 30, 41}}, {74, 11, {21, 31, 0}}};
-        if (entity == "LEADER") return {{76, 10, {20, 30, 0}}};
+            return {{72, 40, {0, 0, 0}, "knots"},
+                    {73, 10, {20, 30, 41}, "control points"},
+                    {74, 11, {21, 31, 0}, "fit points"}};
+        if (entity == "LEADER") return {{76, 10, {20, 30, 0}, "points"}};
         return {};
     };
-    constexpr long kMostElements = 1000000;
     std::vector<List> lists;
-    std::vector<long> declared, seen;
-    std::string entity;
-    size_t line = 0, at = 0;
-    const auto nextLine = [&](std::string& out) {
-        if (at >= text.size()) return false;
-        size_t end = text.find('\n', at);
-        if (end == std::string::npos) end = text.size();
-        out = text.substr(at, end - at);
+    std::vector<long long> declared, seen;
+    std::string_view entity;
+    size_t entityLine = 0;
+    // The counts of the entity read last against the elements it gave.
+    const auto countsFault = [&]() -> std::string {
+        for (size_t i = 0; i < lists.size(); ++i) {
+            const std::string where =
+                "its " + std::string(entity) + " at line " + std::to_string(entityLine);
+            if (declared[i] > seen[i])
+                return "is damaged: " + where + " counts " + std::to_string(declared[i]) + " " +
+                       lists[i].elements + " but gives " + std::to_string(seen[i]) + "." + fix;
+            if (declared[i] > kMostElements)
+                return "cannot be imported: " + where + " has " + std::to_string(declared[i]) +
+                       " " + lists[i].elements + ", more than the " +
+                       std::to_string(kMostElements) +
+                       " one entity may have. Simplify it in the program that made the drawing, "
+                       "then import it again.";
+        }
+        return {};
+    };
+    if (body.find('\n') == std::string_view::npos && body.find('\r') != std::string_view::npos)
+        return "cannot be read: its lines end in carriage returns alone, which this reader does "
+               "not take. Save it again in the program that made it, or change its line ends to "
+               "line feeds, then import it again.";
+    size_t line = 0, at = 0, longLine = 0;
+    const auto nextLine = [&](std::string_view& out) {
+        if (at >= body.size()) return false;
+        size_t end = body.find('\n', at);
+        if (end == std::string_view::npos) end = body.size();
+        out = body.substr(at, end - at);
         at = end + 1;
         ++line;
-        const size_t first = out.find_first_not_of(" \t\r");
-        const size_t last = out.find_last_not_of(" \t\r");
-        out = first == std::string::npos ? std::string() : out.substr(first, last - first + 1);
+        if (out.size() > kLongestDxfLine && longLine == 0) longLine = line;
         return true;
     };
-    std::string codeText, value;
-    while (nextLine(codeText) && nextLine(value)) {
-        char* end = nullptr;
-        const long code = std::strtol(codeText.c_str(), &end, 10);
+    std::string_view codeLine, valueLine;
+    while (nextLine(codeLine)) {
+        const bool hasValue = nextLine(valueLine);
+        if (longLine != 0)
+            return "cannot be read: its line " + std::to_string(longLine) + " is longer than the " +
+                   std::to_string(kLongestDxfLine) +
+                   " characters a line may have here. Shorten the name or text on that line in "
+                   "the program that made the drawing, then import it again.";
+        const size_t codeAt = hasValue ? line - 1 : line;
+        // A file may begin with the mark of UTF-8 text.
+        if (codeAt == 1 && codeLine.substr(0, 3) == "\xEF\xBB\xBF") codeLine.remove_prefix(3);
+        const std::string_view codeText = DxfBlanksTrimmed(codeLine);
+        long long code = 0;
+        if (!IsDxfWholeNumber(codeText, code))
+            return "is damaged: its line " + std::to_string(codeAt) +
+                   " should give a group code, a whole number, but gives " +
+                   DxfLineShown(codeText) + " (a line may be missing or extra before it)." + fix;
+        if (code < 0 || code > kHighestGroupCode)
+            return "is damaged: its line " + std::to_string(codeAt) + " gives the group code " +
+                   DxfLineShown(codeText) + ", which DXF files do not have." + fix;
+        if (!hasValue) break;  // the EOF group's check tells a file cut short
+        const std::string_view value = DxfBlanksTrimmed(valueLine);
+        const DxfValueKind kind = DxfValueKindOf(static_cast<long>(code));
+        long long whole = 0;
+        if (kind == DxfValueKind::Real && !IsDxfRealNumber(value))
+            return "is damaged: its line " + std::to_string(line) + " gives " +
+                   DxfLineShown(value) + " where group " + std::to_string(code) +
+                   " needs a number (a line may be missing or extra before it)." + fix;
+        if (kind == DxfValueKind::Whole || kind == DxfValueKind::LongWhole) {
+            // A whole number written with a fraction of zeros ("1.0") dxflib reads as that
+            // number.
+            std::string_view digits = value;
+            if (const size_t point = value.find('.');
+                point != std::string_view::npos &&
+                value.find_first_not_of('0', point + 1) == std::string_view::npos)
+                digits = value.substr(0, point);
+            if (!IsDxfWholeNumber(digits, whole))
+                return "is damaged: its line " + std::to_string(line) + " gives " +
+                       DxfLineShown(value) + " where group " + std::to_string(code) +
+                       " needs a whole number (a line may be missing or extra before it)." + fix;
+            if (kind == DxfValueKind::Whole && (whole < INT32_MIN || whole > INT32_MAX))
+                return "is damaged: its line " + std::to_string(line) + " gives " +
+                       DxfLineShown(value) + " where group " + std::to_string(code) +
+                       " needs a whole number from " + std::to_string(INT32_MIN) + " to " +
+                       std::to_string(INT32_MAX) + "." + fix;
+        }
         if (code == 0) {
+            if (std::string fault = countsFault(); !fault.empty()) return fault;
             entity = value;
+            entityLine = line;
             lists = listsOf(entity);
             declared.assign(lists.size(), -1);
             seen.assign(lists.size(), 0);
@@ -691,22 +982,28 @@ std::string UnsafeGroups(const std::string& text) {
         for (size_t i = 0; i < lists.size(); ++i) {
             const List& l = lists[i];
             const bool fills = code == l.others[0] || code == l.others[1] || code == l.others[2];
-            bool unsafe = false;
+            std::string unsafe;
             if (code == l.count) {
-                const long n = std::strtol(value.c_str(), &end, 10);
-                unsafe = declared[i] >= 0 || n < 0 || n > kMostElements;
-                declared[i] = n;
+                if (declared[i] >= 0)
+                    unsafe = "counts its " + std::string(l.elements) + " twice";
+                else if (whole < 0)
+                    unsafe = "counts " + std::to_string(whole) + " " + l.elements;
+                declared[i] = whole;
             } else if (code == l.first) {
-                unsafe = declared[i] < 0 || ++seen[i] > declared[i];
-            } else if (fills) {
-                unsafe = seen[i] == 0;
+                if (declared[i] < 0)
+                    unsafe = "gives " + std::string(l.elements) + " before it counts them";
+                else if (++seen[i] > declared[i])
+                    unsafe = "gives more " + std::string(l.elements) + " than it counts";
+            } else if (fills && seen[i] == 0) {
+                unsafe =
+                    "gives a value of its " + std::string(l.elements) + " before the first of them";
             }
-            if (unsafe)
-                return "its " + entity + " at line " + std::to_string(line - 1) +
-                       " gives more points than it counts";
+            if (!unsafe.empty())
+                return "is damaged: its " + std::string(entity) + " at line " +
+                       std::to_string(codeAt) + " " + unsafe + "." + fix;
         }
     }
-    return {};
+    return countsFault();
 }
 
 bool EndsWithEofGroup(const std::string& text) {
@@ -740,8 +1037,8 @@ std::unique_ptr<CadDrawingData> ReadDxfDrawing(const std::string& path, std::str
         error = "\"" + path + "\" is not a whole DXF file: it ends before its EOF group.";
         return nullptr;
     }
-    if (const std::string unsafe = UnsafeGroups(text); !unsafe.empty()) {
-        error = "\"" + path + "\" is damaged: " + unsafe + ".";
+    if (const std::string fault = DxfGroupsFault(text); !fault.empty()) {
+        error = "\"" + path + "\" " + fault;
         return nullptr;
     }
     DxfCollector collector;
@@ -765,28 +1062,12 @@ std::unique_ptr<CadDrawingData> ReadDxfDrawing(const std::string& path, std::str
     Exploder exploder(collector, model, paper);
     for (const auto& [name, block] : collector.blocks) {
         const std::string upper = UpperCase(name);
-        if (upper == "*MODEL_SPACE") exploder.Run(block.items, Affine(), nullptr, 0, false);
-        if (upper.rfind("*PAPER_SPACE", 0) == 0)
-            exploder.Run(block.items, Affine(), nullptr, 0, false, true);
+        if (upper == "*MODEL_SPACE") exploder.RunLayout(block.items, &name, false);
+        if (upper.rfind("*PAPER_SPACE", 0) == 0) exploder.RunLayout(block.items, &name, true);
     }
-    exploder.Run(collector.model, Affine(), nullptr, 0, false);
-    if (exploder.tooMany) {
-        error = "\"" + path + "\" places its blocks inside blocks more than " +
-                std::to_string(kMostVisits) +
-                " times (nested arrays of inserts): it cannot be imported. Explode or purge the "
-                "nested blocks in the program that made it, then import it again.";
-        return nullptr;
-    }
-    if (exploder.tooManyPoints) {
-        error = "\"" + path + "\" draws more than " + std::to_string(kMostPoints) +
-                " points once its blocks are placed (the curves of blocks placed with unequal "
-                "scales are drawn as points): it cannot be imported. Explode or simplify those "
-                "blocks in the program that made it, then import it again.";
-        return nullptr;
-    }
-    if (exploder.full) {
-        error = "\"" + path + "\" holds more than " + std::to_string(kMostEntities) +
-                " entities once its blocks are placed.";
+    exploder.RunLayout(collector.model.items, nullptr, false);
+    if (const std::string fault = exploder.Fault(); !fault.empty()) {
+        error = "\"" + path + "\" " + fault;
         return nullptr;
     }
     auto data = std::make_unique<CadDrawingData>(std::move(collector.data));

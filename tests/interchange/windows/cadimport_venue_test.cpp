@@ -232,7 +232,7 @@ TEST_F(CadVenueWindow, HostileDrawingsAreRefusedWithinSecondsWithTheirReason) {
     const struct Case {
         std::string path;
         const char* reason;
-    } cases[] = {{arrays, "places its blocks inside blocks more than"},
+    } cases[] = {{arrays, "places its blocks, and the items in them, more than"},
                  {laughs, "paints more than 250000 shapes once its references"},
                  {cut,
                   "is not a whole SVG drawing (Premature end of document, line 102): it may "

@@ -291,6 +291,62 @@ TEST_F(CadImportWindow, FailedLoadSaysWhyAndLeavesTheWindowReady) {
     QApplication::processEvents();
 }
 
+// A drawing that would not read as it was made is refused when it is chosen, the message saying
+// what is wrong and where, and nothing of it stays open: a line missing, which put every group
+// after it out of step; a block that inserts itself; polylines that count a million points each
+// and give two.
+TEST_F(CadImportWindow, DamagedDrawingIsRefusedSayingWhatIsWrong) {
+    frmCAD* cad = OpenDesign(SaveThreeDrawingDesign());
+    frmCADimport* w = OpenWindow(cad);
+    ASSERT_TRUE(w);
+    const std::string selfInsert = (folder / "chairs.dxf").string();
+    {
+        DxfDrawingFile f(selfInsert, DL_Codes::AC1015, 1, {{"0"}});
+        f.Block("CHAIR", 0, 0, [](DL_Dxf& dxf, DL_WriterA& w) {
+            dxf.writeLine(w, DL_LineData(0, 0, 0, 18, 0, 0), OnLayer("0"));
+            dxf.writeInsert(w, DL_InsertData("CHAIR", 24, 0, 0, 1, 1, 1, 0, 1, 1, 0, 0),
+                            OnLayer("0"));
+        });
+        f.Entities([](DL_Dxf& dxf, DL_WriterA& w) {
+            dxf.writeInsert(w, DL_InsertData("CHAIR", 0, 0, 0, 1, 1, 1, 0, 1, 1, 0, 0),
+                            OnLayer("0"));
+        });
+    }
+    std::string polylines = "  0\nSECTION\n  2\nENTITIES\n";
+    for (int i = 0; i < 50; ++i)
+        polylines += "  0\nLWPOLYLINE\n  8\n0\n 90\n1000000\n 10\n0\n 20\n0\n 10\n5\n 20\n5\n";
+    const struct Case {
+        std::string name;
+        std::string text;
+        const char* says;
+    } cases[] = {
+        {"shifted.dxf",
+         "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  8\n0\n 10\n5\n 20\n 11\n10\n 21\n10\n"
+         "  0\nLINE\n  8\n0\n 10\n1\n 20\n1\n 11\n2\n 21\n2\n  0\nENDSEC\n  0\nEOF\n",
+         "is damaged: its line 17 should give a group code, a whole number, but gives \"LINE\""},
+        {"chairs.dxf", "", "its block \"CHAIR\" holds an insert of itself"},
+        {"polylines.dxf", polylines + "  0\nENDSEC\n  0\nEOF\n",
+         "its LWPOLYLINE at line 6 counts 1000000 points but gives 2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = (folder / c.name).string();
+        if (!c.text.empty()) std::ofstream(path, std::ios::binary) << c.text;
+        ScriptedUi ui;
+        ui.AnswerOpenDialog(path);
+        ui.AnswerMessageBox(vbOK);
+        w->cmdButton[0]->click();
+        ASSERT_EQ(ui.Prompts().size(), 2u) << ui.PromptLog();
+        EXPECT_NE(ui.Prompts()[1].text.find(c.says), std::string::npos) << ui.Prompts()[1].text;
+        EXPECT_NE(ui.Prompts()[1].text.find("import it again"), std::string::npos);
+        EXPECT_EQ(w->fileNameLabel->text().toStdString(), "File not loaded");
+        EXPECT_EQ(CadImport.CadHandle, 0);
+        EXPECT_EQ(w->LayerSettings->rowCount(), 1);
+    }
+    w->mnuClose->trigger();
+    QApplication::processEvents();
+}
+
 TEST_F(CadImportWindow, MetricDrawingStartsAtTheScaleOfItsUnits) {
     frmCAD* cad = OpenDesign(SaveThreeDrawingDesign());
     frmCADimport* w = OpenWindow(cad);
