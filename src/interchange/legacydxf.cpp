@@ -551,6 +551,10 @@ int32_t ImportDxfEntities(const DxfImportRequest& request, const DxfStatusNote& 
     note("Total Entities: " + vb::Format(CountDrawingEntities()) + " of allowable " +
          vb::Format(kDrawingEntityLimit));
     if (!importer.tooLarge.empty()) ReportTooLarge(importer.tooLarge, note);
+    if (!data->TextNotes.empty()) {
+        note(data->TextNotes);
+        MsgBox(data->TextNotes, vbOKOnly | vbInformation, "DXF Import");
+    }
     note("DXF Import Complete");
     if (importer.added > 0) DesignModified = -1;
     return importer.added;

@@ -180,6 +180,7 @@ class Reader {
     // Why the file cannot be read as it is, naming the value, its line and its entity; empty
     // when it can.
     const std::string& Damage() const { return damage_; }
+    std::string TextNotes() const { return text_.Notes(); }
 
   private:
     // The values shared by the entities: layer, paper, plane.
@@ -667,5 +668,6 @@ std::unique_ptr<CadDrawingData> ReadLegacyDxf(const std::string& path, std::stri
                 ". Correct the drawing in the program that made it and import it again.";
         return nullptr;
     }
+    data->TextNotes = reader.TextNotes();
     return data;
 }

@@ -352,6 +352,46 @@ TEST_F(LegacyDxfTest, TextsAreDecodedThenUpperCased) {
     }
 }
 
+// A drawing whose code page the program cannot read, or whose texts hold bytes that are no
+// character of its page, is imported with a message saying so, which the status list gives too;
+// a drawing of a page it reads says nothing of its texts.
+TEST_F(LegacyDxfTest, TextsOfACodePageNotReadWholeAreSaidWithTheImport) {
+    const struct Case {
+        const char* page;
+        const char* text;
+        const char* says;  // the start of the message, or nullptr for none
+    } cases[] = {
+        {"ANSI_1252", "caf\xE9", nullptr},
+        {"ANSI_99999", "caf\xE9",
+         "The drawing names the code page \"ANSI_99999\", which this program cannot read"},
+        {"ANSI_1253", "\xE1\xE2 \xAA",
+         "1 byte of the drawing's texts is no character of its code page ANSI_1253"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        ResetProgramState();
+        InitPageSizes();
+        const std::string path = (folder_.Path() / "page.dxf").string();
+        std::ofstream(path, std::ios::binary)
+            << "  0\nSECTION\n  2\nHEADER\n  9\n$DWGCODEPAGE\n  3\n"
+            << c.page
+            << "\n  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n  0\nTEXT\n  8\n0\n 10\n1\n 20\n2\n"
+               " 40\n6\n  1\n"
+            << c.text << "\n  0\nENDSEC\n  0\nEOF\n";
+        DxfScanResult scan;
+        ASSERT_TRUE(ScanDxfFile(path, scan, {}));
+        ScriptedUi ui;
+        if (c.says) ui.AnswerMessageBox(vbOK);
+        ASSERT_EQ(ImportDxfEntities(Request(path, scan), Notes()), 1);
+        ASSERT_EQ(ui.Prompts().size(), c.says ? 1u : 0u) << ui.PromptLog();
+        if (c.says) {
+            EXPECT_EQ(ui.Prompts()[0].text.rfind(c.says, 0), 0u) << ui.Prompts()[0].text;
+            EXPECT_TRUE(Noted(ui.Prompts()[0].text));
+        }
+        notes_.clear();
+    }
+}
+
 // Blocks are not imported, so a drawing of nested block arrays (a 4 by 4 array of a block that
 // holds the next, 20 levels deep) is scanned and imported at once: its insert counted, its line
 // brought in.

@@ -91,6 +91,9 @@ struct CadDrawingData {
     int32_t BlockCount = 0;  // blocks of the file's own (not the layouts' blocks)
     // Entities of the file's ENTITIES section by their DXF name ("INSERT", "POINT", ...).
     std::vector<std::pair<std::string, int32_t>> EntityNames;
+    // What decoding the texts noted, for the import's message: a code page the program cannot
+    // read, bytes that are no character of the page; empty when nothing.
+    std::string TextNotes;
     bool operator==(const CadDrawingData&) const = default;
 };
 

@@ -148,6 +148,8 @@ class DxfCollector : public DL_CreationAdapter {
     std::map<std::string, Block> blocks;
     Block model;  // the ENTITIES section
 
+    std::string TextNotes() const { return text_.Notes(); }
+
     void addLayer(const DL_LayerData& layer) override {
         CadLayerInfo info;
         info.Name = LayerNamed(layer.name);
@@ -1071,6 +1073,7 @@ std::unique_ptr<CadDrawingData> ReadDxfDrawing(const std::string& path, std::str
         return nullptr;
     }
     auto data = std::make_unique<CadDrawingData>(std::move(collector.data));
+    data->TextNotes = collector.TextNotes();
     data->LayoutNames = {"Model"};
     data->Layouts.push_back(std::move(model));
     if (!paper.empty()) {

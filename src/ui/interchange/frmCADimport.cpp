@@ -524,10 +524,13 @@ void frmCADimport::ConvertToDarvello() {
     if (ConvertCadDrawing(view_, plotLayers) < 0) return;
     if (clearReproduction) DrawingSheets(CurrentDrawing).ReproductionScale.clear();
     if (RedrawDrawingWindow) RedrawDrawingWindow();
-    MsgBox(
-        "Import to Darvello Drawing has completed. Close the CAD File Import window to see the "
-        "resulting drawing.",
-        vbOKOnly);
+    // What decoding the drawing's texts noted (a code page the program cannot read, bytes that
+    // are no character of it) is said with the outcome, as it concerns the texts just imported.
+    const CadDrawingData* drawing = CadDrawingOf(CadImport.CadHandle);
+    const std::string notes = drawing != nullptr ? drawing->TextNotes : std::string();
+    MsgBox("Import to Darvello Drawing has completed." + (notes.empty() ? "" : " " + notes) +
+               " Close the CAD File Import window to see the resulting drawing.",
+           vbOKOnly);
 }
 
 void frmCADimport::closeEvent(QCloseEvent* event) {

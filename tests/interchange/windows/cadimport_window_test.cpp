@@ -347,6 +347,52 @@ TEST_F(CadImportWindow, DamagedDrawingIsRefusedSayingWhatIsWrong) {
     QApplication::processEvents();
 }
 
+// A drawing whose code page the program cannot read, or whose texts hold bytes that are no
+// character of its page, converts with the outcome saying so; a drawing of a page it reads
+// converts with the plain outcome.
+TEST_F(CadImportWindow, TextsOfACodePageNotReadWholeAreSaidWithTheOutcome) {
+    frmCAD* cad = OpenDesign(SaveThreeDrawingDesign());
+    frmCADimport* w = OpenWindow(cad);
+    ASSERT_TRUE(w);
+    const std::string done = "Import to Darvello Drawing has completed.";
+    const std::string close = " Close the CAD File Import window to see the resulting drawing.";
+    const struct Case {
+        const char* page;
+        const char* text;
+        std::string says;  // between the two sentences of the outcome
+    } cases[] = {
+        {"ANSI_1252", "caf\xE9", ""},
+        {"ANSI_99999", "caf\xE9",
+         " The drawing names the code page \"ANSI_99999\", which this program cannot read: its "
+         "texts were read as Windows-1252 (Western European), so letters beyond A to Z may be "
+         "wrong. Check the texts, or save the drawing in a newer DXF version (2007 or later) and "
+         "import it again."},
+        {"ANSI_1253", "\xE1\xE2 \xAA",
+         " 1 byte of the drawing's texts is no character of its code page ANSI_1253: each was "
+         "kept as a character that draws no letter. Check the texts after the import."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        const std::string path = (folder / "page.dxf").string();
+        std::ofstream(path, std::ios::binary)
+            << "  0\nSECTION\n  2\nHEADER\n  9\n$DWGCODEPAGE\n  3\n"
+            << c.page
+            << "\n  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n  0\nTEXT\n  8\n0\n 10\n10\n 20\n10\n"
+               " 40\n6\n  1\n"
+            << c.text << "\n  0\nENDSEC\n  0\nEOF\n";
+        ScriptedUi ui;
+        ui.AnswerOpenDialog(path);
+        ui.AnswerMessageBox(vbOK);
+        w->cmdButton[0]->click();
+        ASSERT_NE(CadImport.CadHandle, 0) << CadLastError();
+        w->cmdButton[2]->click();
+        ASSERT_EQ(ui.Prompts().size(), 2u) << ui.PromptLog();
+        EXPECT_EQ(ui.Prompts()[1].text, done + c.says + close);
+    }
+    w->mnuClose->trigger();
+    QApplication::processEvents();
+}
+
 TEST_F(CadImportWindow, MetricDrawingStartsAtTheScaleOfItsUnits) {
     frmCAD* cad = OpenDesign(SaveThreeDrawingDesign());
     frmCADimport* w = OpenWindow(cad);
