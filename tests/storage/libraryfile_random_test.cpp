@@ -138,7 +138,9 @@ TEST_F(RandomLibraryFileTest, ReadersStayWholeOnRandomContents) {
         const VbArray<MiscLibItem> stockBefore = MiscLibTypes;
         const int16_t read =
             OpenLibraryFile(kLibraryRead, static_cast<int16_t>(round % 2 ? -1 : 0), path);
-        if (countBeyondALibrary) EXPECT_EQ(read, -1);
+        if (countBeyondALibrary) {
+            EXPECT_EQ(read, -1);
+        }
         if (read != 0) {
             EXPECT_EQ(read, -1);
             EXPECT_TRUE(RecordsEqual(FixtureTypes.Items(), typesBefore.Items(), kFixtureTypeKeys));
