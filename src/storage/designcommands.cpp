@@ -39,6 +39,7 @@
 #include "model/viewmodes.h"
 #include "platform/strings/resourcestrings.h"
 #include "platform/ui/userinterface.h"
+#include "render/worldunits.h"
 #include "storage/filecheck.h"
 #include "storage/filepass.h"
 #include "storage/keptitems.h"
@@ -204,6 +205,9 @@ class DesignSnapshot {
         area_state::symbolLibrary = std::move(symbolLibrary_);
         area_state::usedSymbols = std::move(usedSymbols_);
         area_state::legacyPlot = std::move(legacyPlot_);
+        area_state::worldUnits = worldUnits_;
+        FileVersion = std::move(fileVersion_);
+        FileApplication = std::move(fileApplication_);
     }
 
   private:
@@ -253,6 +257,12 @@ class DesignSnapshot {
     SymbolLibraryState symbolLibrary_ = area_state::symbolLibrary;
     UsedSymbolsState usedSymbols_ = area_state::usedSymbols;
     LegacyPlotState legacyPlot_ = area_state::legacyPlot;
+    // The old plot's header holds the world extent; both readers set the version (the design
+    // reader also the application) of the file they read, which after a refused open name the
+    // file the design in hand came from again.
+    WorldUnitsState worldUnits_ = area_state::worldUnits;
+    std::string fileVersion_ = FileVersion;
+    std::string fileApplication_ = FileApplication;
 };
 
 void FinishOpenedDesign() {

@@ -137,6 +137,21 @@ std::string ChangedTextsLoss(const LegacyIO& io) {
            "; the first is \"" + io.FirstChangedText() + "\"";
 }
 
+void AddLegacyLoss(std::vector<std::string>& losses, int32_t n, const std::string& what) {
+    if (n > 0) losses.push_back(std::to_string(n) + " " + what);
+}
+
+std::string UnreadEndNote(const LegacyIO& io, std::string_view fields, std::string_view check) {
+    const size_t size = io.Position() + io.Remaining();
+    return "The " + std::string(fields) + " end at byte " + std::to_string(io.Position()) +
+           " of the file's " + std::to_string(size) + " bytes; the " +
+           std::to_string(io.Remaining()) +
+           (io.Remaining() == 1 ? " byte after them was" : " bytes after them were") +
+           " not read. A count in the file may be wrong, so that a table was read short or not "
+           "at all, or the file kept the end of a longer file it was saved over: " +
+           std::string(check) + ".";
+}
+
 void LegacyIO::Var(std::string& v) {
     if (!reading_) {
         int16_t code = 8;

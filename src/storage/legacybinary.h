@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/vbarray.h"
 #include "base/vberror.h"
@@ -94,6 +95,11 @@ void LegacyTextSlot(LegacyIO& io, SymbolTextSlot& t);
 // lose characters ...; the first is "...""; "" when every text was written as it is.
 std::string ChangedTextsLoss(const LegacyIO& io);
 
+// What a read that ended before the end of the file says of the bytes it left: where the
+// fields (`fields`, "design's fields") ended, how many bytes follow, what that may mean, and
+// what to check (`check`, "check the design before you save it").
+std::string UnreadEndNote(const LegacyIO& io, std::string_view fields, std::string_view check);
+
 // The whole of a legacy file, for reading: false, with why in a message naming the file, when
 // path is missing or names no regular file (a folder, a device, a pipe), or is larger than any
 // such file can be (64 MiB).
@@ -140,6 +146,19 @@ void LegacyTable(LegacyIO& io, VbArray<T>& table, std::string_view what, Keep wr
         record(io, copy);
     }
 }
+
+// The records 1 to the upper bound of a table that pass `test` (0 for a table not sized).
+template <class T, class Test>
+int32_t CountLegacyRecords(const VbArray<T>& table, Test test) {
+    int32_t n = 0;
+    if (!table.IsCreated()) return 0;
+    for (int32_t i = 1; i <= table.UBound(); ++i)
+        if (test(table(i))) ++n;
+    return n;
+}
+
+// A line of the question before a save in an old format: "3 gels lose ..." when n is above 0.
+void AddLegacyLoss(std::vector<std::string>& losses, int32_t n, const std::string& what);
 
 // Keeps every record / only the live ones (Flag 0).
 inline constexpr auto kEveryRecord = [](const auto&) { return true; };

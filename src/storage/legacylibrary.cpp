@@ -7,6 +7,7 @@
 #include <string>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include "base/atomicfile.h"
 #include "base/vbnumbers.h"
@@ -183,9 +184,11 @@ LibraryHead ReadHead(LegacyIO& io) {
     return head;
 }
 
-// Reads the library file at path into content; false (after its message) when it cannot.
+// Reads the library file at path into content; false (after its message) when it cannot. A file
+// that goes on after the library's last field is read, and `unreadEnd` says so: an old version's
+// save over a longer file may have left that file's end behind, or a count was read wrong.
 bool ReadLibraryFile(const std::string& path, LegacyLibraryContent& content, bool loading,
-                     const char* failure) {
+                     const char* failure, std::string& unreadEnd) {
     std::string bytes;
     if (std::string why; !ReadLegacyFileBytes(path, bytes, why)) {
         MsgBox(why + NewLineText + failure + NewLineText + "Unable to load library file. ",
@@ -224,6 +227,9 @@ bool ReadLibraryFile(const std::string& path, LegacyLibraryContent& content, boo
     try {
         io.SetVersion(head.version);
         LegacyLibraryBody(io, content, false);
+        if (io.Remaining() > 0)
+            unreadEnd = UnreadEndNote(io, "library's fields",
+                                      "check its fixture types, lamps, gels and gobos");
     } catch (const VbError& e) {
         // The body's own message says "loading" in both modes.
         MsgBox(e.Description() + NewLineText +
@@ -235,6 +241,14 @@ bool ReadLibraryFile(const std::string& path, LegacyLibraryContent& content, boo
         return false;
     }
     return true;
+}
+
+// The note of a library read as far as its fields go, after it was put in the design.
+void ShowUnreadEnd(const std::string& path, const std::string& unreadEnd) {
+    if (unreadEnd.empty()) return;
+    MsgBox("The library file " + path + " is damaged:" + NewLineText + "- " + unreadEnd +
+               NewLineText + "The library was read as far as its fields go.",
+           vbOKOnly | vbExclamation, "Damaged File");
 }
 
 }  // namespace
@@ -262,6 +276,78 @@ void LegacyLibraryBody(LegacyIO& io, LegacyLibraryContent& c, bool inPlotFile) {
     if (c.hasGobos) LegacyTable(io, c.gobos, "gobos", kEveryRecord, GoboRecord);
 }
 
+std::vector<std::string> LegacyLibraryLosses() {
+    std::vector<std::string> losses;
+    AddLegacyLoss(
+        losses,
+        CountLegacyRecords(FixtureTypes,
+                           [](const FixtureType& t) { return t.Moveable != 0 || t.IsLED != 0; }),
+        "fixture types lose whether they are moving lights, colour changers or LEDs: "
+        "they read back as conventional fixed lights");
+    AddLegacyLoss(losses,
+                  CountLegacyRecords(FixtureTypes,
+                                     [](const FixtureType& t) {
+                                         return !t.Description.empty() || !t.LightSource.empty() ||
+                                                t.FxVoltage != 0 || t.FxWattage != 0 ||
+                                                t.LampSpacing != 0 || !t.CRI.empty() ||
+                                                !t.ColourTemperature.empty();
+                                     }),
+                  "fixture types lose their descriptions, light sources, voltages, wattages, "
+                  "lamp spacings, colour temperatures or colour rendering");
+    AddLegacyLoss(losses,
+                  CountLegacyRecords(FixtureTypes,
+                                     [](const FixtureType& t) {
+                                         return !t.GoboSize.empty() || t.GoboID != 0 ||
+                                                t.GoboOD != 0 || !t.GoboNotes.empty();
+                                     }),
+                  "fixture types lose their gobo sizes or gobo notes");
+    AddLegacyLoss(losses,
+                  CountLegacyRecords(FixtureTypes,
+                                     [](const FixtureType& t) {
+                                         return t.ChRed != 0 || t.ChGreen != 0 || t.ChBlue != 0 ||
+                                                t.ChCongoBlue != 0 || t.ChLime != 0 ||
+                                                t.ChMintGreen != 0 || t.ChAmber != 0 ||
+                                                t.ChWhite != 0 || t.UVGreen != 0;
+                                     }),
+                  "fixture types lose their red, green, blue, congo blue, lime, mint green, "
+                  "amber, white or UV channels");
+    AddLegacyLoss(losses,
+                  CountLegacyRecords(FixtureTypes,
+                                     [](const FixtureType& t) {
+                                         return !t.Graph3D.empty() || t.Graph3DScale != 0 ||
+                                                t.refID != 0;
+                                     }),
+                  "fixture types lose their 3D models or online shop numbers");
+    AddLegacyLoss(losses,
+                  CountLegacyRecords(Lamps,
+                                     [](const LampType& l) {
+                                         return l.Qty != 0 || l.Price1 != 0 || l.CRI != 0 ||
+                                                l.refID != 0;
+                                     }),
+                  "lamps lose their stock, prices, colour rendering or online shop numbers");
+    AddLegacyLoss(losses,
+                  CountLegacyRecords(Gels,
+                                     [](const GelColor& g) {
+                                         // A gel without a category is a gel: the design file
+                                         // gives such one "Gel".
+                                         const std::string category = vb::Trim(g.Category);
+                                         return (!category.empty() && category != "Gel") ||
+                                                g.MiredShift != 0 || g.StopLoss != 0 ||
+                                                g.Absorption != 0 || g.ChromaCoordX != 0 ||
+                                                g.ChromaCoordY != 0 || g.refID != 0;
+                                     }),
+                  "gels lose their categories, mired shifts, stop losses, absorption, colour "
+                  "coordinates or online shop numbers");
+    AddLegacyLoss(losses,
+                  CountLegacyRecords(Gobos,
+                                     [](const GoboPattern& g) {
+                                         return !g.Style.empty() || !g.Material.empty() ||
+                                                !g.Notes.empty();
+                                     }),
+                  "gobos lose their styles, materials or notes");
+    return losses;
+}
+
 int32_t ApplyLegacyLibrary(LegacyLibraryContent&& c, LegacyLibraryMode mode) {
     int32_t skipped = 0;
     if (mode == LegacyLibraryMode::Replace) {
@@ -287,19 +373,23 @@ int32_t ApplyLegacyLibrary(LegacyLibraryContent&& c, LegacyLibraryMode mode) {
 
 int16_t LoadLegacyLibrary(const std::string& path) {
     LegacyLibraryContent content;
+    std::string unreadEnd;
     if (!ReadLibraryFile(path, content, true,
-                         "An error was encountered while loading library file."))
+                         "An error was encountered while loading library file.", unreadEnd))
         return -1;
     ApplyLegacyLibrary(std::move(content), LegacyLibraryMode::Replace);
+    ShowUnreadEnd(path, unreadEnd);
     return 0;
 }
 
 int16_t MergeLegacyLibrary(const std::string& path) {
     LegacyLibraryContent content;
+    std::string unreadEnd;
     if (!ReadLibraryFile(path, content, false,
-                         "An error was encountered while merging library file."))
+                         "An error was encountered while merging library file.", unreadEnd))
         return -1;
     const int32_t skipped = ApplyLegacyLibrary(std::move(content), LegacyLibraryMode::Merge);
+    ShowUnreadEnd(path, unreadEnd);
     if (skipped > 0)
         MsgBox(std::to_string(skipped) + (skipped == 1 ? " record was" : " records were") +
                    " not merged: the library already holds a record of the same name.",
@@ -319,11 +409,15 @@ int16_t SaveLegacyLibrary(const std::string& path) {
         bytes.append(reinterpret_cast<const char*>(&version), 4);
         LegacyLibraryContent content = LegacyLibraryOfDesign();
         LegacyLibraryBody(io, content, false);
-        if (const std::string loss = ChangedTextsLoss(io); !loss.empty()) {
-            const std::string question =
+        std::vector<std::string> losses = LegacyLibraryLosses();
+        if (std::string loss = ChangedTextsLoss(io); !loss.empty())
+            losses.push_back(std::move(loss));
+        if (!losses.empty()) {
+            std::string question =
                 "The library will be written as a library of Darvello 5 "
-                "or older (\".ovl\"), which cannot hold all of it:" +
-                NewLineText + "- " + loss + "." + NewLineText + NewLineText + "Write the file?";
+                "or older (\".ovl\"), which cannot hold all of it:";
+            for (const std::string& loss : losses) question += NewLineText + "- " + loss + ".";
+            question += NewLineText + NewLineText + "Write the file?";
             if (MsgBox(question, vbOKCancel | vbExclamation, "Save in the Old Format") != vbOK)
                 return 1;
         }

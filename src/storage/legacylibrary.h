@@ -5,6 +5,7 @@
 // when it was read whole.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/vbarray.h"
 #include "model/library_expendables.h"
@@ -23,6 +24,12 @@ struct LegacyLibraryContent {
 // The library in hand, as the writer writes it.
 LegacyLibraryContent LegacyLibraryOfDesign();
 
+// What the body cannot hold of the library in hand, one line each (empty when it holds all of
+// it): the values of its fixture types, lamps, gels and gobos that no field of the body carries,
+// counted where a record holds one. Asked before the library is written in the old format, alone
+// or at the end of an old plot.
+std::vector<std::string> LegacyLibraryLosses();
+
 // The body in both directions. The version tests compare io.Version(), the version of the library
 // (its head's, or the plot file's for the library at the end of a plot file: inPlotFile, where
 // pan and tilt are present from version 3 rather than above it).
@@ -39,9 +46,12 @@ enum class LegacyLibraryMode { Replace, Merge };
 int32_t ApplyLegacyLibrary(LegacyLibraryContent&& content, LegacyLibraryMode mode);
 
 // The library file commands, on the file at path. Each reports its own failure in one message and
-// returns 0 when done; a file that cannot be read whole changes nothing.
+// returns 0 when done; a file that cannot be read whole changes nothing. A file that goes on
+// after the library's last field is read as far as its fields go, and a message then says where
+// they ended and how many bytes were not read.
 int16_t LoadLegacyLibrary(const std::string& path);
 int16_t MergeLegacyLibrary(const std::string& path);
-// A save that would not keep every text as it is (a character the old format has no byte for,
-// a text longer than its field) first asks, naming the first; Cancel writes nothing and returns 1.
+// A save that would not keep the whole library (LegacyLibraryLosses) or every text as it is (a
+// character the old format has no byte for, a text longer than its field) first asks, naming
+// what it loses; Cancel writes nothing and returns 1.
 int16_t SaveLegacyLibrary(const std::string& path);

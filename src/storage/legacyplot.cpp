@@ -11,12 +11,16 @@
 #include "cad/engine/attribute_resets.h"
 #include "model/currentstate.h"
 #include "model/fonts_check.h"
+#include "model/library_equipment.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
+#include "model/positiontypes.h"
+#include "model/preferences_project.h"
 #include "model/programvalues.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
+#include "model/sheets_views.h"
 #include "model/symbolrelink.h"
 #include "model/symbols_definition.h"
 #include "platform/strings/resourcestrings.h"
@@ -141,19 +145,36 @@ bool AnyText(const FixedArray<std::string, 1, kInstrumentCircuits>& slots, int f
     return false;
 }
 
-// The scroller slot comes back from the unit's three 16-bit assignments, every other DMX
-// accessory slot empty.
-bool AccessoryPatchesLost(const Instrument& u) {
+// A value of the scroller's patch (its unit, DMX address or control channel) that does not come
+// back from the old 16-bit field written for it: the patch's text is not the number written, or
+// the unit's old field held another number. (An old field that held the number written loses
+// nothing: the number comes back in the patch.)
+bool AssignmentLost(const std::string& patchText, int16_t field, int16_t written) {
+    const std::string text = vb::Trim(patchText);
+    return (!text.empty() && text != std::to_string(written)) || (field != 0 && field != written);
+}
+
+// The three fields as the writer fills them. A moving fixture's address field holds its own start
+// address, so its scroller's address has no place.
+bool ScrollerValuesLost(const Instrument& u) {
+    const DmxAccessoryPatch& p = u.AccessoryPatches(kScrollerSlot);
+    int16_t unit = u.UnitAssign, address = u.DMXAssign, channel = u.ScrollerChannel;
+    legacy_plot::ScrollerPatchNumber(p.Unit, unit);
+    legacy_plot::ScrollerPatchNumber(p.StartChan, channel);
+    bool addressLost = !vb::Trim(p.DMXAddr).empty();
+    if (u.Automated == 0) {
+        legacy_plot::ScrollerPatchNumber(p.DMXAddr, address);
+        addressLost = AssignmentLost(p.DMXAddr, u.DMXAssign, address);
+    }
+    return addressLost || AssignmentLost(p.Unit, u.UnitAssign, unit) ||
+           AssignmentLost(p.StartChan, u.ScrollerChannel, channel);
+}
+
+// Every DMX accessory slot but the scroller's three numbers comes back empty.
+bool OtherAccessoryPatchesLost(const Instrument& u) {
     for (int slot = 1; slot <= 15; ++slot) {
         DmxAccessoryPatch p = u.AccessoryPatches(slot);
         if (slot == kScrollerSlot) {
-            const auto same = [](const std::string& text, int16_t n) {
-                const std::string t = vb::Trim(text);
-                return t == std::to_string(n) || (n == 0 && t.empty());
-            };
-            if (!same(p.Unit, u.UnitAssign) || !same(p.DMXAddr, u.DMXAssign) ||
-                !same(p.StartChan, u.ScrollerChannel))
-                return true;
             p.Unit.clear();
             p.DMXAddr.clear();
             p.StartChan.clear();
@@ -166,6 +187,89 @@ bool AccessoryPatchesLost(const Instrument& u) {
 bool ShortNumber(const std::string& text) {
     int32_t n = 0;
     return vb::Trim(text).empty() || (WholeNumberText(text, n) && n >= -32768 && n <= 32767);
+}
+
+// The rigging kinds whose values that the file does not carry differ from the program's own: a
+// later open has only those. (The name the next position of a kind takes follows the positions
+// placed, and is not counted.)
+int32_t RiggingKindsLosingDefaults() {
+    const VbArray<PositionType>& kinds = PlotTables().PositionTypes;
+    const VbArray<PositionType> builtIn = BuiltInPositionTypes();
+    int32_t n = 0;
+    for (int32_t row = 1; kinds.IsCreated() && row <= kinds.UBound() && row <= builtIn.UBound();
+         ++row) {
+        const PositionType& k = kinds(row);
+        const PositionType& b = builtIn(row);
+        // A kind read from the file has one section and one row.
+        const auto rowsOrSections = [](int16_t held, int16_t builtInValue) {
+            return held != builtInValue && held != 1;
+        };
+        if (k.SideArm != b.SideArm || k.HideName != b.HideName || k.AppendTrim != b.AppendTrim ||
+            k.AppendWeight != b.AppendWeight || k.RotateLabel != b.RotateLabel ||
+            k.Connector != b.Connector || rowsOrSections(k.Sections, b.Sections) ||
+            k.Thickness != b.Thickness || k.LineStyle != b.LineStyle ||
+            k.AngleStart != b.AngleStart || k.AngleEnd != b.AngleEnd || k.Radius != b.Radius ||
+            k.NumberOfFixtures != b.NumberOfFixtures ||
+            rowsOrSections(k.NumberOfRows, b.NumberOfRows))
+            ++n;
+    }
+    return n;
+}
+
+// The circuit rows the file holds read back on the distro layer (where a circuit of layer 0
+// stands too), unturned.
+int32_t CircuitsLosingPlaces() {
+    int32_t n = 0;
+    for (int32_t i = 1; Circuits.IsCreated() && i <= CIRCUITMAX && i <= Circuits.UBound(); ++i) {
+        const Circuit& c = Circuits(i);
+        if (c.Flag == 0 && ((c.Layer != 0 && c.Layer != DefaultLayerDistro) || c.Orientation != 0))
+            ++n;
+    }
+    return n;
+}
+
+// A layer's or a drawing's settings are at their defaults, and lose nothing, as long as they are
+// either as the program starts them or as a file without them gives them.
+bool SameLayerSettings(const Layer& a, const Layer& b) {
+    return a.Name == b.Name && a.Color == b.Color && a.Display == b.Display && a.Freeze == b.Freeze;
+}
+bool SamePageSettings(const DrawingSheet& a, const DrawingSheet& b) {
+    return a.PageSize == b.PageSize && a.PageScale == b.PageScale &&
+           a.ReproductionScale == b.ReproductionScale && a.GridSpacing == b.GridSpacing &&
+           a.PageCenterX == b.PageCenterX && a.PageCenterY == b.PageCenterY && a.MeasX == b.MeasX &&
+           a.MeasY == b.MeasY;
+}
+
+// Layers the file does not hold whole: above the tenth, every one set otherwise; the first ten,
+// those that are locked.
+int32_t LayersLosingSettings() {
+    const VbArray<Layer> start = StartLayers();
+    int32_t n = 0;
+    for (int32_t i = 1; Layers.IsCreated() && i <= Layers.UBound() && i <= kUserLayerCount; ++i) {
+        const Layer& l = Layers(i);
+        if (i <= 10) {
+            if (l.Freeze != 0) ++n;
+            continue;
+        }
+        const bool atStart = start.InRange(i) && SameLayerSettings(l, start(i));
+        if (!atStart && !SameLayerSettings(l, MakeDefaultLayer(i))) ++n;
+    }
+    return n;
+}
+
+// The file holds one page set-up, the current drawing's, which every drawing takes when read: a
+// drawing set up otherwise loses its own.
+int32_t DrawingsLosingPageSettings() {
+    const DrawingSheet& written = DrawingSheets(CurrentDrawing);
+    const VbArray<DrawingSheet> start = StartDrawingSheets();
+    int32_t n = 0;
+    for (int32_t d = 1; d <= kDrawingCount; ++d) {
+        if (d == CurrentDrawing || !IsSavedDrawingPage(d)) continue;
+        const DrawingSheet& s = DrawingSheets(d);
+        if (!SamePageSettings(s, written) && !(start.InRange(d) && SamePageSettings(s, start(d))))
+            ++n;
+    }
+    return n;
 }
 
 }  // namespace
@@ -191,6 +295,13 @@ int16_t ReadLegacyPlotFile(const std::string& path) {
     try {
         LegacyIO io = LegacyIO::Reader(std::move(bytes));
         ReadBlocks(io);
+        // Nothing follows the library in a file the program writes. A save of the old versions
+        // over a longer file could leave that file's end behind, so bytes after the library do
+        // not make the file unreadable; but they are just as likely a count read wrong, which
+        // leaves a table short or empty, so the open says so.
+        if (io.Remaining() > 0)
+            FilePass().Damage.AddFirst(
+                UnreadEndNote(io, "design's fields", "check the design before you save it"));
         LeaveOutItemsOutsideTheDrawing();
         FinishRead(io.Version());
     } catch (const VbError& e) {
@@ -273,7 +384,11 @@ std::vector<std::string> LegacyPlotFileLosses() {
             CountWhere(LightingPositions,
                        [](const LightingPosition& p) { return p.Layer != DefaultLayerPipe; }),
             "lighting positions leave their layers for the default rigging layer");
-    AddLoss(losses, CountWhere(Instruments, AccessoryPatchesLost),
+    AddLoss(losses, CountWhere(Instruments, ScrollerValuesLost),
+            "instruments lose their scroller's unit, DMX address or control channel: the old "
+            "format holds one whole number for each, and for a moving light its own address in "
+            "place of its scroller's");
+    AddLoss(losses, CountWhere(Instruments, OtherAccessoryPatchesLost),
             "instruments lose DMX accessory patches beyond the scroller's unit, address and "
             "control channel");
     AddLoss(losses,
@@ -302,7 +417,115 @@ std::vector<std::string> LegacyPlotFileLosses() {
                            return false;
                        }),
             "instruments lose purposes or group numbers beyond the first");
+    AddLoss(losses,
+            CountWhere(LightingPositions,
+                       [](const LightingPosition& p) {
+                           return p.ObjectColor != 0 || p.AppendTrim != 0 || p.AppendWeight != 0 ||
+                                  p.RotateLabel != 0 || p.Connector != 0 || p.SideArm != 0 ||
+                                  p.Pitch != 0 || p.Roll != 0;
+                       }),
+            "lighting positions lose their colours, connectors, side arms, pitch or roll, or the "
+            "trim, weight and turning of their labels");
+    AddLoss(losses, RiggingKindsLosingDefaults(),
+            "rigging kinds lose defaults the old format has no place for: side arms, label "
+            "settings, connectors, sections, line widths and styles, arcs, fixtures or rows");
+    AddLoss(losses,
+            CountWhere(SymbolPlacements,
+                       [](const SymbolPlacement& s) {
+                           for (int k = 1; k <= kDisplayAccySwitches; ++k)
+                               if (s.DisplayAccy(k) != 0) return true;
+                           return s.Trim != 0 || s.Pitch != 0 || s.Roll != 0 || s.Suppress3D != 0 ||
+                                  s.ObjectColor != 0 || s.ObjectColorBy != 0;
+                       }),
+            "placed symbols lose their trim heights, pitch, roll, colours, 3D switches or the "
+            "accessories they show");
+    AddLoss(losses,
+            CountWhere(LineItems,
+                       [](const LineItem& l) { return l.ObjectColor != 0 || l.FillColor != 0; }),
+            "lines lose their line and fill colours");
+    AddLoss(losses,
+            CountWhere(LineItems,
+                       [](const LineItem& l) {
+                           return l.Radius2 != 0 || l.Height2 != 0 || l.Pitch != 0 || l.Roll != 0 ||
+                                  l.Closed != 0 || l.Cap3D != 0 || l.Arrow != 0 || l.Attr != 0 ||
+                                  l.Shape != 0 || l.Simplified != 0;
+                       }),
+            "lines lose values of their shapes: a second radius or height, pitch, roll, closing, "
+            "3D caps, arrows, or being a curtain, cyclorama or step");
+    AddLoss(losses,
+            CountWhere(LineItems,
+                       [](const LineItem& l) {
+                           return l.FontBold != 0 || l.FontItalic != 0 || l.FontUnderline != 0;
+                       }),
+            "lines lose the bold, italic or underline of their labels");
+    AddLoss(losses,
+            CountWhere(LineItems,
+                       [](const LineItem& l) {
+                           return !l.FileName.empty() || !l.HtmlRef.empty() || !l.HtmlLabel.empty();
+                       }),
+            "lines lose their picture files or web links");
+    AddLoss(losses,
+            CountWhere(LineItems, [](const LineItem& l) { return !vb::Trim(l.lineID).empty(); }),
+            "lines lose their line IDs");
+    AddLoss(losses, CountWhere(TextItems, [](const TextItem& t) { return t.ObjectColor != 0; }),
+            "texts lose their colours");
+    AddLoss(losses,
+            CountWhere(Rulers, [](const Ruler& r) { return r.Style != 0 || r.ObjectColor != 0; }),
+            "rulers lose their styles or colours");
+    AddLoss(losses, CircuitsLosingPlaces(), "circuits lose their layers or turns");
+    AddLoss(losses,
+            CountLegacyRecords(Dimmers, [](const Dimmer& d) { return !vb::Trim(d.Rack).empty(); }),
+            "dimmers lose their racks");
+    AddLoss(losses,
+            CountLegacyRecords(Channels, [](const Channel& c) { return !ShortNumber(c.Number); }),
+            "channels have numbers that are not whole numbers: only their leading numbers are "
+            "kept");
+    AddLoss(losses,
+            CountLegacyRecords(GroupNames,
+                               [](const std::string& name) { return !vb::Trim(name).empty(); }),
+            "group names are not kept: the groups keep their numbers only");
+    AddLoss(losses, LayersLosingSettings(),
+            "layers lose their names, colours, switches or locks: the old format keeps the names, "
+            "colours and switches of the first ten layers only");
+    AddLoss(losses, DrawingsLosingPageSettings(),
+            "drawings take the page size, scale, grid, page centre and measuring origin of the "
+            "current drawing");
+    if (NumDMXBus > 1)
+        losses.push_back("the " + std::to_string(NumDMXBus) + " DMX universes become one");
+    if (NOCOLOR.empty())
+        losses.push_back("instruments without colour show \"OW\" where they showed no text");
+    else if (NOCOLOR != "OW")
+        losses.push_back("the text shown for an instrument without colour, \"" + NOCOLOR +
+                         "\", becomes \"OW\"");
+    if (TRIMHGTPROMPT == 0)
+        losses.push_back(
+            "the question for the trim height of an instrument hung is switched on "
+            "again");
     AddLoss(losses, CountWhere(Distros, [](const auto&) { return true; }), "distros are left out");
+    const EquipmentLibraryState& equipment = EquipmentLibrary();
+    const auto rows = [](const auto& table) { return table.IsCreated() ? table.UBound() : 0; };
+    // The one circuit kind that every open of an old plot makes when the design has none comes
+    // back as it is.
+    const int32_t distroKinds =
+        rows(equipment.DistroTypes) == 1 &&
+                equipment.DistroTypes(1) ==
+                    DistroType{"1", 0, 0, 0.0f, "", "Circuit", equipment.DistroTypes(1).Graphic}
+            ? 0
+            : rows(equipment.DistroTypes);
+    AddLoss(losses,
+            distroKinds + rows(equipment.CableLibTypes) + rows(equipment.GripTypes) +
+                rows(equipment.MountTypes) + rows(equipment.StandTypes) +
+                rows(equipment.DollyTypes),
+            "kinds of distros, cables and grip equipment of the equipment library are not kept");
+    AddLoss(losses, rows(MiscLibTypes), "other stock items of the inventory are not kept");
+    // Every design starts with its default view.
+    AddLoss(losses, rows(SavedViewValues().SavedViews) - rows(StartSavedViews()),
+            "saved views are not kept");
+    if (rows(FixtureTypes) > 0 ||
+        CountWhere(SymbolPlacements, [](const auto&) { return true; }) > 0)
+        losses.push_back(
+            "the graphic symbols are not kept: the file opens with the symbols of the symbol "
+            "library in hand");
     AddLoss(losses, CountWhere(Cables, [](const auto&) { return true; }), "cables are left out");
     AddLoss(losses, CountWhere(GripItems, [](const auto&) { return true; }),
             "grip items are left out");
@@ -310,6 +533,12 @@ std::vector<std::string> LegacyPlotFileLosses() {
     for (int d = 11; d <= kDrawingCount; ++d)
         if (!vb::Trim(DrawingSheets(d).Name).empty()) ++namedSheets;
     AddLoss(losses, namedSheets, "drawing names beyond the tenth are not kept");
+    int32_t unnamedSheets = 0;
+    for (int d = 1; d <= 10; ++d)
+        if (vb::Trim(DrawingSheets(d).Name).empty()) ++unnamedSheets;
+    AddLoss(losses, unnamedSheets,
+            "drawings without names are named \"Drawing\" and their numbers, as the old format "
+            "names them");
     losses.push_back("the title blocks are drawn as the old format draws them, in the line font");
     // The texts, from the file the save would write; a design the save cannot write at all is
     // named by the save itself.
@@ -317,6 +546,7 @@ std::vector<std::string> LegacyPlotFileLosses() {
         if (std::string loss = ChangedTextsLoss(LegacyPlotFileOfDesign()); !loss.empty())
             losses.push_back(std::move(loss));
     });
+    for (std::string& loss : LegacyLibraryLosses()) losses.push_back(std::move(loss));
     if (CountWhere(Instruments, [](const Instrument& u) { return u.Load > 32767; }) > 0)
         losses.push_back("loads above 32,767 W cannot be written: the save will stop at the first");
     if (CountWhere(FixtureTypes, [](const FixtureType& t) { return t.Qty > 32767; }) > 0)

@@ -6,8 +6,9 @@
 //
 // Every count and length is checked against the bytes in hand, so a cut or damaged file is
 // refused, never half-read: the open commands (LoadDesignFile) keep a copy of the design in hand
-// and put it back when the read fails. WriteLegacyPlotFile writes the newest layout through the
-// atomic writer.
+// and put it back when the read fails. A file that goes on after the library's last field opens
+// with a damage note saying where the design's fields ended and how many bytes were not read.
+// WriteLegacyPlotFile writes the newest layout through the atomic writer.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -63,4 +64,7 @@ void PatchBlocks(LegacyIO& io);
 void DrawingItemBlocks(LegacyIO& io);
 // The drawing an item stands on: stored from version 2 on; older files had only drawing 1.
 void DrawingPage(LegacyIO& io, int16_t& page);
+// The number a text of the scroller's patch puts in its 16-bit field: its leading number (cut
+// toward zero), when the text is not blank and that number fits. False otherwise, n unchanged.
+bool ScrollerPatchNumber(const std::string& text, int16_t& n);
 }  // namespace legacy_plot

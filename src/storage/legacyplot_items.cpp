@@ -21,6 +21,26 @@ void NumberText(LegacyIO& io, std::string& text) {
     if (io.Reading()) text = std::to_string(n);
 }
 
+// The text of the scroller patch that an old assignment field gives: its number, none for 0 (no
+// unit, address or channel is 0, and the design file never stores one).
+std::string ScrollerAssignmentText(int16_t n) {
+    return n == 0 ? std::string() : std::to_string(n);
+}
+
+// One of the old fields that held the scroller's unit, DMX address and control channel, whose
+// values now live in the scroller's DMX accessory patch. Written: the patch's leading number when
+// it holds one that fits, else the old field's own value. Read: into the patch, and into the old
+// field when `alsoField` (the unit number, which the sorts by DMX patch go by), as the design
+// file's reader takes these fields of older files.
+void ScrollerAssignment(LegacyIO& io, int16_t& field, std::string& patchText, bool alsoField) {
+    int16_t n = field;
+    if (io.Writing()) legacy_plot::ScrollerPatchNumber(patchText, n);
+    io.I16(n);
+    if (!io.Reading()) return;
+    patchText = ScrollerAssignmentText(n);
+    if (alsoField) field = n;
+}
+
 // A field that files up to some version hold as an ignored int16 and a variant, later ones as a
 // text.
 void TextOrVariant(LegacyIO& io, bool asText, std::string& text) {
@@ -72,18 +92,15 @@ void InstrumentRecord(LegacyIO& io, Instrument& u) {
     io.Sng(u.Trim);
     io.I16(u.Automated);
     DmxAccessoryPatch& scroller = u.AccessoryPatches(kScrollerSlot);
-    if (io.Has(v > 1)) {
-        io.I16(u.UnitAssign);
-        if (io.Reading()) scroller.Unit = std::to_string(u.UnitAssign);
-    }
+    if (io.Has(v > 1)) ScrollerAssignment(io, u.UnitAssign, scroller.Unit, true);
     if (io.Has(v > 1.9)) {
-        io.I16(u.DMXAssign);
-        if (io.Reading()) scroller.DMXAddr = std::to_string(u.DMXAssign);
+        // A moving fixture's field is its own start address, not its scroller's.
+        if (u.Automated != 0)
+            io.I16(u.DMXAssign);
+        else
+            ScrollerAssignment(io, u.DMXAssign, scroller.DMXAddr, false);
     }
-    if (io.Has(v > 4.8)) {
-        io.I16(u.ScrollerChannel);
-        if (io.Reading()) scroller.StartChan = std::to_string(u.ScrollerChannel);
-    }
+    if (io.Has(v > 4.8)) ScrollerAssignment(io, u.ScrollerChannel, scroller.StartChan, false);
     if (io.Has(v > 1)) {
         io.Ignored16(1);
         NumberText(io, u.ChannelNumber(1));
@@ -252,6 +269,14 @@ void ConvertPositions(double v) {
 }  // namespace
 
 namespace legacy_plot {
+
+bool ScrollerPatchNumber(const std::string& text, int16_t& n) {
+    if (vb::Trim(text).empty()) return false;
+    const double leading = vb::Val(text);
+    if (!(leading > -32769.0 && leading < 32768.0)) return false;
+    n = static_cast<int16_t>(leading);
+    return true;
+}
 
 void InstrumentBlock(LegacyIO& io) {
     LegacyTable(io, Instruments, "instruments", kLiveRecords, InstrumentRecord);

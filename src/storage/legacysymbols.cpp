@@ -68,6 +68,15 @@ void ReadLegacySymbols(LegacyIO& io, VbArray<SymbolDefinition>& symbols) {
         for (int p = 1; p <= slots; ++p) Primitive(io, s.Lines(p));
         for (int t = 1; t <= kSymbolTextSlots; ++t) LegacyTextSlot(io, s.Texts(t));
     }
+    // The file ends with the last symbol's last text slot: bytes after it mean that the highest
+    // index (or the version that sets the number of primitives) was read wrong, and the symbols
+    // read are not the file's.
+    if (io.Remaining() > 0)
+        throw VbError(kErrLegacyDamaged,
+                      "The symbols end at byte " + std::to_string(io.Position()) +
+                          " of the file's " + std::to_string(io.Position() + io.Remaining()) +
+                          " bytes, but nothing follows the last symbol in such a file: its count "
+                          "of symbols or its version is wrong, so the file is damaged.");
 }
 
 int16_t ReadLegacySymbolFile(const std::string& path) {

@@ -10,7 +10,7 @@
 class LegacyIO;
 
 // The symbols of a file's bytes, into `symbols` (entries 0 to N). Raises VbError on a cut or
-// damaged file.
+// damaged file, and on bytes left after the last symbol.
 void ReadLegacySymbols(LegacyIO& io, VbArray<SymbolDefinition>& symbols);
 
 // Replaces the symbol library by the symbols of the file at path, then sorts the library and each

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "design_areas_testing.h"
 #include "libraries/defaultsymbol.h"
 #include "model/currentstate.h"
 #include "model/library_equipment.h"
@@ -557,6 +558,40 @@ TEST_F(DamagedFilesTest, SeededDamageOfADrawingImportMergesWholeOrNothing) {
         }
     }
     EXPECT_GT(tally.refused, 0);
+}
+
+// A design file of another version and application that the user stops after its header was read
+// leaves every area as the design in hand had it, the version and application of the file it came
+// from too.
+TEST_F(DamagedFilesTest, AStoppedOpenOfAnotherVersionKeepsEveryAreaOfTheDesignInHand) {
+    ResetDesign();
+    Instruments.ReDim(0, 1);
+    Instruments(1).Number = "1";
+    Instruments(1).Type = VariantValue(0);
+    Instruments(1).Page = 1;
+    DrawOnePolyline("file-line", 2);
+    const std::string other = folder_.File("other.ovd");
+    Save(other);
+    std::string bytes = ReadBytes(other);
+    for (const auto& [from, to] :
+         {std::pair<std::string, std::string>{"Application=t:Darvello", "Application=t:Lumiere"},
+          {"Version=t:" + ProgramVersionText(), "Version=t:9.5"}}) {
+        const size_t at = bytes.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        bytes.replace(at, from.size(), to);
+    }
+    WriteBytes(other, bytes);
+    OpenDesignInHand();
+    const DesignAreas before;
+    EventsFailAtTheCues ui;
+    ui.AnswerMessageBox(vbNo);  // not to go on
+    ui.AnswerMessageBox(vbOK);
+    EXPECT_FALSE(LoadDesignFile(other, DesignNaming::FromFile));
+    EXPECT_EQ(ui.Prompts().back().text, "File Load was aborted, the file was not loaded")
+        << ui.PromptLog();
+    EXPECT_EQ(ui.units, 1) << "the read reached the cues";
+    const std::vector<std::string> changed = DesignAreas().ChangedSince(before);
+    EXPECT_TRUE(changed.empty()) << AreaList(changed);
 }
 
 // An old plot written from the shipped template, damaged: cut at every tenth, bytes changed,

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/vbnumbers.h"
+#include "base/vbstrings.h"
 #include "cad/engine/attribute_resets.h"
 #include "largedesign.h"
 #include "model/currentstate.h"
@@ -158,10 +159,23 @@ TEST_F(TheatreImportTest, TheTheatreWrittenInTheOldFormatReadsBackItemForItem) {
     ASSERT_EQ(TextItems.UBound(), CountLiveRecords(texts));
 }
 
+// The number an old 16-bit assignment field carries of a text of the scroller's patch: its
+// leading number when the text holds one that fits, else the field's own value.
+int16_t ScrollerFieldOf(const std::string& patchText, int16_t own) {
+    const double leading = vb::Val(patchText);
+    if (vb::Trim(patchText).empty() || !(leading > -32769.0 && leading < 32768.0)) return own;
+    return static_cast<int16_t>(leading);
+}
+std::string ScrollerTextOf(int16_t n) {
+    return n == 0 ? std::string() : std::to_string(n);
+}
+
 // What an instrument record is once it has been through the old plot format: every field that
-// format holds, as the unit had it; the scroller slot rebuilt from the three assignments; the
-// unit on the default instrument layer, with the labels its fixture type's symbol gives; every
-// other field as a fresh record has it.
+// format holds, as the unit had it; the scroller's unit, DMX address and control channel as the
+// three old fields carry them (a moving light's address field is its own start address), read
+// back into the scroller's patch and the unit number also into its old field; the unit on the
+// default instrument layer, with the labels its fixture type's symbol gives; every other field as
+// a fresh record has it.
 Instrument ThroughTheOldFormat(const Instrument& b, int32_t index) {
     Instrument e;
     e.Index3D = index;
@@ -192,12 +206,15 @@ Instrument ThroughTheOldFormat(const Instrument& b, int32_t index) {
     e.Roll = b.Roll;
     e.Trim = b.Trim;
     e.Automated = b.Automated;
-    e.UnitAssign = b.UnitAssign;
-    e.DMXAssign = b.DMXAssign;
-    e.ScrollerChannel = b.ScrollerChannel;
-    e.AccessoryPatches(kScrollerSlot).Unit = std::to_string(b.UnitAssign);
-    e.AccessoryPatches(kScrollerSlot).DMXAddr = std::to_string(b.DMXAssign);
-    e.AccessoryPatches(kScrollerSlot).StartChan = std::to_string(b.ScrollerChannel);
+    const DmxAccessoryPatch& scroller = b.AccessoryPatches(kScrollerSlot);
+    DmxAccessoryPatch& scrollerBack = e.AccessoryPatches(kScrollerSlot);
+    e.UnitAssign = ScrollerFieldOf(scroller.Unit, b.UnitAssign);
+    scrollerBack.Unit = ScrollerTextOf(e.UnitAssign);
+    if (b.Automated != 0)
+        e.DMXAssign = b.DMXAssign;
+    else
+        scrollerBack.DMXAddr = ScrollerTextOf(ScrollerFieldOf(scroller.DMXAddr, b.DMXAssign));
+    scrollerBack.StartChan = ScrollerTextOf(ScrollerFieldOf(scroller.StartChan, b.ScrollerChannel));
     e.LegacyColor = b.LegacyColor;
     e.Gobo(1) = b.Gobo(1);
     if (b.Automated != 1 && b.Automated != 2 && !b.Gobo(1).empty()) e.NumGobos = 1;
@@ -270,7 +287,8 @@ TEST_F(TheatreImportTest, TheTheatreSavedAsTheOldFormatKeepsEveryFieldItHoldsUni
         EXPECT_NE(shown.find(loss), std::string::npos) << loss << "\n" << shown;
     // and every other field of the theatre's units that the format does not hold.
     for (const char* loss : {"instruments lose their focus notes, focus states or hung marks",
-                             "instruments lose DMX accessory patches", "colour and circuit counts"})
+                             "instruments lose their scroller's unit, DMX address or control",
+                             "colour and circuit counts"})
         EXPECT_NE(shown.find(loss), std::string::npos) << loss << "\n" << shown;
 
     // Start-up has loaded the graphic symbols before the design opens.

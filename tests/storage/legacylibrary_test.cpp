@@ -6,11 +6,13 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "legacy_testing.h"
+#include "libraries/defaultsymbol.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
 #include "model/programvalues.h"
@@ -300,6 +302,136 @@ TEST_F(LegacyLibraryTest, DamagedLibrariesChangeNothing) {
     }
 }
 
+// Nothing follows the last record of a library file. One that goes on after it (a count read one
+// short, or the end of a longer file an old save wrote over) is loaded or merged as far as its
+// fields go, and one message says where they ended and how many bytes were not read.
+TEST_F(LegacyLibraryTest, ALibraryThatGoesOnAfterItsLastFieldIsReadWithANote) {
+    const std::string good = OldLibrary(4.1, true, 4.1f, 1, "R1");
+    const size_t goboCount = good.rfind(std::string("\x02\x00G1", 4)) - 2;
+    ASSERT_EQ(good.substr(goboCount, 2), std::string("\x01\x00", 2));
+    std::string oneGoboShort = good;
+    oneGoboShort[goboCount] = '\0';
+    const std::string oldest = OldLibrary(1.0, false, 0.0f, 1, "R1");
+    const struct {
+        const char* name;
+        std::string content;
+        size_t end;  // where the library's fields end
+        int32_t gobos;
+        bool converted;  // a library of version 1, which says it is converted
+    } cases[] = {
+        {"the gobo count one short", oneGoboShort, goboCount + 2, 0, false},
+        {"bytes after the last gobo", good + "end", good.size(), 1, false},
+        {"a library of version 1 that goes on after its gels", oldest + "\x7f", oldest.size(), 1,
+         true},
+    };
+    for (const auto& c : cases)
+        for (const bool merge : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (merge ? ", merged" : ", loaded"));
+            ResetDesign();
+            Gobos.ReDim(0, 1);
+            Gobos(1).Alias = "in hand";
+            const std::string path = folder_.File("long.ovl");
+            WriteBytes(path, c.content);
+            ScriptedUi ui;
+            if (c.converted) ui.AnswerMessageBox(vbOK);
+            ui.AnswerMessageBox(vbOK);
+            ASSERT_TRUE(merge ? MergeInventoryFile(path) : LoadInventoryFile(path))
+                << ui.PromptLog();
+            const size_t note = c.converted ? 1 : 0;
+            ASSERT_GT(ui.Prompts().size(), note) << ui.PromptLog();
+            EXPECT_EQ(ui.Prompts()[note].title, "Damaged File");
+            EXPECT_EQ(ui.Prompts()[note].text,
+                      "The library file " + path + " is damaged:" + NewLineText +
+                          "- The library's fields end at byte " + std::to_string(c.end) +
+                          " of the file's " + std::to_string(c.content.size()) + " bytes; the " +
+                          std::to_string(c.content.size() - c.end) +
+                          (c.content.size() - c.end == 1 ? " byte after them was"
+                                                         : " bytes after them were") +
+                          " not read. A count in the file may be wrong, so that a table was read "
+                          "short or not at all, or the file kept the end of a longer file it was "
+                          "saved over: check its fixture types, lamps, gels and gobos." +
+                          NewLineText + "The library was read as far as its fields go.");
+            ASSERT_EQ(FixtureTypes.UBound(), 1);
+            EXPECT_EQ(FixtureTypes(1).Model, "Source Four");
+            // Loaded, the file's gobos take the place of those in hand (a library of version 1
+            // has none to give); merged, they come beside them.
+            const bool fileHasGobos = c.gobos > 0 && !c.converted;
+            EXPECT_EQ(Gobos.UBound(),
+                      merge ? 1 + (fileHasGobos ? 1 : 0) : (c.converted ? 1 : c.gobos));
+        }
+}
+
+// Values of the library that the old library file has no field for are named before a save, each
+// kind once with the number of records that hold it; Cancel writes nothing. The values the file
+// holds, and values at their defaults, ask nothing.
+TEST_F(LegacyLibraryTest, ASaveOfValuesTheOldLibraryCannotHoldAsksFirst) {
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        const char* named;  // the question's line, or none: no question
+    } cases[] = {
+        {"two moving lights",
+         [] {
+             FixtureTypes(1).Moveable = 2;
+             FixtureTypes(2).Moveable = 1;
+         },
+         "2 fixture types lose whether they are moving lights, colour changers or LEDs"},
+        {"an LED's wattage and description",
+         [] {
+             FixtureTypes(1).IsLED = -1;
+             FixtureTypes(1).FxWattage = 180;
+             FixtureTypes(1).Description = "LED profile";
+         },
+         "1 fixture types lose their descriptions, light sources, voltages, wattages"},
+        {"a gobo size", [] { FixtureTypes(2).GoboSize = "M"; },
+         "1 fixture types lose their gobo sizes or gobo notes"},
+        {"a lamp's stock", [] { Lamps(1).Qty = 4; },
+         "1 lamps lose their stock, prices, colour rendering"},
+        {"a gel's category", [] { Gels(1).Category = "Amber"; },
+         "1 gels lose their categories, mired shifts"},
+        {"a gobo's material and style",
+         [] {
+             Gobos(1).Material = "Glass";
+             Gobos(1).Style = "Colour";
+         },
+         "1 gobos lose their styles, materials or notes"},
+        {"what the file holds",
+         [] {
+             FixtureTypes(1).PAN = 540;
+             FixtureTypes(1).NumDMXCh = 16;
+             Gels(1).Category = "Gel";
+             Gobos(1).Size = "B";
+         },
+         nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetDesign();
+        FixtureTypes.ReDim(0, 2);
+        FixtureTypes(1).Model = "Spot";
+        FixtureTypes(2).Model = "Wash";
+        Lamps.ReDim(0, 1);
+        Gels.ReDim(0, 1);
+        Gels(1).Alias = "L201";
+        Gobos.ReDim(0, 1);
+        c.change();
+        const std::string path = folder_.File("asked.ovl");
+        ScriptedUi ui;
+        if (c.named) ui.AnswerMessageBox(vbCancel);
+        EXPECT_EQ(SaveInventoryFile(path), c.named == nullptr) << ui.PromptLog();
+        EXPECT_EQ(std::filesystem::exists(path), c.named == nullptr);
+        std::filesystem::remove(path);
+        if (!c.named) {
+            EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
+            continue;
+        }
+        ASSERT_EQ(ui.Prompts().size(), 1U) << ui.PromptLog();
+        EXPECT_NE(ui.Prompts()[0].text.find(NewLineText + "- " + c.named), std::string::npos)
+            << ui.Prompts()[0].text;
+        EXPECT_EQ(ui.Prompts()[0].title, "Save in the Old Format");
+    }
+}
+
 // A symbol file: the version, the unused header fields, then symbols 0 to n - 1; symbol 1's
 // box reaches to `maxX` on the right.
 std::string OldSymbols(int version, int count, int firstCount = -1, float maxX = 3.5f,
@@ -410,6 +542,40 @@ TEST_F(LegacyLibraryTest, ABrokenSymbolFileGivesTheBuiltInLibraryWithOneMessage)
             ui.PromptLog().find("Error Reading Graphic Symbol File, loading Default Library."),
             std::string::npos)
             << ui.PromptLog();
+        ASSERT_EQ(SymbolLibrary.UBound(), 0);
+        EXPECT_EQ(SymbolLibrary(0).Name, MakeDefaultSymbol().Name);
+    }
+}
+
+// A symbol file ends with its last symbol: one that goes on after it claims too few symbols (or
+// has bytes no symbol holds) and is refused, with the built-in library in its place, as every file
+// that cannot be read whole is.
+TEST_F(LegacyLibraryTest, ASymbolFileThatGoesOnAfterItsLastSymbolIsRefused) {
+    const std::string three = OldSymbols(2, 3);
+    const std::string two = OldSymbols(2, 2);
+    const struct {
+        const char* name;
+        std::string content;
+        size_t end;  // where the symbols claimed end
+    } cases[] = {
+        {"a highest index one short", OldSymbols(2, 3, 1), two.size()},
+        {"a byte after the last symbol", three + "x", three.size()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetDesign();
+        const std::string path = folder_.File("long.sym");
+        WriteBytes(path, c.content);
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        LoadSymbolLibraryFile(path);
+        ASSERT_EQ(ui.Prompts().size(), 1U) << ui.PromptLog();
+        EXPECT_EQ(ui.Prompts()[0].text,
+                  "The symbols end at byte " + std::to_string(c.end) + " of the file's " +
+                      std::to_string(c.content.size()) +
+                      " bytes, but nothing follows the last symbol in such a file: its count of "
+                      "symbols or its version is wrong, so the file is damaged." +
+                      NewLineText + "Error Reading Graphic Symbol File, loading Default Library.");
         ASSERT_EQ(SymbolLibrary.UBound(), 0);
         EXPECT_EQ(SymbolLibrary(0).Name, MakeDefaultSymbol().Name);
     }

@@ -4,11 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
+#include <set>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/vbstrings.h"
+#include "design_areas_testing.h"
 #include "legacy_testing.h"
 #include "model/currentstate.h"
 #include "model/library_expendables.h"
@@ -19,6 +24,7 @@
 #include "model/programvalues.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
+#include "model/sheets_views.h"
 #include "model/symbols_definition.h"
 #include "model/userfolders.h"
 #include "platform/ui/userinterface.h"
@@ -700,6 +706,520 @@ TEST_F(LegacyPlotTest, AFolderInPlaceOfTheFileIsRefusedInOpensWords) {
     std::filesystem::create_directories(path);
     EXPECT_FALSE(OpenThroughCommand(path, {vbOK}));
     EXPECT_EQ(prompts_, 1U) << log_;
+}
+
+// The file of the design in hand as Save As in the old format writes it (its question answered
+// OK), and the question it asked.
+std::string SaveInTheOldFormat(const std::string& path) {
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbOK);
+    EXPECT_TRUE(SaveDesignAs(path, false)) << ui.PromptLog();
+    return ui.Prompts().empty() ? std::string() : ui.Prompts()[0].text;
+}
+
+// The byte of the file of the design in hand at which its cue count stands: the blocks up to the
+// cues, written with no cue, end with the count.
+size_t CueCountOfTheDesign() {
+    const VbArray<Cue> cues = CueList;
+    CueList.ReDim(0, 0);
+    LegacyIO io = LegacyIO::Writer(ProgramVersionValue());
+    for (auto block :
+         {legacy_plot::HeaderBlock, legacy_plot::InstrumentBlock, legacy_plot::SymbolBlock,
+          legacy_plot::PositionBlocks, legacy_plot::PatchBlocks, legacy_plot::DrawingItemBlocks})
+        block(io);
+    CueList = cues;
+    return io.Bytes().size() - 2;
+}
+
+std::string UnreadNote(size_t end, size_t size) {
+    return "The design's fields end at byte " + std::to_string(end) + " of the file's " +
+           std::to_string(size) + " bytes; the " + std::to_string(size - end) +
+           " bytes after them were not read.";
+}
+
+// Nothing follows the library in a file: one whose count was read one short, or that goes on after
+// its last field, opens (an old version's save over a longer file may have left such an end), but
+// with a note saying where the design's fields ended and how many bytes were not read, so that
+// the missing tables are not taken for the file's. It takes the ".ovd" name, so no save writes
+// over it.
+TEST_F(LegacyPlotTest, AFileThatGoesOnAfterItsLastFieldOpensWithADamageNote) {
+    MakeDesign();
+    CueList(2).Name.clear();
+    const std::string good = folder_.File("good.ovp");
+    SaveInTheOldFormat(good);
+    const std::string bytes = ReadBytes(good);
+    const size_t cueCount = CueCountOfTheDesign();
+    ASSERT_EQ(bytes.substr(cueCount, 2), std::string("\x02\x00", 2));
+    std::string oneCueShort = bytes;
+    oneCueShort[cueCount] = '\x01';
+    OldHeader h;
+    h.drawingNames.resize(10);
+    const std::string oldest = OldFile("1", 1.0, OldHeader{});
+    const std::string five = OldFile("5", 5.0, h);
+    const std::string twoBytes("\x01\x00", 2);
+    const struct {
+        const char* name;
+        std::string content;
+        size_t end;  // where the design's fields end
+        int32_t gels;
+        int32_t cues;
+        bool converted;  // a file of version 1, which says it is converted
+    } cases[] = {
+        // The second cue is read as the library, which so reads as none; the library stays unread.
+        {"the cue count one short", oneCueShort, cueCount + 2 + 1052 + 8, 0, 1, false},
+        {"bytes after the library", bytes + std::string(5, '\x7f'), bytes.size(), 1, 2, false},
+        {"a file of version 1 that goes on after its gels", oldest + twoBytes, oldest.size(), 0, 1,
+         true},
+        {"a file of version 5 that goes on after its gobos", five + twoBytes, five.size(), 0, 1,
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetDesign();
+        FileDirectory = folder_.File("");
+        const std::string path = folder_.File("long.ovp");
+        WriteBytes(path, c.content);
+        ASSERT_TRUE(
+            OpenThroughCommand(path, c.converted ? std::vector{vbOK, vbOK} : std::vector{vbOK}))
+            << log_;
+        ASSERT_EQ(prompts_, c.converted ? 2U : 1U) << log_;
+        EXPECT_NE(log_.find("The lighting plot file " + path + " is damaged:"), std::string::npos)
+            << log_;
+        EXPECT_NE(log_.find(UnreadNote(c.end, c.content.size())), std::string::npos) << log_;
+        EXPECT_NE(log_.find("check the design before you save it."), std::string::npos) << log_;
+        EXPECT_EQ(CurrentFileName, folder_.File("long.ovd"));
+        EXPECT_EQ(Gels.UBound(), c.gels);
+        EXPECT_EQ(CueList.UBound(), c.cues);
+    }
+    // The file as it was written opens without a word.
+    ResetDesign();
+    FileDirectory = folder_.File("");
+    ASSERT_TRUE(OpenThroughCommand(good)) << log_;
+    EXPECT_EQ(prompts_, 0U) << log_;
+}
+
+// A refused open leaves every area of the program's state as the design in hand had it: also the
+// world extent the header holds and the version of the file the design came from, whether the
+// file is refused in its header, at its end or after its last field was read.
+TEST_F(LegacyPlotTest, ARefusedOpenLeavesEveryAreaAsItWas) {
+    const std::string inHand = folder_.File("in hand.ovp");
+    {
+        MakeDesign();
+        SaveInTheOldFormat(inHand);
+        ResetDesign();
+        FileDirectory = folder_.File("");
+    }
+    // The files refused: the header's world extent and version differ from the design in hand's.
+    MakeDesign();
+    WorldExtent = 4321;
+    const std::string written = folder_.File("written.ovp");
+    ASSERT_EQ(WriteLegacyPlotFile(written), 0);
+    const std::string bytes = ReadBytes(written);
+    DrawingSheets(CurrentDrawing).PageScale = 0.0f;  // no world extent can be made of it
+    const std::string noScale = folder_.File("no scale.ovp");
+    ASSERT_EQ(WriteLegacyPlotFile(noScale), 0);
+    OldHeader h;
+    h.drawingNames.resize(10);
+    const std::string five = OldFile("5", 5.0, h);
+    ResetDesign();
+    FileDirectory = folder_.File("");
+    ASSERT_TRUE(OpenThroughCommand(inHand)) << log_;
+    VENUE = "not saved yet";
+    DesignModified = -1;
+    ASSERT_NE(WorldExtent, 4321);
+    const DesignAreas before;
+
+    const struct {
+        const char* name;
+        std::string content;
+    } cases[] = {
+        {"cut inside the header", bytes.substr(0, 300)},
+        {"cut in its last field", bytes.substr(0, bytes.size() - 1)},
+        {"a page scale of 0", ReadBytes(noScale)},
+        {"a file of version 5 cut in its library", five.substr(0, five.size() - 3)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = folder_.File("refused.ovp");
+        WriteBytes(path, c.content);
+        EXPECT_FALSE(OpenThroughCommand(path, {vbOK}));
+        EXPECT_NE(log_.find("File Load was aborted"), std::string::npos) << log_;
+        const std::vector<std::string> changed = DesignAreas().ChangedSince(before);
+        EXPECT_TRUE(changed.empty()) << AreaList(changed);
+        EXPECT_EQ(CurrentFileName, folder_.File("in hand.ovd"));
+    }
+}
+
+// The question Save As asks before it writes the design in hand in the old format, cancelled.
+std::string OldFormatQuestion(const std::string& path) {
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbCancel);
+    EXPECT_FALSE(SaveDesignAs(path, false));
+    return ui.Prompts().empty() ? std::string() : ui.Prompts()[0].text;
+}
+
+// The question before a save in the old format names every kind of value of the design that the
+// file has no field for, counting the records that hold one, and nothing of values at their
+// defaults nor of values the file holds.
+TEST_F(LegacyPlotTest, SaveAsTheOldFormatNamesEveryKindOfValueItCannotHold) {
+    const auto addGobo = [](const char* style, const char* material) {
+        Gobos.ReDim(0, 1);
+        Gobos(1).Alias = "G1";
+        Gobos(1).Style = style;
+        Gobos(1).Material = material;
+    };
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        const char* named;   // the line the question then holds
+        const char* absent;  // or the words it still does not hold
+    } cases[] = {
+        {"a line's fill colour", [] { LineItems(1).FillColor = 0xFFFFFF; },
+         "1 lines lose their line and fill colours", nullptr},
+        {"a line's second radius", [] { LineItems(1).Radius2 = 10; },
+         "1 lines lose values of their shapes", nullptr},
+        {"a line's ID", [] { LineItems(1).lineID = "L1"; }, "1 lines lose their line IDs", nullptr},
+        {"a line's bold label", [] { LineItems(1).FontBold = -1; },
+         "1 lines lose the bold, italic or underline of their labels", nullptr},
+        {"a picture's file", [] { LineItems(1).FileName = "stage.png"; },
+         "1 lines lose their picture files or web links", nullptr},
+        {"a position's trim after its name", [] { LightingPositions(1).AppendTrim = -1; },
+         "1 lighting positions lose their colours, connectors", nullptr},
+        {"a rigging kind's side arm", [] { PlotTables().PositionTypes(1).SideArm = 1; },
+         "1 rigging kinds lose defaults", nullptr},
+        {"a moving light", [] { FixtureTypes(1).Moveable = 2; },
+         "1 fixture types lose whether they are moving lights", nullptr},
+        {"an LED", [] { FixtureTypes(1).IsLED = -1; },
+         "1 fixture types lose whether they are moving lights", nullptr},
+        {"a fixture type's description", [] { FixtureTypes(1).Description = "Zoom 25-50"; },
+         "1 fixture types lose their descriptions", nullptr},
+        {"a fixture type's voltage and wattage",
+         [] {
+             FixtureTypes(1).FxVoltage = 120;
+             FixtureTypes(1).FxWattage = 575;
+         },
+         "1 fixture types lose their descriptions", nullptr},
+        {"a fixture type's light source", [] { FixtureTypes(1).LightSource = "HPL 575"; },
+         "1 fixture types lose their descriptions", nullptr},
+        {"a strip light's lamp spacing", [] { FixtureTypes(1).LampSpacing = 14; },
+         "1 fixture types lose their descriptions", nullptr},
+        {"a fixture type's gobo size", [] { FixtureTypes(1).GoboSize = "B"; },
+         "1 fixture types lose their gobo sizes", nullptr},
+        {"a fixture type's amber channel", [] { FixtureTypes(1).ChAmber = 7; },
+         "1 fixture types lose their red, green, blue", nullptr},
+        {"a lamp's price", [] { Lamps(1).Price1 = 12.5f; }, "1 lamps lose their stock, prices",
+         nullptr},
+        {"a gel's category", [] { Gels(1).Category = "Amber"; }, "1 gels lose their categories",
+         nullptr},
+        {"a gobo's material", [&addGobo] { addGobo("", "Steel"); },
+         "1 gobos lose their styles, materials or notes", nullptr},
+        {"a gobo's style", [&addGobo] { addGobo("Breakup", ""); },
+         "1 gobos lose their styles, materials or notes", nullptr},
+        {"a dimmer's rack",
+         [] {
+             Dimmers.ReDim(0, 1);
+             Dimmers(1).Number = 1;
+             Dimmers(1).Rack = "A";
+         },
+         "1 dimmers lose their racks", nullptr},
+        {"a channel number with a letter",
+         [] {
+             Channels.ReDim(0, 1);
+             Channels(1).Number = "12A";
+         },
+         "1 channels have numbers that are not whole numbers", nullptr},
+        {"a circuit turned", [] { Circuits(1).Orientation = 90; },
+         "1 circuits lose their layers or turns", nullptr},
+        {"a circuit on another layer", [] { Circuits(2).Layer = 7; },
+         "1 circuits lose their layers or turns", nullptr},
+        {"a text's colour",
+         [] {
+             TextItems.ReDim(0, 1);
+             TextItems(1).Page = 1;
+             TextItems(1).TextString = "SL";
+             TextItems(1).ObjectColor = 0xFF;
+         },
+         "1 texts lose their colours", nullptr},
+        {"a ruler's style", [] { Rulers(1).Style = 1; }, "1 rulers lose their styles or colours",
+         nullptr},
+        {"a placed symbol's trim",
+         [] {
+             SymbolPlacements.ReDim(0, 1);
+             SymbolPlacements(1).Page = 1;
+             SymbolPlacements(1).Trim = 14;
+         },
+         "1 placed symbols lose their trim heights", nullptr},
+        {"a group's name",
+         [] {
+             GroupNames.ReDim(0, 1);
+             GroupNames(1) = "Front wash";
+         },
+         "1 group names are not kept", nullptr},
+        {"a layer beyond the tenth named", [] { Layers(12).Name = "Set pieces"; },
+         "1 layers lose their names", nullptr},
+        {"a drawing on another page size", [] { DrawingSheets(2).PageSize = 3; },
+         "1 drawings take the page size", nullptr},
+        {"four DMX universes", [] { NumDMXBus = 4; }, "the 4 DMX universes become one", nullptr},
+        {"a saved view",
+         [] {
+             VbArray<SavedView>& views = SavedViewValues().SavedViews;
+             views(views.Grow()) = MakeSavedView("Front", 1, 0, 0, 0);
+         },
+         "1 saved views are not kept", nullptr},
+        {"a stock item", [] { MiscLibTypes.ReDim(0, 1); },
+         "1 other stock items of the inventory are not kept", nullptr},
+        {"a cable kind", [] { CableLibTypes.ReDim(0, 1); },
+         "1 kinds of distros, cables and grip equipment", nullptr},
+        // Values the file holds lose nothing.
+        {"a gel of the category every gel has", [] { Gels(1).Category = "Gel"; }, nullptr,
+         "gels lose"},
+        {"a moving light's pan and channels",
+         [] {
+             FixtureTypes(1).PAN = 540;
+             FixtureTypes(1).NumDMXCh = 16;
+             FixtureTypes(1).ChPan(0) = 1;
+         },
+         nullptr, "fixture types lose"},
+        {"a position's hidden name", [] { LightingPositions(1).HideName = -1; }, nullptr,
+         "lighting positions lose"},
+        {"a line's heights and turn",
+         [] {
+             LineItems(1).Z2 = 5;
+             LineItems(1).Orientation = 90;
+         },
+         nullptr, "lines lose"},
+        {"a dimmer's load",
+         [] {
+             Dimmers.ReDim(0, 1);
+             Dimmers(1).Load = 2400;
+         },
+         nullptr, "dimmers lose"},
+    };
+    MakeDesign();
+    const std::string plain = OldFormatQuestion(folder_.File("asked.ovp"));
+    ASSERT_NE(plain.find("Write the file?"), std::string::npos) << plain;
+    // A design as the old format gives it back loses nothing more when it is written again, but
+    // what the format never holds.
+    {
+        SaveInTheOldFormat(folder_.File("first.ovp"));
+        ResetDesign();
+        FileDirectory = folder_.File("");
+        ASSERT_TRUE(OpenThroughCommand(folder_.File("first.ovp"))) << log_;
+        const std::string again = OldFormatQuestion(folder_.File("again.ovp"));
+        EXPECT_EQ(again,
+                  "The design will be written as a lighting plot of Darvello 5 or older "
+                  "(\".ovp\"), which older versions read." +
+                      NewLineText + "That file cannot hold all of this design:" + NewLineText +
+                      "- the graphic symbols are not kept: the file opens with the symbols "
+                      "of the symbol library in hand" +
+                      NewLineText +
+                      "- the title blocks are drawn as the old format draws them, in the "
+                      "line font" +
+                      NewLineText + NewLineText + "Write the file?");
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetDesign();
+        FileDirectory = folder_.File("");
+        MakeDesign();
+        c.change();
+        const std::string question = OldFormatQuestion(folder_.File("asked.ovp"));
+        if (c.named) {
+            EXPECT_EQ(plain.find(c.named), std::string::npos) << plain;
+            EXPECT_NE(question.find(NewLineText + "- " + c.named), std::string::npos) << question;
+        } else {
+            EXPECT_EQ(question.find(c.absent), std::string::npos) << question;
+        }
+    }
+}
+
+// Every keyed value of the records of the old plot's tables either comes back from the file Save
+// As writes in the old format, or its save says beforehand that the records of its kind lose
+// something: each value, made other than it is in a small design, is written and read back
+// through the commands.
+class EveryKeyedValue : public LegacyPlotTest {
+  protected:
+    // A design with one record of every kind the keys below look at.
+    void MakeFullDesign() {
+        MakeDesign();
+        LightingPositions(1).Layer = DefaultLayerPipe;
+        TextItems.ReDim(0, 1);
+        TextItems(1).Page = 1;
+        TextItems(1).TextString = "SL";
+        TextItems(1).FontStyle = "Arial";
+        TextItems(1).FontSize = 10;
+        SymbolPlacements.ReDim(0, 1);
+        SymbolPlacements(1).Page = 1;
+        SymbolPlacements(1).TypeName = "Chair";
+        Dimmers.ReDim(0, 1);
+        Dimmers(1).Number = 1;
+        Gobos.ReDim(0, 1);
+        Gobos(1).Alias = "G1";
+        Lamps.ReDim(0, 1);
+        Lamps(1).Code = "HPL";
+    }
+    template <class R>
+    void CheckEveryKey(const char* kind, std::span<const FieldKey<R>> keys, R& (*record)(),
+                       const std::set<std::string_view>& notValues) {
+        ResetDesign();
+        FileDirectory = folder_.File("");
+        MakeFullDesign();
+        const std::string plain = OldFormatQuestion(folder_.File("asked.ovp"));
+        int checked = 0;
+        for (const FieldKey<R>& k : keys) {
+            const FieldAccess<R>& a = k.access;
+            if (notValues.count(k.key)) continue;
+            const int first = k.slots == 0 ? 0 : k.firstSlot;
+            const int last = k.slots == 0 ? 0 : k.slots;
+            for (int slot = first; slot <= last; ++slot) {
+                const std::string name = std::string(k.key) + (k.slots ? std::to_string(slot) : "");
+                SCOPED_TRACE(std::string(kind) + " " + name);
+                ResetDesign();
+                FileDirectory = folder_.File("");
+                MakeFullDesign();
+                // The value made: a text no record holds, a number 3 (a single 2.5) above its own.
+                std::string text;
+                int32_t number = 0;
+                float single = 0;
+                if (a.getText && a.setText) {
+                    // A font the machine has, so that the open asks for no other.
+                    text = name.find("Font") != std::string::npos ? "Courier New" : "Qz";
+                    a.setText(record(), slot, text);
+                } else if (a.getSingle && a.setSingle) {
+                    single = a.getSingle(record(), slot) + 2.5f;
+                    a.setSingle(record(), slot, single);
+                } else if (a.getInt && a.setInt) {
+                    number = a.getInt(record(), slot) + 3;
+                    a.setInt(record(), slot, number);
+                } else {
+                    continue;  // a step of its own, looked at by the cases above
+                }
+                ++checked;
+                const std::string path = folder_.File("every.ovp");
+                const std::string question = SaveInTheOldFormat(path);
+                ResetDesign();
+                FileDirectory = folder_.File("");
+                ASSERT_TRUE(OpenThroughCommand(path)) << log_;
+                const R& back = record();
+                const bool kept = a.getText     ? vb::Trim(a.getText(back, slot)) == text
+                                  : a.getSingle ? a.getSingle(back, slot) == single
+                                                : a.getInt(back, slot) == number;
+                if (kept) continue;
+                // A line of its own kind that the plain design's question did not hold.
+                bool said = false;
+                for (size_t at = question.find(NewLineText + "- 1 " + kind);
+                     at != std::string::npos && !said;
+                     at = question.find(NewLineText + "- 1 " + kind, at + 1)) {
+                    const size_t end = question.find(NewLineText, at + 1);
+                    said = plain.find(question.substr(at, end - at)) == std::string::npos;
+                }
+                EXPECT_TRUE(said) << "the value did not come back, and the question said "
+                                     "nothing of it:\n"
+                                  << question;
+            }
+        }
+        EXPECT_GT(checked, 3);
+    }
+};
+
+TEST_F(EveryKeyedValue, OfLinesTextsRulersAndPlacedSymbols) {
+    // Not values: the deleted mark (deleted items are not written), the section number, and the
+    // placed symbol's index in the symbol library, which follows its name.
+    CheckEveryKey<LineItem>("lines", kLineItemKeys, []() -> LineItem& { return LineItems(1); },
+                            {"Flag"});
+    CheckEveryKey<TextItem>("texts", kTextItemKeys, []() -> TextItem& { return TextItems(1); },
+                            {"Flag"});
+    CheckEveryKey<Ruler>("rulers", kRulerKeys, []() -> Ruler& { return Rulers(1); }, {"Flag"});
+    CheckEveryKey<SymbolPlacement>("placed symbols", kSymbolPlacementKeys,
+                                   []() -> SymbolPlacement& { return SymbolPlacements(1); },
+                                   {"Flag", "Type"});
+}
+
+TEST_F(EveryKeyedValue, OfPositionsAndDimmers) {
+    CheckEveryKey<LightingPosition>("lighting positions", kLightingPositionKeys,
+                                    []() -> LightingPosition& { return LightingPositions(1); },
+                                    {"Flag"});
+    CheckEveryKey<Dimmer>("dimmers", kDimmerKeys, []() -> Dimmer& { return Dimmers(1); }, {});
+}
+
+TEST_F(EveryKeyedValue, OfTheFixtureLibrary) {
+    // The symbols' indexes follow the symbols' names.
+    CheckEveryKey<FixtureType>("fixture types", kFixtureTypeKeys,
+                               []() -> FixtureType& { return FixtureTypes(1); },
+                               {"GraphIndex1", "GraphIndex2"});
+    CheckEveryKey<LampType>("lamps", kLampTypeKeys, []() -> LampType& { return Lamps(1); }, {});
+    CheckEveryKey<GelColor>("gels", kGelColorKeys, []() -> GelColor& { return Gels(1); }, {});
+    CheckEveryKey<GoboPattern>("gobos", kGoboPatternKeys, []() -> GoboPattern& { return Gobos(1); },
+                               {});
+}
+
+// The scroller's unit, DMX address and control channel live in its DMX accessory patch; the old
+// format's three 16-bit fields for them carry the patch's numbers, and read back into the patch
+// (the unit also into the unit's old field, as the design file's reader takes them). A moving
+// light's address field is its own start address. The records come back whole, and the question
+// names only a value that no field can hold.
+TEST_F(LegacyPlotTest, TheScrollersPatchTravelsInItsOldFields) {
+    MakeDesign();
+    Instruments(3).Automated = 2;  // a moving head
+    const std::string first = folder_.File("first.ovp");
+    SaveInTheOldFormat(first);
+    ResetDesign();
+    FileDirectory = folder_.File("");
+    // The design as the file gives it, so that the second trip shows the scroller's fields alone.
+    ASSERT_TRUE(OpenThroughCommand(first)) << log_;
+    ASSERT_EQ(Instruments.UBound(), 2);
+    DmxAccessoryPatch& scroller = Instruments(1).AccessoryPatches(kScrollerSlot);
+    scroller.Unit = "3";
+    scroller.DMXAddr = "211";
+    scroller.StartChan = "942";
+    Instruments(2).DMXAssign = 101;
+    Instrument expected = Instruments(1);
+    expected.UnitAssign = 3;
+    const Instrument mover = Instruments(2);
+    const std::string path = folder_.File("scroller.ovp");
+    const std::string question = SaveInTheOldFormat(path);
+    EXPECT_EQ(question.find("scroller"), std::string::npos) << question;
+    ResetDesign();
+    FileDirectory = folder_.File("");
+    ASSERT_TRUE(OpenThroughCommand(path)) << log_;
+    EXPECT_RECORD_EQ(Instruments(1), expected, kInstrumentKeys);
+    EXPECT_RECORD_EQ(Instruments(2), mover, kInstrumentKeys);
+
+    // What no field holds is named: a channel that is not a whole number (its leading number is
+    // written), an old field that holds another number than the patch, and a moving light's
+    // scroller address beside its own.
+    const struct {
+        const char* name;
+        std::function<void(Instrument& unit, Instrument& mover)> change;
+        const char* channel;  // the scroller's channel read back
+    } lost[] = {
+        {"a channel with a letter",
+         [](Instrument& u, Instrument&) { u.AccessoryPatches(kScrollerSlot).StartChan = "12A"; },
+         "12"},
+        {"an old channel field of another number",
+         [](Instrument& u, Instrument&) { u.ScrollerChannel = 7; }, "942"},
+        {"a moving light's scroller address",
+         [](Instrument&, Instrument& m) { m.AccessoryPatches(kScrollerSlot).DMXAddr = "300"; },
+         "942"},
+    };
+    for (const auto& c : lost) {
+        SCOPED_TRACE(c.name);
+        ResetDesign();
+        FileDirectory = folder_.File("");
+        ASSERT_TRUE(OpenThroughCommand(path)) << log_;
+        c.change(Instruments(1), Instruments(2));
+        const std::string changed = folder_.File("lost.ovp");
+        EXPECT_NE(SaveInTheOldFormat(changed).find(
+                      NewLineText + "- 1 instruments lose their scroller's unit, DMX address or "
+                                    "control channel"),
+                  std::string::npos);
+        ResetDesign();
+        FileDirectory = folder_.File("");
+        ASSERT_TRUE(OpenThroughCommand(changed)) << log_;
+        EXPECT_EQ(Instruments(1).AccessoryPatches(kScrollerSlot).StartChan, c.channel);
+        EXPECT_EQ(Instruments(2).DMXAssign, 101);
+        EXPECT_EQ(Instruments(2).AccessoryPatches(kScrollerSlot).DMXAddr, "");
+    }
 }
 
 }  // namespace
