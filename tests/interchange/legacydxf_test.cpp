@@ -101,6 +101,24 @@ class LegacyDxfTest : public ::testing::Test {
         return path;
     }
 
+    // The one message the import shows of a file of the entity groups, which it refuses, adding
+    // no line or text.
+    std::string RefusedImportMessage(const std::string& entities) {
+        const std::string path = WriteEntities(entities);
+        DxfScanResult scan;
+        EXPECT_TRUE(ScanDxfFile(path, scan, {}));
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        EXPECT_EQ(ImportDxfEntities(Request(path, scan), Notes()), -1);
+        EXPECT_FALSE(LineItems.IsCreated() && LineItems.UBound() > 0);
+        EXPECT_FALSE(TextItems.IsCreated() && TextItems.UBound() > 0);
+        if (ui.Prompts().size() != 1u) {
+            ADD_FAILURE() << ui.PromptLog();
+            return {};
+        }
+        return ui.Prompts()[0].text;
+    }
+
     // A file of the given text, written as it stands.
     std::string WriteText(const std::string& name, const std::string& text) {
         const std::string path = (folder_.Path() / name).string();
@@ -725,17 +743,9 @@ TEST_F(LegacyDxfTest, NegativeRadiiAndTextHeightsAddNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says);
-        const std::string path = WriteEntities(c.groups);
-        DxfScanResult scan;
-        ASSERT_TRUE(ScanDxfFile(path, scan, {}));
-        ScriptedUi ui;
-        ui.AnswerMessageBox(vbOK);
-        EXPECT_EQ(ImportDxfEntities(Request(path, scan), Notes()), -1);
-        ASSERT_EQ(ui.Prompts().size(), 1u);
-        EXPECT_EQ(ui.Prompts()[0].text.rfind(c.says, 0), 0u) << ui.Prompts()[0].text;
-        EXPECT_TRUE(ui.Prompts()[0].text.ends_with("Nothing was imported."));
-        EXPECT_FALSE(LineItems.IsCreated() && LineItems.UBound() > 0);
-        EXPECT_FALSE(TextItems.IsCreated() && TextItems.UBound() > 0);
+        const std::string message = RefusedImportMessage(c.groups);
+        EXPECT_EQ(message.rfind(c.says, 0), 0u) << message;
+        EXPECT_TRUE(message.ends_with("Nothing was imported."));
     }
 }
 
@@ -821,17 +831,9 @@ TEST_F(LegacyDxfTest, LinesThatAreNotWhollyNumbersRefuseTheFile) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says);
-        const std::string path = WriteEntities(c.groups);
-        DxfScanResult scan;
-        ASSERT_TRUE(ScanDxfFile(path, scan, {}));
-        ScriptedUi ui;
-        ui.AnswerMessageBox(vbOK);
-        EXPECT_EQ(ImportDxfEntities(Request(path, scan), Notes()), -1);
-        ASSERT_EQ(ui.Prompts().size(), 1u);
-        EXPECT_EQ(ui.Prompts()[0].text,
-                  "\"" + path + "\" is damaged: " + c.says +
+        EXPECT_EQ(RefusedImportMessage(c.groups),
+                  "\"" + (folder_.Path() / "entities.dxf").string() + "\" is damaged: " + c.says +
                       ". Correct the drawing in the program that made it and import it again.");
-        EXPECT_FALSE(LineItems.IsCreated() && LineItems.UBound() > 0);
     }
 
     // The value of a LINE's last group left out, with no ENDSEC after it: the EOF line comes

@@ -69,6 +69,30 @@ void WhenImporterShows(const std::function<void(frmDataImport&)>& drive, bool& s
     });
 }
 
+// The message the paperwork import of the drawing window's File menu gives of a file it refuses:
+// the importer opens empty, and Select All adds nothing. Empty when the importer did not show
+// or the message is not the one after the file dialog.
+std::string RefusedPaperworkMessage(frmCAD* cad, const std::string& path) {
+    bool seen = false;
+    WhenImporterShows(
+        [&](frmDataImport& w) {
+            EXPECT_TRUE(w.Import().Records().empty());
+            w.Command1->click();
+        },
+        seen);
+    ScriptedUi ui;
+    ui.AnswerOpenDialog(path);
+    ui.AnswerMessageBox(vbOK);
+    cad->Item("mnuFileExportLightWright", 0)->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(seen);
+    if (ui.Prompts().size() != 2u) {
+        ADD_FAILURE() << ui.PromptLog();
+        return {};
+    }
+    return ui.Prompts()[1].text;
+}
+
 int32_t TypeIndexByModelPart(const std::string& part) {
     for (int32_t t = 1; t <= FixtureTypes.UBound(); ++t)
         if (FixtureTypes(t).Flag == 0 && FixtureTypes(t).Model.find(part) != std::string::npos)
@@ -584,21 +608,7 @@ TEST_F(CadWindowTest, FilesThatAreNotTextAreRefusedByEveryImport) {
         }
         // The paperwork importer opens empty on such a file, and Select All adds nothing.
         const std::string path = (folder / (name + ".csv")).string();
-        bool seen = false;
-        WhenImporterShows(
-            [&](frmDataImport& w) {
-                EXPECT_TRUE(w.Import().Records().empty());
-                w.Command1->click();
-            },
-            seen);
-        ScriptedUi ui;
-        ui.AnswerOpenDialog(path);
-        ui.AnswerMessageBox(vbOK);
-        cad->Item("mnuFileExportLightWright", 0)->trigger();
-        QApplication::processEvents();
-        EXPECT_TRUE(seen);
-        ASSERT_EQ(ui.Prompts().size(), 2u) << ui.PromptLog();
-        EXPECT_EQ(ui.Prompts()[1].text.rfind(path + " is not a text file", 0), 0u);
+        EXPECT_EQ(RefusedPaperworkMessage(cad, path).rfind(path + " is not a text file", 0), 0u);
         EXPECT_EQ(LightingPositions.UBound(), positions);
         EXPECT_EQ(Instruments.IsCreated() ? Instruments.UBound() : 0, units);
     }
@@ -653,27 +663,12 @@ TEST_F(CadWindowTest, DamagedListsAreRefusedAndMixedLineEndsReadWhole) {
                                                   "2,2,1st Electric,S4\r\n"
                                                   "3,3,\"1st Electric,S4\r\n"
                                                   "4,4,1st Electric,S4\r\n";
-    bool seen = false;
-    WhenImporterShows(
-        [&](frmDataImport& w) {
-            EXPECT_TRUE(w.Import().Records().empty());
-            w.Command1->click();
-        },
-        seen);
-    {
-        ScriptedUi ui;
-        ui.AnswerOpenDialog(paperwork);
-        ui.AnswerMessageBox(vbOK);
-        cad->Item("mnuFileExportLightWright", 0)->trigger();
-        QApplication::processEvents();
-        EXPECT_TRUE(seen);
-        ASSERT_EQ(ui.Prompts().size(), 2u) << ui.PromptLog();
-        EXPECT_EQ(ui.Prompts()[1].text.rfind("The quote that opens a field on line 4 of the "
-                                             "instrument list is never closed",
-                                             0),
-                  0u)
-            << ui.PromptLog();
-    }
+    const std::string refusal = RefusedPaperworkMessage(cad, paperwork);
+    EXPECT_EQ(refusal.rfind("The quote that opens a field on line 4 of the instrument list is "
+                            "never closed",
+                            0),
+              0u)
+        << refusal;
     EXPECT_EQ(LightingPositions.UBound(), positions);
     EXPECT_EQ(Instruments.IsCreated() ? Instruments.UBound() : 0, units);
     EXPECT_EQ(DesignModified, 0);
