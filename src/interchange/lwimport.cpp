@@ -92,8 +92,10 @@ bool LightwrightImport::ReadText(std::string_view text, char separator) {
     columns_ = {};
     blankRows_ = 0;
     cutAtLimit_ = false;
+    // The header's names beyond the columns a record holds, with their column numbers from 1.
+    std::vector<std::pair<size_t, std::string>> namesBeyond;
     // The rows are taken as they are read, and reading stops at the limit.
-    const CsvReadEnd end = ForEachCsvRecord(text, separator, [this](CsvRecord& row) {
+    const CsvReadEnd end = ForEachCsvRecord(text, separator, [&](CsvRecord& row) {
         const bool blank = std::all_of(row.begin(), row.end(), [](const std::string& field) {
             return field.find_first_not_of(" \t") == std::string::npos;
         });
@@ -105,6 +107,9 @@ bool LightwrightImport::ReadText(std::string_view text, char separator) {
             cutAtLimit_ = true;
             return false;
         }
+        if (records_.empty())
+            for (size_t k = kImportColumns; k < row.size(); ++k)
+                namesBeyond.emplace_back(k + 1, vb::Trim(row[k]));
         ImportRecord record;
         for (size_t k = 0; k < row.size() && k < kImportColumns; ++k)
             record.Field[k] = std::move(row[k]);
@@ -119,14 +124,56 @@ bool LightwrightImport::ReadText(std::string_view text, char separator) {
                vbOKOnly | vbExclamation);
         return false;
     }
+    FindColumns();
+    // A column the import takes that the header names only beyond the columns a record holds
+    // could not be read: its values would be missing, or taken from the first column.
+    if (const std::string beyond = ColumnBeyondTheRecord(namesBeyond); !beyond.empty()) {
+        records_.clear();
+        blankRows_ = 0;
+        columns_ = {};
+        MsgBox(beyond, vbOKOnly | vbExclamation);
+        return false;
+    }
     if (cutAtLimit_)
         MsgBox("The file holds more than " + std::to_string(kImportRecordLimit) +
                    " instruments; only the first " + std::to_string(kImportRecordLimit) +
                    " were read." + NewLineText + "Lightwright CSV File Import Error encountered.",
                vbOKOnly | vbExclamation);
     const bool whole = !cutAtLimit_;
-    FindColumns();
     return whole && !records_.empty();
+}
+
+std::string LightwrightImport::ColumnBeyondTheRecord(
+    const std::vector<std::pair<size_t, std::string>>& namesBeyond) const {
+    const struct {
+        const char* name;
+        int column;
+        bool part;  // the header's name need only hold it
+    } taken[] = {
+        {"Position", columns_.Position, false},
+        {"Unit", columns_.Unit, true},
+        {"Instrument Type", columns_.InstrumentType, false},
+        {"Channel", columns_.Channel, false},
+        {"Dimmer", columns_.Dimmer, false},
+        {"Circuit#", columns_.Circuit, false},
+        {"Color", columns_.Color, false},
+        {"Template", columns_.Template, false},
+        {"Accessories", columns_.Accessories, false},
+        {"Wattage", columns_.Wattage, false},
+    };
+    for (const auto& t : taken) {
+        if (t.column >= 0) continue;
+        for (const auto& [column, name] : namesBeyond) {
+            if (t.part ? name.find(t.name) == std::string::npos : name != t.name) continue;
+            return "The instrument list's column \"" + name + "\" is its column " +
+                   std::to_string(column) + ", beyond the " + std::to_string(kImportColumns) +
+                   " columns the import reads, so its values could not be read. Nothing was "
+                   "imported. Move the column among the first " +
+                   std::to_string(kImportColumns) +
+                   " (delete columns the import does not use) and import the file again.";
+        }
+    }
+    return {};
 }
 
 void LightwrightImport::FindColumns() {

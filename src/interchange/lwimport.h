@@ -6,9 +6,11 @@
 // the current drawing. One LightwrightImport lives as long as the importer
 // window that holds it.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 inline constexpr int kImportColumns = 33;
@@ -57,7 +59,8 @@ class LightwrightImport {
     // Reads the file: false with a message when it is missing or cannot be
     // read, or when reading stopped early (the records read so far stay). A
     // file with a quote that is never closed is refused whole with a message
-    // naming its line: false, and no records.
+    // naming its line, and so is one whose header names a column the import
+    // takes only beyond the kImportColumns a record holds: false, and no records.
     bool ReadFile(const std::string& path);
     // The same over decoded text; the header record and every data record.
     bool ReadText(std::string_view text, char separator);
@@ -99,6 +102,11 @@ class LightwrightImport {
 
   private:
     void FindColumns();
+    // The refusal of a file whose header names a column the import takes only beyond the
+    // columns a record holds (`namesBeyond`: the header's names there, with their column numbers
+    // from 1); empty when there is none.
+    std::string ColumnBeyondTheRecord(
+        const std::vector<std::pair<size_t, std::string>>& namesBeyond) const;
 
     std::vector<ImportRecord> records_;
     ImportColumnMap columns_;

@@ -229,6 +229,57 @@ TEST_F(PaperworkImport, AFileWithAQuoteNeverClosedIsRefusedWhole) {
     std::filesystem::remove(path);
 }
 
+// A file whose header names a column the import takes only beyond the 33 columns a record holds
+// is refused, naming the column: its values would otherwise be missing, or the first column's
+// taken for them. A name beyond them that the import does not take, or one it finds among the
+// first 33 too, refuses nothing.
+TEST_F(PaperworkImport, AColumnTheImportTakesBeyondTheColumnsItReadsRefusesTheFile) {
+    // A header of the given names from column 4 on, after Channel, Unit# and Instrument Type,
+    // padded with unnamed columns up to column `at`, where `last` stands.
+    const auto file = [](size_t at, const std::string& last, const std::string& third) {
+        std::string header = "Channel,Unit#," + third;
+        for (size_t k = 4; k < at; ++k) header += ",User " + std::to_string(k);
+        header += "," + last + "\r\n";
+        std::string row = "1,1,S4";
+        for (size_t k = 4; k < at; ++k) row += ",";
+        row += ",1st Electric\r\n";
+        return header + row;
+    };
+    const struct Case {
+        const char* what;
+        std::string text;
+        std::string refusal;  // empty: read
+    } cases[] = {
+        {"Position as column 40", file(40, "Position", "Instrument Type"),
+         "The instrument list's column \"Position\" is its column 40, beyond the 33 columns the "
+         "import reads, so its values could not be read. Nothing was imported. Move the column "
+         "among the first 33 (delete columns the import does not use) and import the file "
+         "again."},
+        {"Wattage as column 34", file(34, "Wattage", "Instrument Type"),
+         "The instrument list's column \"Wattage\" is its column 34, beyond the 33 columns"},
+        {"an unknown name as column 40", file(40, "Focus Notes", "Position"), ""},
+        {"Position among the first 33 and again as column 40", file(40, "Position", "Position"),
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LightwrightImport lw;
+        ScriptedUi ui;
+        if (!c.refusal.empty()) ui.AnswerMessageBox(vbOK);
+        EXPECT_EQ(lw.ReadText(c.text, ','), c.refusal.empty());
+        if (c.refusal.empty()) {
+            EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
+            EXPECT_EQ(lw.DataRecordCount(), 1);
+            EXPECT_EQ(lw.Columns().Position, 2);
+            continue;
+        }
+        ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
+        EXPECT_EQ(ui.Prompts()[0].text.rfind(c.refusal, 0), 0u) << ui.Prompts()[0].text;
+        EXPECT_TRUE(lw.Records().empty());
+        EXPECT_EQ(lw.PlaceInPlot({}), 0);
+    }
+}
+
 // Reading stops at the record limit as it reads: a file of 200,000 rows of 33 columns keeps
 // its first 32,767 records and never holds the rest, well under the memory all of them take.
 TEST_F(PaperworkImport, ReadingStopsAtTheRecordLimitAsItReads) {

@@ -669,6 +669,21 @@ TEST_F(CadWindowTest, DamagedListsAreRefusedAndMixedLineEndsReadWhole) {
                             0),
               0u)
         << refusal;
+    // A column the import takes, named beyond the 33 columns it reads.
+    const std::string wide = (folder / "wide_plot.csv").string();
+    {
+        std::string header = "Channel,Unit#,Instrument Type", row = "1,1,S4";
+        for (int k = 4; k < 40; ++k) {
+            header += ",User " + std::to_string(k);
+            row += ",";
+        }
+        std::ofstream(wide, std::ios::binary) << header << ",Position\r\n"
+                                              << row << ",1st Electric\r\n";
+    }
+    const std::string wideRefusal = RefusedPaperworkMessage(cad, wide);
+    EXPECT_EQ(wideRefusal.rfind("The instrument list's column \"Position\" is its column 40", 0),
+              0u)
+        << wideRefusal;
     EXPECT_EQ(LightingPositions.UBound(), positions);
     EXPECT_EQ(Instruments.IsCreated() ? Instruments.UBound() : 0, units);
     EXPECT_EQ(DesignModified, 0);
