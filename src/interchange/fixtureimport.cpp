@@ -1,6 +1,7 @@
 #include "interchange/fixtureimport.h"
 
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <unordered_map>
 #include <unordered_set>
@@ -28,8 +29,8 @@ std::string Identity(const std::string& text) {
     return vb::UCase(vb::Trim(text));
 }
 
-// A fixture type's identity as SameFixtureIdentity compares it, in one text: two types have the
-// same key exactly when they are the same type of the same maker. Each field comes after its
+// A fixture type's identity, in one text: two types have the same key exactly when they are the
+// same type of the same maker. Each field comes after its
 // length, so that no two different identities run together into the same text.
 std::string FixtureIdentityKey(const FixtureType& type) {
     std::string key;
@@ -62,11 +63,6 @@ struct ExchangeSymbolMerge {
     int32_t total = 0;              // ... and after the merge
 };
 
-// Whether a save of the library writes the symbol.
-bool SavedInLibrary(const SymbolDefinition& symbol) {
-    return symbol.Flag == 0 && !symbol.Name.empty();
-}
-
 // The merge of SymbolDatabase into SymbolLibrary by name (letter case aside when ignoreCase):
 // each symbol replaces the first library entry after entry 0, the built-in default symbol, of
 // its name, appended ones included, or is appended.
@@ -79,7 +75,7 @@ ExchangeSymbolMerge PlanExchangeSymbolMerge(bool ignoreCase) {
     const int32_t upper = SymbolLibrary.IsCreated() ? SymbolLibrary.UBound() : 0;
     std::unordered_map<std::string, int32_t> entryOfName;  // the first entry of each name
     for (int32_t s = 0; s <= upper && SymbolLibrary.IsCreated(); ++s) {
-        if (SavedInLibrary(SymbolLibrary(s))) ++plan.held;
+        if (WrittenToLibrary(SymbolLibrary(s))) ++plan.held;
         if (s > 0) entryOfName.emplace(name(SymbolLibrary(s).Name), s);
     }
     plan.end = upper;
@@ -99,7 +95,7 @@ ExchangeSymbolMerge PlanExchangeSymbolMerge(bool ignoreCase) {
     }
     plan.total = plan.held;
     for (const auto& [at, saved] : savedAfter) {
-        const bool savedBefore = at <= upper && SavedInLibrary(SymbolLibrary(at));
+        const bool savedBefore = at <= upper && WrittenToLibrary(SymbolLibrary(at));
         plan.total += (saved ? 1 : 0) - (savedBefore ? 1 : 0);
     }
     return plan;
@@ -122,8 +118,7 @@ const char* const kExchangeExtension = ".dat";
 }  // namespace
 
 bool SameFixtureIdentity(const FixtureType& a, const FixtureType& b) {
-    return Identity(a.Manuf) == Identity(b.Manuf) && Identity(a.Type) == Identity(b.Type) &&
-           Identity(a.TypeMod) == Identity(b.TypeMod) && Identity(a.Model) == Identity(b.Model);
+    return FixtureIdentityKey(a) == FixtureIdentityKey(b);
 }
 
 int32_t AddFixtureTypesOnce(const std::vector<FixtureType>& incoming, FixtureImportCounts* counts) {
@@ -226,13 +221,10 @@ std::string FixtureImportSummary(const FixtureImportCounts& counts, const std::s
     return text + NewLineText + path;
 }
 
-bool MergeExchangeSymbols(bool ignoreCase, FixtureImportCounts* counts) {
-    if (!SymbolDatabase.IsCreated() || SymbolDatabase.UBound() < 1) return true;
-    const ExchangeSymbolMerge plan = PlanExchangeSymbolMerge(ignoreCase);
-    if (const std::string refusal = SymbolMergeRefusal(plan); !refusal.empty()) {
-        MsgBox(refusal, vbOKOnly | vbExclamation);
-        return false;
-    }
+namespace {
+
+// Makes the merge planned; the symbols of SymbolDatabase are in the library after it.
+void ApplyExchangeSymbolMerge(const ExchangeSymbolMerge& plan, FixtureImportCounts* counts) {
     if (!SymbolLibrary.IsCreated()) SymbolLibrary.ReDim(0);
     SymbolLibrary.ReDimPreserve(plan.end);
     std::set<std::string> dropped;  // line ids of the symbols replaced
@@ -277,25 +269,41 @@ bool MergeExchangeSymbols(bool ignoreCase, FixtureImportCounts* counts) {
     ResumeNext step;
     step([] { RelinkPlacedSymbols(); });
     step([] { RelinkInventorySymbols(); });
+}
+
+// Whether SymbolDatabase holds symbols to merge.
+bool ExchangeSymbolsRead() {
+    return SymbolDatabase.IsCreated() && SymbolDatabase.UBound() >= 1;
+}
+
+}  // namespace
+
+bool MergeExchangeSymbols(bool ignoreCase, FixtureImportCounts* counts) {
+    if (!ExchangeSymbolsRead()) return true;
+    const ExchangeSymbolMerge plan = PlanExchangeSymbolMerge(ignoreCase);
+    if (const std::string refusal = SymbolMergeRefusal(plan); !refusal.empty()) {
+        MsgBox(refusal, vbOKOnly | vbExclamation);
+        return false;
+    }
+    ApplyExchangeSymbolMerge(plan, counts);
     return true;
 }
 
-std::string ExchangeSymbolsRefusal(bool ignoreCase) {
-    if (!SymbolDatabase.IsCreated() || SymbolDatabase.UBound() < 1) return {};
-    return SymbolMergeRefusal(PlanExchangeSymbolMerge(ignoreCase));
-}
-
 int32_t AddExchangeFixtureTypes(FixtureImportCounts* counts) {
-    std::vector<FixtureType> types;
-    for (int32_t i = 1; i <= FixtureDatabase.UBound(); ++i) types.push_back(FixtureDatabase(i));
     // Types without their symbols would draw as the default symbol: both are taken, or neither.
-    if (const std::string refusal = ExchangeSymbolsRefusal(); !refusal.empty()) {
+    // Adding the types changes no symbol, so the merge planned before them stands after.
+    std::optional<ExchangeSymbolMerge> plan;
+    if (ExchangeSymbolsRead()) plan = PlanExchangeSymbolMerge(false);
+    if (const std::string refusal = plan ? SymbolMergeRefusal(*plan) : std::string();
+        !refusal.empty()) {
         MsgBox(refusal, vbOKOnly | vbExclamation);
-        if (counts) counts->stopped += static_cast<int32_t>(types.size());
+        if (counts) counts->stopped += FixtureDatabase.UBound();
         return -1;
     }
+    std::vector<FixtureType> types;
+    for (int32_t i = 1; i <= FixtureDatabase.UBound(); ++i) types.push_back(FixtureDatabase(i));
     const int32_t taken = AddFixtureTypesOnce(types, counts);
-    if (taken >= 0) MergeExchangeSymbols(false, counts);
+    if (taken >= 0 && plan) ApplyExchangeSymbolMerge(*plan, counts);
     return taken;
 }
 

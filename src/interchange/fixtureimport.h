@@ -55,8 +55,6 @@ std::string FixtureImportSummary(const FixtureImportCounts& counts, const std::s
 // library file may hold (kMaxLibrarySymbols), which could not be opened again once saved, is
 // refused whole: the user is told so, nothing changes and the result is false.
 bool MergeExchangeSymbols(bool ignoreCase = false, FixtureImportCounts* counts = nullptr);
-// Why MergeExchangeSymbols would refuse the symbols of the last exchange file read, or empty.
-std::string ExchangeSymbolsRefusal(bool ignoreCase = false);
 // Adds the fixture types of the last exchange file read (FixtureDatabase from 1) with
 // AddFixtureTypesOnce and then merges the file's symbols. When the symbols would be refused, the
 // user is told why before anything is asked and nothing is added (counts the types as stopped).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "platform/cadimport/cadgeometry.h"
+#include "platform/cadimport/dxfgroups.h"
 #include "platform/cadimport/dxftext.h"
 
 namespace legacyreader {
@@ -40,9 +42,10 @@ std::string_view Unsigned(std::string_view s) {
 // The whole of `s` as a whole number that an int holds; false for anything else (a blank, a
 // fraction, digits followed by other characters).
 bool DxfWholeNumber(std::string_view s, int& v) {
-    s = Unsigned(s);
-    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    return !s.empty() && ec == std::errc() && end == s.data() + s.size();
+    long long whole = 0;
+    if (!IsDxfWholeNumber(s, whole) || whole < INT_MIN || whole > INT_MAX) return false;
+    v = static_cast<int>(whole);
+    return true;
 }
 
 bool EndsWithEof(const std::string& text) {
@@ -59,26 +62,6 @@ bool EndsWithEof(const std::string& text) {
 using Groups = std::vector<std::pair<int, std::string_view>>;
 
 using Vertex = BulgeVertex;
-
-// A value as a message quotes it: its first characters, any that is not printable ASCII as its
-// byte's code, so that a damaged line reads as what it holds.
-std::string Shown(std::string_view value) {
-    constexpr size_t kShownLength = 40;
-    std::string shown;
-    for (size_t i = 0; i < value.size() && i < kShownLength; ++i) {
-        const auto c = static_cast<unsigned char>(value[i]);
-        if (c >= 0x20 && c < 0x7f) {
-            shown += static_cast<char>(c);
-        } else {
-            constexpr char kHex[] = "0123456789ABCDEF";
-            shown += "\\x";
-            shown += kHex[c >> 4];
-            shown += kHex[c & 15];
-        }
-    }
-    if (value.size() > kShownLength) shown += "...";
-    return "\"" + shown + "\"";
-}
 
 // The kinds of entity whose groups the reader reads, by the section they are in; the groups of
 // the others are passed over as they come.
@@ -101,8 +84,6 @@ bool IsName(std::string_view s) {
                return capital(c) || (c >= '0' && c <= '9') || c == '_';
            });
 }
-
-constexpr int kLargestGroupCode = 1071;
 
 class Reader {
   public:
@@ -130,7 +111,7 @@ class Reader {
         while (nextLine(codeLine)) {
             lastLine_ = codeLine;
             int code = 0;
-            if (!DxfWholeNumber(codeLine, code) || code < 0 || code > kLargestGroupCode) {
+            if (!DxfWholeNumber(codeLine, code) || code < 0 || code > kHighestDxfGroupCode) {
                 // A pair out of step (a line missing or added) or a damaged code: what follows
                 // cannot be read as the file meant it.
                 entity_ = type_;
@@ -141,7 +122,7 @@ class Reader {
                         break;
                     }
                 Refuse(codeLine, " where a group code (a whole number from 0 to " +
-                                     std::to_string(kLargestGroupCode) + ") belongs");
+                                     std::to_string(kHighestDxfGroupCode) + ") belongs");
                 return;
             }
             if (!nextLine(value)) break;
@@ -216,7 +197,7 @@ class Reader {
         // A name out of the lines' step, such as a number, is quoted as it stands.
         const bool vowel =
             std::string_view("AEIOU").find(entity_.front()) != std::string_view::npos;
-        std::string where = !IsName(entity_) ? "the entity " + Shown(entity_)
+        std::string where = !IsName(entity_) ? "the entity " + DxfQuoted(entity_)
                             : vowel          ? "an " + std::string(entity_)
                                              : "a " + std::string(entity_);
         if (IsName(section_)) where += " of its " + std::string(section_) + " section";
@@ -228,7 +209,7 @@ class Reader {
         stop_ = true;
         if (!damage_.empty()) return;
         damage_ = "line " + std::to_string(LineOf(value)) + " gives " +
-                  (number ? "the number " : "") + Shown(value) + " in " + Where() + "," + what;
+                  (number ? "the number " : "") + DxfQuoted(value) + " in " + Where() + "," + what;
     }
 
     // A value as a number: the whole line is one (a sign, digits, a decimal point, an

@@ -84,6 +84,34 @@ bool LightwrightImport::ReadFile(const std::string& path) {
     return ReadText(text, CsvSeparatorForPath(path));
 }
 
+namespace {
+
+// The columns the import takes, by the header's name: the first column of that name, or for the
+// unit the first whose name holds it ("Unit#").
+struct TakenColumn {
+    const char* name;
+    int ImportColumnMap::*column;
+    bool part;
+};
+constexpr TakenColumn kTakenColumns[] = {
+    {"Position", &ImportColumnMap::Position, false},
+    {"Unit", &ImportColumnMap::Unit, true},
+    {"Instrument Type", &ImportColumnMap::InstrumentType, false},
+    {"Channel", &ImportColumnMap::Channel, false},
+    {"Dimmer", &ImportColumnMap::Dimmer, false},
+    {"Circuit#", &ImportColumnMap::Circuit, false},
+    {"Color", &ImportColumnMap::Color, false},
+    {"Template", &ImportColumnMap::Template, false},
+    {"Accessories", &ImportColumnMap::Accessories, false},
+    {"Wattage", &ImportColumnMap::Wattage, false},
+};
+
+bool NamesColumn(const TakenColumn& taken, const std::string& name) {
+    return taken.part ? name.find(taken.name) != std::string::npos : name == taken.name;
+}
+
+}  // namespace
+
 bool LightwrightImport::ReadText(std::string_view text, char separator) {
     records_.clear();
     positions_.clear();
@@ -145,26 +173,10 @@ bool LightwrightImport::ReadText(std::string_view text, char separator) {
 
 std::string LightwrightImport::ColumnBeyondTheRecord(
     const std::vector<std::pair<size_t, std::string>>& namesBeyond) const {
-    const struct {
-        const char* name;
-        int column;
-        bool part;  // the header's name need only hold it
-    } taken[] = {
-        {"Position", columns_.Position, false},
-        {"Unit", columns_.Unit, true},
-        {"Instrument Type", columns_.InstrumentType, false},
-        {"Channel", columns_.Channel, false},
-        {"Dimmer", columns_.Dimmer, false},
-        {"Circuit#", columns_.Circuit, false},
-        {"Color", columns_.Color, false},
-        {"Template", columns_.Template, false},
-        {"Accessories", columns_.Accessories, false},
-        {"Wattage", columns_.Wattage, false},
-    };
-    for (const auto& t : taken) {
-        if (t.column >= 0) continue;
+    for (const TakenColumn& taken : kTakenColumns) {
+        if (columns_.*taken.column >= 0) continue;
         for (const auto& [column, name] : namesBeyond) {
-            if (t.part ? name.find(t.name) == std::string::npos : name != t.name) continue;
+            if (!NamesColumn(taken, name)) continue;
             return "The instrument list's column \"" + name + "\" is its column " +
                    std::to_string(column) + ", beyond the " + std::to_string(kImportColumns) +
                    " columns the import reads, so its values could not be read. Nothing was "
@@ -180,22 +192,9 @@ void LightwrightImport::FindColumns() {
     columns_ = {};
     if (records_.empty()) return;
     const auto& header = records_[0].Field;
-    const auto exact = [&](const char* name) {
-        for (int k = 0; k < kImportColumns; ++k)
-            if (header[static_cast<size_t>(k)] == name) return k;
-        return -1;
-    };
-    columns_.Position = exact("Position");
-    for (int k = 0; k < kImportColumns && columns_.Unit < 0; ++k)
-        if (header[static_cast<size_t>(k)].find("Unit") != std::string::npos) columns_.Unit = k;
-    columns_.InstrumentType = exact("Instrument Type");
-    columns_.Channel = exact("Channel");
-    columns_.Dimmer = exact("Dimmer");
-    columns_.Circuit = exact("Circuit#");
-    columns_.Color = exact("Color");
-    columns_.Template = exact("Template");
-    columns_.Accessories = exact("Accessories");
-    columns_.Wattage = exact("Wattage");
+    for (const TakenColumn& taken : kTakenColumns)
+        for (int k = 0; k < kImportColumns && columns_.*taken.column < 0; ++k)
+            if (NamesColumn(taken, header[static_cast<size_t>(k)])) columns_.*taken.column = k;
 }
 
 std::string LightwrightImport::Value(const ImportRecord& record, int column) const {

@@ -238,8 +238,9 @@ std::vector<XmlNode> XmlItemsOf(const XmlDocument& doc, const XmlItemList& list)
 
 }  // namespace
 
-int16_t ReadXmlFixtures(const XmlDocument& doc, VbArray<FixtureType>& fixtures) {
-    const std::vector<XmlNode> items = XmlItemsOf(doc, kXmlFixtureList);
+namespace {
+
+int16_t ReadFixtureItems(const std::vector<XmlNode>& items, VbArray<FixtureType>& fixtures) {
     MakeArray(fixtures, items.size());
     ItemMessages messages("fixture", "fixtures");
     for (size_t i = 0; i < items.size(); ++i) {
@@ -345,8 +346,15 @@ int16_t ReadXmlFixtures(const XmlDocument& doc, VbArray<FixtureType>& fixtures) 
     return items.empty() ? 0 : 1;
 }
 
-int16_t ReadXmlLamps(const XmlDocument& doc, VbArray<LampType>& lamps) {
-    const std::vector<XmlNode> items = XmlItemsOf(doc, kXmlLampList);
+}  // namespace
+
+int16_t ReadXmlFixtures(const XmlDocument& doc, VbArray<FixtureType>& fixtures) {
+    return ReadFixtureItems(XmlItemsOf(doc, kXmlFixtureList), fixtures);
+}
+
+namespace {
+
+int16_t ReadLampItems(const std::vector<XmlNode>& items, VbArray<LampType>& lamps) {
     MakeArray(lamps, items.size());
     ItemMessages messages("lamp", "lamps");
     for (size_t i = 0; i < items.size(); ++i) {
@@ -390,8 +398,15 @@ int16_t ReadXmlLamps(const XmlDocument& doc, VbArray<LampType>& lamps) {
     return items.empty() ? 0 : 1;
 }
 
-int16_t ReadXmlFilters(const XmlDocument& doc, VbArray<GelColor>& filters) {
-    const std::vector<XmlNode> items = XmlItemsOf(doc, kXmlFilterList);
+}  // namespace
+
+int16_t ReadXmlLamps(const XmlDocument& doc, VbArray<LampType>& lamps) {
+    return ReadLampItems(XmlItemsOf(doc, kXmlLampList), lamps);
+}
+
+namespace {
+
+int16_t ReadFilterItems(const std::vector<XmlNode>& items, VbArray<GelColor>& filters) {
     MakeArray(filters, items.size());
     ItemMessages messages("filter", "filters");
     for (size_t i = 0; i < items.size(); ++i) {
@@ -419,8 +434,15 @@ int16_t ReadXmlFilters(const XmlDocument& doc, VbArray<GelColor>& filters) {
     return items.empty() ? 0 : 1;
 }
 
-int16_t ReadXmlGobos(const XmlDocument& doc, VbArray<GoboPattern>& gobos) {
-    const std::vector<XmlNode> items = XmlItemsOf(doc, kXmlGoboList);
+}  // namespace
+
+int16_t ReadXmlFilters(const XmlDocument& doc, VbArray<GelColor>& filters) {
+    return ReadFilterItems(XmlItemsOf(doc, kXmlFilterList), filters);
+}
+
+namespace {
+
+int16_t ReadGoboItems(const std::vector<XmlNode>& items, VbArray<GoboPattern>& gobos) {
     MakeArray(gobos, items.size());
     ItemMessages messages("gobo", "gobos");
     for (size_t i = 0; i < items.size(); ++i) {
@@ -442,9 +464,16 @@ int16_t ReadXmlGobos(const XmlDocument& doc, VbArray<GoboPattern>& gobos) {
     return items.empty() ? 0 : 1;
 }
 
-int16_t ReadXmlSymbols(const XmlDocument& doc, VbArray<SymbolDefinition>& symbols,
-                       VbArray<PolylinePoint>& points) {
-    const std::vector<XmlNode> items = XmlItemsOf(doc, kXmlSymbolList);
+}  // namespace
+
+int16_t ReadXmlGobos(const XmlDocument& doc, VbArray<GoboPattern>& gobos) {
+    return ReadGoboItems(XmlItemsOf(doc, kXmlGoboList), gobos);
+}
+
+namespace {
+
+int16_t ReadSymbolItems(const std::vector<XmlNode>& items, VbArray<SymbolDefinition>& symbols,
+                        VbArray<PolylinePoint>& points) {
     MakeArray(symbols, items.size());
     points.ReDim(0);
     int16_t version = 0;
@@ -601,6 +630,13 @@ int16_t ReadXmlSymbols(const XmlDocument& doc, VbArray<SymbolDefinition>& symbol
     return items.empty() ? 0 : 1;
 }
 
+}  // namespace
+
+int16_t ReadXmlSymbols(const XmlDocument& doc, VbArray<SymbolDefinition>& symbols,
+                       VbArray<PolylinePoint>& points) {
+    return ReadSymbolItems(XmlItemsOf(doc, kXmlSymbolList), symbols, points);
+}
+
 int16_t ImportXmlEquipment(const XmlDocument& doc, int16_t kind) {
     int16_t result = 0;
     const auto runs = [kind](std::initializer_list<int16_t> kinds) {
@@ -608,43 +644,46 @@ int16_t ImportXmlEquipment(const XmlDocument& doc, int16_t kind) {
             if (k == kind) return true;
         return false;
     };
-    // Every list the kind reads is counted before any is read, so that a document refused for
-    // one of them changes no import array.
-    const struct {
+    // Every list the kind reads is taken and counted before any is read, so that a document
+    // refused for one of them changes no import array.
+    struct {
         bool read;
         const XmlItemList& list;
-    } lists[] = {{runs({0, 1}), kXmlFixtureList},
-                 {runs({0, 2}), kXmlLampList},
-                 {runs({0, 3}), kXmlFilterList},
-                 {runs({0, 4}), kXmlGoboList},
-                 {runs({0, 1, 5}), kXmlSymbolList}};
-    for (const auto& l : lists)
-        if (l.read && XmlItemsBeyondLimit(l.list, doc.Root().SelectNodes(l.list.xpath).size()))
-            return -1;
+        std::vector<XmlNode> items;
+    } lists[] = {{runs({0, 1}), kXmlFixtureList, {}},
+                 {runs({0, 2}), kXmlLampList, {}},
+                 {runs({0, 3}), kXmlFilterList, {}},
+                 {runs({0, 4}), kXmlGoboList, {}},
+                 {runs({0, 1, 5}), kXmlSymbolList, {}}};
+    for (auto& l : lists) {
+        if (!l.read) continue;
+        l.items = doc.Root().SelectNodes(l.list.xpath);
+        if (XmlItemsBeyondLimit(l.list, l.items.size())) return -1;
+    }
     if (runs({0, 1})) {
         VbArray<FixtureType> fixtures;
-        if (ReadXmlFixtures(doc, fixtures) == 1) {
+        if (ReadFixtureItems(lists[0].items, fixtures) == 1) {
             result = kind;
             FixtureDatabase = std::move(fixtures);
         }
     }
     if (runs({0, 2})) {
         VbArray<LampType> lamps;
-        if (ReadXmlLamps(doc, lamps) == 1) {
+        if (ReadLampItems(lists[1].items, lamps) == 1) {
             result = kind;
             LampDatabase = std::move(lamps);
         }
     }
     if (runs({0, 3})) {
         VbArray<GelColor> filters;
-        if (ReadXmlFilters(doc, filters) == 1) {
+        if (ReadFilterItems(lists[2].items, filters) == 1) {
             result = kind;
             GelDatabase = std::move(filters);
         }
     }
     if (runs({0, 4})) {
         VbArray<GoboPattern> gobos;
-        if (ReadXmlGobos(doc, gobos) == 1) {
+        if (ReadGoboItems(lists[3].items, gobos) == 1) {
             result = kind;
             GoboDatabase = std::move(gobos);
         }
@@ -652,7 +691,7 @@ int16_t ImportXmlEquipment(const XmlDocument& doc, int16_t kind) {
     if (runs({0, 1, 5})) {
         VbArray<SymbolDefinition> symbols;
         VbArray<PolylinePoint> points;
-        if (ReadXmlSymbols(doc, symbols, points) == 1) {
+        if (ReadSymbolItems(lists[4].items, symbols, points) == 1) {
             result = kind;
             SymbolDatabase = std::move(symbols);
             SymbolDatabasePoints = std::move(points);

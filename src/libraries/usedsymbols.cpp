@@ -189,8 +189,7 @@ void CollectEquipmentTypes(const LibraryNames& names) {
 }  // namespace
 
 std::vector<bool> FixtureTypesInUse() {
-    std::vector<bool> used(
-        static_cast<size_t>(FixtureTypes.IsCreated() ? FixtureTypes.UBound() : 0) + 1, false);
+    std::vector<bool> used(static_cast<size_t>(LastRecordIndex(FixtureTypes)) + 1, false);
     if (!Instruments.IsCreated()) return used;
     for (int32_t i = 1; i <= Instruments.UBound(); ++i) {
         ResumeNextStep([&] {

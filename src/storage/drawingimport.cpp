@@ -216,11 +216,10 @@ std::string MergeOutsideTheDrawing(const DrawingImportRun& run, const ImportKind
 template <class R>
 std::string TableRoomRefusal(const VbArray<R>& design, int64_t adding, const std::string& what,
                              const char* kind) {
-    const int32_t held = design.IsCreated() ? design.UBound() : 0;
+    const int32_t held = LastRecordIndex(design);
     const int64_t room = std::max(0, kMaxTableRecords - held);
     if (adding <= room) return {};
-    int32_t deleted = 0;
-    for (int32_t i = 1; i <= held; ++i) deleted += design(i).Flag != 0;
+    const int32_t deleted = held - CountLiveRecords(design);
     std::string says = what + " would add " + std::to_string(adding) + ' ' + kind + ", and only " +
                        std::to_string(room) + " more fit: the design holds " +
                        std::to_string(held) + ' ' + kind;

@@ -141,11 +141,13 @@ void AddLegacyLoss(std::vector<std::string>& losses, int32_t n, const std::strin
     if (n > 0) losses.push_back(std::to_string(n) + " " + what);
 }
 
-std::string UnreadEndNote(const LegacyIO& io, std::string_view fields, std::string_view check) {
-    const size_t size = io.Position() + io.Remaining();
+std::string FieldsEndText(const LegacyIO& io, std::string_view fields) {
     return "The " + std::string(fields) + " end at byte " + std::to_string(io.Position()) +
-           " of the file's " + std::to_string(size) + " bytes; the " +
-           std::to_string(io.Remaining()) +
+           " of the file's " + std::to_string(io.Position() + io.Remaining()) + " bytes";
+}
+
+std::string UnreadEndNote(const LegacyIO& io, std::string_view fields, std::string_view check) {
+    return FieldsEndText(io, fields) + "; the " + std::to_string(io.Remaining()) +
            (io.Remaining() == 1 ? " byte after them was" : " bytes after them were") +
            " not read. A count in the file may be wrong, so that a table was read short or not "
            "at all, or the file kept the end of a longer file it was saved over: " +

@@ -95,6 +95,9 @@ void LegacyTextSlot(LegacyIO& io, SymbolTextSlot& t);
 // lose characters ...; the first is "...""; "" when every text was written as it is.
 std::string ChangedTextsLoss(const LegacyIO& io);
 
+// Where the fields of a read ended in the file: "The symbols end at byte 120 of the file's 200
+// bytes".
+std::string FieldsEndText(const LegacyIO& io, std::string_view fields);
 // What a read that ended before the end of the file says of the bytes it left: where the
 // fields (`fields`, "design's fields") ended, how many bytes follow, what that may mean, and
 // what to check (`check`, "check the design before you save it").

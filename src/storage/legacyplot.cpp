@@ -126,17 +126,10 @@ void LeaveOutItemsOutsideTheDrawing() {
     leaveOut(Rulers, "ruler");
 }
 
+// The live records of a table that pass `test`.
 template <class T, class Test>
 int32_t CountWhere(const VbArray<T>& table, Test test) {
-    int32_t n = 0;
-    if (!table.IsCreated()) return 0;
-    for (int32_t i = 1; i <= table.UBound(); ++i)
-        if (table(i).Flag == 0 && test(table(i))) ++n;
-    return n;
-}
-
-void AddLoss(std::vector<std::string>& losses, int32_t n, const std::string& what) {
-    if (n > 0) losses.push_back(std::to_string(n) + " " + what);
+    return CountLegacyRecords(table, [&test](const T& r) { return r.Flag == 0 && test(r); });
 }
 
 bool AnyText(const FixedArray<std::string, 1, kInstrumentCircuits>& slots, int from) {
@@ -340,156 +333,174 @@ int16_t WriteLegacyPlotFile(const std::string& path) {
 
 std::vector<std::string> LegacyPlotFileLosses() {
     std::vector<std::string> losses;
-    AddLoss(losses,
-            CountWhere(LineItems, [](const LineItem& l) { return l.Type == kShapePolyline; }),
-            "polylines lose their points");
-    AddLoss(losses,
-            CountWhere(Instruments,
-                       [](const Instrument& u) {
-                           for (int k = 7; k <= kInstrumentCircuits; ++k)
-                               if (!vb::Trim(u.CircuitNumber(k)).empty() ||
-                                   !vb::Trim(u.ChannelNumber(k)).empty() || u.DimmerNumber(k) != 0)
-                                   return true;
-                           for (int k = 7; k <= kInstrumentGels; ++k)
-                               if (!vb::Trim(u.GelNumber(k)).empty()) return true;
-                           for (int k = 2; k <= kInstrumentGobos; ++k)
-                               if (!vb::Trim(u.Gobo(k)).empty()) return true;
-                           return false;
-                       }),
-            "instruments lose circuits, colours or gobos beyond the first six circuits and "
-            "colours and the first gobo");
-    AddLoss(losses,
-            CountWhere(Instruments,
-                       [](const Instrument& u) {
-                           if (!ShortNumber(u.Number)) return true;
-                           for (int k = 1; k <= 6; ++k)
-                               if (!ShortNumber(u.ChannelNumber(k))) return true;
-                           return false;
-                       }),
-            "instruments have unit or channel numbers that are not whole numbers: only their "
-            "leading numbers are kept");
-    AddLoss(losses,
-            CountWhere(Instruments,
-                       [](const Instrument& u) { return !(u.Labels == TypeLabelPlaces(u)); }),
-            "instruments lose their label places: their labels go back to where their fixture "
-            "types put them");
-    AddLoss(losses,
-            CountWhere(Instruments, [](const Instrument& u) { return AnyText(u.DMXUniverse, 1); }),
-            "instruments lose their DMX universes: every address is read back without one");
-    AddLoss(
+    AddLegacyLoss(losses,
+                  CountWhere(LineItems, [](const LineItem& l) { return l.Type == kShapePolyline; }),
+                  "polylines lose their points");
+    AddLegacyLoss(losses,
+                  CountWhere(Instruments,
+                             [](const Instrument& u) {
+                                 for (int k = 7; k <= kInstrumentCircuits; ++k)
+                                     if (!vb::Trim(u.CircuitNumber(k)).empty() ||
+                                         !vb::Trim(u.ChannelNumber(k)).empty() ||
+                                         u.DimmerNumber(k) != 0)
+                                         return true;
+                                 for (int k = 7; k <= kInstrumentGels; ++k)
+                                     if (!vb::Trim(u.GelNumber(k)).empty()) return true;
+                                 for (int k = 2; k <= kInstrumentGobos; ++k)
+                                     if (!vb::Trim(u.Gobo(k)).empty()) return true;
+                                 return false;
+                             }),
+                  "instruments lose circuits, colours or gobos beyond the first six circuits and "
+                  "colours and the first gobo");
+    AddLegacyLoss(losses,
+                  CountWhere(Instruments,
+                             [](const Instrument& u) {
+                                 if (!ShortNumber(u.Number)) return true;
+                                 for (int k = 1; k <= 6; ++k)
+                                     if (!ShortNumber(u.ChannelNumber(k))) return true;
+                                 return false;
+                             }),
+                  "instruments have unit or channel numbers that are not whole numbers: only their "
+                  "leading numbers are kept");
+    AddLegacyLoss(
+        losses,
+        CountWhere(Instruments,
+                   [](const Instrument& u) { return !(u.Labels == TypeLabelPlaces(u)); }),
+        "instruments lose their label places: their labels go back to where their fixture "
+        "types put them");
+    AddLegacyLoss(
+        losses,
+        CountWhere(Instruments, [](const Instrument& u) { return AnyText(u.DMXUniverse, 1); }),
+        "instruments lose their DMX universes: every address is read back without one");
+    AddLegacyLoss(
         losses,
         CountWhere(Instruments, [](const Instrument& u) { return u.Layer != DefaultLayerInst; }),
         "instruments leave their layers for the default instrument layer");
-    AddLoss(losses,
-            CountWhere(LightingPositions,
-                       [](const LightingPosition& p) { return p.Layer != DefaultLayerPipe; }),
-            "lighting positions leave their layers for the default rigging layer");
-    AddLoss(losses, CountWhere(Instruments, ScrollerValuesLost),
-            "instruments lose their scroller's unit, DMX address or control channel: the old "
-            "format holds one whole number for each, and for a moving light its own address in "
-            "place of its scroller's");
-    AddLoss(losses, CountWhere(Instruments, OtherAccessoryPatchesLost),
-            "instruments lose DMX accessory patches beyond the scroller's unit, address and "
-            "control channel");
-    AddLoss(losses,
-            CountWhere(Instruments,
-                       [](const Instrument& u) {
-                           return !vb::Trim(u.FocusNote).empty() ||
-                                  !vb::Trim(u.FocusStatus).empty() || u.HangStatus != 0 ||
-                                  u.FocusEdge != 0 || u.FocusBeam != 0;
-                       }),
-            "instruments lose their focus notes, focus states or hung marks");
-    AddLoss(losses,
-            CountWhere(Instruments,
-                       [](const Instrument& u) {
-                           return u.ObjectColor != 0 || u.ObjectColorBy != 0 || u.Overhang != 0 ||
-                                  !vb::Trim(u.FrameSize).empty() || u.NumGels != 0 ||
-                                  u.NumCircuits != 0;
-                       }),
-            "instruments lose their object colours, overhang, frame sizes or colour and circuit "
-            "counts");
-    AddLoss(losses,
-            CountWhere(Instruments,
-                       [](const Instrument& u) {
-                           if (AnyText(u.Purpose, 2)) return true;
-                           for (int k = 2; k <= kInstrumentCircuits; ++k)
-                               if (u.GroupNumber(k) != 0) return true;
-                           return false;
-                       }),
-            "instruments lose purposes or group numbers beyond the first");
-    AddLoss(losses,
-            CountWhere(LightingPositions,
-                       [](const LightingPosition& p) {
-                           return p.ObjectColor != 0 || p.AppendTrim != 0 || p.AppendWeight != 0 ||
-                                  p.RotateLabel != 0 || p.Connector != 0 || p.SideArm != 0 ||
-                                  p.Pitch != 0 || p.Roll != 0;
-                       }),
-            "lighting positions lose their colours, connectors, side arms, pitch or roll, or the "
-            "trim, weight and turning of their labels");
-    AddLoss(losses, RiggingKindsLosingDefaults(),
-            "rigging kinds lose defaults the old format has no place for: side arms, label "
-            "settings, connectors, sections, line widths and styles, arcs, fixtures or rows");
-    AddLoss(losses,
-            CountWhere(SymbolPlacements,
-                       [](const SymbolPlacement& s) {
-                           for (int k = 1; k <= kDisplayAccySwitches; ++k)
-                               if (s.DisplayAccy(k) != 0) return true;
-                           return s.Trim != 0 || s.Pitch != 0 || s.Roll != 0 || s.Suppress3D != 0 ||
-                                  s.ObjectColor != 0 || s.ObjectColorBy != 0;
-                       }),
-            "placed symbols lose their trim heights, pitch, roll, colours, 3D switches or the "
-            "accessories they show");
-    AddLoss(losses,
-            CountWhere(LineItems,
-                       [](const LineItem& l) { return l.ObjectColor != 0 || l.FillColor != 0; }),
-            "lines lose their line and fill colours");
-    AddLoss(losses,
-            CountWhere(LineItems,
-                       [](const LineItem& l) {
-                           return l.Radius2 != 0 || l.Height2 != 0 || l.Pitch != 0 || l.Roll != 0 ||
-                                  l.Closed != 0 || l.Cap3D != 0 || l.Arrow != 0 || l.Attr != 0 ||
-                                  l.Shape != 0 || l.Simplified != 0;
-                       }),
-            "lines lose values of their shapes: a second radius or height, pitch, roll, closing, "
-            "3D caps, arrows, or being a curtain, cyclorama or step");
-    AddLoss(losses,
-            CountWhere(LineItems,
-                       [](const LineItem& l) {
-                           return l.FontBold != 0 || l.FontItalic != 0 || l.FontUnderline != 0;
-                       }),
-            "lines lose the bold, italic or underline of their labels");
-    AddLoss(losses,
-            CountWhere(LineItems,
-                       [](const LineItem& l) {
-                           return !l.FileName.empty() || !l.HtmlRef.empty() || !l.HtmlLabel.empty();
-                       }),
-            "lines lose their picture files or web links");
-    AddLoss(losses,
-            CountWhere(LineItems, [](const LineItem& l) { return !vb::Trim(l.lineID).empty(); }),
-            "lines lose their line IDs");
-    AddLoss(losses, CountWhere(TextItems, [](const TextItem& t) { return t.ObjectColor != 0; }),
-            "texts lose their colours");
-    AddLoss(losses,
-            CountWhere(Rulers, [](const Ruler& r) { return r.Style != 0 || r.ObjectColor != 0; }),
-            "rulers lose their styles or colours");
-    AddLoss(losses, CircuitsLosingPlaces(), "circuits lose their layers or turns");
-    AddLoss(losses,
-            CountLegacyRecords(Dimmers, [](const Dimmer& d) { return !vb::Trim(d.Rack).empty(); }),
-            "dimmers lose their racks");
-    AddLoss(losses,
-            CountLegacyRecords(Channels, [](const Channel& c) { return !ShortNumber(c.Number); }),
-            "channels have numbers that are not whole numbers: only their leading numbers are "
-            "kept");
-    AddLoss(losses,
-            CountLegacyRecords(GroupNames,
-                               [](const std::string& name) { return !vb::Trim(name).empty(); }),
-            "group names are not kept: the groups keep their numbers only");
-    AddLoss(losses, LayersLosingSettings(),
-            "layers lose their names, colours, switches or locks: the old format keeps the names, "
-            "colours and switches of the first ten layers only");
-    AddLoss(losses, DrawingsLosingPageSettings(),
-            "drawings take the page size, scale, grid, page centre and measuring origin of the "
-            "current drawing");
+    AddLegacyLoss(losses,
+                  CountWhere(LightingPositions,
+                             [](const LightingPosition& p) { return p.Layer != DefaultLayerPipe; }),
+                  "lighting positions leave their layers for the default rigging layer");
+    AddLegacyLoss(
+        losses, CountWhere(Instruments, ScrollerValuesLost),
+        "instruments lose their scroller's unit, DMX address or control channel: the old "
+        "format holds one whole number for each, and for a moving light its own address in "
+        "place of its scroller's");
+    AddLegacyLoss(losses, CountWhere(Instruments, OtherAccessoryPatchesLost),
+                  "instruments lose DMX accessory patches beyond the scroller's unit, address and "
+                  "control channel");
+    AddLegacyLoss(losses,
+                  CountWhere(Instruments,
+                             [](const Instrument& u) {
+                                 return !vb::Trim(u.FocusNote).empty() ||
+                                        !vb::Trim(u.FocusStatus).empty() || u.HangStatus != 0 ||
+                                        u.FocusEdge != 0 || u.FocusBeam != 0;
+                             }),
+                  "instruments lose their focus notes, focus states or hung marks");
+    AddLegacyLoss(
+        losses,
+        CountWhere(Instruments,
+                   [](const Instrument& u) {
+                       return u.ObjectColor != 0 || u.ObjectColorBy != 0 || u.Overhang != 0 ||
+                              !vb::Trim(u.FrameSize).empty() || u.NumGels != 0 ||
+                              u.NumCircuits != 0;
+                   }),
+        "instruments lose their object colours, overhang, frame sizes or colour and circuit "
+        "counts");
+    AddLegacyLoss(losses,
+                  CountWhere(Instruments,
+                             [](const Instrument& u) {
+                                 if (AnyText(u.Purpose, 2)) return true;
+                                 for (int k = 2; k <= kInstrumentCircuits; ++k)
+                                     if (u.GroupNumber(k) != 0) return true;
+                                 return false;
+                             }),
+                  "instruments lose purposes or group numbers beyond the first");
+    AddLegacyLoss(
+        losses,
+        CountWhere(LightingPositions,
+                   [](const LightingPosition& p) {
+                       return p.ObjectColor != 0 || p.AppendTrim != 0 || p.AppendWeight != 0 ||
+                              p.RotateLabel != 0 || p.Connector != 0 || p.SideArm != 0 ||
+                              p.Pitch != 0 || p.Roll != 0;
+                   }),
+        "lighting positions lose their colours, connectors, side arms, pitch or roll, or the "
+        "trim, weight and turning of their labels");
+    AddLegacyLoss(losses, RiggingKindsLosingDefaults(),
+                  "rigging kinds lose defaults the old format has no place for: side arms, label "
+                  "settings, connectors, sections, line widths and styles, arcs, fixtures or rows");
+    AddLegacyLoss(
+        losses,
+        CountWhere(SymbolPlacements,
+                   [](const SymbolPlacement& s) {
+                       for (int k = 1; k <= kDisplayAccySwitches; ++k)
+                           if (s.DisplayAccy(k) != 0) return true;
+                       return s.Trim != 0 || s.Pitch != 0 || s.Roll != 0 || s.Suppress3D != 0 ||
+                              s.ObjectColor != 0 || s.ObjectColorBy != 0;
+                   }),
+        "placed symbols lose their trim heights, pitch, roll, colours, 3D switches or the "
+        "accessories they show");
+    AddLegacyLoss(
+        losses,
+        CountWhere(LineItems,
+                   [](const LineItem& l) { return l.ObjectColor != 0 || l.FillColor != 0; }),
+        "lines lose their line and fill colours");
+    AddLegacyLoss(
+        losses,
+        CountWhere(LineItems,
+                   [](const LineItem& l) {
+                       return l.Radius2 != 0 || l.Height2 != 0 || l.Pitch != 0 || l.Roll != 0 ||
+                              l.Closed != 0 || l.Cap3D != 0 || l.Arrow != 0 || l.Attr != 0 ||
+                              l.Shape != 0 || l.Simplified != 0;
+                   }),
+        "lines lose values of their shapes: a second radius or height, pitch, roll, closing, "
+        "3D caps, arrows, or being a curtain, cyclorama or step");
+    AddLegacyLoss(losses,
+                  CountWhere(LineItems,
+                             [](const LineItem& l) {
+                                 return l.FontBold != 0 || l.FontItalic != 0 ||
+                                        l.FontUnderline != 0;
+                             }),
+                  "lines lose the bold, italic or underline of their labels");
+    AddLegacyLoss(losses,
+                  CountWhere(LineItems,
+                             [](const LineItem& l) {
+                                 return !l.FileName.empty() || !l.HtmlRef.empty() ||
+                                        !l.HtmlLabel.empty();
+                             }),
+                  "lines lose their picture files or web links");
+    AddLegacyLoss(
+        losses,
+        CountWhere(LineItems, [](const LineItem& l) { return !vb::Trim(l.lineID).empty(); }),
+        "lines lose their line IDs");
+    AddLegacyLoss(losses,
+                  CountWhere(TextItems, [](const TextItem& t) { return t.ObjectColor != 0; }),
+                  "texts lose their colours");
+    AddLegacyLoss(
+        losses,
+        CountWhere(Rulers, [](const Ruler& r) { return r.Style != 0 || r.ObjectColor != 0; }),
+        "rulers lose their styles or colours");
+    AddLegacyLoss(losses, CircuitsLosingPlaces(), "circuits lose their layers or turns");
+    AddLegacyLoss(
+        losses,
+        CountLegacyRecords(Dimmers, [](const Dimmer& d) { return !vb::Trim(d.Rack).empty(); }),
+        "dimmers lose their racks");
+    AddLegacyLoss(
+        losses,
+        CountLegacyRecords(Channels, [](const Channel& c) { return !ShortNumber(c.Number); }),
+        "channels have numbers that are not whole numbers: only their leading numbers are "
+        "kept");
+    AddLegacyLoss(losses,
+                  CountLegacyRecords(
+                      GroupNames, [](const std::string& name) { return !vb::Trim(name).empty(); }),
+                  "group names are not kept: the groups keep their numbers only");
+    AddLegacyLoss(
+        losses, LayersLosingSettings(),
+        "layers lose their names, colours, switches or locks: the old format keeps the names, "
+        "colours and switches of the first ten layers only");
+    AddLegacyLoss(
+        losses, DrawingsLosingPageSettings(),
+        "drawings take the page size, scale, grid, page centre and measuring origin of the "
+        "current drawing");
     if (NumDMXBus > 1)
         losses.push_back("the " + std::to_string(NumDMXBus) + " DMX universes become one");
     if (NOCOLOR.empty())
@@ -501,9 +512,9 @@ std::vector<std::string> LegacyPlotFileLosses() {
         losses.push_back(
             "the question for the trim height of an instrument hung is switched on "
             "again");
-    AddLoss(losses, CountWhere(Distros, [](const auto&) { return true; }), "distros are left out");
+    AddLegacyLoss(losses, CountLiveRecords(Distros), "distros are left out");
     const EquipmentLibraryState& equipment = EquipmentLibrary();
-    const auto rows = [](const auto& table) { return table.IsCreated() ? table.UBound() : 0; };
+    const auto rows = [](const auto& table) { return LastRecordIndex(table); };
     // The one circuit kind that every open of an old plot makes when the design has none comes
     // back as it is.
     const int32_t distroKinds =
@@ -512,33 +523,32 @@ std::vector<std::string> LegacyPlotFileLosses() {
                     DistroType{"1", 0, 0, 0.0f, "", "Circuit", equipment.DistroTypes(1).Graphic}
             ? 0
             : rows(equipment.DistroTypes);
-    AddLoss(losses,
-            distroKinds + rows(equipment.CableLibTypes) + rows(equipment.GripTypes) +
-                rows(equipment.MountTypes) + rows(equipment.StandTypes) +
-                rows(equipment.DollyTypes),
-            "kinds of distros, cables and grip equipment of the equipment library are not kept");
-    AddLoss(losses, rows(MiscLibTypes), "other stock items of the inventory are not kept");
+    AddLegacyLoss(
+        losses,
+        distroKinds + rows(equipment.CableLibTypes) + rows(equipment.GripTypes) +
+            rows(equipment.MountTypes) + rows(equipment.StandTypes) + rows(equipment.DollyTypes),
+        "kinds of distros, cables and grip equipment of the equipment library are not kept");
+    AddLegacyLoss(losses, rows(MiscLibTypes), "other stock items of the inventory are not kept");
     // Every design starts with its default view.
-    AddLoss(losses, rows(SavedViewValues().SavedViews) - rows(StartSavedViews()),
-            "saved views are not kept");
-    if (rows(FixtureTypes) > 0 ||
-        CountWhere(SymbolPlacements, [](const auto&) { return true; }) > 0)
+    AddLegacyLoss(losses, rows(SavedViewValues().SavedViews) - rows(StartSavedViews()),
+                  "saved views are not kept");
+    if (rows(FixtureTypes) > 0 || CountLiveRecords(SymbolPlacements) > 0)
         losses.push_back(
             "the graphic symbols are not kept: the file opens with the symbols of the symbol "
             "library in hand");
-    AddLoss(losses, CountWhere(Cables, [](const auto&) { return true; }), "cables are left out");
-    AddLoss(losses, CountWhere(GripItems, [](const auto&) { return true; }),
-            "grip items are left out");
+    AddLegacyLoss(losses, CountLiveRecords(Cables), "cables are left out");
+    AddLegacyLoss(losses, CountLiveRecords(GripItems), "grip items are left out");
     int32_t namedSheets = 0;
     for (int d = 11; d <= kDrawingCount; ++d)
         if (!vb::Trim(DrawingSheets(d).Name).empty()) ++namedSheets;
-    AddLoss(losses, namedSheets, "drawing names beyond the tenth are not kept");
+    AddLegacyLoss(losses, namedSheets, "drawing names beyond the tenth are not kept");
     int32_t unnamedSheets = 0;
     for (int d = 1; d <= 10; ++d)
         if (vb::Trim(DrawingSheets(d).Name).empty()) ++unnamedSheets;
-    AddLoss(losses, unnamedSheets,
-            "drawings without names are named \"Drawing\" and their numbers, as the old format "
-            "names them");
+    AddLegacyLoss(
+        losses, unnamedSheets,
+        "drawings without names are named \"Drawing\" and their numbers, as the old format "
+        "names them");
     losses.push_back("the title blocks are drawn as the old format draws them, in the line font");
     // The texts, from the file the save would write; a design the save cannot write at all is
     // named by the save itself.

@@ -73,9 +73,8 @@ void ReadLegacySymbols(LegacyIO& io, VbArray<SymbolDefinition>& symbols) {
     // read are not the file's.
     if (io.Remaining() > 0)
         throw VbError(kErrLegacyDamaged,
-                      "The symbols end at byte " + std::to_string(io.Position()) +
-                          " of the file's " + std::to_string(io.Position() + io.Remaining()) +
-                          " bytes, but nothing follows the last symbol in such a file: its count "
+                      FieldsEndText(io, "symbols") +
+                          ", but nothing follows the last symbol in such a file: its count "
                           "of symbols or its version is wrong, so the file is damaged.");
 }
 

@@ -437,19 +437,15 @@ int16_t OpenLibraryFile(int16_t mode, int16_t mergeFlag, const std::string& path
         // Taken after the records, as a large file's check is made while they are read.
         if (std::string note = SkippedLinesNote(); !note.empty()) damage.AddFirst(note + ".");
         CloseDataFile();
-        if (countRefused) {
-            before.PutBack();
-            MsgBox("The equipment library " + path + " is damaged:" + damage.ListText(NewLineText) +
-                       NewLineText + "It was not read; nothing was changed.",
-                   vbOKOnly | vbExclamation, "Damaged File");
-            return -1;
-        }
+        if (countRefused) before.PutBack();
         if (!damage.Empty()) {
             MsgBox("The equipment library " + path + " is damaged:" + damage.ListText(NewLineText) +
-                       NewLineText + "The rest of the library was read.",
+                       NewLineText +
+                       (countRefused ? "It was not read; nothing was changed."
+                                     : "The rest of the library was read."),
                    vbOKOnly | vbExclamation, "Damaged File");
         }
-        return result > 0 ? 0 : -1;
+        return result > 0 && !countRefused ? 0 : -1;
     }
     if (OpenDataFile(path, 1) == 0) {
         MsgBox(WithStoreError("Failed to open file and/or Path '" + path + "'."),

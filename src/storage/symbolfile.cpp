@@ -227,7 +227,7 @@ int16_t WriteSymbols(const VbArray<SymbolDefinition>& symbols, int16_t selection
             }
         } else if (symbols.IsCreated()) {
             for (int32_t i = symbols.LBound(); i <= symbols.UBound(); ++i)
-                if (symbols(i).Flag == 0 && !symbols(i).Name.empty()) chosen.push_back(i);
+                if (WrittenToLibrary(symbols(i))) chosen.push_back(i);
         }
         int32_t count = static_cast<int32_t>(chosen.size());
         TransferInt(pass, kSymbolsSection, "NumberSymbols", count);
@@ -510,7 +510,7 @@ int32_t SymbolsToWrite(const VbArray<SymbolDefinition>& symbols, int16_t selecti
                 if (symbols.InRange(e.SymbolIndex) && symbols(e.SymbolIndex).Flag == 0) ++count;
     } else if (symbols.IsCreated()) {
         for (const SymbolDefinition& symbol : symbols)
-            if (symbol.Flag == 0 && !symbol.Name.empty()) ++count;
+            if (WrittenToLibrary(symbol)) ++count;
     }
     return count;
 }

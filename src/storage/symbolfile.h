@@ -70,6 +70,11 @@ PolylinePoint parseCSVpolypoint(std::string_view text);
 // reader does not take the line id from the text).
 std::string SymbolPointText(const PolylinePoint& point);
 
+// Whether a save of the whole library writes the symbol: a live one with a name.
+inline bool WrittenToLibrary(const SymbolDefinition& symbol) {
+    return symbol.Flag == 0 && !symbol.Name.empty();
+}
+
 // Reads the library file at path into SymbolLibrary (flag 0 replaces it,
 // any other value merges the file's symbols in by name), then sorts the
 // library, puts each symbol's slots in drawing order and relinks fixture

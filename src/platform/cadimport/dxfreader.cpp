@@ -26,9 +26,14 @@
 
 #include "platform/cadimport/cadgeometry.h"
 #include "platform/cadimport/cadimport.h"
+#include "platform/cadimport/dxfgroups.h"
 #include "platform/cadimport/dxftext.h"
 
 namespace {
+
+// What a refusal of a damaged drawing tells the user to do, after its sentence.
+constexpr const char* kSaveTheDrawingAgain =
+    " Save the drawing again in the program that made it, then import it again.";
 
 constexpr uint32_t kByLayer = 0x2000000;
 constexpr uint32_t kByBlock = 0x3000000;
@@ -599,8 +604,7 @@ class Exploder {
     // What stopped the placing of the blocks, as the rest of a sentence that begins with the
     // file's name; "" when nothing did.
     std::string Fault() const {
-        const std::string fix =
-            " Save the drawing again in the program that made it, then import it again.";
+        const std::string fix = kSaveTheDrawingAgain;
         switch (stop_) {
             case Stop::None:
                 break;
@@ -786,25 +790,6 @@ std::string_view DxfBlanksTrimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
 }
 
-// Whether the text is a whole number, a sign allowed; `value` is it, or LLONG_MAX when it has
-// more digits than a 64-bit number holds.
-bool IsDxfWholeNumber(std::string_view text, long long& value) {
-    size_t at = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
-    if (at == text.size()) return false;
-    const bool negative = text[0] == '-';
-    value = 0;
-    for (; at < text.size(); ++at) {
-        if (!std::isdigit(static_cast<unsigned char>(text[at]))) return false;
-        if (value > (LLONG_MAX - 9) / 10) {
-            value = LLONG_MAX;
-        } else if (value != LLONG_MAX) {
-            value = value * 10 + (text[at] - '0');
-        }
-    }
-    if (negative && value != LLONG_MAX) value = -value;
-    return true;
-}
-
 // Whether the text is a number as dxflib reads one whole: digits with a decimal point (or the
 // comma some programs write in its place, which dxflib reads as one) and an exponent; not a
 // name such as "nan" or "inf", hexadecimal or trailing letters, which it would read as 0 or as
@@ -830,25 +815,11 @@ bool IsDxfRealNumber(std::string_view text) {
     return at == text.size();
 }
 
-// A line of the file as a message quotes it: its first 40 characters, those that are no
-// printable character written by their number.
+// A line of the file as a message quotes it; "nothing" for an empty one.
 std::string DxfLineShown(std::string_view line) {
-    if (line.empty()) return "nothing";
-    std::string shown = "\"";
-    for (const char c : line.substr(0, 40)) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte < 0x7F) {
-            shown += c;
-        } else {
-            constexpr std::string_view hex = "0123456789ABCDEF";
-            shown += std::string("\\x") + hex[byte >> 4] + hex[byte & 15];
-        }
-    }
-    return shown + (line.size() > 40 ? "...\"" : "\"");
+    return line.empty() ? "nothing" : DxfQuoted(line);
 }
 
-// The group codes of the DXF format run from 0 to 1071 (999 a comment, from 1000 extended data).
-constexpr long kHighestGroupCode = 1071;
 // dxflib reads each line into a buffer of DL_DXF_MAXLINE bytes: a longer line would be cut in
 // two there, and every group after it read out of step.
 constexpr size_t kLongestDxfLine = DL_DXF_MAXLINE - 2;
@@ -873,8 +844,7 @@ std::string DxfGroupsFault(const std::string& text) {
     const std::string_view body(text.data(), text.find('\n', last) == std::string::npos
                                                  ? text.size()
                                                  : text.find('\n', last));
-    const std::string fix =
-        " Save the drawing again in the program that made it, then import it again.";
+    const std::string fix = kSaveTheDrawingAgain;
     struct List {
         int count;      // the group that sizes the array
         int first;      // the group that starts each element
@@ -943,7 +913,7 @@ std::string DxfGroupsFault(const std::string& text) {
             return "is damaged: its line " + std::to_string(codeAt) +
                    " should give a group code, a whole number, but gives " +
                    DxfLineShown(codeText) + " (a line may be missing or extra before it)." + fix;
-        if (code < 0 || code > kHighestGroupCode)
+        if (code < 0 || code > kHighestDxfGroupCode)
             return "is damaged: its line " + std::to_string(codeAt) + " gives the group code " +
                    DxfLineShown(codeText) + ", which DXF files do not have." + fix;
         if (!hasValue) break;  // the EOF group's check tells a file cut short

@@ -150,7 +150,8 @@ bool DecodeInPage(const std::string& page, std::string_view bytes, std::string& 
 
 // The bytes Windows-1252 leaves undefined (read as the control characters of their numbers).
 bool UndefinedIn1252(unsigned char byte) {
-    return byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D;
+    const char32_t c = vb::Cp1252ToCodePoint(byte);
+    return c >= 0x80 && c <= 0x9F;
 }
 
 int HexValue(char c) {

@@ -1,0 +1,45 @@
+#pragma once
+// What both DXF readers know of the lines of a DXF file: the range of its group codes, whole
+// numbers as the file writes them, and a line as a message quotes it.
+#include <cctype>
+#include <climits>
+#include <string>
+#include <string_view>
+
+// The group codes of the DXF format run from 0 to 1071 (999 a comment, from 1000 extended data).
+inline constexpr long kHighestDxfGroupCode = 1071;
+
+// Whether the text is a whole number, a sign allowed; `value` is it, or LLONG_MAX when it has
+// more digits than a 64-bit number holds.
+inline bool IsDxfWholeNumber(std::string_view text, long long& value) {
+    size_t at = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
+    if (at == text.size()) return false;
+    const bool negative = text[0] == '-';
+    value = 0;
+    for (; at < text.size(); ++at) {
+        if (!std::isdigit(static_cast<unsigned char>(text[at]))) return false;
+        if (value > (LLONG_MAX - 9) / 10) {
+            value = LLONG_MAX;
+        } else if (value != LLONG_MAX) {
+            value = value * 10 + (text[at] - '0');
+        }
+    }
+    if (negative && value != LLONG_MAX) value = -value;
+    return true;
+}
+
+// A line of the file as a message quotes it, in quotation marks: its first 40 characters, those
+// that are no printable character written by their number, "..." when it goes on.
+inline std::string DxfQuoted(std::string_view line) {
+    std::string shown = "\"";
+    for (const char c : line.substr(0, 40)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7F) {
+            shown += c;
+        } else {
+            constexpr std::string_view hex = "0123456789ABCDEF";
+            shown += std::string("\\x") + hex[byte >> 4] + hex[byte & 15];
+        }
+    }
+    return shown + (line.size() > 40 ? "...\"" : "\"");
+}
