@@ -328,6 +328,11 @@ constexpr const char* kCorrectTheDrawing =
 
 }  // namespace
 
+std::string CadEntityField(const CadEntity& e, int64_t number) {
+    return "The " + CadKindName(e.Kind) + " (entity " + std::to_string(number) + ") on layer \"" +
+           e.LayerName + "\"";
+}
+
 std::string CadNegativeSizeRefusal(const CadEntity& e, const std::string& field) {
     if (!(e.CurveRadius < 0)) return {};
     const bool text = e.Kind == kCadKindText || e.Kind == kCadKindMText;
@@ -416,8 +421,7 @@ std::string CadConversionRangeRefusal(const CadImportView& view) {
         DXFEnum(CadImport.CadHandle, view.ShowHidden ? -1 : 0, [&](const CadEntity& e) {
             ++index;
             if (EntitiesOf(e) == 0) return true;
-            const std::string field = "The " + CadKindName(e.Kind) + " (entity " +
-                                      std::to_string(index) + ") on layer \"" + e.LayerName + "\"";
+            const std::string field = CadEntityField(e, index);
             if (placed) {
                 stored.Convert(e, field);
                 refusal = stored.refusal;

@@ -16,6 +16,9 @@ CadImportOffsets PrepareCadOffsets(const CadImportView& view);
 void CadToPlot(const CadImportView& view, const CadImportOffsets& offsets, float x, float y,
                float& px, float& py);
 
+// How a refusal names an entity: its kind, its number among the drawing's entities and its
+// layer ("The arc (entity 3) on layer "STAGE"").
+std::string CadEntityField(const CadEntity& e, int64_t number);
 // The number of drawing entities the conversion would add (items and polyline points).
 int32_t CountCadConversion(const CadImportView& view);
 // "" when every entity the conversion would take lies, read and placed, within the drawing

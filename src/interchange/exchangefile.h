@@ -103,6 +103,9 @@ inline constexpr int32_t kExchangeSymbolLimit = 10000;
 // The file name extension of a picture by its first bytes: ".jpg", ".gif",
 // ".bmp" or ".png"; ".jpg" when they say nothing known.
 std::string PictureExtensionOfBytes(std::string_view bytes);
+// The Base64 text between "<IMAGE>" and "</IMAGE>" (either may be missing, letter
+// case aside), without its blanks and line breaks; empty when the element holds none.
+std::string ImageElementBase64(const std::string& text);
 // Decodes the Base64 text between "<IMAGE>" and "</IMAGE>" (either may be
 // missing) and stores the picture in folder under the plain name with the
 // extension of its real format. When a picture of that name is there already

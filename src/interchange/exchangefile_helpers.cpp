@@ -118,10 +118,7 @@ bool PictureFileThere(const std::string& path) {
 
 }  // namespace
 
-std::string ImageTextToFile(const std::string& text, const std::string& folder,
-                            const std::string& name) {
-    const std::string plain = PlainFileName(name);
-    if (plain.empty() || folder.empty()) return {};
+std::string ImageElementBase64(const std::string& text) {
     std::string body = text;
     const std::string upper = vb::UCase(body);
     const size_t open = upper.find("<IMAGE>");
@@ -131,6 +128,14 @@ std::string ImageTextToFile(const std::string& text, const std::string& folder,
     std::string clean;
     for (char c : body)
         if (c != ' ' && c != '\t' && c != '\r' && c != '\n') clean += c;
+    return clean;
+}
+
+std::string ImageTextToFile(const std::string& text, const std::string& folder,
+                            const std::string& name) {
+    const std::string plain = PlainFileName(name);
+    if (plain.empty() || folder.empty()) return {};
+    const std::string clean = ImageElementBase64(text);
     if (clean.empty()) return {};
     // The user's own picture of that name is never replaced, nor shadowed by one in another
     // format: the record names its picture without an extension, and the program looks for it

@@ -57,22 +57,6 @@ bool TakeWholeInt16(int16_t& field, const std::string& value) {
     return ToInt16(*n).has_value();
 }
 
-// Whether a picture element holds any text between its tags (either may be missing): an empty
-// one carries no picture to store or to miss.
-bool PictureElementHoldsText(const std::string& text) {
-    const auto find = [&text](std::string_view tag, size_t from) {
-        const auto at = std::search(
-            text.begin() + static_cast<std::ptrdiff_t>(from), text.end(), tag.begin(), tag.end(),
-            [](char a, char b) { return std::toupper(static_cast<unsigned char>(a)) == b; });
-        return at == text.end() ? std::string::npos : static_cast<size_t>(at - text.begin());
-    };
-    const size_t open = find("<IMAGE>", 0);
-    const size_t from = open == std::string::npos ? 0 : open + 7;
-    const size_t close = find("</IMAGE>", from);
-    const size_t to = close == std::string::npos ? text.size() : close;
-    return text.find_first_not_of(" \t\r\n", from) < to;
-}
-
 // The block of a record that the end of the file cut off: named by its maker and name when the
 // part read gives them; nullptr when the kind is not read.
 template <class Record>
@@ -312,7 +296,7 @@ void ExchangeReader::StorePicture(const std::string& text, bool tooLarge, size_t
     if (tooLarge) {
         why = "its text is larger than " + std::to_string(kExchangePictureLimit >> 20) +
               " MB, more than a picture may be";
-    } else if (!PictureElementHoldsText(text) || !ImageTextToFile(text, folder, name).empty()) {
+    } else if (ImageElementBase64(text).empty() || !ImageTextToFile(text, folder, name).empty()) {
         return;
     } else {
         why =

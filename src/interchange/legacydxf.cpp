@@ -194,25 +194,10 @@ class DxfConversion {
     DxfPlacement p_;
 };
 
-std::string EntityKind(const CadEntity& e) {
-    return e.Kind == kCadKindLine       ? "line"
-           : e.Kind == kCadKindCircle   ? "circle"
-           : e.Kind == kCadKindArc      ? "arc"
-           : e.Kind == kCadKindPolyline ? "polyline"
-                                        : "text";
-}
-
-// How a refusal names an entity: its kind, its number among the drawing's entities and its
-// layer.
-std::string EntityField(const CadEntity& e, int64_t number) {
-    return "The " + EntityKind(e) + " (entity " + std::to_string(number) + ") on layer \"" +
-           e.LayerName + "\"";
-}
-
 // "" when every number the entity's items would hold lands within the drawing range, else the
 // refusal that names it.
 std::string EntityRangeRefusal(const CadEntity& e, int64_t number, const DxfConversion& c) {
-    const std::string field = EntityField(e, number);
+    const std::string field = CadEntityField(e, number);
     for (const DxfShape& s : c.Shapes(e)) {
         for (const float v : {s.X1, s.Y1, s.Z1, s.X2, s.Y2, s.Z2, s.CenterX, s.CenterY}) {
             const std::string refusal = GeometryNumberRefusal(field, v);
@@ -291,7 +276,7 @@ class LegacyImporter {
                 }
             } else if (shape.Radius > kLargestShapeRadius) {
                 std::string named =
-                    EntityField(e, number) + ", of radius " + vb::CStr(shape.Radius) + " inches";
+                    CadEntityField(e, number) + ", of radius " + vb::CStr(shape.Radius) + " inches";
                 named[0] = 't';  // within the sentence that lists them
                 tooLarge.push_back(std::move(named));
             }
