@@ -363,6 +363,9 @@ TEST_F(CadImportTest, DamagedAndWrongFilesAreRefusedWithTheirReason) {
         {write("empty.dxf", ""), "ends before its EOF"},
         {write("binary.dxf", std::string("AutoCAD Binary DXF\r\n\x1a", 21) + "xx"), "binary"},
         {write("noise.dxf", std::string(4096, '\x7f')), "ends before its EOF"},
+        // Its EOF group is found, and the reason is its line ends.
+        {write("mac.dxf", "  0\rSECTION\r  2\rENTITIES\r  0\rENDSEC\r  0\rEOF\r"),
+         "its lines end in carriage returns alone"},
         {PathOf("missing.dxf"), "was not found."},
         {folder_.Path().string() + "/", "not a DXF or SVG"},
         {Device(), "not a file"},
