@@ -48,16 +48,6 @@ bool DxfWholeNumber(std::string_view s, int& v) {
     return true;
 }
 
-bool EndsWithEof(const std::string& text) {
-    size_t end = text.find_last_not_of(" \t\r\n\x1a");
-    if (end == std::string::npos) return false;
-    const size_t start = text.find_last_of("\r\n", end);
-    const std::string_view last = TrimBlanks(
-        std::string_view(text).substr(start == std::string::npos ? 0 : start + 1,
-                                      end - (start == std::string::npos ? 0 : start + 1) + 1));
-    return last == "EOF";
-}
-
 // The groups of one entity (or table entry) as read: code and value, views into the file.
 using Groups = std::vector<std::pair<int, std::string_view>>;
 
@@ -561,6 +551,17 @@ class Reader {
             if (code == 20 && !vertices_.empty()) vertices_.back().y = Num(value);
             if (code == 42 && !vertices_.empty()) vertices_.back().bulge = Num(value);
         }
+        // A count other than the points given (a cut or damaged polyline) refuses the file, as
+        // the CAD import's reader refuses it, rather than read the polyline of the points left.
+        const auto given =
+            lightPassedOver_ ? lightVertices_ : static_cast<int64_t>(vertices_.size());
+        for (const auto& [code, value] : groups_)
+            if (code == 90 && !stop_ && Integer(value) != given)
+                Refuse(value,
+                       " a count of points other than the " + std::to_string(given) +
+                           " the polyline gives",
+                       true);
+        if (stop_) return;
         for (Vertex& v : vertices_) v.z = elevation;
         polyClosed_ = (flags & 1) != 0;
         AddPolyline(c, ObjectAxes::Of(c.n[0], c.n[1], c.n[2]));
@@ -630,18 +631,19 @@ std::unique_ptr<CadDrawingData> ReadLegacyDxf(const std::string& path, std::stri
         error = "\"" + path + "\" is a binary DXF file; save it as a text (ASCII) DXF file.";
         return nullptr;
     }
-    if (!legacyreader::EndsWithEof(text)) {
+    const size_t end = DxfEofGroupEnd(text);
+    if (end == std::string::npos) {
         error = "\"" + path + "\" is not a whole DXF file: it ends before its EOF group.";
         return nullptr;
     }
     auto data = std::make_unique<CadDrawingData>();
     data->LayoutNames = {"Model"};
     data->Layouts.emplace_back();
-    std::string_view content(text);
-    // A byte order mark, which some writers of UTF-8 files put before the first line, and the
-    // blank lines and end-of-file mark after the EOF group are no pairs of the file.
+    // A byte order mark, which some writers of UTF-8 files put before the first line, the line
+    // end of the EOF group and whatever follows it are no pairs of the file.
+    std::string_view content = std::string_view(text).substr(0, end);
     if (content.starts_with("\xEF\xBB\xBF")) content.remove_prefix(3);
-    content = content.substr(0, content.find_last_not_of(" \t\r\n\x1a") + 1);
+    content = content.substr(0, content.find_last_not_of(" \t\r\n") + 1);
     legacyreader::Reader reader(*data, headerOnly, keep);
     reader.Run(content);
     if (!reader.Damage().empty()) {

@@ -12,11 +12,14 @@
 #include <functional>
 #include <memory>
 #include <regex>
+#include <tuple>
 
 #include "base/vbnumbers.h"
 #include "interchange/legacydxfreader.h"
 #include "model/currentstate.h"
+#include "model/plot_lines.h"
 #include "model/plot_tables.h"
+#include "model/plot_texts.h"
 #include "model/preferences_project.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_pages.h"
@@ -25,6 +28,8 @@
 #include "render/scales.h"
 #include "shell/programstate.h"
 #include "testing/dxf_drawing.h"
+#include "testing/dxf_fixtures.h"
+#include "testing/record_diff.h"
 #include "testing/scripted_ui.h"
 #include "testing/temp_folder.h"
 
@@ -628,6 +633,72 @@ TEST_F(LegacyDxfTest, DamagedFilesAreRefusedWithTheirReason) {
         EXPECT_NE(ui.Prompts()[0].text.find(c.reason), std::string::npos) << ui.Prompts()[0].text;
         EXPECT_FALSE(LineItems.IsCreated() && LineItems.UBound() > 0);
     }
+}
+
+// A release 12 drawing that goes on after its EOF group imports as the drawing up to there,
+// whatever follows it (testing/dxf_fixtures.h). Before, what a program left there and its
+// lines of no groups were refused at the "ignore" line, bytes of 0 as ending before the EOF
+// group, and a further section's line was imported too.
+TEST_F(LegacyDxfTest, DrawingsAreReadUpToTheirEofGroupAndNoFurther) {
+    const auto [drawing, endings] = R12DrawingAndEndings();
+    ASSERT_FALSE(drawing.empty());
+    // The line and text items an import of the text adds, and its summary.
+    const auto import = [&](const std::string& text) {
+        LineItems.ReDim(0, 0);
+        TextItems.ReDim(0, 0);
+        notes_.clear();
+        const std::string path = WriteText("public.dxf", text);
+        DxfScanResult scan;
+        EXPECT_TRUE(ScanDxfFile(path, scan, Notes()));
+        ScriptedUi ui;
+        EXPECT_EQ(ImportDxfEntities(Request(path, scan), Notes()), 7) << ui.PromptLog();
+        std::vector<LineItem> lines;
+        std::vector<TextItem> texts;
+        for (int32_t i = 1; i <= LineItems.UBound(); ++i) lines.push_back(LineItems(i));
+        for (int32_t i = 1; i <= TextItems.UBound(); ++i) texts.push_back(TextItems(i));
+        return std::tuple(lines, texts, notes_);
+    };
+    const auto [lines, texts, summary] = import(drawing);
+    // The line, the circle, the arc, the closed polyline's 3 sides and the text, as ezdxf reads
+    // the file.
+    EXPECT_EQ(lines.size(), 6u);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].TextString, "STAGE LEFT");
+    for (const char* line : {"Lines = 1", "Circles = 1", "Arcs = 1", "Polylines = 1",
+                             "Text Items = 1", "DXF Import Complete"})
+        EXPECT_TRUE(Noted(line)) << line;
+    for (const DxfEnding& e : endings) {
+        SCOPED_TRACE(e.what);
+        const auto [moreLines, moreTexts, moreSummary] = import(drawing + e.after);
+        EXPECT_RECORDS_EQ(moreLines, lines, kLineItemKeys);
+        EXPECT_RECORDS_EQ(moreTexts, texts, kTextItemKeys);
+        EXPECT_EQ(moreSummary, summary);
+    }
+}
+
+// A light polyline whose count is other than the points it gives (a million or 32,767 where it
+// gives 2, or 1) is refused, naming the count, as the CAD import refuses it; before, the legacy
+// import took the points given as the whole polyline.
+TEST_F(LegacyDxfTest, LightPolylinesCountingOtherThanTheirPointsAreRefused) {
+    const auto polyline = [](const std::string& count) {
+        return "  0\nLWPOLYLINE\n  8\n0\n 90\n" + count +
+               "\n 70\n0\n 10\n0\n 20\n0\n 10\n5\n 20\n5\n";
+    };
+    for (const std::string count : {"1000000", "32767", "3", "1"}) {
+        SCOPED_TRACE(count);
+        EXPECT_EQ(RefusedImportMessage(polyline(count)),
+                  "\"" + (folder_.Path() / "entities.dxf").string() +
+                      "\" is damaged: line 10 gives the number \"" + count +
+                      "\" in a LWPOLYLINE of its ENTITIES section, a count of points other "
+                      "than the 2 the polyline gives. Correct the drawing in the program that "
+                      "made it and import it again.");
+    }
+    const std::string path = WriteEntities(polyline("2"));
+    DxfScanResult scan;
+    ASSERT_TRUE(ScanDxfFile(path, scan, {}));
+    ScriptedUi ui;
+    EXPECT_EQ(ImportDxfEntities(Request(path, scan), Notes()), 1);
+    EXPECT_TRUE(Noted("Polylines = 1"));
 }
 
 TEST_F(LegacyDxfTest, OnlyTheSelectedLayersComeIn) {

@@ -363,6 +363,9 @@ TEST_F(CadImportTest, DamagedAndWrongFilesAreRefusedWithTheirReason) {
         {write("empty.dxf", ""), "ends before its EOF"},
         {write("binary.dxf", std::string("AutoCAD Binary DXF\r\n\x1a", 21) + "xx"), "binary"},
         {write("noise.dxf", std::string(4096, '\x7f')), "ends before its EOF"},
+        // Its EOF group is found, and the reason is its line ends.
+        {write("mac.dxf", "  0\rSECTION\r  2\rENTITIES\r  0\rENDSEC\r  0\rEOF\r"),
+         "its lines end in carriage returns alone"},
         {PathOf("missing.dxf"), "was not found."},
         {folder_.Path().string() + "/", "not a DXF or SVG"},
         {Device(), "not a file"},
@@ -652,6 +655,34 @@ TEST_F(CadImportTest, CountsOtherThanThePointsThatFollowAreRefused) {
         EXPECT_EQ(all[0].PointCount, 3);
         DXFClose(h);
     }
+}
+
+// dxflib reads on past a drawing's EOF group: a drawing that goes on after it is read from a
+// copy up to there, in the folder for temporary files, which is removed once it is read; when
+// the copy cannot be written there the drawing is refused, saying where.
+TEST_F(CadImportTest, CopiesReadInPlaceOfADrawingAreRemovedOrTheirFaultSaid) {
+    const std::string path = PathOf("beyond.dxf");
+    std::ofstream(path, std::ios::binary)
+        << FramedEntities("  0\nLINE\n  8\n0\n 10\n5\n 20\n5\n 11\n10\n 21\n10\n") << "ignore\n";
+    const char* before = std::getenv("TMPDIR");
+    const std::string saved = before ? before : "";
+    const std::filesystem::path temp = folder_.Path() / "temp";
+    std::filesystem::create_directory(temp);
+    setenv("TMPDIR", temp.c_str(), 1);
+    const int32_t h = DXFCreate(path);
+    EXPECT_NE(h, 0) << CadLastError();
+    EXPECT_EQ(All(h).size(), 1u);
+    EXPECT_TRUE(std::filesystem::is_empty(temp));
+    setenv("TMPDIR", path.c_str(), 1);  // a file, where a folder belongs
+    EXPECT_EQ(DXFCreate(path), 0);
+    EXPECT_EQ(CadLastError(),
+              "\"" + path +
+                  "\" could not be read: there is no folder for temporary files to copy it to. "
+                  "Set TMPDIR to a folder you may write in, then import it again.");
+    if (before)
+        setenv("TMPDIR", saved.c_str(), 1);
+    else
+        unsetenv("TMPDIR");
 }
 
 // Blocks are placed whole or the drawing is refused, naming the block: before, a block inserting

@@ -109,9 +109,13 @@ TEST_F(CadTextTest, MultiLineTextsBreakTheirLinesAndDropTheirFormatting) {
         std::string raw;
         std::string text;
     } cases[] = {
-        {"Fly\\PFloor", "Fly\nFloor"},         {"{\\fArial|b1;Fly}\\PFloor", "Fly\nFloor"},
-        {"\\H2.5;Stage\\~Left", "Stage Left"}, {"Pit \\U+00D8 12m", "Pit \u00D8 12m"},
-        {"Rake 5%%d", "Rake 5\u00B0"},         {"Back\\\\slash", "Back\\slash"},
+        {"Fly\\PFloor", "Fly\nFloor"},
+        {"{\\fArial|b1;Fly}\\PFloor", "Fly\nFloor"},
+        {"\\H2.5;Stage\\~Left", "Stage Left"},
+        {"Pit \\U+00D8 12m", "Pit \u00D8 12m"},
+        {"Rake 5%%d", "Rake 5\u00B0"},
+        {"Back\\\\slash", "Back\\slash"},
+        {"Line2 %%d \\U+00B0^JLine3", "Line2 \u00B0 \u00B0\nLine3"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.raw);

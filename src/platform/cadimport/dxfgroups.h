@@ -1,6 +1,6 @@
 #pragma once
 // What both DXF readers know of the lines of a DXF file: the range of its group codes, whole
-// numbers as the file writes them, and a line as a message quotes it.
+// numbers as the file writes them, a line as a message quotes it, and where the file ends.
 #include <cctype>
 #include <climits>
 #include <string>
@@ -8,6 +8,31 @@
 
 // The group codes of the DXF format run from 0 to 1071 (999 a comment, from 1000 extended data).
 inline constexpr long kHighestDxfGroupCode = 1071;
+
+// Where the first EOF group of a DXF file ends (after the line end of its "EOF"), or npos when
+// the file has none, as one cut short has not: a file ends there, and what follows it (blank
+// lines, an end-of-file mark, bytes of 0 or whatever a program left on the disk) is no part of
+// the drawing, which both readers read no further. A line ends with a line feed, a carriage
+// return and a line feed, or a carriage return alone; blanks around a line do not count.
+inline size_t DxfEofGroupEnd(std::string_view text) {
+    size_t at = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;  // the mark of UTF-8 text
+    bool afterZero = false;  // whether the line before is "0", the code of the EOF group
+    while (at < text.size()) {
+        size_t end = text.find_first_of("\r\n", at);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(at, end - at);
+        const size_t first = line.find_first_not_of(" \t");
+        line = first == std::string_view::npos
+                   ? std::string_view()
+                   : line.substr(first, line.find_last_not_of(" \t") - first + 1);
+        if (end < text.size() && text[end] == '\r') ++end;
+        if (end < text.size() && text[end] == '\n') ++end;
+        if (afterZero && line == "EOF") return end;
+        afterZero = line == "0";
+        at = end;
+    }
+    return std::string_view::npos;
+}
 
 // Whether the text is a whole number, a sign allowed; `value` is it, or LLONG_MAX when it has
 // more digits than a 64-bit number holds.

@@ -1,18 +1,21 @@
 // The DXF reader of the CAD-import library, over dxflib: the file is first read whole and its
-// groups checked (a file cut short before its EOF group, a group code or a number that is none,
-// a count other than the points that follow are refused), dxflib parses it, and the collected
+// groups up to its EOF group checked (a file cut short before its EOF group, a group code or a
+// number that is none, a count other than the points that follow are refused), dxflib parses
+// them (without what follows the EOF group and the entities' embedded objects), and the collected
 // entities are exploded: inserts of blocks (nested, with arrays) through their transforms, a
 // block that cannot be placed whole refusing the drawing, polyline bulges into arcs of points,
 // splines and elliptical arcs into points.
 #include <dxflib/dl_codes.h>
 #include <dxflib/dl_creationadapter.h>
 #include <dxflib/dl_dxf.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -837,9 +840,15 @@ constexpr long kMostElements = 1000000;
 // does not check them: a count missing, repeated or smaller than the points that follow would
 // have it write past its arrays, and a larger one has it size and clear an array for points that
 // never come (a SPLINE then takes knots and points of 0). Such an entity is refused too.
-std::string DxfGroupsFault(const std::string& text) {
-    // What follows the last line that is not blank (the EOF group) dxflib reads as blank groups.
-    const size_t last = text.find_last_not_of(" \t\r\n\x1a");
+//
+// The text is the file up to its EOF group. `embedded` gets where the embedded objects of its
+// entities lie (from a group 101 to the next group 0, as an MTEXT of release 2018 writes its
+// columns after its own groups): their groups repeat codes of the entity's own (10, 20, 11, 21,
+// 40, 41), which dxflib would take in place of the entity's.
+std::string DxfGroupsFault(const std::string& text,
+                           std::vector<std::pair<size_t, size_t>>& embedded) {
+    // The line end after the EOF group is no group.
+    const size_t last = text.find_last_not_of(" \t\r\n");
     if (last == std::string::npos) return {};
     const std::string_view body(text.data(), text.find('\n', last) == std::string::npos
                                                  ? text.size()
@@ -897,7 +906,10 @@ std::string DxfGroupsFault(const std::string& text) {
         return true;
     };
     std::string_view codeLine, valueLine;
-    while (nextLine(codeLine)) {
+    size_t embeddedAt = std::string::npos;
+    for (;;) {
+        const size_t groupAt = at;
+        if (!nextLine(codeLine)) break;
         const bool hasValue = nextLine(valueLine);
         if (longLine != 0)
             return "cannot be read: its line " + std::to_string(longLine) + " is longer than the " +
@@ -944,6 +956,8 @@ std::string DxfGroupsFault(const std::string& text) {
         }
         if (code == 0) {
             if (std::string fault = countsFault(); !fault.empty()) return fault;
+            if (embeddedAt != std::string::npos) embedded.emplace_back(embeddedAt, groupAt);
+            embeddedAt = std::string::npos;
             entity = value;
             entityLine = line;
             lists = listsOf(entity);
@@ -951,6 +965,7 @@ std::string DxfGroupsFault(const std::string& text) {
             seen.assign(lists.size(), 0);
             continue;
         }
+        if (code == 101 && !entity.empty() && embeddedAt == std::string::npos) embeddedAt = groupAt;
         for (size_t i = 0; i < lists.size(); ++i) {
             const List& l = lists[i];
             const bool fills = code == l.others[0] || code == l.others[1] || code == l.others[2];
@@ -978,16 +993,44 @@ std::string DxfGroupsFault(const std::string& text) {
     return countsFault();
 }
 
-bool EndsWithEofGroup(const std::string& text) {
-    size_t end = text.find_last_not_of(" \t\r\n\x1a");
-    if (end == std::string::npos) return false;
-    const size_t start = text.find_last_of('\n', end);
-    std::string last = text.substr(start == std::string::npos ? 0 : start + 1,
-                                   end - (start == std::string::npos ? 0 : start + 1) + 1);
-    while (!last.empty() && std::isspace(static_cast<unsigned char>(last.front())))
-        last.erase(0, 1);
-    return last == "EOF";
-}
+// A copy of the groups dxflib is to read, when they are not the whole file, in a file of its
+// own (dxflib hands every group over only as it reads a file), removed when it is read.
+class DxflibCopy {
+  public:
+    ~DxflibCopy() {
+        std::error_code ec;
+        if (!path_.empty()) std::filesystem::remove(path_, ec);
+    }
+
+    // Writes the copy; false, with the reason in `error`, when it cannot be written.
+    bool Write(std::string_view text, const std::string& drawing, std::string& error) {
+        std::error_code ec;
+        const std::filesystem::path folder = std::filesystem::temp_directory_path(ec);
+        std::string name = (folder / "darvello-dxf-XXXXXX").string();
+        const int fd = ec ? -1 : mkstemp(name.data());
+        if (fd >= 0) path_ = name;
+        FILE* file = fd >= 0 ? fdopen(fd, "wb") : nullptr;
+        if (fd >= 0 && !file) close(fd);
+        bool written = file && std::fwrite(text.data(), 1, text.size(), file) == text.size();
+        if (file && std::fclose(file) != 0) written = false;
+        if (written) return true;
+        error = "\"" + drawing + "\" could not be read: ";
+        if (ec)
+            error +=
+                "there is no folder for temporary files to copy it to. Set TMPDIR to a "
+                "folder you may write in, then import it again.";
+        else
+            error +=
+                "its copy to be read could not be written in the folder for temporary "
+                "files \"" +
+                folder.string() + "\". Make room there, then import it again.";
+        return false;
+    }
+    const std::string& Path() const { return path_; }
+
+  private:
+    std::string path_;
+};
 
 }  // namespace
 
@@ -1005,20 +1048,39 @@ std::unique_ptr<CadDrawingData> ReadDxfDrawing(const std::string& path, std::str
         error = "\"" + path + "\" is a binary DXF file; save it as a text (ASCII) DXF file.";
         return nullptr;
     }
-    if (!EndsWithEofGroup(text)) {
+    const size_t end = DxfEofGroupEnd(text);
+    if (end == std::string::npos) {
         error = "\"" + path + "\" is not a whole DXF file: it ends before its EOF group.";
         return nullptr;
     }
-    if (const std::string fault = DxfGroupsFault(text); !fault.empty()) {
+    const bool beyondEnd = end < text.size();
+    text.resize(end);
+    std::vector<std::pair<size_t, size_t>> embedded;
+    if (const std::string fault = DxfGroupsFault(text, embedded); !fault.empty()) {
         error = "\"" + path + "\" " + fault;
         return nullptr;
     }
-    DxfCollector collector;
     // dxflib reads the file itself: only from a file does it hand every group over, which the
-    // entities it does not know (SHAPE, 3DLINE) are read from.
+    // entities it does not know (SHAPE, 3DLINE) are read from. It reads on past the EOF group,
+    // and takes an embedded object's groups for its entity's: when the file goes on after its
+    // EOF group or holds embedded objects, dxflib reads a copy without them.
+    DxflibCopy copy;
+    if (beyondEnd || !embedded.empty()) {
+        std::string groups;
+        size_t from = 0;
+        for (const auto& [first, next] : embedded) {
+            groups.append(text, from, first - from);
+            from = next;
+        }
+        groups.append(text, from);
+        text.clear();
+        text.shrink_to_fit();
+        if (!copy.Write(groups, path, error)) return nullptr;
+    }
+    DxfCollector collector;
     DL_Dxf dxf;
     try {
-        if (!dxf.in(path, &collector)) {
+        if (!dxf.in(copy.Path().empty() ? path : copy.Path(), &collector)) {
             error = "\"" + path + "\" could not be read as a DXF file.";
             return nullptr;
         }

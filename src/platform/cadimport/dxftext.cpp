@@ -328,8 +328,9 @@ std::string DxfTextDecoder::Text(std::string_view raw) const {
     return text;
 }
 
+// Its characters read as a single-line text's: its formatting codes are read after them.
 std::string DxfTextDecoder::MText(std::string_view raw) const {
-    return ControlCodes(Escapes(Bytes(raw)));
+    return Text(raw);
 }
 
 std::vector<std::string> DxfTextLines(std::string_view text) {

@@ -22,7 +22,7 @@ class DxfTextDecoder {
     // A single-line text (TEXT): its bytes, escapes and control codes; "^J" breaks the line.
     std::string Text(std::string_view raw) const;
     // The characters of a multi-line text (MTEXT) before its formatting codes are read: bytes
-    // and escapes; the control codes too.
+    // and escapes; the control codes too, and "^J" breaks the line there as well.
     std::string MText(std::string_view raw) const;
 
     const std::string& CodePage() const { return iconvName_; }

@@ -31,6 +31,7 @@
 #include "model/sheets_layers.h"
 #include "platform/strings/resourcestrings.h"
 #include "testing/dxf_drawing.h"
+#include "testing/dxf_fixtures.h"
 #include "testing/test_images.h"
 #include "ui/cad/frmCAD.h"
 #include "ui/interchange/DXFImport.h"
@@ -343,6 +344,117 @@ TEST_F(CadImportWindow, DamagedDrawingIsRefusedSayingWhatIsWrong) {
         EXPECT_EQ(CadImport.CadHandle, 0);
         EXPECT_EQ(w->LayerSettings->rowCount(), 1);
     }
+    w->mnuClose->trigger();
+    QApplication::processEvents();
+}
+
+// The CAD import window's load of the text as a drawing: a copy of what it read, or nullptr
+// (a failure) when it refused it.
+std::unique_ptr<CadDrawingData> LoadedDrawing(frmCADimport* w, const std::filesystem::path& folder,
+                                              const std::string& text) {
+    const std::string path = (folder / "public.dxf").string();
+    std::ofstream(path, std::ios::binary) << text;
+    ScriptedUi ui;
+    ui.AnswerOpenDialog(path);
+    w->cmdButton[0]->click();
+    const CadDrawingData* read = CadDrawingOf(CadImport.CadHandle);
+    if (!read) {
+        ADD_FAILURE() << ui.PromptLog();
+        return nullptr;
+    }
+    return std::make_unique<CadDrawingData>(*read);
+}
+
+// A release 12 drawing as a program left it, read by the CAD import window as another reader
+// (ezdxf) reads it: whatever follows its EOF group (testing/dxf_fixtures.h), it is the drawing
+// up to there. Before, what the program left there and its lines of no groups were refused at
+// the "ignore" line, bytes of 0 as ending before the EOF group, and a further section's line
+// was read too.
+TEST_F(CadImportWindow, DrawingsAreReadUpToTheirEofGroupAndNoFurther) {
+    frmCAD* cad = OpenDesign(SaveThreeDrawingDesign());
+    frmCADimport* w = OpenWindow(cad);
+    ASSERT_TRUE(w);
+    const auto [drawing, endings] = R12DrawingAndEndings();
+    ASSERT_FALSE(drawing.empty());
+    const std::unique_ptr<CadDrawingData> whole = LoadedDrawing(w, folder, drawing);
+    ASSERT_TRUE(whole);
+    ASSERT_EQ(whole->Layouts.size(), 1u);
+    // As ezdxf reads it: a line, a circle, an arc, a closed polyline and a text.
+    std::vector<int16_t> kinds;
+    for (const CadEntity& e : whole->Layouts[0]) kinds.push_back(e.Kind);
+    EXPECT_EQ(kinds, (std::vector<int16_t>{kCadKindLine, kCadKindCircle, kCadKindArc,
+                                           kCadKindPolyline, kCadKindText}));
+    const CadEntity& label = whole->Layouts[0].back();
+    EXPECT_EQ(label.Text, "STAGE LEFT");
+    EXPECT_EQ(label.LayerName, "NOTES");
+    EXPECT_FLOAT_EQ(label.Point1.X, 20);
+    EXPECT_FLOAT_EQ(label.Point1.Y, 280);
+    EXPECT_FLOAT_EQ(label.CurveRadius, 8);
+    for (const DxfEnding& e : endings) {
+        SCOPED_TRACE(e.what);
+        const std::unique_ptr<CadDrawingData> read = LoadedDrawing(w, folder, drawing + e.after);
+        if (!read) continue;
+        EXPECT_TRUE(*read == *whole);
+        EXPECT_EQ(read->Layouts[0].size(), 5u);
+    }
+    w->mnuClose->trigger();
+    QApplication::processEvents();
+}
+
+// Release 2018 texts write their columns as an embedded object after their own groups,
+// repeating the codes of the insertion point, direction, height and width: each text is where
+// its own groups put it, its size and turn its own (as ezdxf reads them), and "^J" breaks its
+// line, where before every such text lay at (1, 0), the column width its height, turned towards
+// its insertion point, and "^J" stayed in its text.
+TEST_F(CadImportWindow, TextsWithColumnsAreWhereTheirOwnGroupsPutThem) {
+    frmCAD* cad = OpenDesign(SaveThreeDrawingDesign());
+    frmCADimport* w = OpenWindow(cad);
+    ASSERT_TRUE(w);
+    const std::string columns = DxfFixture("mtext-embedded-object.dxf");
+    ASSERT_NE(columns.find("101\r\nEmbedded Object"), std::string::npos);
+    const std::unique_ptr<CadDrawingData> read = LoadedDrawing(w, folder, columns);
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->Layouts[0].size(), 3u);
+    const CadEntity& lines = read->Layouts[0][0];
+    EXPECT_EQ(lines.Kind, kCadKindMText);
+    EXPECT_EQ(lines.Text, "Line1\nLine2 \u00B0 \u00B0\nLine3");
+    EXPECT_FLOAT_EQ(lines.Point1.X, 500);
+    EXPECT_FLOAT_EQ(lines.Point1.Y, 300);
+    EXPECT_FLOAT_EQ(lines.CurveRadius, 10);
+    EXPECT_FLOAT_EQ(lines.Angle, 0);
+    const CadEntity& turned = read->Layouts[0][1];
+    EXPECT_EQ(turned.Text, "Up\nthe wall");
+    EXPECT_FLOAT_EQ(turned.Point1.X, 100);
+    EXPECT_FLOAT_EQ(turned.Point1.Y, 50);
+    EXPECT_FLOAT_EQ(turned.CurveRadius, 5);
+    EXPECT_FLOAT_EQ(turned.Angle, 90);
+    EXPECT_EQ(read->Layouts[0][2].Kind, kCadKindLine);
+    // Whole, the drawing is the one its texts' own groups give, without their columns.
+    std::string own = columns;
+    for (size_t at = own.find("101\r\n"); at != std::string::npos; at = own.find("101\r\n", at))
+        own.erase(at, own.find("  0\r\n", at) - at);
+    const std::unique_ptr<CadDrawingData> plain = LoadedDrawing(w, folder, own);
+    ASSERT_TRUE(plain);
+    EXPECT_TRUE(*read == *plain);
+
+    // Converted, each line of a text is a text item, the lines of the unturned text one below
+    // the other.
+    ASSERT_TRUE(LoadedDrawing(w, folder, columns));
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbOK);
+    const int32_t before = TextItems.IsCreated() ? TextItems.UBound() : 0;
+    w->cmdButton[2]->click();
+    std::vector<std::string> texts;
+    for (int32_t i = before + 1; i <= TextItems.UBound(); ++i)
+        texts.push_back(TextItems(i).TextString);
+    ASSERT_EQ(texts, (std::vector<std::string>{"Line1", "Line2 \u00B0 \u00B0", "Line3", "Up",
+                                               "the wall"}));
+    EXPECT_FLOAT_EQ(TextItems(before + 2).X, TextItems(before + 1).X);
+    EXPECT_FLOAT_EQ(TextItems(before + 3).X, TextItems(before + 1).X);
+    EXPECT_GT(TextItems(before + 3).Y, TextItems(before + 2).Y);
+    EXPECT_GT(TextItems(before + 2).Y, TextItems(before + 1).Y);
+    EXPECT_EQ(TextItems(before + 1).Rotation, TextItems(before + 2).Rotation);
+    EXPECT_NE(TextItems(before + 4).Rotation, TextItems(before + 1).Rotation);
     w->mnuClose->trigger();
     QApplication::processEvents();
 }
