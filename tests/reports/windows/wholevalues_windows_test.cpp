@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QColor>
 #include <QFileInfo>
+#include <QImage>
 #include <QPageLayout>
 #include <QProcess>
 #include <QPushButton>
@@ -26,6 +28,7 @@
 #include "ui/qt/print_qt.h"
 #include "ui/reports/PrintPreviewReport.h"
 #include "ui/reports/PrintReport.h"
+#include "ui/reports/reportcanvas_qt.h"
 
 namespace {
 
@@ -42,8 +45,7 @@ std::string Unescaped(std::string text) {
     const std::pair<const char*, const char*> entities[] = {
         {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}};
     for (const auto& [entity, character] : entities)
-        for (size_t at = text.find(entity); at != std::string::npos;
-             at = text.find(entity, at + 1))
+        for (size_t at = text.find(entity); at != std::string::npos; at = text.find(entity, at + 1))
             text.replace(at, std::string(entity).size(), character);
     return text;
 }
@@ -81,8 +83,8 @@ std::vector<PdfWord> LineOf(const std::vector<PdfWord>& words, const PdfWord& wo
 }
 
 bool EndsWithMark(const std::string& word) {
-    return word.size() >= kMark.size() && word.compare(word.size() - kMark.size(), kMark.size(),
-                                                       kMark) == 0;
+    return word.size() >= kMark.size() &&
+           word.compare(word.size() - kMark.size(), kMark.size(), kMark) == 0;
 }
 
 // How a text of several words printed where its first word stands: whole, cut with the mark
@@ -107,11 +109,11 @@ std::vector<Shown> EveryShowing(const std::vector<PdfWord>& words,
                                 const std::vector<std::string>& text) {
     std::vector<Shown> found;
     for (const PdfWord& word : words) {
-        const bool begins = word.text == text[0] ||
-                            (EndsWithMark(word.text) &&
-                             text[0].rfind(word.text.substr(0, word.text.size() - kMark.size()),
-                                           0) == 0 &&
-                             word.text.size() > kMark.size());
+        const bool begins =
+            word.text == text[0] ||
+            (EndsWithMark(word.text) &&
+             text[0].rfind(word.text.substr(0, word.text.size() - kMark.size()), 0) == 0 &&
+             word.text.size() > kMark.size());
         if (!begins) continue;
         const std::vector<PdfWord> line = LineOf(words, word);
         const auto at = std::find_if(line.begin(), line.end(), [&](const PdfWord& w) {
@@ -213,9 +215,9 @@ TEST_F(WholeValuesWindows, TheDefaultSchedulesPrintEveryValueWholeInsideTheirCol
     const struct {
         int report;
         const char* file;
-        std::vector<std::string> values;        // printed whole, inside their columns
+        std::vector<std::string> values;              // printed whole, inside their columns
         std::vector<std::vector<std::string>> texts;  // whole, or ending with the mark
-        std::vector<std::string> marked;        // the first word of a text that must be cut
+        std::vector<std::string> marked;              // the first word of a text that must be cut
     } reports[] = {
         {1,
          "Instrument Schedule",
@@ -226,12 +228,14 @@ TEST_F(WholeValuesWindows, TheDefaultSchedulesPrintEveryValueWholeInsideTheirCol
         {3,
          "Channel Schedule",
          {"1.101-124", "2.17-32", "13629-13630", "1.1001", "1001", "2002", "2003"},
-         {{"1ST", "ELECTRIC"}, {"Down", "stage", "centre", "special,", "the", "long", "way", "round"}},
+         {{"1ST", "ELECTRIC"},
+          {"Down", "stage", "centre", "special,", "the", "long", "way", "round"}},
          {}},
         {4,
          "Dimmer Loading Report",
          {"1001", "13629-13630"},
-         {{"1ST", "ELECTRIC"}, {"Down", "stage", "centre", "special,", "the", "long", "way", "round"}},
+         {{"1ST", "ELECTRIC"},
+          {"Down", "stage", "centre", "special,", "the", "long", "way", "round"}},
          {}},
         {5,
          "GEL Cut List",
@@ -267,6 +271,23 @@ TEST_F(WholeValuesWindows, TheDefaultSchedulesPrintEveryValueWholeInsideTheirCol
                 (images / ("report_whole_values_preview_" + std::string(paper.paper) + ".png"))
                     .string();
             EXPECT_TRUE(preview.Picture().save(QString::fromStdString(picture)));
+            // The preview lays the columns out on this paper's printable width, as the printer
+            // does: on the black of the band and the rules, which run to the picture's right
+            // edge, no caption or text stands right of the page's margin (96 dots an inch).
+            const QImage& shown = preview.Picture();
+            const double pageInches =
+                QtReportCanvas::PrintableTwips(device.Printer()).width() / 1440.0;
+            const int limit = static_cast<int>((pageInches - 300.0 / 1440.0) * 96.0) + 2;
+            ASSERT_GT(shown.width(), limit + 20);
+            int darkRows = 0, lightDots = 0;
+            for (int y = 0; y < shown.height(); ++y) {
+                if (qGray(shown.pixel(shown.width() - 3, y)) > 64) continue;
+                ++darkRows;
+                for (int x = limit; x < shown.width() - 3; ++x)
+                    lightDots += qGray(shown.pixel(x, y)) > 160 ? 1 : 0;
+            }
+            EXPECT_GT(darkRows, 10) << "the band and the rules";
+            EXPECT_EQ(lightDots, 0) << "a text right of the page's margin";
         }
         SetPrintDevice(previous);
         const QRectF printable = device.Printer().pageLayout().paintRect(QPageLayout::Point);
@@ -314,19 +335,19 @@ TEST_F(WholeValuesWindows, TheDefaultSchedulesPrintEveryValueWholeInsideTheirCol
                 EXPECT_NE(std::find(shown.begin(), shown.end(), Shown::Marked), shown.end())
                     << first << " is cut with its mark";
             }
-            const std::string picture = (images / ("report_whole_values_" +
-                                                   std::string(paper.paper) + "_" +
-                                                   std::to_string(r.report)))
-                                            .string();
+            const std::string picture =
+                (images / ("report_whole_values_" + std::string(paper.paper) + "_" +
+                           std::to_string(r.report)))
+                    .string();
             EXPECT_EQ(QProcess::execute(QStringLiteral("pdftoppm"),
                                         {"-png", "-r", "100", "-singlefile", file,
                                          QString::fromStdString(picture)}),
                       0);
             // The rows close up, to see the narrowed values.
-            EXPECT_EQ(QProcess::execute(QStringLiteral("pdftoppm"),
-                                        {"-png", "-r", "200", "-singlefile", "-x", "0", "-y",
-                                         "380", "-W", "1700", "-H", "220", file,
-                                         QString::fromStdString(picture + "_rows")}),
+            EXPECT_EQ(QProcess::execute(
+                          QStringLiteral("pdftoppm"),
+                          {"-png", "-r", "200", "-singlefile", "-x", "0", "-y", "380", "-W", "1700",
+                           "-H", "220", file, QString::fromStdString(picture + "_rows")}),
                       0);
         }
     }
