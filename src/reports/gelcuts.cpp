@@ -297,6 +297,7 @@ void PrintGelSheetCount(ReportCanvas& canvas) {
         if (!line.oversize.empty()) {
             run.EndLine();
             run.BeforeRow(kSheetReserveTwips);
+            // The note names the size that no sheet holds: printed whole, as that size is.
             run.Field(
                 6,
                 "Cut " + line.oversize + (imperial ? " in." : " mm") + " is larger than the sheet",
