@@ -153,34 +153,27 @@ class BandedScheduleRun {
         Rule();
     }
 
-    // The name that opens a run of rows; a hidden column shows none.
-    void NameCell(const std::string& name) {
-        if (!columns_.Shown(nameColumn_)) return;
+    // The name that opens a run of rows, on the current line; a hidden column shows none.
+    void NameCell(const std::string& name, CellKind kind) {
         const float y = c_.CurrentY();
-        c_.SetCurrentX(columns_.Left(nameColumn_));
-        c_.Print(c_.FitText(name, columns_.Room(nameColumn_)), false);
+        PrintCell(c_, columns_, nameColumn_, y, name, kind);
         c_.SetCurrentY(y);
     }
 
-    // A cell's text at its column on the row's line, cut to the column's room; a failing cell
-    // leaves the others.
-    void Cell(float top, int index, const std::string& text) {
-        if (!columns_.Shown(index) || text.empty()) return;
-        ResumeNextStep([&] {
-            c_.SetCurrentY(top);
-            c_.SetCurrentX(columns_.Left(index));
-            c_.Print(c_.FitText(text, columns_.Room(index)), false);
-        });
+    // A cell's text at its column on the row's line, inside the column (PrintCell); a failing
+    // cell leaves the others.
+    void Cell(float top, int index, const std::string& text, CellKind kind) {
+        ResumeNextStep([&] { PrintCell(c_, columns_, index, top, text, kind); });
     }
 
     // The cells from the type column on, which both schedules print alike, and the row's end.
     void TrailingCells(float top, const ScheduleRow& row) {
-        Cell(top, 4, row.LampText);
-        Cell(top, 5, row.Watts > 0 ? std::to_string(row.Watts) : std::string());
-        Cell(top, 12, row.ColorText);
-        Cell(top, 13, row.GoboText);
-        Cell(top, 15, row.PurposeText);
-        Cell(top, 16, row.NotesText);
+        Cell(top, 4, row.LampText, CellKind::Words);
+        Cell(top, 5, row.Watts > 0 ? std::to_string(row.Watts) : std::string(), CellKind::Value);
+        Cell(top, 12, row.ColorText, CellKind::Value);
+        Cell(top, 13, row.GoboText, CellKind::Words);
+        Cell(top, 15, row.PurposeText, CellKind::Words);
+        Cell(top, 16, row.NotesText, CellKind::Words);
         c_.SetCurrentY(top);
         c_.NewLine();
     }
@@ -231,21 +224,21 @@ class ChannelRun : BandedScheduleRun {
         if (NoRoomFor(1000)) {
             Continue();
             Rule();
-            NameCell(channel);
+            NameCell(channel, CellKind::Value);
         } else if (channel != previous || channel.empty()) {
             Rule();
-            NameCell(channel);
+            NameCell(channel, CellKind::Value);
         }
         previous = channel;
         const float top = c_.CurrentY();
         std::string dimmer = row.DimmerText;
         if (NumDMXBus >= 2 && !dimmer.empty()) dimmer = row.UniverseText + "." + dimmer;
-        if (vb::Trim(dimmer) != "0") Cell(top, 9, dimmer);
-        Cell(top, 8, row.CircuitText);
-        Cell(top, 11, row.GroupText);
-        Cell(top, 3, row.TypeText);
-        Cell(top, 2, vb::Trim(row.UnitText + row.UnitSuffix));
-        Cell(top, 1, row.LocationText);
+        if (vb::Trim(dimmer) != "0") Cell(top, 9, dimmer, CellKind::Value);
+        Cell(top, 8, row.CircuitText, CellKind::Value);
+        Cell(top, 11, row.GroupText, CellKind::Words);
+        Cell(top, 3, row.TypeText, CellKind::Words);
+        Cell(top, 2, vb::Trim(row.UnitText + row.UnitSuffix), CellKind::Value);
+        Cell(top, 1, row.LocationText, CellKind::Words);
         TrailingCells(top, row);
     }
 };
@@ -331,10 +324,10 @@ class GroupRun : BandedScheduleRun {
         if (NoRoomFor(1200)) {
             Continue();
             Rule();
-            NameCell(group);
+            NameCell(group, CellKind::Words);
         } else if (first || group != previous) {
             Rule();
-            NameCell(group);
+            NameCell(group, CellKind::Words);
         } else if (previous.empty()) {
             Rule();
         }
@@ -343,12 +336,12 @@ class GroupRun : BandedScheduleRun {
         const float top = c_.CurrentY();
         // The channel keeps the blanks that align it ("   5", "  12"), as the list is read by
         // channel within each group.
-        Cell(top, 10, AlignedChannelText(row.ChannelText));
-        if (vb::Trim(row.DimmerText) != "0") Cell(top, 9, row.DimmerText);
-        Cell(top, 8, row.CircuitText);
-        Cell(top, 3, row.TypeText);
-        Cell(top, 2, row.UnitText + row.UnitSuffix);
-        Cell(top, 1, row.LocationText);
+        Cell(top, 10, AlignedChannelText(row.ChannelText), CellKind::Value);
+        if (vb::Trim(row.DimmerText) != "0") Cell(top, 9, row.DimmerText, CellKind::Value);
+        Cell(top, 8, row.CircuitText, CellKind::Value);
+        Cell(top, 3, row.TypeText, CellKind::Words);
+        Cell(top, 2, row.UnitText + row.UnitSuffix, CellKind::Value);
+        Cell(top, 1, row.LocationText, CellKind::Words);
         TrailingCells(top, row);
     }
 };

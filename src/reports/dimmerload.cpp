@@ -182,15 +182,15 @@ class DimmerLoadRun {
         const float top = c_.CurrentY();
         total_ += vb::Val(row.WattsText);
         const std::string circuit = row.CircuitText;
-        run_.Cell(9, top, row.BusPrefix + vb::Trim(row.DimmerText));
-        if (circuit.size() > 1 || vb::Val(circuit) > 0) run_.Cell(8, top, circuit);
-        if (vb::Val(row.WattsText) > 0) run_.Cell(5, top, row.WattsText);
-        run_.Cell(2, top, vb::Trim(row.UnitText));
-        run_.Cell(3, top, row.TypeText);
-        run_.Cell(1, top, row.LocationText);
-        run_.Cell(4, top, row.LampCode);
-        run_.Cell(15, top, row.PurposeText);
-        run_.Cell(16, top, row.NoteText);
+        run_.Cell(9, top, row.BusPrefix + vb::Trim(row.DimmerText), CellKind::Value);
+        if (circuit.size() > 1 || vb::Val(circuit) > 0) run_.Cell(8, top, circuit, CellKind::Value);
+        if (vb::Val(row.WattsText) > 0) run_.Cell(5, top, row.WattsText, CellKind::Value);
+        run_.Cell(2, top, vb::Trim(row.UnitText), CellKind::Value);
+        run_.Cell(3, top, row.TypeText, CellKind::Words);
+        run_.Cell(1, top, row.LocationText, CellKind::Words);
+        run_.Cell(4, top, row.LampCode, CellKind::Words);
+        run_.Cell(15, top, row.PurposeText, CellKind::Words);
+        run_.Cell(16, top, row.NoteText, CellKind::Words);
         c_.NewLine();
     }
 

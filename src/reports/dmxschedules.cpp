@@ -75,18 +75,18 @@ void PrintDmxAccessorySchedule(ReportCanvas& canvas) {
             if (!AccessorySlotSelected(unit.Accessory, slot)) continue;
             const DmxAccessoryPatch& patch = unit.AccessoryPatches(slot);
             run.BeforeRow(kDmxReserveTwips);
-            run.Field(18, patch.Name);
-            run.Field(20, vb::Trim(patch.StartChan));
+            run.Field(18, patch.Name, CellKind::Words);
+            run.Field(20, vb::Trim(patch.StartChan), CellKind::Value);
             int32_t address = 0;
             const bool number = WholeNumberText(patch.DMXAddr, address);
             if (!number || address > 0)
-                run.Field(19, AccessoryBusPrefix(patch.Bus) + patch.DMXAddr);
-            run.Field(8, patch.Circuit);
-            run.Field(1, PositionNameOf(unit));
-            run.Field(2, unit.Number);
-            run.Field(3, patch.Name);
-            run.Field(15, vb::Trim(patch.Purpose));
-            run.Field(16, vb::Trim(unit.Note));
+                run.Field(19, AccessoryBusPrefix(patch.Bus) + patch.DMXAddr, CellKind::Value);
+            run.Field(8, patch.Circuit, CellKind::Value);
+            run.Field(1, PositionNameOf(unit), CellKind::Words);
+            run.Field(2, unit.Number, CellKind::Value);
+            run.Field(3, patch.Name, CellKind::Words);
+            run.Field(15, vb::Trim(patch.Purpose), CellKind::Words);
+            run.Field(16, vb::Trim(unit.Note), CellKind::Words);
             run.EndRow();
         }
     }
@@ -106,18 +106,19 @@ void PrintMovingFixtureSchedule(ReportCanvas& canvas) {
             NumDMXBus >= 2 && !bus.empty() && vb::Val(bus) >= 2 ? bus + "." : std::string();
         const FixtureType* type = FixtureTypeOf(unit);
         run.BeforeRow(kDmxReserveTwips);
-        run.Field(1, vb::Left(PositionNameOf(unit), 16));
-        run.Field(2, unit.Number);
-        run.Field(3, type ? vb::Left(vb::Trim(type->Model), 17) : std::string());
-        run.Field(10, unit.ChannelNumber(1));
+        run.Field(1, vb::Left(PositionNameOf(unit), 16), CellKind::Words);
+        run.Field(2, unit.Number, CellKind::Value);
+        run.Field(3, type ? vb::Left(vb::Trim(type->Model), 17) : std::string(), CellKind::Words);
+        run.Field(10, unit.ChannelNumber(1), CellKind::Value);
         run.Field(19,
-                  prefix + (unit.DMXAssign > 0 ? std::to_string(unit.DMXAssign) : std::string()));
+                  prefix + (unit.DMXAssign > 0 ? std::to_string(unit.DMXAssign) : std::string()),
+                  CellKind::Value);
         if (type && type->NumDMXCh >= 1)
-            run.Field(20,
-                      std::to_string(static_cast<int16_t>(unit.DMXAssign + type->NumDMXCh - 1)));
-        run.Field(8, unit.CircuitNumber(1));
-        run.Field(15, vb::Trim(unit.Purpose(1)));
-        run.Field(16, vb::Trim(unit.Note));
+            run.Field(20, std::to_string(static_cast<int16_t>(unit.DMXAssign + type->NumDMXCh - 1)),
+                      CellKind::Value);
+        run.Field(8, unit.CircuitNumber(1), CellKind::Value);
+        run.Field(15, vb::Trim(unit.Purpose(1)), CellKind::Words);
+        run.Field(16, vb::Trim(unit.Note), CellKind::Words);
         run.EndRow();
     }
     run.Close(682);

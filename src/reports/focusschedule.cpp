@@ -19,6 +19,27 @@
 
 namespace {
 
+// What the focus schedule's columns hold: the unit number, watts, distance, circuits, dimmers or
+// DMX addresses, channels, colours, the beam's mark and the focus point's distances are values;
+// the type, lamp, status, gobos, accessory codes, purposes, notes, edge and focus note words.
+CellKind FocusCellKind(int column) {
+    switch (column) {
+        case 2:
+        case 5:
+        case 6:
+        case 8:
+        case 9:
+        case 10:
+        case 11:
+        case 12:
+        case 18:
+        case 19:
+            return CellKind::Value;
+        default:
+            return CellKind::Words;
+    }
+}
+
 constexpr float kGroupRoomTwips = 1000;
 constexpr float kFocusRowRoomTwips = 720;
 
@@ -157,9 +178,8 @@ class FocusRun : public ScheduleRun {
                 else
                     text = FocusScheduleCell(unit, column);
                 if (!text) return;
-                c.SetCurrentY(top);
-                c.SetCurrentX(columns().Left(column));
-                c.Print(*text, column == 17);
+                Cell(column, top, *text, FocusCellKind(column));
+                if (column == 17) c.NewLine();
                 edgeLast = column == 17;
             });
         }

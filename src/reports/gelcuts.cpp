@@ -271,11 +271,11 @@ void PrintGelCutList(ReportCanvas& canvas, int16_t choice) {
             group = line.group;
         }
         run.BeforeRow(kGelReserveTwips);
-        run.Field(7, PlainNumber(line.cuts));
-        run.Field(12, line.row->ColorKey);
-        run.Field(5, line.row->SizeText);
-        run.Field(4, line.row->GelAlias);
-        run.Field(6, line.row->GelName);
+        run.Field(7, PlainNumber(line.cuts), CellKind::Value);
+        run.Field(12, line.row->ColorKey, CellKind::Value);
+        run.Field(5, line.row->SizeText, CellKind::Value);
+        run.Field(4, line.row->GelAlias, CellKind::Value);
+        run.Field(6, line.row->GelName, CellKind::Words);
         run.EndRow();
     }
     run.Close();
@@ -289,16 +289,19 @@ void PrintGelSheetCount(ReportCanvas& canvas) {
     for (const GelSheetLine& line : lines) {
         if (line.sheets <= 0 && line.oversize.empty()) continue;
         run.BeforeRow(kSheetReserveTwips);
-        run.Field(7, line.sheets > 0 ? PlainNumber(line.sheets) : std::string());
-        run.Field(12, line.row.ColorKey);
-        run.Field(5, line.sheetText);
-        run.Field(4, line.row.GelAlias);
-        run.Field(6, line.row.GelName);
+        run.Field(7, line.sheets > 0 ? PlainNumber(line.sheets) : std::string(), CellKind::Value);
+        run.Field(12, line.row.ColorKey, CellKind::Value);
+        run.Field(5, line.sheetText, CellKind::Value);
+        run.Field(4, line.row.GelAlias, CellKind::Value);
+        run.Field(6, line.row.GelName, CellKind::Words);
         if (!line.oversize.empty()) {
             run.EndLine();
             run.BeforeRow(kSheetReserveTwips);
-            run.Field(6, "Cut " + line.oversize + (imperial ? " in." : " mm") +
-                             " is larger than the sheet");
+            // The note names the size that no sheet holds: printed whole, as that size is.
+            run.Field(
+                6,
+                "Cut " + line.oversize + (imperial ? " in." : " mm") + " is larger than the sheet",
+                CellKind::Value);
         }
         run.EndRow();
     }

@@ -49,6 +49,25 @@ std::string ZeroAsEmpty(const std::string& text) {
     return text == "0" ? std::string() : text;
 }
 
+// What the instrument schedules' columns hold: the unit number, watts, distance, weight,
+// circuits, dimmers or DMX addresses, channels and colours are values; the type, lamp, groups,
+// gobos, accessory codes, purposes and notes words.
+CellKind InstScheduleCellKind(int index) {
+    switch (index) {
+        case 2:
+        case 5:
+        case 6:
+        case 7:
+        case 8:
+        case 9:
+        case 10:
+        case 12:
+            return CellKind::Value;
+        default:
+            return CellKind::Words;
+    }
+}
+
 }  // namespace
 
 std::string InstrumentDistanceText(const Instrument& unit) {
@@ -136,7 +155,7 @@ class InstScheduleRun : public ScheduleRun {
         const bool automated = unit.Automated != 0;
         auto cell = [&](int index, auto&& text) {
             if (!columns().Shown(index)) return;
-            ResumeNextStep([&] { Cell(index, top, text()); });
+            ResumeNextStep([&] { Cell(index, top, text(), InstScheduleCellKind(index)); });
         };
         cell(2, [&] { return vb::Trim(unit.Number); });
         cell(3, [&] { return FixtureTypeText(type); });
@@ -146,7 +165,7 @@ class InstScheduleRun : public ScheduleRun {
             if (!type) return;
             const float weight = Metric() ? type->WtM : type->WtI;
             unitWeight_ += weight;
-            Cell(7, top, vb::Format(static_cast<double>(weight), "####.0"));
+            Cell(7, top, vb::Format(static_cast<double>(weight), "####.0"), CellKind::Value);
         });
         cell(8, [&] {
             return JoinCircuits(circuits,
@@ -301,7 +320,7 @@ class AltScheduleRun : public ScheduleRun {
         linePrinted_ = true;
         auto cell = [&](int index, auto&& text) {
             if (!columns().Shown(index)) return;
-            ResumeNextStep([&] { Cell(index, top, text()); });
+            ResumeNextStep([&] { Cell(index, top, text(), InstScheduleCellKind(index)); });
         };
         cell(2, [&] { return UnitLineText(unit, k); });
         cell(3, [&] { return FixtureTypeText(type); });

@@ -100,13 +100,8 @@ void ListRun::BeforeRow(float reserveTwips) {
     rowTop_ = canvas_.CurrentY();
 }
 
-void ListRun::Field(int index, const std::string& text) {
-    if (!columns_.Shown(index) || text.empty()) return;
-    ResumeNextStep([&] {
-        canvas_.SetCurrentY(rowTop_);
-        canvas_.SetCurrentX(columns_.Left(index));
-        canvas_.Print(text, false);
-    });
+void ListRun::Field(int index, const std::string& text, CellKind kind) {
+    ResumeNextStep([&] { PrintCell(canvas_, columns_, index, rowTop_, text, kind); });
 }
 
 void ListRun::EndRow() {
@@ -326,14 +321,14 @@ void PrintLampList(ReportCanvas& canvas) {
     for (const LampUse& use : LampUseRows()) {
         const LampType& lamp = Lamps(use.lamp);
         run.BeforeRow(kListReserveTwips);
-        run.Field(7, std::to_string(use.count));
-        run.Field(4, lamp.Code);
-        run.Field(13, Positive(lamp.Voltage));
-        run.Field(5, Positive(lamp.Wattage));
-        run.Field(14, Positive(lamp.ColorTemperature));
-        run.Field(8, Positive(lamp.Lumens));
-        run.Field(3, Positive(lamp.Hours));
-        run.Field(6, lamp.Manuf);
+        run.Field(7, std::to_string(use.count), CellKind::Value);
+        run.Field(4, lamp.Code, CellKind::Words);
+        run.Field(13, Positive(lamp.Voltage), CellKind::Value);
+        run.Field(5, Positive(lamp.Wattage), CellKind::Value);
+        run.Field(14, Positive(lamp.ColorTemperature), CellKind::Value);
+        run.Field(8, Positive(lamp.Lumens), CellKind::Value);
+        run.Field(3, Positive(lamp.Hours), CellKind::Value);
+        run.Field(6, lamp.Manuf, CellKind::Words);
         run.EndRow();
     }
     run.Close();
@@ -345,18 +340,19 @@ void PrintInventoryList(ReportCanvas& canvas) {
     for (const TypeUse& use : InventoryRows(false)) {
         const FixtureType& type = FixtureTypes(use.type);
         run.BeforeRow(kListReserveTwips);
-        run.Field(8, Positive(type.Qty));
-        run.Field(7, std::to_string(use.used));
-        run.Field(13, Positive(use.used - type.Qty));
-        run.Field(3, vb::Trim(vb::Left(type.Manuf + " " + type.TypeMod + " " + type.Model, 32)));
+        run.Field(8, Positive(type.Qty), CellKind::Value);
+        run.Field(7, std::to_string(use.used), CellKind::Value);
+        run.Field(13, Positive(use.used - type.Qty), CellKind::Value);
+        run.Field(3, vb::Trim(vb::Left(type.Manuf + " " + type.TypeMod + " " + type.Model, 32)),
+                  CellKind::Words);
         std::string watts;
         if (type.Moveable != 0) {
             if (type.FxWattage > 0) watts = PlainNumber(type.FxWattage);
         } else if (const LampType* lamp = LampOfType(type)) {
             watts = PlainNumber(lamp->Wattage);
         }
-        run.Field(5, watts);
-        run.Field(16, type.Notes);
+        run.Field(5, watts, CellKind::Value);
+        run.Field(16, type.Notes, CellKind::Words);
         run.EndRow();
     }
     run.Close();
@@ -369,11 +365,11 @@ void PrintComponentList(ReportCanvas& canvas) {
     for (const ComponentUse& use : ComponentRows()) {
         const Component& component = Components(use.component);
         run.BeforeRow(kListReserveTwips);
-        run.Field(8, Positive(component.Qty));
-        run.Field(7, Positive(use.used));
-        run.Field(13, Positive(use.used - component.Qty));
-        run.Field(3, vb::Trim(component.Manuf));
-        run.Field(6, component.Name);
+        run.Field(8, Positive(component.Qty), CellKind::Value);
+        run.Field(7, Positive(use.used), CellKind::Value);
+        run.Field(13, Positive(use.used - component.Qty), CellKind::Value);
+        run.Field(3, vb::Trim(component.Manuf), CellKind::Words);
+        run.Field(6, component.Name, CellKind::Words);
         run.EndRow();
     }
     run.Close();
@@ -388,10 +384,10 @@ void PrintAccessorySchedule(ReportCanvas& canvas) {
     for (const AccessoryScheduleLine& line : lines) {
         run.BeforeRow(350);
         run.Rule();
-        run.Field(7, PlainNumber(static_cast<double>(line.count)));
-        run.Field(3, line.type);
-        run.Field(14, line.name);
-        run.Field(16, line.notes);
+        run.Field(7, PlainNumber(static_cast<double>(line.count)), CellKind::Value);
+        run.Field(3, line.type, CellKind::Words);
+        run.Field(14, line.name, CellKind::Words);
+        run.Field(16, line.notes, CellKind::Words);
         run.EndLine();
     }
     run.Rule();
@@ -409,11 +405,11 @@ void PrintGroupSummary(ReportCanvas& canvas) {
         run.BeforeRow(350);
         if (row.group != previous) {
             run.Rule();
-            run.Field(11, vb::Trim(row.group));
+            run.Field(11, vb::Trim(row.group), CellKind::Words);
         }
-        run.Field(10, row.channel);
-        run.Field(15, row.purpose);
-        run.Field(16, row.note);
+        run.Field(10, row.channel, CellKind::Value);
+        run.Field(15, row.purpose, CellKind::Words);
+        run.Field(16, row.note, CellKind::Words);
         run.EndLine();
         previous = row.group;
     }

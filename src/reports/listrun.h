@@ -31,8 +31,8 @@ class ListRun {
     void Open();
     // Before a row: on the printer, a page break when less than reserve twips remain.
     void BeforeRow(float reserveTwips);
-    // A field's text at its column, when the column prints.
-    void Field(int index, const std::string& text);
+    // A field's text at its column, when the column prints, inside the column (PrintCell).
+    void Field(int index, const std::string& text, CellKind kind);
     // Ends the row's line and rules it off.
     void EndRow();
     // Ends a row that reaches down to y (a picture) one line below y and rules it off.

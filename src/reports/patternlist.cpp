@@ -158,13 +158,13 @@ void PrintPatternList(ReportCanvas& canvas) {
     std::optional<fs::path> pictures;
     for (const GoboListEntry& row : rows) {
         run.BeforeRow(kGoboRowReserveTwips);
-        run.Field(4, row.GoboText);
-        run.Field(5, row.Manuf);
-        run.Field(6, row.Name);
-        run.Field(13, row.Number);
-        run.Field(7, std::to_string(row.Qty));
-        run.Field(3, row.InstSlot);
-        run.Field(16, row.GoboSize);
+        run.Field(4, row.GoboText, CellKind::Words);
+        run.Field(5, row.Manuf, CellKind::Words);
+        run.Field(6, row.Name, CellKind::Words);
+        run.Field(13, row.Number, CellKind::Value);
+        run.Field(7, std::to_string(row.Qty), CellKind::Value);
+        run.Field(3, row.InstSlot, CellKind::Value);
+        run.Field(16, row.GoboSize, CellKind::Value);
         if (!run.Columns().Shown(20) || row.PicFile.empty()) {
             run.EndRow();
             continue;

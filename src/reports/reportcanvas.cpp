@@ -21,6 +21,13 @@ float ReportCanvas::TextWidth(std::string_view text) {
 
 std::string ReportCanvas::FitText(std::string_view text, float width) {
     if (text.empty() || TextWidth(text) <= width) return std::string(text);
+    static constexpr std::string_view kCutMark = "\xE2\x80\xA6";  // "…"
+    // A beginning of the text, without the blanks at its end, with the mark after it.
+    const auto cut = [&](size_t end) {
+        std::string_view kept = text.substr(0, end);
+        while (!kept.empty() && kept.back() == ' ') kept.remove_suffix(1);
+        return std::string(kept) + std::string(kCutMark);
+    };
     // The ends of the whole characters (UTF-8), the longest fitting one found by halving.
     std::vector<size_t> ends;
     for (size_t i = 1; i < text.size(); ++i)
@@ -28,12 +35,22 @@ std::string ReportCanvas::FitText(std::string_view text, float width) {
     size_t low = 0, high = ends.size();  // ends[0, low) fit; ends[high, size) do not
     while (low < high) {
         const size_t mid = (low + high) / 2;
-        if (TextWidth(text.substr(0, ends[mid])) <= width)
+        if (TextWidth(cut(ends[mid])) <= width)
             low = mid + 1;
         else
             high = mid;
     }
-    return low == 0 ? std::string() : std::string(text.substr(0, ends[low - 1]));
+    return cut(low == 0 ? 0 : ends[low - 1]);
+}
+
+void ReportCanvas::PrintInColumn(std::string_view text, float room, CellKind kind) {
+    if (kind == CellKind::Words) return Print(FitText(text, room), false);
+    const float width = TextWidth(text);
+    if (room <= 0 || width <= room) return Print(text, false);
+    const float narrowing = font_.narrowing;
+    font_.narrowing = narrowing * room / width;
+    Print(text, false);
+    font_.narrowing = narrowing;
 }
 
 void ReportCanvas::ResolvePendingX() {
@@ -144,7 +161,7 @@ double RecordingReportCanvas::TextWidthInches(const Font& font, std::string_view
     double count = 0;
     for (unsigned char c : text)
         if ((c & 0xC0) != 0x80) ++count;
-    return count * font.size * 10.0 / 1440.0;
+    return count * font.size * 10.0 * font.narrowing / 1440.0;
 }
 
 double RecordingReportCanvas::LineHeightInches(const Font& font) {
@@ -163,6 +180,7 @@ void RecordingReportCanvas::DrawText(float x, float y, std::string_view text, co
     item.underline = font.underline;
     item.colour = colour;
     item.page = Page();
+    item.narrowing = font.narrowing;
     items_.push_back(std::move(item));
 }
 

@@ -16,6 +16,11 @@
 #include <utility>
 #include <vector>
 
+// What a column holds: a value (numbers, addresses and ranges, unit, channel, dimmer and circuit
+// numbers, colour and gel numbers, sizes), which prints whole, narrowed where it is wider than its
+// column, or other words, which are cut with a mark.
+enum class CellKind { Value, Words };
+
 class ReportCanvas {
   public:
     static constexpr int16_t kTwips = 1;
@@ -38,6 +43,11 @@ class ReportCanvas {
     float ScaleTop() const { return scaleTop_; }
     float ScaleWidth() const { return scaleWidth_; }
     float ScaleHeight() const { return scaleHeight_; }
+    // The width of the printable page the report's columns are laid out on, in canvas units: the
+    // printer's own; on the preview the printer's page as its window sets it (0: not known, and
+    // the columns keep their widths).
+    float PageWidth() const { return IsPrinter() ? scaleWidth_ : pageWidth_; }
+    void SetPageWidth(float width) { pageWidth_ = width; }
 
     float CurrentX() {
         ResolvePendingX();
@@ -75,9 +85,14 @@ class ReportCanvas {
     void NewLine() { Print({}, true); }
     float TextHeight(std::string_view text = "W");
     float TextWidth(std::string_view text);
-    // The text cut to the room of a column: its longest beginning, of whole characters, no
-    // wider than `width` in the current font (all of it when it fits).
+    // The text cut to the room of a column: all of it when it fits in `width` in the current
+    // font, else its longest beginning of whole characters that fits with the mark "…" after it
+    // (the mark alone when no character does), so that a cut always shows.
     std::string FitText(std::string_view text, float width);
+    // Prints a column's text at the current point, staying on the line, no wider than `room`: a
+    // value wider than that whole, narrowed in the same font (the font is as it was again once
+    // it is printed, so the line's pitch stays the row's), other words cut by FitText.
+    void PrintInColumn(std::string_view text, float room, CellKind kind);
 
     // A line, or a box filled solid, in the current colour.
     void Line(float x1, float y1, float x2, float y2);
@@ -108,6 +123,7 @@ class ReportCanvas {
         float size = 9;
         bool bold = false;
         bool underline = false;
+        float narrowing = 1;  // the width of the characters, as a share of their own
     };
 
     explicit ReportCanvas(int16_t scaleMode) : scaleMode_(scaleMode) {}
@@ -148,6 +164,7 @@ class ReportCanvas {
 
     int16_t scaleMode_;
     float scaleLeft_ = 0, scaleTop_ = 0, scaleWidth_ = 0, scaleHeight_ = 0;
+    float pageWidth_ = 0;
     float currentX_ = 0, currentY_ = 0;
     Font font_;
     uint32_t foreColor_ = 0;
@@ -173,11 +190,12 @@ struct RecordedItem {
     bool underline = false;
     uint32_t colour = 0;
     int16_t page = 1;
+    float narrowing = 1;  // a text: below 1 for a value narrowed into its column
 };
 
 // A canvas for tests that lists what is drawn. Its font metrics are fixed: a line is
-// 0.0166 inch per point (24 twips per point), a character 10 twips per point wide, so the
-// positions it lists can be worked out by hand.
+// 0.0166 inch per point (24 twips per point), a character 10 twips per point wide (times the
+// font's narrowing), so the positions it lists can be worked out by hand.
 class RecordingReportCanvas : public ReportCanvas {
   public:
     // A printer canvas of the given printable size in twips, or a preview canvas showing the

@@ -1,5 +1,6 @@
 #include "reports/reportfurniture.h"
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
@@ -14,6 +15,7 @@
 #include "platform/strings/resourcestrings.h"
 #include "reports/reportcanvas.h"
 #include "reports/reportdefs.h"
+#include "reports/schedulecells.h"
 
 namespace area_state {
 ReportFurnitureState reportFurniture;
@@ -32,16 +34,20 @@ constexpr uint32_t kBlack = 0x000000;
 constexpr uint32_t kWhite = 0xFFFFFF;
 
 // The white captions of the report's printed columns from x on the line at top; each caption
-// at the left edge of its column.
+// at the left edge of its column, inside it (narrowed where it is wider, as a caption names
+// its column whole).
 void PrintCaptions(int16_t report, ReportCanvas& canvas, float x, float top) {
     const ReportDefinition& def = ReportDefinitions(report);
+    const float scale = ColumnScale(report, canvas);
+    const float gap = ColumnGap(canvas);
     for (int k = 1; k <= kReportColumnSlots; ++k) {
         const ReportColumn& col = def.Col[static_cast<size_t>(k)];
         if (!col.Prints()) continue;
+        const float width = canvas.FromTwips(col.Width) * scale;
         canvas.SetCurrentX(x);
         canvas.SetCurrentY(top);
-        canvas.Print(col.Caption, false);
-        x += canvas.FromTwips(col.Width);
+        canvas.PrintInColumn(col.Caption, std::max(0.0f, width - gap), CellKind::Value);
+        x += width;
     }
 }
 

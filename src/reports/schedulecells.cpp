@@ -80,11 +80,27 @@ std::vector<int32_t> ScheduleOrder() {
     return table.items;
 }
 
+float ColumnGap(const ReportCanvas& canvas) {
+    return canvas.FromTwips(kColumnGapTwips);
+}
+
+float ColumnScale(int report, const ReportCanvas& canvas) {
+    const ReportDefinition& def = ReportDefinitions(report);
+    double columns = 0;
+    for (int k = 1; k <= kReportColumnSlots; ++k)
+        if (def.Col[static_cast<size_t>(k)].Prints())
+            columns += canvas.FromTwips(def.Col[static_cast<size_t>(k)].Width);
+    const double room = canvas.PageWidth() - 2.0 * canvas.FromTwips(def.Col[0].Width);
+    if (canvas.PageWidth() <= 0 || room <= 0 || columns <= room) return 1;
+    return static_cast<float>(room / columns);
+}
+
 ScheduleColumns LayoutColumns(int report, const ReportCanvas& canvas) {
     ScheduleColumns columns;
     const ReportDefinition& def = ReportDefinitions(report);
+    const float scale = ColumnScale(report, canvas);
     columns.margin = canvas.FromTwips(def.Col[0].Width);
-    columns.gap = canvas.FromTwips(kColumnGapTwips);
+    columns.gap = ColumnGap(canvas);
     float x = columns.margin;
     columns.left[1] = x;
     columns.place.fill(x);
@@ -95,11 +111,19 @@ ScheduleColumns LayoutColumns(int report, const ReportCanvas& canvas) {
         if (col.Index >= 1 && col.Index <= 20) {
             columns.left[static_cast<size_t>(col.Index)] = x;
             columns.shown[static_cast<size_t>(col.Index)] = true;
-            columns.width[static_cast<size_t>(col.Index)] = canvas.FromTwips(col.Width);
+            columns.width[static_cast<size_t>(col.Index)] = canvas.FromTwips(col.Width) * scale;
         }
-        x += canvas.FromTwips(col.Width);
+        x += canvas.FromTwips(col.Width) * scale;
     }
     return columns;
+}
+
+void PrintCell(ReportCanvas& canvas, const ScheduleColumns& columns, int index, float top,
+               const std::string& text, CellKind kind) {
+    if (!columns.Shown(index) || text.empty()) return;
+    canvas.SetCurrentY(top);
+    canvas.SetCurrentX(columns.Left(index));
+    canvas.PrintInColumn(text, columns.Room(index), kind);
 }
 
 const FixtureType* FixtureTypeOf(const Instrument& unit) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 class ReportCanvas;
+enum class CellKind;
 struct Instrument;
 struct FixtureType;
 struct LightingPosition;
@@ -21,7 +22,8 @@ struct LampType;
 // to four characters. The design's own order stays as it is.
 std::vector<int32_t> ScheduleOrder();
 
-// Left edges (canvas units) of the printed columns of a report, by column identity 1 to 20.
+// Left edges (canvas units) of the printed columns of a report, by column identity 1 to 20,
+// each column as wide as its Width times the report's ColumnScale.
 struct ScheduleColumns {
     float margin = 0;
     std::array<float, 21> left{};
@@ -45,6 +47,17 @@ struct ScheduleColumns {
     }
 };
 ScheduleColumns LayoutColumns(int report, const ReportCanvas& canvas);
+// The share of their widths that a report's printed columns take: 1 when the margin, the
+// columns and the margin again fit the canvas's page width (or the page is not known), less
+// when they would run past it, so that every column ends inside the printable page, as its rule
+// does.
+float ColumnScale(int report, const ReportCanvas& canvas);
+// The space a column's text leaves before the next column.
+float ColumnGap(const ReportCanvas& canvas);
+// A cell's text at the left edge of column `index` on the line at `top`, staying on the line,
+// inside the column's room; nothing when the column is not printed or the text is empty.
+void PrintCell(ReportCanvas& canvas, const ScheduleColumns& columns, int index, float top,
+               const std::string& text, CellKind kind);
 
 // The fixture type and the lighting position of an instrument, or nullptr when its numbers
 // name none.

@@ -74,12 +74,9 @@ class ScheduleRun {
         return canvas_.ScaleLeft() + canvas_.ScaleWidth() - (printer() ? x0() : 0.0f);
     }
 
-    // A cell's text at its column on the row's line, cut to the column's room.
-    void Cell(int index, float rowTop, const std::string& text) {
-        if (!columns_.Shown(index) || text.empty()) return;
-        canvas_.SetCurrentY(rowTop);
-        canvas_.SetCurrentX(columns_.Left(index));
-        canvas_.Print(canvas_.FitText(text, columns_.Room(index)), false);
+    // A cell's text at its column on the row's line, inside the column (PrintCell).
+    void Cell(int index, float rowTop, const std::string& text, CellKind kind) {
+        PrintCell(canvas_, columns_, index, rowTop, text, kind);
     }
 
     void EndRow() {

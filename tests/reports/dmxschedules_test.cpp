@@ -74,9 +74,15 @@ TEST_F(DmxSchedules, AccessoryScheduleListsEachAccessoryInSlotOrder) {
                                 {{"Scroller", 300},
                                  {"45", 1740},
                                  {"2.101", 3180},
-                                 {"Electric 12 upstage long", 4580},
+                                 {"Electric 12"
+                                  "\xE2\x80\xA6",
+                                  4580},
                                  {"4", 6020}},
-                                {{"Wheel", 300}, {"Electric 12 upstage long", 4580}, {"4", 6020}},
+                                {{"Wheel", 300},
+                                 {"Electric 12"
+                                  "\xE2\x80\xA6",
+                                  4580},
+                                 {"4", 6020}},
                             }));
     const std::vector<std::string> texts = canvas.Texts();
     EXPECT_NE(std::find(texts.begin(), texts.end(),
@@ -92,13 +98,17 @@ TEST_F(DmxSchedules, MovingFixtureScheduleOrdersByPositionBusAndAddress) {
     // Location 300, Inst 1740, Type 2440, DMX 4600, thru 5300, Cir 6000, Purpose 6700,
     // Notes 8860, Chan 11020. Names cut to 16 and models, trimmed, to 17 characters.
     EXPECT_EQ(Rows(canvas), (std::vector<ReportCells>{
-                                {{"Electric 12 upst", 300},
+                                {{"Electric 12"
+                                  "\xE2\x80\xA6",
+                                  300},
                                  {"31", 1740},
                                  {"VL3500 Wash with ", 2440},
                                  {"2.101", 4600},
                                  {"116", 5300},
                                  {"Spot", 6700}},
-                                {{"Electric 12 upst", 300},
+                                {{"Electric 12"
+                                  "\xE2\x80\xA6",
+                                  300},
                                  {"30", 1740},
                                  {"VL3500 Wash with ", 2440},
                                  {"2.201", 4600},

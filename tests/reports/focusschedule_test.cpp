@@ -147,7 +147,9 @@ TEST_F(FocusSchedule, RowsGroupsAndTheMetricWeightBand) {
     ASSERT_NE(strip, nullptr);
     EXPECT_EQ(LineAt(canvas, strip->y), (ReportCells{{"5", 300},
                                                      {"R1.8 m", 1000},
-                                                     {"Partly Focused", 1700},
+                                                     {"Partly Focus"
+                                                      "\xE2\x80\xA6",
+                                                      1700},  // cut, with its mark
                                                      {"   --", 3140},
                                                      {"5-__-7", 3840},
                                                      {"+6", 5980},

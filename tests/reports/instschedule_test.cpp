@@ -139,23 +139,25 @@ class Schedules : public ReportsTest {
 };
 
 TEST_F(Schedules, InstrumentScheduleRowsStandUnderTheirColumns) {
-    auto canvas = RecordingReportCanvas::Printer(11520, 15120);
+    auto canvas = RecordingReportCanvas::Printer(14400, 15120);
     PrintInstSchedule(canvas);
     // Column lefts of the default: margin 300, then Inst 700, Type 2160, Watts, Weight, Chan,
-    // Dim, Cir 700 each, Color 1440, Gobo, Accy 700, Purpose 2160, Notes. A text wider than its
-    // column is cut to the column, less a gap of 72 twips (the canvas's characters are 100
-    // twips wide).
+    // Dim, Cir 700 each, Color 1440, Gobo, Accy 700, Purpose 2160, Notes (on a page wide enough
+    // for them). A value wider than its column prints whole, narrowed; other words are cut to the
+    // column, less a gap of 72 twips, with a mark (the canvas's characters are 100 twips wide).
     const RecordedItem* cyc = Find(canvas, "12");
     ASSERT_NE(cyc, nullptr);
     EXPECT_EQ(LineAt(canvas, cyc->y), (ReportCells{{"12", 300},
                                                    {"Altman Sky Cyc", 1000},
-                                                   {" 333.3", 3160},
+                                                   {" 333.333333333333 ", 3160},
                                                    {"30.0", 3860},
-                                                   {"101-10", 4560},
-                                                   {"1.11-1", 5260},
+                                                   {"101-102-103", 4560},
+                                                   {"1.11-1.-1.13", 5260},
                                                    {"21--23", 5960},
                                                    {"R02", 6660},
-                                                   {"Cyc 1 - Cyc 2 - Cyc ", 9500}}));
+                                                   {"Cyc 1 - Cyc 2 - Cyc"
+                                                    "\xE2\x80\xA6",
+                                                    9500}}));
     const RecordedItem* spot = Find(canvas, "1");
     ASSERT_NE(spot, nullptr);
     EXPECT_EQ(LineAt(canvas, spot->y), (ReportCells{{"1", 300},
@@ -164,7 +166,9 @@ TEST_F(Schedules, InstrumentScheduleRowsStandUnderTheirColumns) {
                                                     {"18.0", 3860},
                                                     {"1.45", 5260},
                                                     {"R02/L201", 6660},
-                                                    {"Dots[F", 8100}}));
+                                                    {"Dots["
+                                                     "\xE2\x80\xA6",
+                                                     8100}}));
     const RecordedItem* mover = Find(canvas, "30");
     ASSERT_NE(mover, nullptr);
     EXPECT_EQ(LineAt(canvas, mover->y), (ReportCells{{"30", 300},
@@ -172,7 +176,7 @@ TEST_F(Schedules, InstrumentScheduleRowsStandUnderTheirColumns) {
                                                      {" 250 ", 3160},
                                                      {"50.0", 3860},
                                                      {"301", 4560},
-                                                     {"2.101-", 5260}}));
+                                                     {"2.101-116", 5260}}));
     const RecordedItem* scroller = Find(canvas, "7");
     ASSERT_NE(scroller, nullptr);
     EXPECT_EQ(LineAt(canvas, scroller->y), (ReportCells{{"7", 300},
@@ -186,7 +190,7 @@ TEST_F(Schedules, InstrumentScheduleRowsStandUnderTheirColumns) {
 }
 
 TEST_F(Schedules, InstrumentScheduleGroupsPositionsByNameAndClosesThemWithWeights) {
-    auto canvas = RecordingReportCanvas::Printer(11520, 15120);
+    auto canvas = RecordingReportCanvas::Printer(14400, 15120);
     PrintInstSchedule(canvas);
     const std::vector<std::string> texts = canvas.Texts();
     auto count = [&](const std::string& t) { return std::count(texts.begin(), texts.end(), t); };
@@ -215,7 +219,7 @@ TEST_F(Schedules, InstrumentScheduleGroupsPositionsByNameAndClosesThemWithWeight
 TEST_F(Schedules, MetricWeightsUseOneKilogramFactorAndHeavyPipesPrintTheirValue) {
     MeasureSystem = 2;
     LightingPositions(3).Weight = 20000;  // three sections: 60,000 lb
-    auto canvas = RecordingReportCanvas::Printer(11520, 15120);
+    auto canvas = RecordingReportCanvas::Printer(14400, 15120);
     PrintInstSchedule(canvas);
     // The pipe's whole pounds in kilograms, in the general number form on paper.
     EXPECT_NE(Find(canvas, "22.6796185"), nullptr);  // 50 lb of pipe
@@ -240,7 +244,7 @@ TEST_F(Schedules, MetricWeightsUseOneKilogramFactorAndHeavyPipesPrintTheirValue)
 }
 
 TEST_F(Schedules, AlternateScheduleGivesOneLinePerCircuit) {
-    auto canvas = RecordingReportCanvas::Printer(11520, 15120);
+    auto canvas = RecordingReportCanvas::Printer(14400, 15120);
     PrintAltInstSchedule(canvas);
     // Default columns: Inst 300, Type 1000, Watts 3160, Chan 3860, Dim 4560, Cir 5260,
     // Color 5960, Purpose 7400.
@@ -248,7 +252,7 @@ TEST_F(Schedules, AlternateScheduleGivesOneLinePerCircuit) {
     const ReportCells expected[] = {
         {{"12-A", 300},
          {"Altman Sky Cyc", 1000},
-         {" 333.3", 3160},
+         {" 333.333333333333 ", 3160},
          {"101", 3860},
          {"1.11", 4560},
          {"21", 5260},
@@ -256,13 +260,13 @@ TEST_F(Schedules, AlternateScheduleGivesOneLinePerCircuit) {
          {"Cyc 1", 7400}},
         {{"12-B", 300},
          {"Altman Sky Cyc", 1000},
-         {" 333.3", 3160},
+         {" 333.333333333333 ", 3160},
          {"102", 3860},
          {"1.0", 4560},
          {"Cyc 2", 7400}},
         {{"12-C", 300},
          {"Altman Sky Cyc", 1000},
-         {" 333.3", 3160},
+         {" 333.333333333333 ", 3160},
          {"103", 3860},
          {"1.13", 4560},
          {"23", 5260},
@@ -273,7 +277,7 @@ TEST_F(Schedules, AlternateScheduleGivesOneLinePerCircuit) {
         ASSERT_NE(item, nullptr) << lines[i];
         EXPECT_EQ(LineAt(canvas, item->y), expected[i]);
     }
-    EXPECT_NE(Find(canvas, "2.101-"), nullptr);  // the range, cut to its column
+    EXPECT_NE(Find(canvas, "2.101-116"), nullptr);  // the range whole, narrowed into its column
     DisplayPreferences(1).ShowDMXEndAddrRpt = -1;
     canvas.ClearItems();
     PrintAltInstSchedule(canvas);
@@ -318,7 +322,7 @@ TEST_F(Schedules, PreviewStopsHalfAnInchBelowItsViewAndDrawsWhatPrints) {
     PrintAltInstSchedule(full);
     const std::vector<std::string> texts = full.Texts();
     EXPECT_NE(std::find(texts.begin(), texts.end(), "End of Report"), texts.end());
-    EXPECT_NE(std::find(texts.begin(), texts.end(), " 333.3"), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), " 333.333333333333 "), texts.end());
     // One rule under each of the six lines (12-A..C, 1, 30, 7), none more.
     int rules = 0;
     for (const RecordedItem& item : full.Items()) rules += item.kind == Kind::Line;
@@ -331,43 +335,133 @@ TEST_F(Schedules, PreviewStopsHalfAnInchBelowItsViewAndDrawsWhatPrints) {
     EXPECT_FLOAT_EQ(unit->x, 300.0f / 1440.0f);
 }
 
-TEST_F(Schedules, ATextWiderThanItsColumnIsCutInsideItInEverySchedule) {
-    // Long texts in every cell of the spot's row.
+TEST_F(Schedules, ValuesPrintWholeAndOtherTextsEndWithAMarkInsideTheirColumnsOnThePage) {
+    // Long texts in every cell of the spot's row, on a page 8 inches wide, which the instrument
+    // schedule's default columns (9.4 inches with their margin) would run past.
     FixtureTypes(1).Manuf = "Generic";
     FixtureTypes(1).TypeMod = "Ellipsoidal";
     FixtureTypes(1).Model = "26deg with a long name";
     Instrument& spot = Instruments(2);
     spot.CircuitNumber(1) = "13629-13630";
-    spot.ChannelNumber(1) = "1234567890";
+    spot.ChannelNumber(1) = "123456789012345";
     spot.Purpose(1) = "Down stage centre special, the long way round";
     spot.Note = "Check the lamp before every performance";
-    const auto check = [](const char* report, void (*print)(RecordingReportCanvas&)) {
+    const std::string mark = "\xE2\x80\xA6";
+    const auto check = [&](const char* report, void (*print)(RecordingReportCanvas&)) {
         SCOPED_TRACE(report);
         auto canvas = RecordingReportCanvas::Printer(11520, 15120);
         print(canvas);
         const RecordedItem* row = Find(canvas, "1");
         ASSERT_NE(row, nullptr);
-        const auto line = LineAt(canvas, row->y);
-        ASSERT_GE(line.size(), 5u);
-        // The recording canvas's characters are 10 twips wide per point.
-        for (size_t c = 0; c + 1 < line.size(); ++c) {
-            const float right = line[c].second + static_cast<float>(line[c].first.size()) * 10.0f *
-                                                     REPORTFONTSIZEBODY;
-            EXPECT_LE(right, line[c + 1].second)
-                << "\"" << line[c].first << "\" runs into \"" << line[c + 1].first << "\"";
-        }
-        // The cut texts begin as the whole ones do.
-        const auto shown = [&line](const std::string& whole) {
-            for (const auto& [text, x] : line)
-                if (text.size() > 4 && whole.rfind(text, 0) == 0) return true;
-            return false;
+        std::vector<const RecordedItem*> cells;
+        for (const RecordedItem& item : canvas.Items())
+            if (item.kind == Kind::Text && item.y == row->y && item.colour == 0)
+                cells.push_back(&item);
+        std::sort(cells.begin(), cells.end(),
+                  [](const RecordedItem* a, const RecordedItem* b) { return a->x < b->x; });
+        ASSERT_GE(cells.size(), 5u);
+        // Each text ends before the next column's text, the last inside the page less its
+        // margin (the recording canvas's characters are 10 twips wide per point, times the
+        // narrowing).
+        const auto right = [](const RecordedItem& item) {
+            float characters = 0;
+            for (unsigned char c : item.text) characters += (c & 0xC0) != 0x80 ? 1.0f : 0.0f;
+            return item.x + characters * 10.0f * item.fontSize * item.narrowing;
         };
-        for (const char* whole : {"Down stage centre special, the long way round", "13629-13630"})
-            EXPECT_TRUE(shown(whole)) << whole;
+        for (size_t c = 0; c < cells.size(); ++c) {
+            const float limit = c + 1 < cells.size() ? cells[c + 1]->x : 11520.0f - 300.0f;
+            EXPECT_LE(right(*cells[c]), limit + 0.01f) << "\"" << cells[c]->text << "\" runs on";
+        }
+        const auto cell = [&](const std::string& begins) -> const RecordedItem* {
+            for (const RecordedItem* item : cells)
+                if (item->text.rfind(begins, 0) == 0) return item;
+            return nullptr;
+        };
+        // The numbers whole, narrowed into their columns; the purpose cut with its mark.
+        for (const char* value : {"13629-13630", "123456789012345"}) {
+            const RecordedItem* item = cell(value);
+            ASSERT_NE(item, nullptr) << value;
+            EXPECT_EQ(item->text, value);
+            EXPECT_LT(item->narrowing, 1.0f) << value;
+            EXPECT_EQ(item->fontSize, REPORTFONTSIZEBODY) << value;
+        }
+        const RecordedItem* purpose = cell("Down stage");
+        ASSERT_NE(purpose, nullptr);
+        EXPECT_EQ(purpose->text.substr(purpose->text.size() - mark.size()), mark);
+        EXPECT_EQ(std::string("Down stage centre special, the long way round")
+                      .rfind(purpose->text.substr(0, purpose->text.size() - mark.size()), 0),
+                  0u);
+        EXPECT_EQ(purpose->narrowing, 1.0f);
+        // The row's font and line pitch stay: what follows the row's texts (its rule or the
+        // next row) stands one body line below it, and the next text is in the body font as it
+        // was.
+        const auto& items = canvas.Items();
+        size_t last = 0;
+        for (size_t i = 0; i < items.size(); ++i)
+            if (items[i].kind == Kind::Text && items[i].y == row->y) last = i;
+        ASSERT_LT(last + 1, items.size());
+        EXPECT_FLOAT_EQ(std::max(items[last + 1].y, items[last + 1].y2) - row->y,
+                        24.0f * REPORTFONTSIZEBODY);
+        const auto next =
+            std::find_if(items.begin() + static_cast<std::ptrdiff_t>(last) + 1, items.end(),
+                         [](const RecordedItem& item) { return item.kind == Kind::Text; });
+        ASSERT_NE(next, items.end());
+        EXPECT_EQ(next->narrowing, 1.0f) << next->text;
+        EXPECT_EQ(next->fontSize, REPORTFONTSIZEBODY) << next->text;
     };
     check("instrument schedule", [](RecordingReportCanvas& c) { PrintInstSchedule(c); });
     check("alternate schedule", [](RecordingReportCanvas& c) { PrintAltInstSchedule(c); });
     check("channel schedule", [](RecordingReportCanvas& c) { PrintChannelSchedule(c, false); });
+}
+
+TEST_F(Schedules, ColumnsNarrowToThePrintablePageAndThePreviewLaysThemOutAlike) {
+    // The white captions of the first band, left to right.
+    const auto captions = [](const RecordingReportCanvas& canvas) {
+        std::vector<const RecordedItem*> band;
+        for (const RecordedItem& item : canvas.Items()) {
+            if (item.kind != Kind::Text || item.colour != 0xFFFFFF) continue;
+            if (!band.empty() && item.y != band.front()->y) break;
+            band.push_back(&item);
+        }
+        return band;
+    };
+    // Inst 700, Type 2160, Watts, Weight, Chan, Dim, Cir 700 each, Color 1440, Gobo, Accy 700,
+    // Purpose 2160, Notes 2160: 13520 twips, which an 8-inch page less its two margins of 300
+    // holds at 10920 / 13520 of their widths.
+    const float widths[] = {700, 2160, 700, 700, 700, 700, 700, 1440, 700, 700, 2160, 2160};
+    const float scale = 10920.0f / 13520.0f;
+    auto printer = RecordingReportCanvas::Printer(11520, 15120);
+    PrintInstSchedule(printer);
+    const auto printed = captions(printer);
+    ASSERT_EQ(printed.size(), std::size(widths));
+    EXPECT_EQ(printed.front()->text, "Inst");
+    EXPECT_EQ(printed.back()->text, "Notes");
+    float left = 300;
+    for (size_t c = 0; c < printed.size(); ++c) {
+        EXPECT_NEAR(printed[c]->x, left, 0.05f) << printed[c]->text;
+        left += widths[c] * scale;
+    }
+    EXPECT_NEAR(left, 11520.0f - 300.0f, 0.05f) << "the last column ends at the page's margin";
+    // The preview of the same page puts every caption and cell where the printer does, in
+    // inches; a preview that knows no page keeps the widths.
+    auto preview = RecordingReportCanvas::Preview(0, 0, 6, 40);
+    preview.SetPageWidth(8.0f);
+    PrintInstSchedule(preview);
+    const auto previewed = captions(preview);
+    ASSERT_EQ(previewed.size(), printed.size());
+    for (size_t c = 0; c < printed.size(); ++c)
+        EXPECT_NEAR(previewed[c]->x * 1440.0f, printed[c]->x, 0.5f) << printed[c]->text;
+    for (const char* value : {"2.101-116", "101-102-103"}) {
+        const RecordedItem* onPaper = Find(printer, value);
+        const RecordedItem* onScreen = Find(preview, value);
+        ASSERT_NE(onPaper, nullptr) << value;
+        ASSERT_NE(onScreen, nullptr) << value;
+        EXPECT_NEAR(onScreen->x * 1440.0f, onPaper->x, 0.5f) << value;
+        EXPECT_NEAR(onScreen->narrowing, onPaper->narrowing, 0.001f) << value;
+    }
+    auto unknown = RecordingReportCanvas::Preview(0, 0, 6, 40);
+    PrintInstSchedule(unknown);
+    EXPECT_FLOAT_EQ(captions(unknown).back()->x, 11660.0f / 1440.0f);
 }
 
 TEST_F(Schedules, ACutTextKeepsWholeCharacters) {
@@ -378,9 +472,13 @@ TEST_F(Schedules, ACutTextKeepsWholeCharacters) {
         float width;
         const char* fits;
     } cases[] = {
-        {"Zoë Ñandú", 900, "Zoë Ñandú"},                             // nine characters fit whole
-        {"Zoë Ñandú", 899, "Zoë Ñand"},  {"Zoë Ñandú", 350, "Zoë"},  // never half of the ë
-        {"Zoë Ñandú", 250, "Zo"},        {"Zoë", 50, ""},           {"", 0, ""},
+        {"Zoë Ñandú", 900, "Zoë Ñandú"},  // nine characters fit whole
+        {"Zoë Ñandú", 899, "Zoë Ñan…"},   // eight with the mark
+        {"Zoë Ñandú", 450, "Zoë…"},       // never half of the ë, no blank before the mark
+        {"Zoë Ñandú", 350, "Zo…"},
+        {"Zoë", 250, "Z…"},
+        {"Zoë", 50, "…"},  // the mark alone when no character fits
+        {"", 0, ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(canvas.FitText(c.text, c.width), c.fits) << c.text << " in " << c.width;

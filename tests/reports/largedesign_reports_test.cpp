@@ -58,11 +58,13 @@ class LargeDesignReports : public ReportsTest {
 };
 
 TEST_F(LargeDesignReports, InstrumentScheduleGoldenRowsAndFooter) {
-    auto canvas = RecordingReportCanvas::Printer(11520, 15120);
+    auto canvas = RecordingReportCanvas::Printer(14400, 15120);
     PrintInstSchedule(canvas);
     EXPECT_EQ(LineAfter(canvas, "Location: Electric 1", 2),
               (ReportCells{{"1", 300},
-                           {"Generic  Ellipsoidal", 1000},  // cut to its column
+                           {"Generic  Ellipsoida"
+                            "\xE2\x80\xA6",
+                            1000},  // cut to its column, with its mark
                            {" 575 ", 3160},
                            {"17.0", 3860},
                            {"1", 4560},
@@ -81,11 +83,13 @@ TEST_F(LargeDesignReports, InstrumentScheduleGoldenRowsAndFooter) {
 }
 
 TEST_F(LargeDesignReports, AlternateScheduleHasALinePerCircuitAndEveryDmxRange) {
-    auto canvas = RecordingReportCanvas::Printer(11520, 15120);
+    auto canvas = RecordingReportCanvas::Printer(14400, 15120);
     PrintAltInstSchedule(canvas);
     EXPECT_EQ(LineAfter(canvas, "Location: Electric 1", 2),
               (ReportCells{{"1", 300},
-                           {"Generic  Ellipsoidal", 1000},  // cut to its column
+                           {"Generic  Ellipsoida"
+                            "\xE2\x80\xA6",
+                            1000},  // cut to its column, with its mark
                            {" 575 ", 3160},
                            {"1", 3860},
                            {"1", 4560},
@@ -186,8 +190,16 @@ TEST_F(LargeDesignReports, FirstLinesOfTheSchedulesAndLists) {
            {"75", 11020}}}},
         {"accessory schedule",
          PrintAccessorySchedule,
-         {{{" 2 ", 300}, {"Color Scroller", 1000}, {"Generic Cyc Light 3 Cell", 3160}},
-          {{" 2 ", 300}, {"Color Scroller", 1000}, {"Generic Cyc Light 4 Cell", 3160}}}},
+         {{{" 2 ", 300},
+           {"Color Scroller", 1000},
+           {"Generic Cyc Light 3"
+            "\xE2\x80\xA6",
+            3160}},
+          {{" 2 ", 300},
+           {"Color Scroller", 1000},
+           {"Generic Cyc Light 4"
+            "\xE2\x80\xA6",
+            3160}}}},
         {"gobo list",
          PrintPatternList,
          {{{"16", 300},
@@ -203,7 +215,7 @@ TEST_F(LargeDesignReports, FirstLinesOfTheSchedulesAndLists) {
            {"B", 8920}}}},
     };
     for (const auto& report : reports) {
-        auto canvas = RecordingReportCanvas::Printer(11520, 15120);
+        auto canvas = RecordingReportCanvas::Printer(14400, 15120);
         report.render(canvas);
         std::vector<ReportCells> lines = LinesBelowTheBand(canvas);
         ASSERT_GE(lines.size(), 2u) << report.report;

@@ -98,7 +98,7 @@ class PatternList : public ReportsTest {
 TEST_F(PatternList, RowsPerGoboTextAndSizeWithSlotLabels) {
     const auto gobos = Gobos;
     const auto units = Instruments;
-    auto canvas = RecordingReportCanvas::Printer(11520, 15120);
+    auto canvas = RecordingReportCanvas::Printer(14400, 15120);
     PrintPatternList(canvas);
     // G250 in the gate of the S4 26 (its slot 5 is no gobo slot of a conventional unit) and
     // in slot 9 of the S4 Jr, an LED fixture with four slots; the trimmed R77733 of two gates
@@ -166,7 +166,7 @@ TEST_F(PatternList, PicturesFromTheLibraryGobosFolderWithoutChangingTheInventory
     Touch(folder_ / "Library" / "gobos" / "leaves.jpg.gif");
     const std::string breakup = (folder_ / "Library" / "gobos" / "breakup.gif").string();
     Instruments(3).Flag = -1;
-    auto canvas = RecordingReportCanvas::Printer(11520, 15120);
+    auto canvas = RecordingReportCanvas::Printer(14400, 15120);
     canvas.SetLoadablePictures({breakup});  // the leaves file holds no picture
     PrintPatternList(canvas);
     EXPECT_EQ(Gobos(1).PicFile, "breakup") << "the inventory keeps its picture name";

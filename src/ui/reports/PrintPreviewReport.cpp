@@ -15,10 +15,12 @@
 
 #include "dataedit/dataeditorhooks.h"
 #include "model/programvalues.h"
+#include "platform/print/printdevice.h"
 #include "platform/strings/resourcestrings.h"
 #include "platform/ui/userinterface.h"
 #include "reports/reportdefs.h"
 #include "ui/common/formhelpers.h"
+#include "ui/qt/print_qt.h"
 #include "ui/reports/frmReportWriter.h"
 #include "ui/reports/reportcanvas_qt.h"
 #include "ui/shell/localizeform.h"
@@ -133,6 +135,10 @@ void PrintPreviewReport::PreviewReports() {
     {
         auto canvas = QtReportCanvas::ForImage(picture_, static_cast<float>(HScroll->value()),
                                                static_cast<float>(VScroll->value() / 7.0));
+        // The columns stand where the printer's page puts them.
+        if (auto* device = dynamic_cast<QtPrintDevice*>(&CurrentPrintDevice()))
+            canvas->SetPageWidth(static_cast<float>(
+                QtReportCanvas::PrintableTwips(device->Printer()).width() / 1440.0));
         const float end = ::PreviewReports(*canvas, choices_);
         const double range = std::floor(30.0 * end);
         VScroll->setMaximum(static_cast<int>(std::clamp(range, 0.0, 32767.0)));

@@ -33,11 +33,17 @@ std::unique_ptr<QtReportCanvas> QtReportCanvas::ForPrinter(QPrinter& printer) {
     std::unique_ptr<QtReportCanvas> canvas(new QtReportCanvas(kTwips, &printer, &printer, nullptr));
     canvas->dpiX_ = printer.resolution();
     canvas->dpiY_ = printer.resolution();
-    const QRect paint = printer.pageLayout().paintRectPixels(printer.resolution());
-    canvas->SetScaleArea(0, 0, static_cast<float>(paint.width() * 1440.0 / canvas->dpiX_),
-                         static_cast<float>(paint.height() * 1440.0 / canvas->dpiY_));
+    const QSizeF paint = PrintableTwips(printer);
+    canvas->SetScaleArea(0, 0, static_cast<float>(paint.width()),
+                         static_cast<float>(paint.height()));
     if (printer.outputFormat() == QPrinter::PdfFormat) canvas->pdfBase_ = printer.outputFileName();
     return canvas;
+}
+
+QSizeF QtReportCanvas::PrintableTwips(const QPrinter& printer) {
+    const QRect paint = printer.pageLayout().paintRectPixels(printer.resolution());
+    return {paint.width() * 1440.0 / printer.resolution(),
+            paint.height() * 1440.0 / printer.resolution()};
 }
 
 std::unique_ptr<QtReportCanvas> QtReportCanvas::ForImage(QImage& image, float left, float top) {
@@ -161,7 +167,7 @@ QPointF QtReportCanvas::Device(float x, float y) const {
 }
 
 double QtReportCanvas::TextWidthInches(const Font& font, std::string_view text) {
-    return Metrics(font).horizontalAdvance(Utf8(text)) / dpiX_;
+    return Metrics(font).horizontalAdvance(Utf8(text)) * font.narrowing / dpiX_;
 }
 
 double QtReportCanvas::LineHeightInches(const Font& font) {
@@ -178,7 +184,16 @@ void QtReportCanvas::DrawText(float x, float y, std::string_view text, const Fon
     }
     UsePen(colour, penSet_ && penColour_ == colour ? penWidth_ : 1.0);  // text ignores the width
     const QPointF at = Device(x, y);
-    p->drawText(QPointF(at.x(), at.y() + metrics.ascent()), Utf8(text));
+    if (font.narrowing == 1) {
+        p->drawText(QPointF(at.x(), at.y() + metrics.ascent()), Utf8(text));
+        return;
+    }
+    // A narrowed value: the same font, its characters drawn narrower from the text's left edge.
+    p->save();
+    p->translate(at.x(), at.y() + metrics.ascent());
+    p->scale(font.narrowing, 1.0);
+    p->drawText(QPointF(0, 0), Utf8(text));
+    p->restore();
 }
 
 void QtReportCanvas::DrawLine(float x1, float y1, float x2, float y2, uint32_t colour,

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -24,6 +25,9 @@ class QtReportCanvas : public ReportCanvas {
     static std::unique_ptr<QtReportCanvas> ForPrinter(QPrinter& printer);
     // A preview picture showing the canvas from (left, top) inches on.
     static std::unique_ptr<QtReportCanvas> ForImage(QImage& image, float left, float top);
+    // The printable area of the printer's page, in twips: the printer canvas's scale area, and
+    // the page whose width the preview lays its columns out on.
+    static QSizeF PrintableTwips(const QPrinter& printer);
     ~QtReportCanvas() override;
 
     bool IsPrinter() const override { return printer_ != nullptr; }

@@ -131,7 +131,7 @@ TEST_F(ReportWindows, PrintsTheReportsOfTheGeneratedTheatreToPdf) {
         {"Moving Fixture Schedule", "Moving Fixture Schedule", "report_moving_fixture_schedule",
          "LED Ellipsoidal 2"},
         {"Accessory Schedule", "Accessory Schedule", "report_accessory_schedule", "Color Scroller"},
-        {"Focus Schedule", "Focus Schedule", "report_focus_schedule", "Shutter off the proscenium"},
+        {"Focus Schedule", "Focus Schedule", "report_focus_schedule", "Shutter off"},
         {"Control System Summary", "Control System Summary", "report_control_summary",
          "Number of Dimmers: 96"},
         {"Graphic Symbol Library Listing", "Graphic Symbol Listing", "report_symbol_listing",
