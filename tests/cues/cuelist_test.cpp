@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "cues/dmxstate.h"
+#include "model/library_fixtures.h"
 #include "model/plot_tables.h"
 #include "shell/programstate.h"
+#include "testing/scripted_ui.h"
 
 namespace {
 
@@ -21,6 +24,11 @@ class CueListTest : public ::testing::Test {
         CueList(1).Link = "4";
         CueList(2).Link = "3";
         CueList(5).Link = "0";
+    }
+    static std::vector<std::string> PromptTexts(const ScriptedUi& ui) {
+        std::vector<std::string> texts;
+        for (const auto& prompt : ui.Prompts()) texts.push_back(prompt.text);
+        return texts;
     }
     static std::vector<int16_t> FirstLevels() {
         std::vector<int16_t> levels;
@@ -80,6 +88,62 @@ TEST_F(CueListTest, RecordTakesTheLiveStateAndTheBoxes) {
     float seconds = 0;
     EXPECT_FALSE(ReadCueTime("abc", seconds));
     EXPECT_EQ(CueTimeText(2.5f), "2.5");
+}
+
+// With universe 2 chosen in the DMX set-up, the cue holds universe 2: head 1 there records its
+// pan over channel 17 and keeps it though lamp 2 of universe 1 is on dimmer 17 after it in the
+// table; head 3 of universe 1 writes nothing over channel 1 and is named once.
+TEST_F(CueListTest, RecordTakesOnlyTheUnitsOfTheChosenUniverse) {
+    FixtureTypes.ReDim(0, 2);
+    FixtureTypes(1).NumCircuits = 1;
+    FixtureTypes(2).NumDMXCh = 16;
+    FixtureTypes(2).ChTilt(0) = 2;
+    FixtureTypes(2).ChDimmer = 5;
+    FixtureTypes(2).PAN = 540;
+    FixtureTypes(2).TILT = 270;
+    Instruments.ReDim(0, 3);
+    for (int32_t i = 1; i <= 3; ++i) {
+        Instrument& unit = Instruments(i);
+        unit.Number = std::to_string(i);
+        unit.Trim = 20;
+        unit.X = 100.0f * static_cast<float>(i);
+        unit.FocusX = unit.X + 150;
+        unit.FocusY = -90;
+        unit.Type = VariantValue(i == 2 ? 1 : 2);
+        unit.Automated = i == 2 ? int16_t{0} : int16_t{2};
+        unit.DMXUniverse(1) = i == 1 ? "2" : "1";
+        unit.DMXAssign = i == 1 ? int16_t{17} : i == 3 ? int16_t{1} : int16_t{0};
+    }
+    Instruments(2).DimmerNumber(1) = 17;
+    Instruments(2).ChannelNumber(1) = "17";
+    Dmx().DmxUniverse = 2;
+    CueList(0).Levels(1) = 90;
+    CueList(0).Levels(17) = 200;
+    CueList(0).Levels(22) = 150;  // head 1's intensity
+    const std::string said =
+        "Cue 1 holds the levels of DMX universe 2, the universe chosen in the DMX set-up, so "
+        "this moving fixture, patched to another universe, was left out of it: unit 3 "
+        "(universe 1). Choose its universe in the DMX set-up to record it.";
+    // Head 1's pan and tilt as it records them without the lamp.
+    Instruments(2).Flag = -1;
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        SavePreset(1, "0", {});
+        EXPECT_EQ(PromptTexts(ui), std::vector<std::string>{said});
+    }
+    Cue expected = CueList(0);
+    expected.Levels(17) = CueList(1).Levels(17);
+    expected.Levels(19) = CueList(1).Levels(19);
+    ASSERT_NE(expected.Levels(17), 200) << "head 1 is aimed off its centre";
+    Instruments(2).Flag = 0;
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbOK);
+    SavePreset(2, "0", {});
+    EXPECT_EQ(PromptTexts(ui), std::vector<std::string>{"Cue 2" + said.substr(5)});
+    for (int n = 1; n <= 2; ++n)
+        for (int c = 1; c <= kDmxChannels; ++c)
+            EXPECT_EQ(CueList(n).Levels(c), expected.Levels(c)) << "cue " << n << ", channel " << c;
 }
 
 }  // namespace
