@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "cues/dmxstate.h"
+#include "lampandhead.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
 #include "shell/programstate.h"
@@ -94,28 +95,8 @@ TEST_F(CueListTest, RecordTakesTheLiveStateAndTheBoxes) {
 // pan over channel 17 and keeps it though lamp 2 of universe 1 is on dimmer 17 after it in the
 // table; head 3 of universe 1 writes nothing over channel 1 and is named once.
 TEST_F(CueListTest, RecordTakesOnlyTheUnitsOfTheChosenUniverse) {
-    FixtureTypes.ReDim(0, 2);
-    FixtureTypes(1).NumCircuits = 1;
-    FixtureTypes(2).NumDMXCh = 16;
-    FixtureTypes(2).ChTilt(0) = 2;
-    FixtureTypes(2).ChDimmer = 5;
-    FixtureTypes(2).PAN = 540;
-    FixtureTypes(2).TILT = 270;
-    Instruments.ReDim(0, 3);
-    for (int32_t i = 1; i <= 3; ++i) {
-        Instrument& unit = Instruments(i);
-        unit.Number = std::to_string(i);
-        unit.Trim = 20;
-        unit.X = 100.0f * static_cast<float>(i);
-        unit.FocusX = unit.X + 150;
-        unit.FocusY = -90;
-        unit.Type = VariantValue(i == 2 ? 1 : 2);
-        unit.Automated = i == 2 ? int16_t{0} : int16_t{2};
-        unit.DMXUniverse(1) = i == 1 ? "2" : "1";
-        unit.DMXAssign = i == 1 ? int16_t{17} : i == 3 ? int16_t{1} : int16_t{0};
-    }
-    Instruments(2).DimmerNumber(1) = 17;
-    Instruments(2).ChannelNumber(1) = "17";
+    cuetest::LampAndHeadTypes();
+    cuetest::PlaceUnits({{true, "2", 17}, {false, "1", 17}, {true, "1", 1}});
     Dmx().DmxUniverse = 2;
     CueList(0).Levels(1) = 90;
     CueList(0).Levels(17) = 200;

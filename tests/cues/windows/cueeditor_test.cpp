@@ -35,6 +35,7 @@
 #include "cad/engine/autosave.h"
 #include "cad/windows/cad_window_fixture.h"
 #include "cues/dmxstate.h"
+#include "cues/lampandhead.h"
 #include "cues/playback.h"
 #include "largedesign.h"
 #include "model/library_fixtures.h"
@@ -276,41 +277,8 @@ std::string LevelDifferences(const Cue& actual, const Cue& expected) {
 // cues' whole tables hold on the grid (each cue brought up) and after a save and an open.
 TEST_F(CueEditorTest, RecordKeepsTheLevelsOfTheUniverseItHoldsFromMoversOfAnother) {
     NumDMXBus = 2;
-    FixtureTypes.ReDim(0, 2);
-    FixtureTypes(1).Model = "Lamp";
-    FixtureTypes(1).NumCircuits = 1;
-    FixtureTypes(2).Model = "Head";
-    FixtureTypes(2).Moveable = 2;
-    FixtureTypes(2).NumDMXCh = 16;
-    FixtureTypes(2).ChPan(0) = 0;
-    FixtureTypes(2).ChTilt(0) = 2;
-    FixtureTypes(2).ChDimmer = 5;
-    FixtureTypes(2).PAN = 540;
-    FixtureTypes(2).TILT = 270;
-    Instruments.ReDim(0, 4);
-    for (int32_t i = 1; i <= 4; ++i) {
-        Instrument& unit = Instruments(i);
-        unit.Number = std::to_string(i);
-        unit.Page = 1;
-        unit.Layer = 1;
-        unit.X = 100.0f * static_cast<float>(i);
-        unit.Y = 200;
-        unit.Trim = 20;
-        const int16_t address = i % 2 == 1 ? int16_t{1} : int16_t{17};
-        if (i <= 2) {
-            unit.Type = VariantValue(1);
-            unit.DMXUniverse(1) = "1";
-            unit.DimmerNumber(1) = address;
-            unit.ChannelNumber(1) = std::to_string(address);
-        } else {
-            unit.Type = VariantValue(2);
-            unit.Automated = 2;
-            unit.DMXUniverse(1) = "2";
-            unit.DMXAssign = address;
-            unit.FocusX = unit.X + 150;  // aimed off its own place: pan and tilt not at 0
-            unit.FocusY = unit.Y - 90;
-        }
-    }
+    cuetest::LampAndHeadTypes();
+    cuetest::PlaceUnits({{false, "1", 1}, {false, "1", 17}, {true, "2", 1}, {true, "2", 17}});
     CueList.ReDim(0, 0);
     ASSERT_NE(OpenFromMainWindow(), nullptr);
     for (int n = 0; n < 3; ++n) editor->cmdButton[2]->click();  // New: cues 1 to 3

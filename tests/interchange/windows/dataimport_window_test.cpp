@@ -95,6 +95,14 @@ std::string RefusedPaperworkMessage(frmCAD* cad, const std::string& path) {
     return ui.Prompts()[1].text;
 }
 
+// A shipped template (`name` in the starter's templates) with the starter's symbols, opened
+// by `open` (the fixture's File > Open); null when either does not open.
+template <class Open>
+frmCAD* ShippedTemplate(const std::string& name, Open open) {
+    if (OpenSymbolFile(0, 0, kStarter + "/Library/mySystemSymbols.gph") != 0) return nullptr;
+    return open(kStarter + "/Files/Templates/" + name);
+}
+
 int32_t TypeIndexByModelPart(const std::string& part) {
     for (int32_t t = 1; t <= FixtureTypes.UBound(); ++t)
         if (FixtureTypes(t).Flag == 0 && FixtureTypes(t).Model.find(part) != std::string::npos)
@@ -103,8 +111,8 @@ int32_t TypeIndexByModelPart(const std::string& part) {
 }
 
 TEST_F(CadWindowTest, PaperworkImportOf300UnitsThroughTheFileMenu) {
-    ASSERT_EQ(OpenSymbolFile(0, 0, kStarter + "/Library/mySystemSymbols.gph"), 0);
-    frmCAD* cad = OpenDesign(kStarter + "/Files/Templates/default.ovd");
+    frmCAD* cad = ShippedTemplate("default.ovd",
+                                  [this](const std::string& path) { return OpenDesign(path); });
     ASSERT_NE(cad, nullptr);
     const std::string file = PaperworkFile(folder);
     const int32_t fresnel = TypeIndexByModelPart("Fresnel");
@@ -248,8 +256,8 @@ void TypeCharacters(const std::string& text) {
 // move the row and put the editor over the current cell with its text selected. The units of
 // the file then take the types typed.
 TEST_F(CadWindowTest, PaperworkTypesTakeAFixtureTypeNumberTypedInTheirCell) {
-    ASSERT_EQ(OpenSymbolFile(0, 0, kStarter + "/Library/mySystemSymbols.gph"), 0);
-    frmCAD* cad = OpenDesign(kStarter + "/Files/Templates/default.ovd");
+    frmCAD* cad = ShippedTemplate("default.ovd",
+                                  [this](const std::string& path) { return OpenDesign(path); });
     ASSERT_NE(cad, nullptr);
     const std::string file = PaperworkFile(folder);
     const int32_t fresnel = TypeIndexByModelPart("Fresnel");
@@ -436,8 +444,8 @@ TEST_F(CadWindowTest, PaperworkImportCancelledChangesNothing) {
 // A file read, its tabs looked at and a type chosen, then the window closed without Select
 // All: the metric design is as it was, its current fixture type too.
 TEST_F(CadWindowTest, PaperworkImportClosedWithoutSelectAllChangesNothing) {
-    ASSERT_EQ(OpenSymbolFile(0, 0, kStarter + "/Library/mySystemSymbols.gph"), 0);
-    frmCAD* cad = OpenDesign(kStarter + "/Files/Templates/metric.ovd");
+    frmCAD* cad =
+        ShippedTemplate("metric.ovd", [this](const std::string& path) { return OpenDesign(path); });
     ASSERT_NE(cad, nullptr);
     const std::string file = PaperworkFile(folder);
     const auto positions = LightingPositions;
@@ -964,8 +972,8 @@ TEST_F(CadWindowTest, PaperworkPipeValuesOutsideTheDrawingAreRefusedVisibly) {
 // closed with Escape: the window goes without a word, as leaving the box by closing the window is
 // no edit to answer, and nothing is imported.
 TEST_F(CadWindowTest, ImporterClosedWhileARefusedPipeLengthIsTypedSaysNothing) {
-    ASSERT_EQ(OpenSymbolFile(0, 0, kStarter + "/Library/mySystemSymbols.gph"), 0);
-    frmCAD* cad = OpenDesign(kStarter + "/Files/Templates/default.ovd");
+    frmCAD* cad = ShippedTemplate("default.ovd",
+                                  [this](const std::string& path) { return OpenDesign(path); });
     ASSERT_NE(cad, nullptr);
     const std::string file = PaperworkFile(folder);
     const int32_t positionsBefore = LightingPositions.UBound();
