@@ -1,15 +1,20 @@
 #include "cues/cuelist.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "base/resumenext.h"
 #include "base/vbnumbers.h"
 #include "base/vbstrings.h"
 #include "cues/channellevel.h"
+#include "cues/dmxstate.h"
+#include "cues/exports/patchrows.h"
 #include "model/currentstate.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
 #include "model/programvalues.h"
+#include "platform/ui/userinterface.h"
 #include "render/elevation/pantilt.h"
 
 namespace {
@@ -64,6 +69,29 @@ void RecordAim(int16_t n, const Instrument& unit, const FixtureType& type) {
     if (a.tilt >= 1 && a.tilt <= kDmxChannels) cue.Levels(a.tilt) = level(tilt, type.TILT);
 }
 
+// What Record says of the moving fixtures it left out of cue n: the units named (the first
+// dozen of them) with their universes.
+std::string LeftOutMoversText(int16_t n, int16_t universe, const std::vector<int32_t>& units) {
+    constexpr size_t kNamed = 12;
+    std::string names;
+    for (size_t k = 0; k < units.size() && k < kNamed; ++k) {
+        const Instrument& unit = Instruments(units[k]);
+        names += (k == 0                  ? ""
+                  : k + 1 == units.size() ? " and "
+                                          : ", ") +
+                 ExportUnitName(unit) + " (universe " +
+                 std::to_string(UniverseOfText(unit.DMXUniverse(1))) + ")";
+    }
+    if (units.size() > kNamed) names += " and " + std::to_string(units.size() - kNamed) + " more";
+    const bool one = units.size() == 1;
+    return "Cue " + std::to_string(n) + " holds the levels of DMX universe " +
+           std::to_string(universe) + ", the universe chosen in the DMX set-up, so " +
+           (one ? "this moving fixture, patched to another universe, was"
+                : "these moving fixtures, patched to another universe, were") +
+           " left out of it: " + names + ". Choose " + (one ? "its" : "their") +
+           " universe in the DMX set-up to record " + (one ? "it." : "them.");
+}
+
 }  // namespace
 
 std::string CueTimeText(float seconds) {
@@ -86,22 +114,31 @@ void SavePreset(int16_t n, const std::string& link, const CueFieldTexts& fields)
     cue.Follow = vb::UCase(vb::Trim(fields.Follow)) == "YES" ? int16_t{-1} : int16_t{0};
     cue.Note = fields.Note;
     if (!Instruments.IsCreated()) return;
+    // The cue's levels are those of one universe: a unit patched to another one writes nothing.
+    const int16_t universe = PatchUniverse();
+    std::vector<int32_t> leftOut;
     for (int32_t i = 1; i <= Instruments.UBound(); ++i) {
         const Instrument& unit = Instruments(i);
         if (unit.Flag != 0) continue;
         const FixtureType* type = UnitFixtureType(unit);
         if (!type) continue;
         if (unit.Automated != 0) {
-            ResumeNextStep([&] { RecordAim(n, unit, *type); });
+            if (UniverseOfText(unit.DMXUniverse(1)) != universe)
+                leftOut.push_back(i);
+            else
+                ResumeNextStep([&] { RecordAim(n, unit, *type); });
             continue;
         }
         // A conventional unit's dimmers keep the live level (a moving fixture recorded earlier
         // may have written its pan or tilt there).
         for (int16_t k = 1; k <= std::min<int16_t>(type->NumCircuits, kInstrumentCircuits); ++k) {
             const int32_t d = unit.DimmerNumber(k);
+            if (UniverseOfText(unit.DMXUniverse(k)) != universe) continue;
             if (d >= 1 && d <= kDmxChannels) cue.Levels(d) = CueList(0).Levels(d);
         }
     }
+    if (!leftOut.empty())
+        MsgBox(LeftOutMoversText(n, universe, leftOut), vbOKOnly | vbInformation, "Record Cue");
 }
 
 void InsertPreset(int16_t n) {

@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "cues/dmxstate.h"
+#include "lampandhead.h"
+#include "model/library_fixtures.h"
 #include "model/plot_tables.h"
 #include "shell/programstate.h"
+#include "testing/scripted_ui.h"
 
 namespace {
 
@@ -21,6 +25,11 @@ class CueListTest : public ::testing::Test {
         CueList(1).Link = "4";
         CueList(2).Link = "3";
         CueList(5).Link = "0";
+    }
+    static std::vector<std::string> PromptTexts(const ScriptedUi& ui) {
+        std::vector<std::string> texts;
+        for (const auto& prompt : ui.Prompts()) texts.push_back(prompt.text);
+        return texts;
     }
     static std::vector<int16_t> FirstLevels() {
         std::vector<int16_t> levels;
@@ -80,6 +89,42 @@ TEST_F(CueListTest, RecordTakesTheLiveStateAndTheBoxes) {
     float seconds = 0;
     EXPECT_FALSE(ReadCueTime("abc", seconds));
     EXPECT_EQ(CueTimeText(2.5f), "2.5");
+}
+
+// With universe 2 chosen in the DMX set-up, the cue holds universe 2: head 1 there records its
+// pan over channel 17 and keeps it though lamp 2 of universe 1 is on dimmer 17 after it in the
+// table; head 3 of universe 1 writes nothing over channel 1 and is named once.
+TEST_F(CueListTest, RecordTakesOnlyTheUnitsOfTheChosenUniverse) {
+    cuetest::LampAndHeadTypes();
+    cuetest::PlaceUnits({{true, "2", 17}, {false, "1", 17}, {true, "1", 1}});
+    Dmx().DmxUniverse = 2;
+    CueList(0).Levels(1) = 90;
+    CueList(0).Levels(17) = 200;
+    CueList(0).Levels(22) = 150;  // head 1's intensity
+    const std::string said =
+        "Cue 1 holds the levels of DMX universe 2, the universe chosen in the DMX set-up, so "
+        "this moving fixture, patched to another universe, was left out of it: unit 3 "
+        "(universe 1). Choose its universe in the DMX set-up to record it.";
+    // Head 1's pan and tilt as it records them without the lamp.
+    Instruments(2).Flag = -1;
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        SavePreset(1, "0", {});
+        EXPECT_EQ(PromptTexts(ui), std::vector<std::string>{said});
+    }
+    Cue expected = CueList(0);
+    expected.Levels(17) = CueList(1).Levels(17);
+    expected.Levels(19) = CueList(1).Levels(19);
+    ASSERT_NE(expected.Levels(17), 200) << "head 1 is aimed off its centre";
+    Instruments(2).Flag = 0;
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbOK);
+    SavePreset(2, "0", {});
+    EXPECT_EQ(PromptTexts(ui), std::vector<std::string>{"Cue 2" + said.substr(5)});
+    for (int n = 1; n <= 2; ++n)
+        for (int c = 1; c <= kDmxChannels; ++c)
+            EXPECT_EQ(CueList(n).Levels(c), expected.Levels(c)) << "cue " << n << ", channel " << c;
 }
 
 }  // namespace

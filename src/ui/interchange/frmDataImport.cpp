@@ -1,12 +1,16 @@
 #include "ui/interchange/frmDataImport.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -53,12 +57,14 @@ QString NumberText(float value) {
     return Q(SingleText(value));
 }
 
-QTableWidgetItem* Cell(const QString& text, bool editable = false) {
+QTableWidgetItem* Cell(const QString& text) {
     auto* item = new QTableWidgetItem(text);
-    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (editable) flags |= Qt::ItemIsEditable;
-    item->setFlags(flags);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     return item;
+}
+
+bool IsEnterKey(int key) {
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
 }  // namespace
@@ -82,6 +88,13 @@ frmDataImport::frmDataImport(QWidget* parent) : QDialog(parent) {
     DataGrid->verticalHeader()->setDefaultSectionSize(300 / 15 + 4);
     DataGrid->horizontalHeader()->hide();
     DataGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    DataGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    EditText = new QLineEdit(DataGrid->viewport());
+    EditText->setFrame(false);
+    // Digits only, also for a text pasted or dropped in (nine of them: a 32-bit number).
+    EditText->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]{0,9}")), EditText));
+    EditText->hide();
     InvTree = new QTreeWidget(this);
     InvTree->setHeaderHidden(true);
     // Names are shown whole, with a scroll bar when they are wider than the tree.
@@ -154,25 +167,9 @@ frmDataImport::frmDataImport(QWidget* parent) : QDialog(parent) {
             [this](QTreeWidgetItem* item, int) { InvTree_NodeClick(item); });
     connect(DataGrid, &QTableWidget::cellClicked, this,
             [this](int row, int column) { DataGrid_CellClicked(row, column); });
-    connect(DataGrid, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
-        if (gridMode_ != 2 || item->row() < 1 || item->column() < 1) return;
-        const size_t row = static_cast<size_t>(item->row() - 1);
-        if (row >= layouts_.size()) return;
-        float& field = item->column() == 1   ? layouts_[row].Length
-                       : item->column() == 2 ? layouts_[row].Height
-                                             : layouts_[row].Spacing;
-        double value = 0;
-        const std::string refusal = PipeValueRefusal(
-            item->column(), item->text().toStdString(),
-            " of position \"" + vb::Trim(import_.PositionNames()[row]) + "\"", value);
-        if (refusal.empty()) field = static_cast<float>(value);
-        {
-            const QSignalBlocker block(DataGrid);
-            item->setText(NumberText(field));
-        }
-        if (!refusal.empty())
-            MsgBox(refusal + " The cell keeps its value.", vbOKOnly | vbExclamation);
-    });
+    DataGrid->installEventFilter(this);
+    EditText->installEventFilter(this);
+    connect(EditText, &QLineEdit::textEdited, this, [this] { typed_ = true; });
     OnEditLeft(txtLength, this, [this] { PipeBoxEdited(1, txtLength); });
     OnEditLeft(txtHeight, this, [this] { PipeBoxEdited(2, txtHeight); });
     OnEditLeft(txtSpacing, this, [this] { PipeBoxEdited(3, txtSpacing); });
@@ -223,6 +220,7 @@ void frmDataImport::FillTypeTree() {
 
 void frmDataImport::FillDataGrid(int mode, int record) {
     const QSignalBlocker block(DataGrid);
+    EditText->hide();
     DataGrid->clear();
     const auto& records = import_.Records();
     if (mode == 0) {
@@ -268,9 +266,9 @@ void frmDataImport::FillDataGrid(int mode, int record) {
         for (size_t i = 0; i < names.size(); ++i) {
             const int row = static_cast<int>(i) + 1;
             DataGrid->setItem(row, 0, Cell(Q(vb::Trim(names[i]))));
-            DataGrid->setItem(row, 1, Cell(NumberText(layouts_[i].Length), true));
-            DataGrid->setItem(row, 2, Cell(NumberText(layouts_[i].Height), true));
-            DataGrid->setItem(row, 3, Cell(NumberText(layouts_[i].Spacing), true));
+            DataGrid->setItem(row, 1, Cell(NumberText(layouts_[i].Length)));
+            DataGrid->setItem(row, 2, Cell(NumberText(layouts_[i].Height)));
+            DataGrid->setItem(row, 3, Cell(NumberText(layouts_[i].Spacing)));
         }
         DataGrid->setColumnWidth(0, 3000 / 15);
     }
@@ -342,6 +340,117 @@ void frmDataImport::DataGrid_CellClicked(int row, int column) {
     import_.ChooseFixtureType(static_cast<size_t>(row - 1), chosenType_);
     const QSignalBlocker block(DataGrid);
     DataGrid->setItem(row, 1, Cell(Q(vb::Trim(FixtureTypes(chosenType_).Model))));
+}
+
+bool frmDataImport::eventFilter(QObject* watched, QEvent* event) {
+    const bool press = event->type() == QEvent::KeyPress;
+    if (press || event->type() == QEvent::KeyRelease) {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (watched == DataGrid && press) return DataGrid_KeyPress(key);
+        if (watched == EditText) return press ? EditText_KeyPress(key) : EditText_KeyUp(key);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+bool frmDataImport::PointerOverTypeColumn() const {
+    const QPoint at = DataGrid->viewport()->mapFromGlobal(QCursor::pos());
+    return DataGrid->viewport()->rect().contains(at) && DataGrid->columnAt(at.x()) == 1;
+}
+
+bool frmDataImport::DataGrid_KeyPress(const QKeyEvent& key) {
+    if (gridMode_ != 1 || DataGrid->currentColumn() != 1 || DataGrid->currentRow() < 1)
+        return false;
+    if (IsEnterKey(key.key())) {
+        if (PointerOverTypeColumn()) ShowCellEditor({});
+        return true;  // elsewhere Enter does nothing here
+    }
+    const QString text = key.text();
+    if (text.size() != 1) return false;
+    const char16_t c = text.at(0).unicode();
+    if (c == u' ') {
+        ShowCellEditor({});
+        return true;
+    }
+    if (c < 33 || c > 126) return false;
+    // A character that is no digit opens the editor as a blank does: it takes digits alone.
+    ShowCellEditor(c >= u'0' && c <= u'9' ? text : QString());
+    return true;
+}
+
+void frmDataImport::ShowCellEditor(const QString& typed) {
+    const int row = DataGrid->currentRow();
+    QTableWidgetItem* cell = DataGrid->item(row, 1);
+    if (row < 1 || !cell) return;
+    editRow_ = row;
+    EditText->setGeometry(DataGrid->visualItemRect(cell));
+    if (typed.isEmpty()) {
+        EditText->setText(cell->text());
+        EditText->selectAll();
+    } else {
+        EditText->setText(typed);
+        EditText->end(false);
+    }
+    typed_ = !typed.isEmpty();
+    EditText->show();
+    EditText->raise();
+    EditText->setFocus();
+}
+
+bool frmDataImport::EditText_KeyPress(const QKeyEvent& key) {
+    // Up, Down and Enter act when they are let go.
+    if (key.key() == Qt::Key_Up || key.key() == Qt::Key_Down || IsEnterKey(key.key())) return true;
+    // Of the characters only the digits are taken; Backspace, Tab and the editing keys work.
+    const QString text = key.text();
+    if (text.size() != 1) return false;
+    const char16_t c = text.at(0).unicode();
+    return c >= 32 && c != 127 && !(c >= u'0' && c <= u'9');
+}
+
+bool frmDataImport::EditText_KeyUp(const QKeyEvent& key) {
+    if (key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) return false;
+    const int row = DataGrid->currentRow();
+    if (key.key() == Qt::Key_Up) {
+        TakeTypedFixtureType();
+        if (row > 1) DataGrid->setCurrentCell(row - 1, 1);
+    } else if (key.key() == Qt::Key_Down) {
+        TakeTypedFixtureType();
+        if (row + 1 < DataGrid->rowCount()) DataGrid->setCurrentCell(row + 1, 1);
+    } else if (IsEnterKey(key.key())) {
+        TakeTypedFixtureType();
+    } else {
+        return false;
+    }
+    if (EditText->isVisible()) ShowCellEditor({});
+    DataGrid->setFocus();
+    EditText->selectAll();  // leaving the focus took the selection away
+    return true;
+}
+
+void frmDataImport::TakeTypedFixtureType() {
+    if (!typed_ || editRow_ < 1 || editRow_ >= DataGrid->rowCount()) return;
+    typed_ = false;
+    const QString text = EditText->text();
+    const size_t row = static_cast<size_t>(editRow_ - 1);
+    const QSignalBlocker block(DataGrid);
+    if (text.isEmpty()) {  // the number taken back: the row has no choice
+        import_.ChooseFixtureType(row, 0);
+        DataGrid->setItem(editRow_, 1, Cell(QString()));
+        return;
+    }
+    const int32_t type = text.toInt();
+    const int32_t count = FixtureTypes.IsCreated() ? FixtureTypes.UBound() : 0;
+    if (type < 1 || type > count || FixtureTypes(type).Flag != 0) {
+        MsgBox(
+            "The inventory has no fixture type number " + text.toStdString() +
+                (count > 0 ? " (its fixture types are numbered 1 to " + std::to_string(count) + ")"
+                           : std::string()) +
+                ". Type the number of one of its fixture types, or pick one in the tree and "
+                "click the row's second column; the row keeps its choice.",
+            vbOKOnly | vbExclamation);
+        return;
+    }
+    import_.ChooseFixtureType(row, type);
+    DataGrid->setItem(editRow_, 1, Cell(Q(vb::Trim(FixtureTypes(type).Model))));
 }
 
 void frmDataImport::PipeBoxEdited(int column, QLineEdit* box) {

@@ -4,9 +4,15 @@
 // as attribute/value pairs; "Instrument Types" lists the imported instrument
 // types beside the design's fixture types, and a type picked in the tree and
 // then clicked into a row's second column is the fixture type every unit of
-// that instrument type gets; "Lighting Positions" lists the positions with the
-// length, height and spacing of their pipes (editable, the boxes set them for
-// every row) and holds Select All, which makes the pipes and hangs the units.
+// that instrument type gets. There the in-place editor takes a fixture type's
+// number for the current row instead: Enter (with the pointer over the second
+// column), a blank or a character opens it over the row's second cell; it
+// takes digits only, and letting go of Up, Down or Enter makes the number the
+// row's choice, moves to the row above or below (Enter stays) and puts the
+// editor over that row's cell, its text selected, the focus back on the grid.
+// "Lighting Positions" lists the positions with the length, height and spacing
+// of their pipes (the boxes set them for every row) and holds Select All,
+// which makes the pipes and hangs the units.
 // Cancel drops the type choices; Next steps to the next tab and, on the last,
 // Finish closes the window, as its close box does.
 #include <QDialog>
@@ -18,6 +24,7 @@
 
 class QCheckBox;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -37,6 +44,7 @@ class frmDataImport : public QDialog {
 
     QTabBar* TabStrip1 = nullptr;
     QTableWidget* DataGrid = nullptr;
+    QLineEdit* EditText = nullptr;  // the in-place editor, hidden until opened
     QTreeWidget* InvTree = nullptr;
     std::vector<QGroupBox*> frameOptions;  // 0 record steps, 1 pipe values
     std::vector<QPushButton*> cmdButton;   // 0 Cancel, 1 Next, 2 "<<", 3 "<", 4 ">", 5 ">>"
@@ -52,6 +60,8 @@ class frmDataImport : public QDialog {
     void InvTree_NodeClick(QTreeWidgetItem* node);
     void DataGrid_CellClicked(int row, int column);
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
     // Redraws the views after the import changed the plot.
     std::function<void()> RedrawViews;
 
@@ -60,6 +70,16 @@ class frmDataImport : public QDialog {
     int32_t ChosenFixtureType() const { return chosenType_; }
 
   private:
+    // The grid's keys on the second tab, and the editor's: true when the key was taken.
+    bool DataGrid_KeyPress(const QKeyEvent& key);
+    bool EditText_KeyPress(const QKeyEvent& key);
+    bool EditText_KeyUp(const QKeyEvent& key);
+    // Opens the editor over the current cell: with `typed` (a digit) and the cursor after it,
+    // or, when it is empty, with the cell's text selected.
+    void ShowCellEditor(const QString& typed);
+    // The number typed since the editor opened becomes the choice of the row it opened on.
+    void TakeTypedFixtureType();
+    bool PointerOverTypeColumn() const;
     void FillDataGrid(int mode, int record);
     void FillTypeTree();
     void PipeBoxEdited(int column, QLineEdit* box);
@@ -69,6 +89,9 @@ class frmDataImport : public QDialog {
     int currentRecord_ = 0;
     int gridMode_ = 0;
     int32_t chosenType_ = 0;
+    // The row the editor stands on, and whether a digit was typed or taken back there since.
+    int editRow_ = 0;
+    bool typed_ = false;
     std::vector<PipeLayout> layouts_;
     // The values the length, height and spacing boxes (1 to 3) last set.
     float boxValues_[4] = {0.0f, 40.0f, 16.0f, 18.0f};

@@ -35,14 +35,19 @@
 #include "cad/engine/autosave.h"
 #include "cad/windows/cad_window_fixture.h"
 #include "cues/dmxstate.h"
+#include "cues/lampandhead.h"
 #include "cues/playback.h"
 #include "largedesign.h"
 #include "model/library_fixtures.h"
+#include "model/plot_patch.h"
 #include "model/plot_tables.h"
+#include "model/preferences_project.h"
+#include "model/programvalues.h"
 #include "platform/dmx/oladmx.h"
 #include "platform/strings/resourcestrings.h"
 #include "testing/modal_dialogs.h"
 #include "testing/private_olad.h"
+#include "testing/record_diff.h"
 #include "testing/test_images.h"
 #include "ui/cues/frmCueEditor.h"
 #include "ui/cues/frmDMXSetup.h"
@@ -253,6 +258,102 @@ TEST_F(CueEditorTest, ThreeCuesRecordedPlayThroughTheDaemonAndAreReadBack) {
     editor = nullptr;
     EXPECT_EQ(Dmx().DmxOutputOn, 0);
     EXPECT_EQ(Dmx().DmxHandle, -1);
+}
+
+// The channels whose levels differ between two cues' tables, with both levels.
+std::string LevelDifferences(const Cue& actual, const Cue& expected) {
+    std::string out;
+    for (int c = 1; c <= kDmxChannels; ++c)
+        if (actual.Levels(c) != expected.Levels(c))
+            out += "\n  channel " + std::to_string(c) + ": " + std::to_string(actual.Levels(c)) +
+                   " != " + std::to_string(expected.Levels(c)) + " (expected)";
+    return out;
+}
+
+// A design of two universes: conventional units 1 and 2 on dimmers and channels 1 and 17 of
+// universe 1, and moving heads 3 and 4 of 16 channels at addresses 1 and 17 of universe 2 (pan
+// at their start address). Cues 2 and 3 are recorded with channels 1 and 17 at 130 and at full;
+// the cue holds universe 1, so the heads write nothing into it, and Record names them once. The
+// cues' whole tables hold on the grid (each cue brought up) and after a save and an open.
+TEST_F(CueEditorTest, RecordKeepsTheLevelsOfTheUniverseItHoldsFromMoversOfAnother) {
+    NumDMXBus = 2;
+    cuetest::LampAndHeadTypes();
+    cuetest::PlaceUnits({{false, "1", 1}, {false, "1", 17}, {true, "2", 1}, {true, "2", 17}});
+    CueList.ReDim(0, 0);
+    ASSERT_NE(OpenFromMainWindow(), nullptr);
+    for (int n = 0; n < 3; ++n) editor->cmdButton[2]->click();  // New: cues 1 to 3
+    ASSERT_EQ(CueList.UBound(), 3);
+
+    const int16_t recorded[] = {130, 255};  // cues 2 and 3
+    std::vector<Cue> expected;
+    for (int n = 2; n <= 3; ++n) {
+        const int16_t level = recorded[n - 2];
+        editor->PresetSelect->setCurrentRow(n - 1);
+        editor->cmdButton[12]->click();    // Black Out
+        ClickChannel(1, Qt::RightButton);  // clears the selection
+        ClickChannel(1);
+        ClickChannel(17);
+        editor->ChLevelSlider->setValue(0);
+        editor->ChLevelSlider->setValue(level);
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        editor->cmdButton[9]->click();  // Record Cue
+        Cue want;
+        want.Levels(1) = level;
+        want.Levels(17) = level;
+        EXPECT_TRUE(CueList(n).Levels == want.Levels)
+            << "cue " << n << ":" << LevelDifferences(CueList(n), want);
+        expected.push_back(want);
+        // Said once, naming the units left out.
+        std::vector<std::string> said;
+        for (const auto& prompt : ui.Prompts()) said.push_back(prompt.text);
+        EXPECT_EQ(said,
+                  std::vector<std::string>{
+                      "Cue " + std::to_string(n) +
+                      " holds the levels of DMX universe 1, the universe chosen in the DMX "
+                      "set-up, so these moving fixtures, patched to another universe, were left "
+                      "out of it: unit 3 (universe 2) and unit 4 (universe 2). Choose their "
+                      "universe in the DMX set-up to record them."});
+    }
+    // Each cue brought up on the grid shows its table.
+    for (int n = 2; n <= 3; ++n) {
+        editor->PresetSelect->setCurrentRow(n - 1);
+        Q_EMIT editor->PresetSelect->itemDoubleClicked(editor->PresetSelect->item(n - 1));
+        QApplication::processEvents();
+        EXPECT_TRUE(CueList(0).Levels == expected[static_cast<size_t>(n - 2)].Levels)
+            << "cue " << n << " on the grid:"
+            << LevelDifferences(CueList(0), expected[static_cast<size_t>(n - 2)]);
+        SaveTestImage(editor->parentWidget()->grab().toImage(),
+                      "cue_editor_two_universes_cue" + std::to_string(n));
+    }
+
+    // Saved from the cue editor and opened again: the same cues, whole (a design keeps no
+    // channel selection).
+    std::vector<Cue> cues;
+    for (int n = 1; n <= 3; ++n) {
+        cues.push_back(CueList(n));
+        cues.back().Selected = Cue{}.Selected;
+    }
+    frame->mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(editor->parentWidget()));
+    const std::string path = (folder / "two universes.ovd").string();
+    CurrentFileName = path;
+    {
+        ScriptedUi ui;
+        frame->tbToolBar_ButtonClick(QStringLiteral("Save"));
+        EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
+    }
+    editor->parentWidget()->close();
+    QApplication::processEvents();
+    editor = nullptr;
+    CueList.ReDim(0, 0);
+    ASSERT_NE(OpenDesign(path), nullptr);
+    ASSERT_EQ(CueList.UBound(), 3);
+    for (int n = 1; n <= 3; ++n)
+        EXPECT_RECORD_EQ(CueList(n), cues[static_cast<size_t>(n - 1)], kCueKeys);
+    for (int n = 2; n <= 3; ++n)
+        EXPECT_TRUE(CueList(n).Levels == expected[static_cast<size_t>(n - 2)].Levels)
+            << "cue " << n
+            << " read back:" << LevelDifferences(CueList(n), expected[static_cast<size_t>(n - 2)]);
 }
 
 // The DMX button shows the output's state: when the daemon goes away, the first level sent

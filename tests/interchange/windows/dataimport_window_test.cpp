@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/vbstrings.h"
 #include "cad/windows/cad_window_fixture.h"
 #include "interchange/exchangeimport.h"
 #include "model/library_expendables.h"
@@ -93,6 +95,14 @@ std::string RefusedPaperworkMessage(frmCAD* cad, const std::string& path) {
     return ui.Prompts()[1].text;
 }
 
+// A shipped template (`name` in the starter's templates) with the starter's symbols, opened
+// by `open` (the fixture's File > Open); null when either does not open.
+template <class Open>
+frmCAD* ShippedTemplate(const std::string& name, Open open) {
+    if (OpenSymbolFile(0, 0, kStarter + "/Library/mySystemSymbols.gph") != 0) return nullptr;
+    return open(kStarter + "/Files/Templates/" + name);
+}
+
 int32_t TypeIndexByModelPart(const std::string& part) {
     for (int32_t t = 1; t <= FixtureTypes.UBound(); ++t)
         if (FixtureTypes(t).Flag == 0 && FixtureTypes(t).Model.find(part) != std::string::npos)
@@ -101,8 +111,8 @@ int32_t TypeIndexByModelPart(const std::string& part) {
 }
 
 TEST_F(CadWindowTest, PaperworkImportOf300UnitsThroughTheFileMenu) {
-    ASSERT_EQ(OpenSymbolFile(0, 0, kStarter + "/Library/mySystemSymbols.gph"), 0);
-    frmCAD* cad = OpenDesign(kStarter + "/Files/Templates/default.ovd");
+    frmCAD* cad = ShippedTemplate("default.ovd",
+                                  [this](const std::string& path) { return OpenDesign(path); });
     ASSERT_NE(cad, nullptr);
     const std::string file = PaperworkFile(folder);
     const int32_t fresnel = TypeIndexByModelPart("Fresnel");
@@ -166,11 +176,14 @@ TEST_F(CadWindowTest, PaperworkImportOf300UnitsThroughTheFileMenu) {
             Q_EMIT w.txtLength->editingFinished();
             EXPECT_EQ(w.DataGrid->item(1, 3)->text(), "20");
             EXPECT_EQ(w.DataGrid->item(10, 1)->text(), "52");
-            // A height typed in a cell holds for its pipe alone; a cell that is no number
-            // keeps its value and says so.
-            w.DataGrid->item(2, 2)->setText("20");
-            w.DataGrid->item(3, 2)->setText("high");
+            // The cells show what the boxes set: a key typed on one opens no editor.
+            w.DataGrid->setFocus();
+            w.DataGrid->setCurrentCell(3, 2);
+            QTest::keyClicks(w.DataGrid, "4a5.5");
+            QTest::keyClick(w.DataGrid, Qt::Key_Return);
             EXPECT_EQ(w.DataGrid->item(3, 2)->text(), "16");
+            for (QLineEdit* box : w.DataGrid->findChildren<QLineEdit*>())
+                EXPECT_FALSE(box->isVisible()) << "an editor opened on the positions' grid";
             SaveTestImage(w.grab().toImage(), "dataimport_tab3_positions");
             w.Command1->click();
             w.Command1->click();      // the second press adds nothing
@@ -180,23 +193,20 @@ TEST_F(CadWindowTest, PaperworkImportOf300UnitsThroughTheFileMenu) {
     {
         ScriptedUi ui;
         ui.AnswerOpenDialog(file);
-        ui.AnswerMessageBox(vbOK);  // the height "high" refused
         ui.AnswerMessageBox(vbOK);  // what the import added
         ui.AnswerMessageBox(vbOK);  // "already in the plot"
         cad->Item("mnuFileExportLightWright", 0)->trigger();
         QApplication::processEvents();
         ASSERT_TRUE(seen);
-        ASSERT_EQ(ui.Prompts().size(), 4u);
+        ASSERT_EQ(ui.Prompts().size(), 3u);
         EXPECT_EQ(ui.Prompts()[0].dialog.title, "Open Lighting Plot File");
-        EXPECT_NE(ui.Prompts()[1].text.find("The pipe height of position"), std::string::npos)
-            << ui.Prompts()[1].text;
-        EXPECT_EQ(ui.Prompts()[2].text,
+        EXPECT_EQ(ui.Prompts()[1].text,
                   "300 units were added on 10 positions; no rows were refused.");
     }
     EXPECT_EQ(LightingPositions.UBound(), positionsBefore + 10);
     for (int32_t p = positionsBefore + 1; p <= LightingPositions.UBound(); ++p) {
         EXPECT_FLOAT_EQ(LightingPositions(p).Length, 52);
-        EXPECT_FLOAT_EQ(LightingPositions(p).TrimL, p == positionsBefore + 2 ? 20 : 16);
+        EXPECT_FLOAT_EQ(LightingPositions(p).TrimL, 16);
     }
     ASSERT_EQ(Instruments.UBound(), unitsBefore + 300);
     EXPECT_EQ(CurrentFixtureType, current);
@@ -216,6 +226,197 @@ TEST_F(CadWindowTest, PaperworkImportOf300UnitsThroughTheFileMenu) {
     cad->CenterPlan(first.LabelX - 60, first.Y + 96);
     QApplication::processEvents();
     SaveTestImage(cad->PlotPicture->surface().Image(), "dataimport_plot_first_pipes");
+}
+
+// The keys as the window routes them: pressed and let go on the widget that has the focus
+// at each of the two moments.
+void PressAndLetGo(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* at = QApplication::focusWidget();
+    ASSERT_NE(at, nullptr);
+    QTest::keyPress(at, key, modifiers);
+    at = QApplication::focusWidget();
+    ASSERT_NE(at, nullptr);
+    QTest::keyRelease(at, key, modifiers);
+}
+
+void TypeCharacters(const std::string& text) {
+    for (const char c : text) {
+        QWidget* at = QApplication::focusWidget();
+        ASSERT_NE(at, nullptr);
+        QTest::keyPress(at, c);
+        at = QApplication::focusWidget();
+        ASSERT_NE(at, nullptr);
+        QTest::keyRelease(at, c);
+    }
+}
+
+// The number of a fixture type typed in the second column of the instrument types: the editor
+// opens on Enter (pointer over that column), a blank or a character, takes digits only, and
+// Up, Down and Enter let go make the number the row's choice, as a pick in the tree does,
+// move the row and put the editor over the current cell with its text selected. The units of
+// the file then take the types typed.
+TEST_F(CadWindowTest, PaperworkTypesTakeAFixtureTypeNumberTypedInTheirCell) {
+    frmCAD* cad = ShippedTemplate("default.ovd",
+                                  [this](const std::string& path) { return OpenDesign(path); });
+    ASSERT_NE(cad, nullptr);
+    const std::string file = PaperworkFile(folder);
+    const int32_t fresnel = TypeIndexByModelPart("Fresnel");
+    int32_t ellipsoidal = 0;  // the last one: a number of two digits
+    for (int32_t t = 1; t <= FixtureTypes.UBound(); ++t)
+        if (FixtureTypes(t).Flag == 0 &&
+            FixtureTypes(t).Model.find("Ellipsoidal") != std::string::npos)
+            ellipsoidal = t;
+    const int32_t par = TypeIndexByModelPart("PAR");
+    ASSERT_GT(fresnel, 0);
+    ASSERT_GT(ellipsoidal, 9);
+    ASSERT_GT(par, 0);
+    ASSERT_TRUE(fresnel != ellipsoidal && ellipsoidal != par && par != fresnel);
+    const int32_t unitsBefore = Instruments.IsCreated() ? Instruments.UBound() : 0;
+    auto model = [](int32_t t) { return QString::fromStdString(vb::Trim(FixtureTypes(t).Model)); };
+
+    bool seen = false;
+    int fresnelRow = 0;
+    WhenImporterShows(
+        [&](frmDataImport& w) {
+            w.show();
+            w.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+            w.TabStrip1->setCurrentIndex(1);
+            QApplication::processEvents();
+            ASSERT_EQ(w.DataGrid->rowCount(), 3);
+            fresnelRow = w.DataGrid->item(1, 0)->text() == "Fresnel 6in" ? 1 : 2;
+            // The type each row is to take: the Fresnels the Fresnel, the others an
+            // ellipsoidal.
+            auto typeFor = [&](int row) { return row == fresnelRow ? fresnel : ellipsoidal; };
+            auto choice = [&](int row) {
+                return w.Import().TypeChoices()[static_cast<size_t>(row - 1)].FixtureType;
+            };
+            auto pointAt = [&](int row, int column) {
+                const QRect cell = w.DataGrid->visualItemRect(w.DataGrid->item(row, column));
+                QCursor::setPos(w.DataGrid->viewport()->mapToGlobal(cell.center()));
+            };
+            // The editor over the current cell of the second column, showing its text, all of
+            // it selected, with the focus back on the grid.
+            auto editorRestsOn = [&](int row, const QString& text) {
+                EXPECT_EQ(w.DataGrid->currentRow(), row);
+                EXPECT_TRUE(w.EditText->isVisible());
+                EXPECT_EQ(w.EditText->geometry(),
+                          w.DataGrid->visualItemRect(w.DataGrid->item(row, 1)));
+                EXPECT_EQ(w.EditText->text(), text);
+                EXPECT_EQ(w.EditText->selectedText(), text) << "all of it selected";
+                EXPECT_EQ(QApplication::focusWidget(), w.DataGrid);
+            };
+
+            // Row 2 picked with the mouse: a PAR from the tree, clicked into its second column.
+            QTreeWidgetItem* node = nullptr;
+            for (QTreeWidgetItemIterator it(w.InvTree); *it; ++it)
+                if ((*it)->text(0).contains(model(par))) node = *it;
+            ASSERT_NE(node, nullptr);
+            Q_EMIT w.InvTree->itemClicked(node, 0);
+            Q_EMIT w.DataGrid->cellClicked(2, 1);
+            ASSERT_EQ(choice(2), par);
+
+            // Enter with the pointer over the first column, and a digit on the first column,
+            // open nothing; neither presses Next.
+            w.DataGrid->setFocus();
+            w.DataGrid->setCurrentCell(1, 1);
+            pointAt(1, 0);
+            PressAndLetGo(Qt::Key_Return);
+            EXPECT_FALSE(w.EditText->isVisible()) << "Enter with the pointer off the column";
+            w.DataGrid->setCurrentCell(1, 0);
+            pointAt(1, 1);
+            TypeCharacters("5");
+            EXPECT_FALSE(w.EditText->isVisible()) << "a digit on the first column";
+            EXPECT_EQ(w.TabStrip1->currentIndex(), 1);
+            // Enter with the pointer over the second column opens the editor on the cell.
+            w.DataGrid->setCurrentCell(1, 1);
+            QTest::keyPress(w.DataGrid, Qt::Key_Return);
+            EXPECT_TRUE(w.EditText->isVisible());
+            EXPECT_EQ(QApplication::focusWidget(), w.EditText);
+            QTest::keyRelease(w.EditText, Qt::Key_Return);
+            editorRestsOn(1, QString());
+            EXPECT_EQ(choice(1), 0) << "nothing typed, nothing chosen";
+
+            // Typed on row 1: the editor opens over the cell with the first digit and drops
+            // every character that is no digit.
+            w.DataGrid->setCurrentCell(1, 1);
+            std::string typed;
+            for (const char digit : std::to_string(typeFor(1))) typed += {digit, 'a', '.', ' '};
+            TypeCharacters(typed);
+            EXPECT_TRUE(w.EditText->isVisible());
+            EXPECT_EQ(w.EditText->geometry(), w.DataGrid->visualItemRect(w.DataGrid->item(1, 1)));
+            EXPECT_EQ(w.EditText->text(), QString::number(typeFor(1)));
+            EXPECT_EQ(QApplication::focusWidget(), w.EditText);
+            SaveTestImage(w.grab().toImage(), "dataimport_type_number_typed");
+            // Down: the number is row 1's choice, and the editor moves to row 2.
+            PressAndLetGo(Qt::Key_Down);
+            EXPECT_EQ(choice(1), typeFor(1));
+            EXPECT_EQ(w.DataGrid->item(1, 1)->text(), model(typeFor(1)));
+            editorRestsOn(2, model(par));
+
+            // A blank opens the editor with the cell's text selected; a number that names no
+            // fixture type is refused on Enter, and the row keeps its choice.
+            TypeCharacters(" ");
+            EXPECT_EQ(QApplication::focusWidget(), w.EditText);
+            EXPECT_EQ(w.EditText->selectedText(), model(par));
+            TypeCharacters("9999");
+            PressAndLetGo(Qt::Key_Return);
+            EXPECT_EQ(choice(2), par);
+            editorRestsOn(2, model(par));
+
+            // Up with Shift does nothing; Up alone takes the number and moves to row 1.
+            TypeCharacters(std::to_string(typeFor(2)));
+            PressAndLetGo(Qt::Key_Up, Qt::ShiftModifier);
+            EXPECT_EQ(choice(2), par) << "Shift+Up";
+            EXPECT_EQ(w.DataGrid->currentRow(), 2);
+            PressAndLetGo(Qt::Key_Up);
+            EXPECT_EQ(choice(2), typeFor(2));
+            EXPECT_EQ(w.DataGrid->item(2, 1)->text(), model(typeFor(2)));
+            editorRestsOn(1, model(typeFor(1)));
+            // Enter over the column opens it again, and stays; Up on the first row stays there.
+            PressAndLetGo(Qt::Key_Return);
+            editorRestsOn(1, model(typeFor(1)));
+            TypeCharacters(std::to_string(typeFor(1)));
+            EXPECT_EQ(QApplication::focusWidget(), w.EditText);
+            PressAndLetGo(Qt::Key_Up);
+            EXPECT_EQ(choice(1), typeFor(1));
+            editorRestsOn(1, model(typeFor(1)));
+
+            // Another tab hides the editor, and its keys open none.
+            w.TabStrip1->setCurrentIndex(0);
+            EXPECT_FALSE(w.EditText->isVisible());
+            w.DataGrid->setFocus();
+            w.DataGrid->setCurrentCell(2, 1);
+            TypeCharacters("4");
+            EXPECT_FALSE(w.EditText->isVisible());
+            w.TabStrip1->setCurrentIndex(2);
+            w.Command1->click();
+        },
+        seen);
+    {
+        ScriptedUi ui;
+        ui.AnswerOpenDialog(file);
+        ui.AnswerMessageBox(vbOK);  // 9999 names no fixture type
+        ui.AnswerMessageBox(vbOK);  // what the import added
+        cad->Item("mnuFileExportLightWright", 0)->trigger();
+        QApplication::processEvents();
+        ASSERT_TRUE(seen);
+        ASSERT_EQ(ui.Prompts().size(), 3u) << ui.PromptLog();
+        EXPECT_EQ(ui.Prompts()[1].text,
+                  "The inventory has no fixture type number 9999 (its fixture types are "
+                  "numbered 1 to " +
+                      std::to_string(FixtureTypes.UBound()) +
+                      "). Type the number of one of its fixture types, or pick one in the tree "
+                      "and click the row's second column; the row keeps its choice.");
+    }
+    ASSERT_EQ(Instruments.UBound(), unitsBefore + 300);
+    int fresnels = 0, ellipsoidals = 0;
+    for (int32_t i = unitsBefore + 1; i <= Instruments.UBound(); ++i) {
+        fresnels += Instruments(i).Type.ToLong() == fresnel;
+        ellipsoidals += Instruments(i).Type.ToLong() == ellipsoidal;
+    }
+    EXPECT_EQ(fresnels, 100);
+    EXPECT_EQ(ellipsoidals, 200);
 }
 
 // Cancel in the file dialog: the window opens empty, Select All adds nothing, and closing it
@@ -243,8 +444,8 @@ TEST_F(CadWindowTest, PaperworkImportCancelledChangesNothing) {
 // A file read, its tabs looked at and a type chosen, then the window closed without Select
 // All: the metric design is as it was, its current fixture type too.
 TEST_F(CadWindowTest, PaperworkImportClosedWithoutSelectAllChangesNothing) {
-    ASSERT_EQ(OpenSymbolFile(0, 0, kStarter + "/Library/mySystemSymbols.gph"), 0);
-    frmCAD* cad = OpenDesign(kStarter + "/Files/Templates/metric.ovd");
+    frmCAD* cad =
+        ShippedTemplate("metric.ovd", [this](const std::string& path) { return OpenDesign(path); });
     ASSERT_NE(cad, nullptr);
     const std::string file = PaperworkFile(folder);
     const auto positions = LightingPositions;
@@ -746,24 +947,19 @@ TEST_F(CadWindowTest, PaperworkPipeValuesOutsideTheDrawingAreRefusedVisibly) {
                 EXPECT_EQ(boxes[t.box]->text().toStdString(), kept[t.box]);
                 EXPECT_EQ(w.DataGrid->item(1, t.box + 1)->text().toStdString(), kept[t.box]);
             }
-            // A cell of one pipe: 10^12 feet is refused and the cell shows 30 again.
-            w.DataGrid->item(2, 1)->setText("1e12");
-            EXPECT_EQ(w.DataGrid->item(2, 1)->text(), "30");
             w.Command1->click();
             w.cmdButton[1]->click();  // Finish
         },
         seen);
     ScriptedUi ui;
     ui.AnswerOpenDialog(file);
-    for (size_t i = 0; i < std::size(typed) + 2; ++i) ui.AnswerMessageBox(vbOK);
+    for (size_t i = 0; i < std::size(typed) + 1; ++i) ui.AnswerMessageBox(vbOK);
     cad->Item("mnuFileExportLightWright", 0)->trigger();
     QApplication::processEvents();
     ASSERT_TRUE(seen);
-    ASSERT_EQ(ui.Prompts().size(), std::size(typed) + 3) << ui.PromptLog();
+    ASSERT_EQ(ui.Prompts().size(), std::size(typed) + 2) << ui.PromptLog();
     for (size_t i = 0; i < std::size(typed); ++i)
         EXPECT_EQ(ui.Prompts()[i + 1].text.rfind(typed[i].says, 0), 0u) << ui.Prompts()[i + 1].text;
-    EXPECT_EQ(ui.Prompts()[std::size(typed) + 1].text.rfind("The pipe length of position \"", 0),
-              0u);
     ASSERT_EQ(LightingPositions.UBound(), positionsBefore + 10);
     for (int32_t p = positionsBefore + 1; p <= LightingPositions.UBound(); ++p) {
         EXPECT_FLOAT_EQ(LightingPositions(p).Length, 30);
@@ -776,8 +972,8 @@ TEST_F(CadWindowTest, PaperworkPipeValuesOutsideTheDrawingAreRefusedVisibly) {
 // closed with Escape: the window goes without a word, as leaving the box by closing the window is
 // no edit to answer, and nothing is imported.
 TEST_F(CadWindowTest, ImporterClosedWhileARefusedPipeLengthIsTypedSaysNothing) {
-    ASSERT_EQ(OpenSymbolFile(0, 0, kStarter + "/Library/mySystemSymbols.gph"), 0);
-    frmCAD* cad = OpenDesign(kStarter + "/Files/Templates/default.ovd");
+    frmCAD* cad = ShippedTemplate("default.ovd",
+                                  [this](const std::string& path) { return OpenDesign(path); });
     ASSERT_NE(cad, nullptr);
     const std::string file = PaperworkFile(folder);
     const int32_t positionsBefore = LightingPositions.UBound();
