@@ -73,12 +73,12 @@ bool IsContactTag(std::string_view piece) {
     return tag == "<CONTACT>" || tag == "</CONTACT>";
 }
 
-// The file's lines: ended by CR LF or a lone CR in a file that holds carriage returns (a lone
-// line feed then stays inside its line), by LF in a file that holds none. Lines ending in a lone
-// line feed among lines ending in CR LF (a book edited on another system) are lines of their
-// own where a contact's tag is among them.
-std::vector<std::string_view> SplitLines(std::string_view text) {
-    return TextLineViews(text, IsContactTag);
+constexpr const char* kEndOfData = "// END OF DATA";
+
+// The lines the writer puts on lines of their own and that hold no value: a contact's tags and
+// the file's last line.
+bool IsLineOfItsOwn(std::string_view piece) {
+    return IsContactTag(piece) || vb::UCase(CleanLine(piece)) == kEndOfData;
 }
 
 std::string KeyOf(std::string_view text) {
@@ -87,6 +87,27 @@ std::string KeyOf(std::string_view text) {
         if (c != ' ' && static_cast<unsigned char>(c) >= 32 && c != 127) key += c;
     }
     return vb::UCase(key);
+}
+
+// A key line of a contact's field ("Phone=555", "  notes = x"), which begins a line of its own.
+bool IsFieldLine(std::string_view piece) {
+    const std::string line = CleanLine(piece);
+    const size_t equals = line.find('=');
+    if (equals == std::string::npos || line.rfind("//", 0) == 0) return false;
+    const std::string key = KeyOf(std::string_view(line).substr(0, equals));
+    if (key == "TYPE" || key == "FAVORITE") return true;
+    for (const FieldOfKey& field : kTextKeys)
+        if (key == vb::UCase(field.written)) return true;
+    return false;
+}
+
+// The file's lines: ended by CR LF or a lone CR in a file that holds carriage returns (a lone
+// line feed then stays inside its line), by LF in a file that holds none. Lines ending in a lone
+// line feed among lines ending in CR LF (a book edited on another system) are lines of their
+// own where a contact's tag or the end line is among them, and a field's key line after a lone
+// line feed begins a line of its own.
+std::vector<std::string_view> SplitLines(std::string_view text) {
+    return TextLineViews(text, IsLineOfItsOwn, IsFieldLine);
 }
 
 bool ReadNumber(const std::string& value, int16_t& out) {
@@ -130,8 +151,9 @@ bool MarkedUtf8(std::string_view bytes) {
     return false;
 }
 
-// Where a live contact's text holds a line that is a contact's tag: "the contact "Stage
-// Rentals" holds the line "</CONTACT>" in its Notes"; empty when none does.
+// Where a live contact's text holds a line that the file would read as a line of its own: "the
+// contact "Stage Rentals" holds the line "</CONTACT>" in its Notes, which the file would read as
+// the start or end of a contact"; empty when none does.
 std::string ValueWithATagLine(const VbArray<Contact>& contacts) {
     for (int32_t i = 1; i <= contacts.UBound(); ++i) {
         const Contact& c = contacts(i);
@@ -145,13 +167,17 @@ std::string ValueWithATagLine(const VbArray<Contact>& contacts) {
                 const size_t end = value.find('\n', start + 1);
                 const std::string_view line = std::string_view(value).substr(
                     start + 1, end == std::string::npos ? std::string::npos : end - start - 1);
-                if (IsContactTag(line)) {
+                const char* readAs = IsContactTag(line)     ? "the start or end of a contact"
+                                     : IsLineOfItsOwn(line) ? "the end of the book"
+                                     : IsFieldLine(line)    ? "a field of its own"
+                                                            : nullptr;
+                if (readAs) {
                     const std::string name = !vb::Trim(c.Company).empty() ? c.Company
                                              : !vb::Trim(c.Name).empty()
                                                  ? c.Name
                                                  : "number " + std::to_string(i);
                     return "the contact \"" + name + "\" holds the line \"" + vb::Trim(line) +
-                           "\" in its " + key.written;
+                           "\" in its " + key.written + ", which the file would read as " + readAs;
                 }
                 start = end;
             }
@@ -209,7 +235,7 @@ std::string ContactsFileText(const VbArray<Contact>& contacts, std::string_view 
         line("");
     }
     line("");
-    line("// END OF DATA");
+    line(kEndOfData);
     return text;
 }
 
@@ -219,7 +245,7 @@ ContactsFileResult ParseContactsFile(std::string_view bytes, VbArray<Contact>& c
     if (bom) bytes.remove_prefix(3);
     const bool utf8 = bom || MarkedUtf8(bytes);
     if (utf8 && !vb::IsValidUtf8(bytes))
-        return {false, "text is marked as UTF-8 but holds bytes that are not UTF-8."};
+        return {false, "its text is marked as UTF-8 but holds bytes that are not UTF-8."};
     const std::string text = utf8 ? std::string(bytes) : vb::Cp1252ToUtf8(bytes);
     const std::vector<std::string_view> lines = SplitLines(text);
     std::vector<Contact> read;
@@ -228,7 +254,7 @@ ContactsFileResult ParseContactsFile(std::string_view bytes, VbArray<Contact>& c
     while (i < lines.size()) {
         const size_t opening = i;
         const std::string outside = CleanLine(vb::UCase(lines[i++]));
-        if (outside == "// END OF DATA") ended = true;
+        if (outside == kEndOfData) ended = true;
         if (outside != "<CONTACT>") continue;
         ended = false;
         Contact contact;
@@ -248,7 +274,7 @@ ContactsFileResult ParseContactsFile(std::string_view bytes, VbArray<Contact>& c
             if (key == "TYPE" || key == "FAVORITE") {
                 int16_t& field = key == "TYPE" ? contact.Type : contact.Favorite;
                 if (!ReadNumber(value, field)) {
-                    return {false, "line " + std::to_string(number) + " holds the number \"" +
+                    return {false, "its line " + std::to_string(number) + " holds the number \"" +
                                        value + "\", which is out of range."};
                 }
                 continue;
@@ -294,7 +320,7 @@ ContactsFileResult ReadContactsFile(const std::string& path) {
     if (in.bad()) return failed("reading it failed.");
     VbArray<Contact> read;
     const ContactsFileResult parsed = ParseContactsFile(bytes, read);
-    if (!parsed.ok) return failed("its " + parsed.message);
+    if (!parsed.ok) return failed(parsed.message);
     const int32_t kept = read.UBound();
     Contacts = std::move(read);
     if (!parsed.cutShort) return {};
@@ -318,8 +344,7 @@ ContactsFileResult WriteContactsFile(const std::string& path) {
                                              remedy};
     };
     if (const std::string tagged = ValueWithATagLine(Contacts); !tagged.empty()) {
-        return refused(tagged + ", which the file would read as the start or end of a contact.",
-                       "Change that line and save again.");
+        return refused(tagged + ".", "Change that line and save again.");
     }
     AtomicFileWriter writer;
     const std::string text = ContactsFileText(Contacts, NowText());

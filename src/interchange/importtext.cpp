@@ -125,11 +125,13 @@ std::string DecodeImportText(std::string_view bytes) {
 }
 
 std::vector<std::string_view> TextLineViews(std::string_view text,
-                                            bool (*standsAlone)(std::string_view piece)) {
+                                            bool (*standsAlone)(std::string_view piece),
+                                            bool (*startsLine)(std::string_view piece)) {
     std::vector<std::string_view> lines;
     const bool crLines = text.find('\r') != std::string_view::npos;
     // A line ended by a carriage return that holds a lone line feed: its pieces are lines of
-    // their own when one of them is a line that is never part of a value.
+    // their own when one of them is a line that is never part of a value; otherwise each piece
+    // that starts a line begins one, and the others stay in the line before them.
     const auto take = [&](std::string_view line) {
         if (crLines && line.find('\n') != std::string_view::npos) {
             bool joined = false;
@@ -138,12 +140,18 @@ std::vector<std::string_view> TextLineViews(std::string_view text,
                 joined = standsAlone(line.substr(start, end - start));
                 start = end + 1;
             }
-            if (joined) {
+            if (joined || startsLine) {
+                size_t begins = 0;
                 size_t start = 0;
-                for (size_t end; (end = line.find('\n', start)) != std::string_view::npos;
-                     start = end + 1)
-                    lines.push_back(line.substr(start, end - start));
-                lines.push_back(line.substr(start));
+                for (size_t end; (end = line.find('\n', start)) != std::string_view::npos;) {
+                    start = end + 1;
+                    const size_t next = std::min(line.find('\n', start), line.size());
+                    if (joined || startsLine(line.substr(start, next - start))) {
+                        lines.push_back(line.substr(begins, end - begins));
+                        begins = start;
+                    }
+                }
+                lines.push_back(line.substr(begins));
                 return;
             }
         }

@@ -49,8 +49,12 @@ std::string DecodeImportText(std::string_view bytes);
 // lines of the file: `standsAlone` tells a line that the writers only ever
 // write on a line of its own (a block's tag), and a line one of whose
 // line-feed pieces is such a line is cut at every lone line feed it holds.
+// In a line without such a piece, `startsLine` (when given) tells a piece that
+// begins a line of its own (a field's key line): the lone line feed before it
+// ends a line, and the other pieces stay in the value before them.
 std::vector<std::string_view> TextLineViews(std::string_view text,
-                                            bool (*standsAlone)(std::string_view piece));
+                                            bool (*standsAlone)(std::string_view piece),
+                                            bool (*startsLine)(std::string_view piece) = nullptr);
 // The lines of an equipment exchange file: TextLineViews with its block tags
 // (`<FIXTURE>`, `</NOTES>`, ... in any letter case, blanks around them
 // allowed) as the lines that stand alone.

@@ -258,7 +258,8 @@ JsonValue ReadJson(std::string_view json) {
 namespace {
 
 // The frame objects and arrays share: the opening character, then entries up to the closing one
-// (commas optional; a comma is never followed by a closing check). readEntry reads one entry
+// (commas optional; a comma is never followed by a closing check). A text that ends before the
+// closing character, right after a comma too, is noted as missing it. readEntry reads one entry
 // from the position and returns false when the container ends there.
 template <class ReadEntry>
 void ReadContainer(const std::u16string& text, int64_t& position, char16_t open, char16_t close,
@@ -286,7 +287,8 @@ void ReadContainer(const std::u16string& text, int64_t& position, char16_t open,
         if (c == u',') {
             ++position;
             SkipJsonBlanks(text, position);
-        } else if (AtEnd(text, position)) {
+        }
+        if (AtEnd(text, position)) {
             Note(missing + LastTwenty(text));
             return;
         }

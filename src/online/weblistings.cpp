@@ -78,6 +78,31 @@ PairList ParsePairList(std::string_view listing) {
     return list;
 }
 
+namespace {
+
+// An id as a listing writes it: a number, with blanks around it, a sign and a fraction allowed.
+bool IsListingId(std::string_view id) {
+    const std::string text = vb::Trim(id);
+    size_t at = text.empty() || (text[0] != '-' && text[0] != '+') ? 0 : 1;
+    const size_t digits = at;
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
+    if (at == digits) return false;
+    if (at < text.size() && text[at] == '.') ++at;
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
+    return at == text.size();
+}
+
+}  // namespace
+
+bool IsListing(std::string_view reply) {
+    std::vector<std::string> fields = SplitAndReplace(reply, {}, {});
+    if (fields.size() % 2 == 1 && fields.back().empty()) fields.pop_back();
+    if (fields.empty() || fields.size() % 2 != 0) return false;
+    for (size_t k = 1; k < fields.size(); k += 2)
+        if (!IsListingId(fields[k])) return false;
+    return true;
+}
+
 int64_t ListingIdNumber(std::string_view id) {
     double value = 0;
     try {

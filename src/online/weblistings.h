@@ -37,6 +37,10 @@ std::string VerifyWebAccount(std::string_view user, std::string_view password);
 // (column 0 for even k, 1 for odd); N = round-half-even((fields - 1) / 2) + 1. More than 32,767
 // fields raise error 6.
 PairList ParsePairList(std::string_view listing);
+// Whether a reply is a listing at all: fields that pair each name with an id that is a number
+// (blanks around it allowed), with at most one "," after the last pair. An empty reply, a single
+// text, and a page the service sends in place of a list (its error page, a refusal) are none.
+bool IsListing(std::string_view reply);
 // The id of a listing's row as the lists keep it: the leading number of its text, rounded half to
 // even; 0 for a text without a number, and for a number of 16 digits or more, which is no id.
 int64_t ListingIdNumber(std::string_view id);

@@ -488,7 +488,7 @@ bool GoboListPredatesLayout(const std::string& fileVersion) {
     return *version < kLayoutVersion && (!running || *version < *running);
 }
 
-enum class FileState { Missing, Unreadable, Empty, Present };
+enum class FileState { Missing, Unreadable, TooLarge, Empty, Present };
 
 FileState StateOf(const fs::path& file) {
     std::error_code ec;
@@ -498,6 +498,7 @@ FileState StateOf(const fs::path& file) {
     if (!fs::is_regular_file(file, ec)) return FileState::Unreadable;
     std::ifstream in(file, std::ios::binary);
     if (!in) return FileState::Unreadable;
+    if (ProfileFileTooLarge(file)) return FileState::TooLarge;
     // A file without a single section holds no report settings.
     if (GetPrivateProfileString(nullptr, nullptr, "", 64, file).empty()) return FileState::Empty;
     return FileState::Present;
@@ -598,6 +599,14 @@ void LoadReportDefs() {
     const FileState state = StateOf(file);
     if (state != FileState::Present) {
         SetDefaultReportDefs(0);
+        if (state == FileState::TooLarge) {
+            MsgBox("The report settings file \"" + file.string() +
+                       "\" is larger than a settings file can be (" + ProfileFileBoundsText() +
+                       "), so it was not read. The reports use their standard columns; the file "
+                       "is left as it is.",
+                   vbOKOnly | vbExclamation);
+            return;
+        }
         if (state == FileState::Unreadable) {
             MsgBox("The report settings file \"" + file.string() +
                        "\" could not be read. The reports use their standard columns; the file "

@@ -14,8 +14,10 @@
 #include "model/preferences_display.h"
 #include "model/programvalues.h"
 #include "model/userfolders.h"
+#include "platform/ini/privateprofile.h"
 #include "platform/resources/embedded.h"
 #include "platform/strings/resourcestrings.h"
+#include "platform/ui/userinterface.h"
 #include "shell/localize.h"
 #include "shell/windowslots.h"
 
@@ -272,6 +274,16 @@ bool WriteSetting(const std::string& key, const std::string& value) {
 
 void ReadSettings() {
     ResumeNextStep([] { SeedSettingsFile(); });
+    // A file beyond the settings file's bounds is not read, and not written over at the end.
+    ResumeNextStep([] {
+        if (!ProfileFileTooLarge(SettingsFilePath())) return;
+        MsgBox("The settings file \"" + SettingsFilePath().string() +
+                   "\" is larger than a settings file can be (" + ProfileFileBoundsText() +
+                   "), so it was not read: the program starts with its standard settings and "
+                   "leaves the file as it is, so changes to the settings are not kept. Move the "
+                   "file away or delete it, and the next start writes a new one.",
+               vbOKOnly | vbExclamation);
+    });
     ResumeNextStep(ReadLanguage);
     ReadPlainAccount();
     ReadScrambledAccount();

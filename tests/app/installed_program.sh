@@ -4,6 +4,8 @@
 # starts the installed program on a virtual display of its own with a file argument: its first
 # start must copy the starter files from share/darvello/ into a fresh home, open the design it
 # was given, and write nothing into the installed folders. The screen is kept as a picture.
+# The Debian package made of the same build (CPack, as scripts/package.sh makes it) must pass
+# lintian without an error.
 #   installed_program.sh <build folder> <picture folder>
 set -eu
 build=$1
@@ -40,6 +42,18 @@ for size in 16 22 24 32 48 64 128 256; do
   pngtopnm "$icon" | pnmfile | grep -q " $size by $size " || fail "the ${size}x${size} icon has another size"
 done
 [ -z "$(find "$usr" -name 'test_*' -o -name 'darvello_make*')" ] || fail "a test or build tool was installed"
+for file in doc/darvello/copyright doc/darvello/changelog.gz man/man1/darvello.1.gz; do
+  [ -s "$usr/share/$file" ] || fail "share/$file is missing"
+done
+
+# The package, as lintian, Debian's package checker, reads it: no error.
+command -v lintian >/dev/null || fail "lintian is not installed (scripts/install-deps.sh installs it)"
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/package" >"$tmp/cpack.log" 2>&1 ||
+  { cat "$tmp/cpack.log" >&2; fail "CPack did not make the package"; }
+deb=$(ls "$tmp"/package/darvello_*.deb)
+lintian --fail-on error "$deb" >"$tmp/lintian.log" 2>&1 ||
+  { cat "$tmp/lintian.log" >&2; fail "lintian finds errors in the package"; }
+grep -v 'running with root privileges' "$tmp/lintian.log" || true
 
 # The desktop entry, as the desktop reads it.
 entry="$usr/share/applications/darvello.desktop"

@@ -329,7 +329,8 @@ TEST_F(ContactsFile, ABookWithoutItsEndLineIsReportedCutShort) {
 }
 
 // Files as editors on other systems leave them: lines ending in a lone line feed among lines
-// ending in CR LF are lines of their own wherever a contact's tag is among them, and a UTF-8
+// ending in CR LF are lines of their own wherever a contact's tag or the end line is among them,
+// a field's key line after a lone line feed is a line of its own, and a UTF-8
 // byte-order mark says the text is UTF-8, with or without the marker, and is no part of the
 // first line. A line feed inside a value stays in it.
 TEST_F(ContactsFile, BooksEditedElsewhereAreReadWhole) {
@@ -359,6 +360,15 @@ TEST_F(ContactsFile, BooksEditedElsewhereAreReadWhole) {
          "// END OF DATA\r\n",
          {"A"},
          "one\n<CONTACT\n/CONTACT>"},
+        {"the end line after a lone line feed",
+         "<CONTACT>\r\nName=A\r\n</CONTACT>\r\n\n// END OF DATA\n",
+         {"A"},
+         ""},
+        {"fields after lone line feeds, a line feed inside a value",
+         "<CONTACT>\r\n    Name=A\n    Company=B\n    Notes=one\ntwo\n  notes = three\r\n"
+         "</CONTACT>\r\n// END OF DATA\r\n",
+         {"A"},
+         "three"},
         {"a byte-order mark before the marker",
          "\xEF\xBB\xBF// Text: UTF-8\r\n<CONTACT>\r\nName=Caf\xC3\xA9\r\n</CONTACT>\r\n"
          "// END OF DATA\r\n",
@@ -397,8 +407,9 @@ TEST_F(ContactsFile, BooksEditedElsewhereAreReadWhole) {
 }
 
 // A book that the reader could not read back is not saved: one larger than the reader takes (2,000
-// contacts with notes of 9,000 letters), and one with a text holding a line that
-// the file would read as a contact's tag. The message says why and what to do, the file keeps
+// contacts with notes of 9,000 letters), and one with a text holding a line that the file would
+// read as a contact's tag, its end line or a field's key line. The message says why and what to
+// do, the file keeps
 // the book it held, and the contacts in hand stay as they are.
 TEST_F(ContactsFile, ABookTheReaderCouldNotReadBackIsNotSaved) {
     Contacts.ReDim(1);
@@ -410,9 +421,14 @@ TEST_F(ContactsFile, ABookTheReaderCouldNotReadBackIsNotSaved) {
         const char* name;
         std::string notes;
         const char* says;
+        const char* readAs;
     } tagged[] = {
-        {"a closing tag", "Dock at rear\r\n</CONTACT>\r\nCall first", "</CONTACT>"},
-        {"an opening tag in small letters, indented", "x\n  <contact>", "<contact>"},
+        {"a closing tag", "Dock at rear\r\n</CONTACT>\r\nCall first", "</CONTACT>",
+         "the start or end of a contact"},
+        {"an opening tag in small letters, indented", "x\n  <contact>", "<contact>",
+         "the start or end of a contact"},
+        {"the end line", "Call first\n// END OF DATA", "// END OF DATA", "the end of the book"},
+        {"a field's key line", "Dock at rear\n  phone = 555", "phone = 555", "a field of its own"},
     };
     for (const auto& c : tagged) {
         SCOPED_TRACE(c.name);
@@ -425,10 +441,8 @@ TEST_F(ContactsFile, ABookTheReaderCouldNotReadBackIsNotSaved) {
         EXPECT_FALSE(result.ok);
         EXPECT_EQ(result.message, std::string("The address book could not be saved: the contact "
                                               "\"Stage Rentals\" holds the line \"") +
-                                      c.says +
-                                      "\" in its Notes, which the file would read as the start "
-                                      "or end of a contact. The file \"" +
-                                      path_.string() +
+                                      c.says + "\" in its Notes, which the file would read as " +
+                                      c.readAs + ". The file \"" + path_.string() +
                                       "\" was left as it was. Change that line and save again.");
         EXPECT_EQ(ReadContactsBytes(path_), old);
         EXPECT_EQ(Contacts.Items(), inHand.Items());

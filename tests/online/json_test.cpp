@@ -75,6 +75,12 @@ TEST(JsonReader, LenientTextsAndTheirMessages) {
         {"[1,]", "[1]", "Type mismatch: ]\r\n"},
         {"{'a':1,}", "{a=1;}=~;}", "Missing '}': {'a':1,}\r\n"},
         {"[1,2", "[1|~]", "Missing ']': [1,2\r\n"},
+        // A text cut right after a comma misses its closing character as much as one cut
+        // elsewhere, in an array as in an object.
+        {"[\"Hello \", ", "['Hello ']", "Missing ']': [\"Hello \", \r\n"},
+        {"[{\"a\":1},", "[{a=1;}]", "Missing ']': [{\"a\":1},\r\n"},
+        {"{'a':1,", "{a=1;}", "Missing '}': {'a':1,\r\n"},
+        {"{'a':[1,", "{a=[1];}", "Missing ']': {'a':[1,\r\nMissing '}': {'a':[1,\r\n"},
         {"['\\u00e9\\q\\n']", "['\xC3\xA9q\n']", ""},
         {"[1] junk", "[1]", ""},
         {"/* note */ [1]", "[1]", ""},
@@ -331,6 +337,15 @@ TEST_F(JsonScriptTest, AlertsInputsFaultsAndNesting) {
         cJSONScript script;
         EXPECT_EQ(script.Eval("['a'"), "");
         EXPECT_NE(ui.PromptLog().find("Parser Error"), std::string::npos) << ui.PromptLog();
+    }
+    {
+        // Cut right after a comma: refused as well, not run as the part before the cut.
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        cJSONScript script;
+        EXPECT_EQ(script.Eval("['a', "), "");
+        ASSERT_EQ(ui.Prompts().size(), 1u);
+        EXPECT_EQ(ui.Prompts()[0].text, "Missing ']': ['a', \r\n");
     }
     // 40 lists below the root hold their text; 41 give the nesting message.
     const auto nested = [](int depth) {

@@ -128,6 +128,21 @@ TEST(WebListings, PairTablesAsTheListingsAreRead) {
         for (size_t r = 0; r < c.rows.size(); ++r)
             EXPECT_EQ(list(static_cast<int32_t>(r + 1)), c.rows[r]) << "row " << r + 1;
     }
+    // A listing pairs every name with a number; anything else the service sends is none.
+    const std::pair<std::string, bool> listings[] = {
+        {"Acme,12", true},
+        {"Acme,12,", true},
+        {" A , 7 ,B,-3.5", true},
+        {",5", true},
+        {"", false},
+        {"Only", false},
+        {"A,1,B", false},
+        {"A,x", false},
+        {"A,1,,", false},
+        {"A,1.2.3", false},
+        {"Error 500, NullPointerException at ns:mdl.getGVItemDetail_XML", false},
+    };
+    for (const auto& [listing, is] : listings) EXPECT_EQ(IsListing(listing), is) << listing;
     // A row's id: its leading number, halves to the even one; none (0) past 15 digits.
     const std::pair<std::string, int64_t> ids[] = {
         {"12", 12},

@@ -141,6 +141,32 @@ TEST_F(PrivateProfile, MissingOrUnreadableFileGivesTheDefault) {
     EXPECT_TRUE(fs::is_directory(dir_ / "folder.ini"));
 }
 
+// A file beyond the bounds reads as no file and is never written over; once it is back within
+// them (changed outside the program), it reads again.
+TEST_F(PrivateProfile, AFileBeyondTheBoundsIsNeitherReadNorWrittenOver) {
+    const std::string keys = "[A]\nk=v\n";
+    const std::string tooLong = keys + std::string(static_cast<size_t>(kMostProfileFileBytes), ';');
+    std::string lines = keys;
+    for (int64_t i = 2; i <= kMostProfileFileLines; ++i) lines += "\n";
+    const std::string tooManyLines = lines;  // one line more than the bound
+    const std::string atTheBounds = lines.substr(0, lines.size() - 1);
+    for (const std::string* text : {&tooLong, &tooManyLines}) {
+        SCOPED_TRACE(text->size());
+        Put(*text);
+        EXPECT_TRUE(ProfileFileTooLarge(file_));
+        EXPECT_EQ(Get("A", "k"), "<default>");
+        EXPECT_EQ(GetPrivateProfileString(nullptr, nullptr, "", 255, file_), "");
+        EXPECT_EQ(WritePrivateProfileString("A", "k", "w", file_), 0);
+        EXPECT_EQ(WritePrivateProfileString("A", nullptr, nullptr, file_), 0);
+        EXPECT_TRUE(Contents() == *text);
+    }
+    Put(atTheBounds);
+    EXPECT_FALSE(ProfileFileTooLarge(file_));
+    EXPECT_EQ(Get("A", "k"), "v");
+    EXPECT_FALSE(ProfileFileTooLarge(dir_ / "none.ini"));
+    EXPECT_EQ(ProfileFileBoundsText(), "1 MB or 65,536 lines");
+}
+
 TEST_F(PrivateProfile, ReadsCrLfFilesAndAByteOrderMark) {
     Put("\xEF\xBB\xBF[A]\r\nx = 1 \r\ny=\"two\"\r\n");
     EXPECT_EQ(Get("A", "x"), "1");

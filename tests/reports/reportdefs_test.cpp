@@ -187,6 +187,27 @@ TEST_F(ReportDefs, UnreadableFileGivesTheDefaultsAndStaysAsItIs) {
     EXPECT_EQ(ReportDefinitions(1).Col[0].Width, 300);
 }
 
+// A report settings file beyond a settings file's bounds is not read and not written anew over
+// what it holds, neither when the reports load nor when they are saved.
+TEST_F(ReportDefs, AFileBeyondASettingsFilesBoundsGivesTheDefaultsAndStaysAsItIs) {
+    const auto file = ReportSettingsFilePath();
+    std::filesystem::create_directories(file.parent_path());
+    std::string text = "[REPORT1]\nCol0Width=999\n";
+    for (int i = 0; i < 100000; ++i) text += "[s" + std::to_string(i) + "]\n";
+    std::ofstream(file, std::ios::binary) << text;
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbOK);
+    LoadReportDefs();
+    ASSERT_EQ(ui.Prompts().size(), 1u);
+    EXPECT_EQ(ui.Prompts()[0].text,
+              "The report settings file \"" + file.string() +
+                  "\" is larger than a settings file can be (1 MB or 65,536 lines), so it was "
+                  "not read. The reports use their standard columns; the file is left as it is.");
+    EXPECT_EQ(ReportDefinitions(1).Col[0].Width, 300);
+    EXPECT_FALSE(SaveReportDefs());
+    EXPECT_TRUE(FileText(file) == text) << "the file was written over";
+}
+
 TEST_F(ReportDefs, RestoringOneReportKeepsWhatItsDefaultDoesNotWrite) {
     LoadReportDefs();
     ReportDefinitions(1).Col[4].Show = -1;   // Lamp, not written by the default

@@ -510,6 +510,55 @@ TEST_F(StartUp, DamagedSettingsFileStillStarts) {
     EXPECT_NE(shelltest::ReadFile(SettingsFile()).find("garbage"), std::string::npos);
 }
 
+// A settings file beyond the bounds of one (a million sections in 14 MB, a file of 2 MB) is not
+// read: the start says so once, goes on with the standard settings, and the file is never
+// written over, not even by the save at the end. One at the bounds is read.
+TEST_F(StartUp, ASettingsFileBeyondItsBoundsIsSaidOnceAndLeftAsItIs) {
+    MakeTemplate();
+    const std::string keys = "[Darvello10]\nLanguage=French\nToolBarCaptions=0\n";
+    std::string sections = keys;
+    for (int i = 0; i < 1000000; ++i) sections += "[s" + std::to_string(i) + "]\n";
+    std::string sized = keys + std::string(2 * 1024 * 1024, ';') + "\n";
+    // The three lines of keys and comment lines of 15 bytes, to 65,536 lines (960 kB) in all.
+    std::string atTheBounds = keys;
+    for (int i = 3; i < 65536; ++i) atTheBounds += ";" + std::string(13, 'x') + "\n";
+    const std::string oneLineMore = atTheBounds + ";\n";
+    const struct {
+        const char* what;
+        const std::string& text;
+        bool read;
+    } cases[] = {
+        {"a million sections", sections, false},
+        {"two megabytes", sized, false},
+        {"65,536 lines", atTheBounds, true},
+        {"65,537 lines", oneLineMore, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetProgramState();
+        events_.clear();
+        WriteSettingsFile(c.text);
+        answers_ = c.read ? std::vector<VbMsgBoxResult>{} : std::vector<VbMsgBoxResult>{vbOK};
+        Run("");
+        EXPECT_TRUE(Has("ShowMainFrame"));
+        EXPECT_EQ(LanguageOffset, c.read ? 5000 : 0);
+        EXPECT_EQ(ToolBarCaptionsSetting(), c.read ? 0 : 1);
+        if (c.read) {
+            EXPECT_TRUE(prompts_.empty());
+            continue;
+        }
+        ASSERT_EQ(prompts_.size(), 1u);
+        EXPECT_EQ(prompts_[0].text,
+                  "The settings file \"" + SettingsFile().string() +
+                      "\" is larger than a settings file can be (1 MB or 65,536 lines), so it "
+                      "was not read: the program starts with its standard settings and leaves "
+                      "the file as it is, so changes to the settings are not kept. Move the file "
+                      "away or delete it, and the next start writes a new one.");
+        SaveSettings();
+        EXPECT_TRUE(shelltest::ReadFile(SettingsFile()) == c.text) << "the file was written over";
+    }
+}
+
 TEST_F(StartUp, ProgramFolderDefaultsToTheRunningProgram) {
     hooks_.programFolder.clear();
     Run("");

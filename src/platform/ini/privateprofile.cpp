@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <fstream>
 #include <iterator>
@@ -206,7 +207,14 @@ StatResult StatFile(const fs::path& file, Stamp& stamp) {
 struct CachedFile {
     Document doc;
     Stamp stamp;
+    bool tooLarge = false;  // beyond the bounds: not read, never written
 };
+
+// The lines of a file's text: its line feeds, and a last line without one.
+int64_t LineCount(std::string_view bytes) {
+    const auto feeds = static_cast<int64_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+    return feeds + (!bytes.empty() && bytes.back() != '\n' ? 1 : 0);
+}
 
 // The files read so far, by their absolute path. An entry is the file as it is on disk (read
 // again when the file's stamp changes), except for a file that a batch changed and has not
@@ -233,7 +241,8 @@ std::string CacheKey(const fs::path& file) {
 }
 
 // The parsed file, read again when it changed on disk; nullptr when it exists
-// but cannot be read (a folder, no permission). A missing file is an empty document.
+// but cannot be read (a folder, no permission) or is beyond the bounds (kept in the
+// cache as such, so that it is looked at once). A missing file is an empty document.
 CachedFile* Load(const fs::path& file) {
     std::map<std::string, CachedFile>& files = CachedFiles();
     const std::string key = CacheKey(file);
@@ -245,7 +254,8 @@ CachedFile* Load(const fs::path& file) {
         if (it != files.end()) files.erase(it);
         return nullptr;
     }
-    if (it != files.end() && it->second.stamp == stamp) return &it->second;
+    if (it != files.end() && it->second.stamp == stamp)
+        return it->second.tooLarge ? nullptr : &it->second;
     CachedFile entry;
     entry.stamp = stamp;
     if (st == StatResult::Exists) {
@@ -254,11 +264,21 @@ CachedFile* Load(const fs::path& file) {
             if (it != files.end()) files.erase(it);
             return nullptr;
         }
-        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (in.bad()) return nullptr;
-        entry.doc = Parse(bytes);
+        // At most one byte past the bound is read: a file that grows meanwhile is no larger.
+        std::string bytes;
+        if (stamp.size <= kMostProfileFileBytes) {
+            bytes.resize(static_cast<size_t>(kMostProfileFileBytes) + 1);
+            in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+            if (in.bad()) return nullptr;
+            bytes.resize(static_cast<size_t>(in.gcount()));
+        }
+        entry.tooLarge = stamp.size > kMostProfileFileBytes ||
+                         static_cast<int64_t>(bytes.size()) > kMostProfileFileBytes ||
+                         LineCount(bytes) > kMostProfileFileLines;
+        if (!entry.tooLarge) entry.doc = Parse(bytes);
     }
-    return &(files[key] = std::move(entry));
+    CachedFile& kept = files[key] = std::move(entry);
+    return kept.tooLarge ? nullptr : &kept;
 }
 
 // The file a write goes to: the target of a symbolic link rather than the link.
@@ -383,6 +403,19 @@ std::string NameList(const std::vector<std::string_view>& names, int32_t bufferS
 }
 
 }  // namespace
+
+bool ProfileFileTooLarge(const std::filesystem::path& file) {
+    std::lock_guard lock(ProfileMutex());
+    if (Load(file)) return false;
+    const auto it = CachedFiles().find(CacheKey(file));
+    return it != CachedFiles().end() && it->second.tooLarge;
+}
+
+std::string ProfileFileBoundsText() {
+    static_assert(kMostProfileFileBytes == 1024 * 1024 && kMostProfileFileLines == 65536,
+                  "the text says the bounds");
+    return "1 MB or 65,536 lines";
+}
 
 std::string GetPrivateProfileString(ProfileText section, ProfileText key, ProfileText defaultValue,
                                     int32_t bufferSize, const std::filesystem::path& file) {

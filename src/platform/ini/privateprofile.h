@@ -28,12 +28,25 @@
 //
 // Files are cached in memory between calls and read again when they change on
 // disk, so reading many keys costs one read of the file.
+//
+// A file larger than kMostProfileFileBytes, or of more than kMostProfileFileLines
+// lines, is no settings file: it is not read (every read gives its default, and
+// no more of it than its size is looked at), and never written over (every
+// write returns 0). ProfileFileTooLarge tells the callers, which say so.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <set>
 #include <string>
 #include <string_view>
+
+// The bounds of a settings file: the program's own are a few hundred lines.
+inline constexpr int64_t kMostProfileFileBytes = 1024 * 1024;
+inline constexpr int64_t kMostProfileFileLines = 65536;
+// Whether the file exists and is beyond those bounds, so that the calls leave it alone.
+bool ProfileFileTooLarge(const std::filesystem::path& file);
+// The bounds as a message says them: "1 MB or 65,536 lines".
+std::string ProfileFileBoundsText();
 
 // A section, key, value or default argument, which the calls also accept as
 // nullptr (no argument) where Windows does.

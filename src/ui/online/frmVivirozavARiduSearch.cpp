@@ -33,14 +33,20 @@ std::string IdText(const std::string& id) {
     return std::to_string(ListingIdNumber(id));
 }
 
-const char* const kDamagedListing =
-    "The shop's list could not be read: the reply of Gearvault WS is damaged. Try again later "
-    "with List Again.";
+// What a reply that is no listing of the shop says: the list it should have been ("makers",
+// "categories", "items").
+std::string NotAListingText(const char* what) {
+    return std::string("The shop's list of ") + what +
+           " could not be read: the reply of Gearvault WS is not such a list, so nothing was "
+           "added. If the shop refused your account, log in again (Tasks > Cloud Login); "
+           "otherwise try again later with List Again.";
+}
 
-// Rows 1 to N of a listing with a name, into the combo box or list, each with its id; -1 when
-// the reply cannot be read as a listing (nothing is added then).
+// The rows of a listing that have a name, into the combo box or list, each with its id: how
+// many were added; -1 when the reply is no listing or too long to read (nothing is added then).
 template <class Add>
 int FillFromListing(const std::string& reply, Add add) {
+    if (!IsListing(reply)) return -1;
     PairList pairs;
     try {
         pairs = ParsePairList(reply);
@@ -193,9 +199,9 @@ bool frmVivirozavARiduSearch::Listing(const std::function<std::string()>& send,
     return ok;
 }
 
-void frmVivirozavARiduSearch::Damaged() {
+void frmVivirozavARiduSearch::NotAListing(const char* what) {
     inMessage_ = true;
-    MsgBox(kDamagedListing, vbOKOnly | vbExclamation, "Gearvault WS");
+    MsgBox(NotAListingText(what), vbOKOnly | vbExclamation, "Gearvault WS");
     inMessage_ = false;
 }
 
@@ -229,17 +235,16 @@ void frmVivirozavARiduSearch::Form_Activate() {
     gvManufList->clear();
     gvCategoryList->clear();
     gvModelList->clear();
+    if (reply.empty()) {
+        filling_ = false;
+        return NoAnswer();
+    }
     const int added = FillFromListing(
         reply, [this](const QString& name, const QString& id) { gvManufList->addItem(name, id); });
     filling_ = false;
-    if (added < 0) return Damaged();
-    if (added == 0) {
-        if (reply.empty()) return NoAnswer();
-        inMessage_ = true;
-        MsgBox(reply, vbOKOnly, "Gearvault WS");
-        inMessage_ = false;
-        return;
-    }
+    // A reply without a single maker (the shop's refusal of the account, its error page) lists
+    // nothing.
+    if (added <= 0) return NotAListing("makers");
     filling_ = true;
     gvManufList->setCurrentIndex(0);
     filling_ = false;
@@ -260,15 +265,16 @@ void frmVivirozavARiduSearch::gvManufList_Change() {
     filling_ = true;
     gvCategoryList->clear();
     gvModelList->clear();
+    if (reply.empty()) {
+        filling_ = false;
+        return NoAnswer();
+    }
     const int added = FillFromListing(reply, [this](const QString& name, const QString& id) {
         gvCategoryList->addItem(name, id);
     });
     filling_ = false;
-    if (added < 0) return Damaged();
-    if (added == 0) {
-        if (reply.empty()) NoAnswer();
-        return;
-    }
+    if (added < 0) return NotAListing("categories");
+    if (added == 0) return;  // a maker without categories
     filling_ = true;
     gvCategoryList->setCurrentIndex(0);
     filling_ = false;
@@ -288,10 +294,10 @@ void frmVivirozavARiduSearch::gvCategoryList_Click() {
             reply))
         return;
     gvModelList->clear();
+    if (reply.empty()) return NoAnswer();
     const int added = FillFromListing(reply, [this](const QString& name, const QString& id) {
         auto* item = new QListWidgetItem(name, gvModelList);
         item->setData(Qt::UserRole, id);
     });
-    if (added < 0) return Damaged();
-    if (added == 0 && reply.empty()) NoAnswer();
+    if (added < 0) NotAListing("items");
 }

@@ -50,8 +50,8 @@ class frmVivirozavARiduSearch : public QWidget {
     // waits.
     bool Listing(const std::function<std::string()>& send, std::string& reply);
     void NoAnswer();
-    // A reply that cannot be read as a list: said once.
-    void Damaged();
+    // A reply that is no listing of the list named ("makers", ...): said once.
+    void NotAListing(const char* what);
 
     std::string itemKind_;
     bool waiting_ = false;

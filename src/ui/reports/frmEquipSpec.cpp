@@ -21,6 +21,7 @@
 #include "model/fonts_check.h"
 #include "model/preferences_project.h"
 #include "model/userfolders.h"
+#include "platform/ini/privateprofile.h"
 #include "platform/print/printdevice.h"
 #include "platform/ui/userinterface.h"
 #include "ui/calculators/calcframe.h"
@@ -177,6 +178,12 @@ frmEquipSpec::frmEquipSpec(const FixtureType& fixture, const SpecSheetInputs& in
     AcceptOnlyCharacters(Margin, QStringLiteral("0123456789.,"));
 
     ShowOptions(LoadSheetOptions(SheetSettingsFile()));
+    if (ProfileFileTooLarge(SheetSettingsFile()))
+        MsgBox("The sheet settings file \"" + SheetSettingsFile().string() +
+                   "\" is larger than a settings file can be (" + ProfileFileBoundsText() +
+                   "), so it was not read. The sheet shows its standard settings; the file is "
+                   "left as it is, and Save as Default cannot write over it.",
+               vbOKOnly | vbExclamation);
 }
 
 void frmEquipSpec::ShowOptions(const SheetOptions& o) {

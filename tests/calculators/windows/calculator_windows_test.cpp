@@ -26,6 +26,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <utility>
 
@@ -571,6 +572,31 @@ TEST_F(CalculatorWindowsTest, SheetOptionsSaveAndEscapeClosesWithoutSaving) {
     QApplication::sendEvent(&again, &escape);
     EXPECT_FALSE(again.isVisible());
     EXPECT_EQ(LoadSheetOptions(SheetSettingsFile()).TitleText, "Equipment Specification");
+}
+
+// A sheet settings file beyond a settings file's bounds is not read, and opening the options
+// says so once; Save as Default then fails without writing over it.
+TEST_F(CalculatorWindowsTest, SheetOptionsLeaveASettingsFileBeyondItsBoundsAsItIs) {
+    fs::create_directories(SheetSettingsFile().parent_path());
+    const std::string text = "[EquipmentSpecReport]\nTitleText=Kept\n" + std::string(1 << 21, ';');
+    std::ofstream(SheetSettingsFile(), std::ios::binary) << text;
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbOK);
+    frmEquipSpec options(FixtureType{}, SpecSheetInputs{});
+    ASSERT_EQ(ui.Prompts().size(), 1u);
+    EXPECT_EQ(ui.Prompts()[0].text,
+              "The sheet settings file \"" + SheetSettingsFile().string() +
+                  "\" is larger than a settings file can be (1 MB or 65,536 lines), so it was "
+                  "not read. The sheet shows its standard settings; the file is left as it is, "
+                  "and Save as Default cannot write over it.");
+    EXPECT_EQ(options.TitleText->text().toStdString(), "Equipment Specification");
+    ui.AnswerMessageBox(vbOK);
+    options.cmdSaveDefault->click();
+    ASSERT_EQ(ui.Prompts().size(), 2u);
+    EXPECT_NE(ui.Prompts()[1].text.find("could not be written"), std::string::npos);
+    std::ifstream in(SheetSettingsFile(), std::ios::binary);
+    EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(in), {}) == text)
+        << "the file was written over";
 }
 
 // A font dialog that answers as the test says, recording how it was primed.

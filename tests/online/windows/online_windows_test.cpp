@@ -374,7 +374,7 @@ TEST_F(OnlineWindowsTest, FindGearListsMakersCategoriesAndItems) {
         if (target.find("action=manuflisting") != std::string::npos)
             r.body = makers;
         else if (target.find("action=catlisting") != std::string::npos)
-            r.body = KeyOf(target, "manuid") == "12" ? "Profiles,7,Fresnels,8," : "Bare";
+            r.body = KeyOf(target, "manuid") == "12" ? "Profiles,7,Fresnels,8," : "Bare,2.5";
         else if (target.find("action=datalisting") != std::string::npos)
             r.body = "S4 26,101,S4 36,102";
         return r;
@@ -408,12 +408,12 @@ TEST_F(OnlineWindowsTest, FindGearListsMakersCategoriesAndItems) {
     QApplication::processEvents();
     SaveTestImage(w->grab().toImage(), "online_equipment_search_window");
 
-    // Another maker: its categories (one text without a comma: a category of id 0), no items.
+    // Another maker: its one category, whose id 2.5 is kept as 2 (halves to the even one).
     w->gvManufList->setCurrentIndex(1);
     QApplication::processEvents();
     ASSERT_EQ(w->gvCategoryList->count(), 1);
     EXPECT_EQ(w->gvCategoryList->itemText(0).toStdString(), "Bare");
-    EXPECT_EQ(w->gvCategoryList->itemData(0).toString().toStdString(), "0");
+    EXPECT_EQ(w->gvCategoryList->itemData(0).toString().toStdString(), "2");
     EXPECT_TRUE(ui.Prompts().empty());
 
     // A service that stops answering: said once, and closing the message does not ask again
@@ -427,6 +427,111 @@ TEST_F(OnlineWindowsTest, FindGearListsMakersCategoriesAndItems) {
               "Gearvault WS did not respond to your request, perhaps there is a problem with your "
               "internet connection. Please check your internet connection then try again.");
     EXPECT_EQ(w->gvManufList->count(), 0);
+}
+
+// A reply that is no listing (the service's error page sent as a normal reply, a bare text, a
+// name without its id) adds nothing to the list it was asked for: it is said once, in words,
+// and asks for nothing more. The lists above it stay as they were.
+TEST_F(OnlineWindowsTest, FindGearTakesOnlyListingsAndSaysOnceWhatElseCame) {
+    const std::string errorPage =
+        "HTTP Status 500 - Internal Server Error, java.lang.NullPointerException at "
+        "ns:mdl.getGVItemDetail_XML(GVItems.java:212)";
+    std::string makers, categories, items;
+    Serve([&](const std::string& target) {
+        HttpStandIn::Reply r;
+        if (target.find("action=manuflisting") != std::string::npos)
+            r.body = makers;
+        else if (target.find("action=catlisting") != std::string::npos)
+            r.body = categories;
+        else
+            r.body = items;
+        return r;
+    });
+    WebService().WebUserName = "jo";
+    WebService().WebPassword = "tok";
+    struct Case {
+        const char* what;
+        std::string makers, categories, items;
+        const char* list;         // the list the failing reply was asked for
+        int requests;             // the requests made, the failing one last
+        std::vector<int> counts;  // the entries of the three lists afterwards
+    };
+    const Case cases[] = {
+        {"an error page for the makers",
+         errorPage,
+         "Profiles,7",
+         "S4 26,101",
+         "makers",
+         1,
+         {0, 0, 0}},
+        {"an error page for the categories",
+         "Acme,12",
+         errorPage,
+         "S4 26,101",
+         "categories",
+         2,
+         {1, 0, 0}},
+        {"an error page for the items", "Acme,12", "Profiles,7", errorPage, "items", 3, {1, 1, 0}},
+        {"a refusal of the account, a text without a comma",
+         "Account not verified",
+         "Profiles,7",
+         "S4 26,101",
+         "makers",
+         1,
+         {0, 0, 0}},
+        {"a maker without its id",
+         "Acme,12,Bolt",
+         "Profiles,7",
+         "S4 26,101",
+         "makers",
+         1,
+         {0, 0, 0}},
+        {"an id that is no number",
+         "Acme,12",
+         "Profiles,seven",
+         "S4 26,101",
+         "categories",
+         2,
+         {1, 0, 0}},
+        {"items of a page's text",
+         "Acme,12",
+         "Profiles,7",
+         "<b>Error</b>, try again, later",
+         "items",
+         3,
+         {1, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        makers = c.makers;
+        categories = c.categories;
+        items = c.items;
+        const size_t before = service_->Targets().size();
+        EventfulUi ui;
+        ui.AnswerMessageBox(vbOK);
+        if (auto* shown = frame->FindChildWindow(QStringLiteral("frmVivirozavARiduSearch")))
+            qobject_cast<frmVivirozavARiduSearch*>(shown)->cmdListAgain->click();
+        else
+            cad_->Item(QStringLiteral("mnuToolsFindGear"))->trigger();
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        auto* w = qobject_cast<frmVivirozavARiduSearch*>(
+            frame->FindChildWindow(QStringLiteral("frmVivirozavARiduSearch")));
+        ASSERT_NE(w, nullptr);
+        ASSERT_EQ(ui.Prompts().size(), 1U) << ui.PromptLog();
+        EXPECT_EQ(ui.Prompts()[0].text,
+                  std::string("The shop's list of ") + c.list +
+                      " could not be read: the reply of Gearvault WS is not such a list, so "
+                      "nothing was added. If the shop refused your account, log in again (Tasks "
+                      "> Cloud Login); otherwise try again later with List Again.");
+        EXPECT_EQ((std::vector<int>{w->gvManufList->count(), w->gvCategoryList->count(),
+                                    w->gvModelList->count()}),
+                  c.counts);
+        EXPECT_EQ(service_->Targets().size() - before, static_cast<size_t>(c.requests));
+        if (c.counts[0] > 0) {
+            EXPECT_EQ(w->gvManufList->itemText(0).toStdString(), "Acme");
+            EXPECT_EQ(w->gvManufList->itemData(0).toString().toStdString(), "12");
+        }
+    }
 }
 
 // Find Gear lists when it opens and when the user asks (List Again), never merely because the

@@ -426,6 +426,75 @@ TEST_F(OrderWindow, AnOrderPrintsNamesOutsideTheCodePageWhole) {
     order.PrintCancel->click();
 }
 
+// Every field of a contact, named, so that two contacts that differ show where.
+std::string ContactFields(const Contact& c) {
+    const std::pair<const char*, const std::string*> texts[] = {
+        {"Name", &c.Name},         {"Company", &c.Company}, {"Address1", &c.Address1},
+        {"Address2", &c.Address2}, {"City", &c.City},       {"State", &c.State},
+        {"Zip", &c.Zip},           {"Country", &c.Country}, {"Phone", &c.Phone},
+        {"Fax", &c.Fax},           {"Mobile", &c.Mobile},   {"Email", &c.Email},
+        {"Notes", &c.Notes}};
+    std::string out = "Flag=" + std::to_string(c.Flag) + " Type=" + std::to_string(c.Type) +
+                      " Favorite=" + std::to_string(c.Favorite);
+    for (const auto& [key, value] : texts) out += std::string(" ") + key + "=[" + *value + "]";
+    return out;
+}
+
+// A book whose lines end partly in LF, partly in CR LF (edited on another system) opens whole
+// in the order window: its end line is seen where it stands after a lone line feed, each
+// field's key line after a lone line feed is a field of its own, and a line feed inside a value
+// (which the program writes so) stays in it.
+TEST_F(OrderWindow, ABookWithMixedLineEndsOpensWholeAndSaysNothing) {
+    const std::string path = ContactsFilePath();
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        << "// Created by Darvello 10\r\n\r\n"
+           "<CONTACT>\r\n    Type=0\n    Name=Ann\n    Company=Ohio Playhouse\n"
+           "    City=Dayton\r\n    Notes=Dock at rear\nCall first\r\n</CONTACT>\r\n"
+           "<CONTACT>\n    Type=1\n    Favorite=1\n    Company=Stage Rentals\n"
+           "    Phone=555-0100\n</CONTACT>\n\n// END OF DATA\n";
+    ScriptedUi ui;
+    frmPrintOrder order;
+    EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
+    EXPECT_EQ(order.nameList[0]->count(), 1);
+    EXPECT_EQ(order.nameList[1]->count(), 1);
+    Contact ann;
+    ann.Name = "Ann";
+    ann.Company = "Ohio Playhouse";
+    ann.City = "Dayton";
+    ann.Notes = "Dock at rear\nCall first";
+    Contact rentals;
+    rentals.Type = 1;
+    rentals.Favorite = 1;
+    rentals.Company = "Stage Rentals";
+    rentals.Phone = "555-0100";
+    ASSERT_EQ(Contacts.UBound(), 2);
+    EXPECT_EQ(ContactFields(Contacts(1)), ContactFields(ann));
+    EXPECT_EQ(ContactFields(Contacts(2)), ContactFields(rentals));
+}
+
+// A book cut inside a contact is refused whole, in a sentence that says where the cut contact
+// starts.
+TEST_F(OrderWindow, ABookCutInsideAContactIsRefusedInASentence) {
+    const std::string path = ContactsFilePath();
+    std::string bytes = [&] {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }();
+    // The third contact opens on line 43 (three header lines, then 19 lines a contact).
+    bytes.resize(bytes.find("Company=Stage Rentals"));
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbOK);
+    frmPrintOrder order;
+    ASSERT_EQ(ui.Prompts().size(), 1u);
+    EXPECT_EQ(ui.Prompts()[0].text,
+              "The address book \"" + path +
+                  "\" could not be read: the contact that starts on line 43 is cut off before "
+                  "its end. The address book was left as it was.");
+    EXPECT_EQ(order.nameList[0]->count(), 0);
+    EXPECT_EQ(order.nameList[1]->count(), 0);
+}
+
 // The order window tells the user of a book cut short and works with the contacts before the
 // cut.
 TEST_F(OrderWindow, ABookCutShortIsReportedWhenTheOrderOpens) {
