@@ -151,19 +151,16 @@ void PressButton(int16_t button, bool pressed) {
             frame->tbToolBar->SetButtonPressed(button, pressed);
 }
 
-// The four view buttons of the tool bar show the views the window shows; the rendering
-// styles, Rerender and the camera buttons work only while the 3D view is shown.
+// The four view buttons of the tool bar show the views the window shows; the camera button
+// works only while the 3D view is shown.
 void PressViewButtons(const bool (&on)[4]) {
     static const char* const keys[] = {"ViewPlan", "ViewSection", "ViewFront", "View3D"};
     for (int i = 0; i < 4; ++i)
         PressButton(static_cast<int16_t>(ToolbarButtonIndex(keys[i])), on[i]);
-    frmMain* frame = MainFrame();
-    if (!frame) return;
-    for (const char* key : {"RenderWireFrame", "RenderFast", "RenderSlow", "ReRender", "Camera"}) {
-        const int button = ToolbarButtonIndex(key);
-        if (button > 0 && button <= frame->tbToolBar->ButtonCount())
-            frame->tbToolBar->SetButtonEnabled(button, on[3]);
-    }
+    const int camera = ToolbarButtonIndex("Camera");
+    if (frmMain* frame = MainFrame())
+        if (camera > 0 && camera <= frame->tbToolBar->ButtonCount())
+            frame->tbToolBar->SetButtonEnabled(camera, on[3]);
 }
 
 }  // namespace
@@ -267,6 +264,11 @@ void frmCAD::CreateMenus() {
             connect(action, &QAction::triggered, this,
                     [this, name, index = e.index] { RunMenuItem(name, index); });
     }
+    // The Window menu lists the frame's open windows below its own items.
+    QMenu* window = menus_.at(QStringLiteral("mnuWindow"));
+    connect(window, &QMenu::aboutToShow, this, [window] {
+        if (frmMain* frame = MainFrame()) frame->ListChildWindows(window);
+    });
     // The shortcuts work while the window has the focus, also with its own
     // menu bar hidden.
     addActions(menuBar->actions());
@@ -678,11 +680,6 @@ void frmCAD::Form_Activate() {
     bool on[4];
     for (int i = 0; i < 4; ++i) on[i] = Item("mnuViewDisplayView", i)->isChecked();
     PressViewButtons(on);
-    // The rendering style's button shows the style checked in the menu.
-    static const char* const styles[] = {"RenderWireFrame", "RenderFast", "RenderSlow"};
-    for (int i = 0; i < 3; ++i)
-        PressButton(static_cast<int16_t>(ToolbarButtonIndex(styles[i])),
-                    Item("mnuViewRenderingStyle", i)->isChecked());
 }
 
 bool frmCAD::Form_Unload() {
