@@ -62,6 +62,7 @@
 #include "render/redraw/drawingwindow.h"
 #include "render/redraw/viewwindow.h"
 #include "render/redrawhooks.h"
+#include "render/sheetdecor.h"
 #include "render/worldunits.h"
 #include "shell/recentfiles.h"
 #include "shell/startup.h"
@@ -520,6 +521,14 @@ void frmCAD::ConnectCommands() {
                     box->update();
                 });
     }
+    // The overview is the whole sheet at the picture's size: drawn again whenever that size
+    // changes, also where the window was laid out while hidden (a switch back to it from
+    // another window), which drew it at the size it had then.
+    connect(BirdsEye, &PictureBox::resized, this, [this] {
+        if (BirdsEye->contentsRect().isEmpty() || CurrentDrawing < 1) return;
+        ResumeNextStep([this] { DrawBirdsEye(BirdsEye->surface(), PlotPicture->surface()); });
+        BirdsEye->update();
+    });
     // The bird's-eye view shows world units: a click there pans the plan to the point clicked.
     connect(BirdsEye, &PictureBox::mouseDown, this, [this](int button, int, float x, float y) {
         if (button != 1) return;

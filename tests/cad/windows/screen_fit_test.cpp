@@ -98,9 +98,8 @@ TEST_F(ScreenFit, TheFrameFitsMaximisesAndKeepsItsSizeThroughTopMost) {
         const auto fits = [&](const char* when) {
             QApplication::processEvents();
             const QRect shown = frame->frameGeometry();
-            EXPECT_TRUE(area.contains(shown))
-                << when << ": the frame is " << Describe(shown) << ", the work area "
-                << Describe(area);
+            EXPECT_TRUE(area.contains(shown)) << when << ": the frame is " << Describe(shown)
+                                              << ", the work area " << Describe(area);
             EXPECT_LE(frame->minimumSizeHint().height(), area.height()) << when;
             EXPECT_LE(frame->minimumSize().height(), area.height()) << when;
             return shown;
@@ -131,9 +130,9 @@ TEST_F(ScreenFit, TheFrameFitsMaximisesAndKeepsItsSizeThroughTopMost) {
         }
         EXPECT_FALSE(topMost->isChecked());
         std::cout << "[ frame sizes ] " << screen_->size().width() << "x"
-                  << screen_->size().height() << " " << m.mode << ": started "
-                  << Describe(started) << ", maximised " << Describe(maximised)
-                  << ", after Top Most twice " << Describe(frame->frameGeometry()) << "\n";
+                  << screen_->size().height() << " " << m.mode << ": started " << Describe(started)
+                  << ", maximised " << Describe(maximised) << ", after Top Most twice "
+                  << Describe(frame->frameGeometry()) << "\n";
 
         DesignModified = 0;
         delete frame;

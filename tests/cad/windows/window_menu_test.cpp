@@ -106,7 +106,6 @@ TEST_F(WindowMenu, ListsTheOpenWindowsChecksTheActiveOneAndBringsTheChosenForwar
     item->trigger();
     QApplication::processEvents();
     EXPECT_EQ(frame->ActiveChildWindow(), frame->FindChildWindow("frmCalcElectrics"));
-
 }
 
 }  // namespace windowmenutest
