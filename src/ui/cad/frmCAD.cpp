@@ -867,8 +867,11 @@ void frmCAD::CADFormResize() {
         PanVScroll->setGeometry(Px(*out.vScrollLeft), Px(310), Px(225), Px(*out.vScrollHeight));
     if (out.hScroll) Place(PanHScroll, *out.hScroll);
     if (out.zoomPanelLeft) ZoomPanel->move(Px(*out.zoomPanelLeft), Px(*out.zoomPanelTop));
+    // The scroll bars and the zoom panel's read-outs belong to the plan: with the plan off they
+    // would lie over the views that take its place.
     PanHScroll->setVisible(!out.plan || out.planVisible);
     PanVScroll->setVisible(!out.plan || out.planVisible);
+    ZoomPanel->setVisible(!out.plan || out.planVisible);
     ZoomPanel->raise();
 
     Surface& plan = PlotPicture->surface();

@@ -67,9 +67,8 @@ TEST_F(BirdsEyeReturn, TheOverviewShowsTheSheetWheneverTheDrawingWindowIsShownAg
         const QImage shown = cad->BirdsEye->grab().toImage();
         SaveTestImage(shown, std::string("birds_eye_after_") + r.other +
                                  (r.drawingButton ? "_drawing_button" : "_switch_back"));
-        EXPECT_GT(Drawn(shown), sheet / 2)
-            << "the overview is blank: " << Drawn(shown) << " pixels drawn, " << sheet
-            << " at the start";
+        EXPECT_GT(Drawn(shown), sheet / 2) << "the overview is blank: " << Drawn(shown)
+                                           << " pixels drawn, " << sheet << " at the start";
     }
 }
 
