@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QStyle>
 #include <QTextBrowser>
@@ -92,6 +93,18 @@ QMenu* TopMenu(QMenuBar* bar, QWidget* owner, const char* name, int captionId) {
     return menu;
 }
 
+// The shared tool bar's buttons with less room beside their captions than the style gives, so
+// that the drawing window's buttons, captions and all, fit a screen 1920 pixels wide.
+class CloseCaptionStyle : public QProxyStyle {
+  public:
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                           const QWidget* widget) const override {
+        QSize shown = QProxyStyle::sizeFromContents(type, option, size, widget);
+        if (type == CT_ToolButton) shown.setWidth(std::max(shown.width() - 3, size.width()));
+        return shown;
+    }
+};
+
 WindowCommandTarget* Commands(QWidget* window) {
     return dynamic_cast<WindowCommandTarget*>(window);
 }
@@ -104,9 +117,6 @@ SharedToolbar::SharedToolbar(QWidget* parent) : QToolBar(parent) {
     setObjectName(QStringLiteral("tbToolBar"));
     setMovable(false);
     setFloatable(false);
-    // No padding beside a button's caption: the drawing window's buttons, captions and all,
-    // fit a screen 1920 pixels wide.
-    setStyleSheet(QStringLiteral("QToolButton { padding-left: 0px; padding-right: 0px; }"));
     QActionGroup* group = nullptr;
     for (const ToolbarButtonSpec& spec : ToolbarButtons()) {
         QAction* action = nullptr;
@@ -142,6 +152,11 @@ SharedToolbar::SharedToolbar(QWidget* parent) : QToolBar(parent) {
         action->setObjectName(QString::fromLatin1(spec.key));
         buttons_.push_back(action);
     }
+    auto* captions = new CloseCaptionStyle;
+    captions->setParent(this);
+    for (QAction* action : buttons_)
+        if (QWidget* button = widgetForAction(action); button && !action->isSeparator())
+            button->setStyle(captions);
 }
 
 QAction* SharedToolbar::Button(int index) const {

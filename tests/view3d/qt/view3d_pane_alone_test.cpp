@@ -52,10 +52,10 @@ TEST_F(View3DPaneAlone, NoTextOfThePlanIsPaintedOverThePane) {
         ASSERT_TRUE(cad->Linx3D->isVisible());
         const QRect place = cad->Linx3D->geometry();
         const QImage window = cad->grab().toImage();
-        SaveTestImage(window, std::string("view3d_pane_") + (state.planOn ? "beside_plan" : "alone"));
+        SaveTestImage(window,
+                      std::string("view3d_pane_") + (state.planOn ? "beside_plan" : "alone"));
         // The read-outs are not over the pane, and no pixel of the pane's place is another's.
-        EXPECT_FALSE(cad->ZoomPanel->isVisible() &&
-                     cad->ZoomPanel->geometry().intersects(place))
+        EXPECT_FALSE(cad->ZoomPanel->isVisible() && cad->ZoomPanel->geometry().intersects(place))
             << "the zoom panel lies over the 3D pane";
         EXPECT_EQ(CoveredPixels(window, place, cad->Linx3D->grab().toImage()), 0);
     }
