@@ -11,6 +11,7 @@
 
 #include "cad/windows/cad_window_fixture.h"
 #include "testing/test_images.h"
+#include "ui/qt/picturebox.h"
 
 namespace birdseyetest {
 

@@ -177,6 +177,7 @@ TEST_F(ScreenFit, AtNineteenTwentyTheDrawingToolBarShowsEveryButtonWithItsCaptio
     }
     EXPECT_EQ(shown, 39) << "the drawing window's 47 buttons but its 8 separators";
     QWidget* more = frame->tbToolBar->findChild<QWidget*>(QStringLiteral("qt_toolbar_ext_button"));
+    ASSERT_NE(more, nullptr) << "the tool bar's overflow button";
 
     const struct {
         const char* when;
@@ -191,7 +192,7 @@ TEST_F(ScreenFit, AtNineteenTwentyTheDrawingToolBarShowsEveryButtonWithItsCaptio
         EXPECT_EQ(frame->tbToolBar->Button(QStringLiteral("Camera"))->isEnabled(), state.threeD)
             << state.when;
         EXPECT_EQ(InOverflow(*frame), std::vector<std::string>{}) << state.when;
-        if (more) EXPECT_FALSE(more->isVisible()) << "the overflow button shows, " << state.when;
+        EXPECT_FALSE(more->isVisible()) << "the overflow button shows, " << state.when;
         SaveTestImage(frame->tbToolBar->grab().toImage(), state.picture);
     }
 }

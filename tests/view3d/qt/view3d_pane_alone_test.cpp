@@ -5,22 +5,14 @@
 #include <QImage>
 #include <string>
 
-#include "cad/windows/cad_window_fixture.h"
+#include "cad_window_3d_fixture.h"
 #include "testing/test_images.h"
 #include "ui/cad/frmCAD.h"
 #include "ui/qt/scene3d_view.h"
-#include "view3d_display.h"
 
 namespace view3dpanetest {
 
-class View3DPaneAlone : public cadwindowtest::CadWindowTest {
-  protected:
-    void SetUp() override {
-        if (!view3dtest::VirtualDisplay::Error().isEmpty())
-            GTEST_FAIL() << view3dtest::VirtualDisplay::Error().toStdString();
-        CadWindowTest::SetUp();
-    }
-};
+class View3DPaneAlone : public view3dtest::CadWindow3DTest {};
 
 // The pixels of the pane's place in the window's picture that differ from the pane's own
 // picture: those of a sibling painted over it. The pane's outermost pixels are left out: the
