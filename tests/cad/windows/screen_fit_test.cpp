@@ -10,10 +10,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QFont>
 #include <QGuiApplication>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QTest>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QToolButton>
@@ -39,6 +43,36 @@ std::string Describe(const QSize& s) {
 std::string Describe(const QRect& r) {
     return Describe(r.size()) + " at " + std::to_string(r.x()) + "," + std::to_string(r.y());
 }
+
+// Lets the window system, a window manager too, finish with the frame: until its place has not
+// changed for a fifth of a second, three seconds at most.
+void Settle(const QWidget* frame) {
+    QRect last = frame->frameGeometry();
+    QElapsedTimer still;
+    still.start();
+    const QDeadlineTimer deadline(3000);
+    while (!deadline.hasExpired()) {
+        QTest::qWait(20);
+        if (frame->frameGeometry() != last || !frame->isVisible()) {
+            last = frame->frameGeometry();
+            still.restart();
+        } else if (still.elapsed() >= 200) {
+            return;
+        }
+    }
+}
+
+// Counts the times a window is hidden.
+class HideCount : public QObject {
+  public:
+    int count = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Hide) ++count;
+        return false;
+    }
+};
 
 class ScreenFit : public shelltest::ShellTest {
   protected:
@@ -96,7 +130,7 @@ TEST_F(ScreenFit, TheFrameFitsMaximisesAndKeepsItsSizeThroughTopMost) {
         sub->showMaximized();
         const QRect area = screen_->availableGeometry();
         const auto fits = [&](const char* when) {
-            QApplication::processEvents();
+            Settle(frame);
             const QRect shown = frame->frameGeometry();
             EXPECT_TRUE(area.contains(shown)) << when << ": the frame is " << Describe(shown)
                                               << ", the work area " << Describe(area);
@@ -115,19 +149,27 @@ TEST_F(ScreenFit, TheFrameFitsMaximisesAndKeepsItsSizeThroughTopMost) {
         // Restored, the frame takes a size of half the work area: nothing holds it open.
         frame->showNormal();
         const QSize half = area.size() / 2;
+        Settle(frame);
         frame->resize(half);
-        QApplication::processEvents();
+        Settle(frame);
         EXPECT_EQ(Describe(frame->size()), Describe(half))
             << "the least size is " << Describe(frame->minimumSizeHint());
         frame->showMaximized();
         EXPECT_EQ(Describe(fits("maximised again")), Describe(maximised));
 
-        // Window > Top Most, on and off again: the frame keeps its place and size each time.
+        // Window > Top Most, on and off again: the frame keeps its place and size each time,
+        // and stays shown (a window hidden and mapped again is placed anew by a window manager).
         QAction* topMost = cad->Item("mnuWindowTopMost");
+        HideCount hides;
+        frame->installEventFilter(&hides);
         for (const char* when : {"Top Most on", "Top Most off"}) {
             topMost->trigger();
             EXPECT_EQ(Describe(fits(when)), Describe(maximised)) << when;
+            EXPECT_EQ(static_cast<bool>(frame->windowFlags() & Qt::WindowStaysOnTopHint),
+                      topMost->isChecked());
         }
+        frame->removeEventFilter(&hides);
+        EXPECT_EQ(hides.count, 0) << "the frame was hidden and shown again";
         EXPECT_FALSE(topMost->isChecked());
         std::cout << "[ frame sizes ] " << screen_->size().width() << "x"
                   << screen_->size().height() << " " << m.mode << ": started " << Describe(started)
