@@ -634,7 +634,7 @@ void frmMain::FillWindowMenu() {
 }
 
 void frmMain::ListChildWindows(QMenu* menu) {
-    // Below the menu's own items: a separator and one item a shown child window, the active
+    // Below the menu's own items: a separator and an item for each shown child window, the active
     // one checked. The items of the last time go first.
     static const char* const kListed = "childWindowItem";
     for (QAction* action : menu->actions())
