@@ -45,13 +45,13 @@ else
   for dir in "$here"/tests/*/; do
     name="$(basename "$dir")"
     case "$name" in data | testing) continue ;; esac
-    if find "$dir" -name '*.cpp' -not -path '*/windows/*' -not -path '*/qt/*' | grep -q .; then
+    if (cd "$dir" && find . -name '*.cpp' -not -path '*/windows/*' -not -path '*/qt/*') | grep -q .; then
       targets+=("test_$name")
     fi
   done
   for dir in "$here"/tests/*/; do
     name="$(basename "$dir")"
-    if find "$dir" -name '*.cpp' \( -path '*/windows/*' -o -path '*/qt/*' \) | grep -q .; then
+    if (cd "$dir" && find . -name '*.cpp' \( -path '*/windows/*' -o -path '*/qt/*' \)) | grep -q .; then
       targets+=("test_${name}_ui")
     fi
   done

@@ -125,7 +125,8 @@ void InitToolbarMatrix() {
     SetEntries(kToolbarColumnCad, 7, 11);
     SetEntries(kToolbarColumnCad, 13, 15);
     SetEntries(kToolbarColumnCad, 24, 40);
-    SetEntries(kToolbarColumnCad, 49, 70);
+    SetEntries(kToolbarColumnCad, 49, 54);
+    SetEntries(kToolbarColumnCad, 59, 70);
 }
 
 void ResetToolbarMatrix() {
@@ -190,8 +191,7 @@ const std::vector<std::string>& CadToolbarButtonKeys() {
         "Separator9",     "AddInstrument", "AddPipe",         "AddCircuit",
         "MakeConnection", "ShowLightBeam", "FocusInstrument", "DrawText",
         "DrawRuler",      "DrawImage",     "DrawLegend",      "ViewPlan",
-        "ViewFront",      "ViewSection",   "View3D",          "RenderWireFrame",
-        "RenderFast",     "RenderSlow",    "ReRender",        "Camera",
+        "ViewFront",      "ViewSection",   "View3D",          "Camera",
         "DataEditor",     "CueEditor",     "Reports",         "QuikSymbol",
         "Separator11",    "SavedViews",    "Separator12",     "Cloud"};
     return keys;

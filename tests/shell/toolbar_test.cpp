@@ -69,9 +69,7 @@ const std::map<std::string, std::string>& ShownIn() {
         {"DrawLegend", "D"},    {"Separator8", "D"},
         {"ViewPlan", "D"},      {"ViewSection", "D"},
         {"ViewFront", "D"},     {"View3D", "D"},
-        {"Separator9", "D"},    {"RenderWireFrame", "D"},
-        {"RenderFast", "D"},    {"RenderSlow", "D"},
-        {"ReRender", "D"},      {"Camera", "D"},
+        {"Separator9", "D"},    {"Camera", "D"},
         {"separator10", "D"},   {"Layers", "D"},
         {"DataEditor", "D"},    {"CueEditor", "D"},
         {"Reports", "D"},       {"SymbolEditor", "D"},
@@ -149,10 +147,10 @@ TEST_F(ToolbarTest, EachWindowShowsItsOwnButtons) {
     }
 }
 
-TEST_F(ToolbarTest, DrawingWindowShowsFiftyOneButtonsAndPressesPlanView) {
+TEST_F(ToolbarTest, DrawingWindowShowsFortySevenButtonsAndPressesPlanView) {
     RecordingToolbar tb;
     ApplyToolbarForWindow(tb, "frmCAD");
-    EXPECT_EQ(tb.VisibleKeys().size(), 51u);
+    EXPECT_EQ(tb.VisibleKeys().size(), 47u);
     EXPECT_FALSE(tb.visible[ToolbarButtonIndex("Drawing") - 1]);
     EXPECT_FALSE(tb.visible[ToolbarButtonIndex("Paste") - 1]);
     EXPECT_FALSE(tb.visible[ToolbarButtonIndex("Separator2") - 1]);
@@ -175,7 +173,7 @@ TEST_F(ToolbarTest, SymbolEditorModeHidesOnlyThePlotButtons) {
     ShowCadToolbarButtons(tb, -1);
     EXPECT_TRUE(tb.visible[ToolbarButtonIndex("Separator2") - 1])
         << "shown although the column hides it";
-    EXPECT_EQ(tb.VisibleKeys().size(), 52u);
+    EXPECT_EQ(tb.VisibleKeys().size(), 48u);
 }
 
 // A design opened for viewing: the drawing window's buttons are those that look at, print and
@@ -198,7 +196,7 @@ TEST_F(ToolbarTest, TheViewerOffersNoButtonThatChangesTheDesign) {
     }
     ViewerMode = 0;
     ApplyToolbarForWindow(tb, "frmCAD");
-    EXPECT_EQ(tb.VisibleKeys().size(), 51u) << "the editor offers them all again";
+    EXPECT_EQ(tb.VisibleKeys().size(), 47u) << "the editor offers them all again";
 }
 
 TEST_F(ToolbarTest, ButtonClicksMapToWindowCommands) {

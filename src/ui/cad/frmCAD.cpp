@@ -62,6 +62,7 @@
 #include "render/redraw/drawingwindow.h"
 #include "render/redraw/viewwindow.h"
 #include "render/redrawhooks.h"
+#include "render/sheetdecor.h"
 #include "render/worldunits.h"
 #include "shell/recentfiles.h"
 #include "shell/startup.h"
@@ -151,19 +152,16 @@ void PressButton(int16_t button, bool pressed) {
             frame->tbToolBar->SetButtonPressed(button, pressed);
 }
 
-// The four view buttons of the tool bar show the views the window shows; the rendering
-// styles, Rerender and the camera buttons work only while the 3D view is shown.
+// The four view buttons of the tool bar show the views the window shows; the camera button
+// works only while the 3D view is shown.
 void PressViewButtons(const bool (&on)[4]) {
     static const char* const keys[] = {"ViewPlan", "ViewSection", "ViewFront", "View3D"};
     for (int i = 0; i < 4; ++i)
         PressButton(static_cast<int16_t>(ToolbarButtonIndex(keys[i])), on[i]);
-    frmMain* frame = MainFrame();
-    if (!frame) return;
-    for (const char* key : {"RenderWireFrame", "RenderFast", "RenderSlow", "ReRender", "Camera"}) {
-        const int button = ToolbarButtonIndex(key);
-        if (button > 0 && button <= frame->tbToolBar->ButtonCount())
-            frame->tbToolBar->SetButtonEnabled(button, on[3]);
-    }
+    const int camera = ToolbarButtonIndex("Camera");
+    if (frmMain* frame = MainFrame())
+        if (camera > 0 && camera <= frame->tbToolBar->ButtonCount())
+            frame->tbToolBar->SetButtonEnabled(camera, on[3]);
 }
 
 }  // namespace
@@ -267,6 +265,11 @@ void frmCAD::CreateMenus() {
             connect(action, &QAction::triggered, this,
                     [this, name, index = e.index] { RunMenuItem(name, index); });
     }
+    // The Window menu lists the frame's open windows below its own items.
+    QMenu* window = menus_.at(QStringLiteral("mnuWindow"));
+    connect(window, &QMenu::aboutToShow, this, [window] {
+        if (frmMain* frame = MainFrame()) frame->ListChildWindows(window);
+    });
     // The shortcuts work while the window has the focus, also with its own
     // menu bar hidden.
     addActions(menuBar->actions());
@@ -518,6 +521,14 @@ void frmCAD::ConnectCommands() {
                     box->update();
                 });
     }
+    // The overview is the whole sheet at the picture's size: drawn again whenever that size
+    // changes, also where the window was laid out while hidden (a switch back to it from
+    // another window), which drew it at the size it had then.
+    connect(BirdsEye, &PictureBox::resized, this, [this] {
+        if (BirdsEye->contentsRect().isEmpty() || CurrentDrawing < 1) return;
+        ResumeNextStep([this] { DrawBirdsEye(BirdsEye->surface(), PlotPicture->surface()); });
+        BirdsEye->update();
+    });
     // The bird's-eye view shows world units: a click there pans the plan to the point clicked.
     connect(BirdsEye, &PictureBox::mouseDown, this, [this](int button, int, float x, float y) {
         if (button != 1) return;
@@ -678,11 +689,6 @@ void frmCAD::Form_Activate() {
     bool on[4];
     for (int i = 0; i < 4; ++i) on[i] = Item("mnuViewDisplayView", i)->isChecked();
     PressViewButtons(on);
-    // The rendering style's button shows the style checked in the menu.
-    static const char* const styles[] = {"RenderWireFrame", "RenderFast", "RenderSlow"};
-    for (int i = 0; i < 3; ++i)
-        PressButton(static_cast<int16_t>(ToolbarButtonIndex(styles[i])),
-                    Item("mnuViewRenderingStyle", i)->isChecked());
 }
 
 bool frmCAD::Form_Unload() {
@@ -861,8 +867,11 @@ void frmCAD::CADFormResize() {
         PanVScroll->setGeometry(Px(*out.vScrollLeft), Px(310), Px(225), Px(*out.vScrollHeight));
     if (out.hScroll) Place(PanHScroll, *out.hScroll);
     if (out.zoomPanelLeft) ZoomPanel->move(Px(*out.zoomPanelLeft), Px(*out.zoomPanelTop));
+    // The scroll bars and the zoom panel's read-outs belong to the plan: with the plan off they
+    // would lie over the views that take its place.
     PanHScroll->setVisible(!out.plan || out.planVisible);
     PanVScroll->setVisible(!out.plan || out.planVisible);
+    ZoomPanel->setVisible(!out.plan || out.planVisible);
     ZoomPanel->raise();
 
     Surface& plan = PlotPicture->surface();

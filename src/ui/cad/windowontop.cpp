@@ -1,6 +1,7 @@
 #include "ui/cad/windowontop.h"
 
 #include <QWidget>
+#include <QWindow>
 
 #include "platform/ui/userinterface.h"
 
@@ -9,6 +10,16 @@ bool SetWindowOnTop(QWidget* window, int16_t flag) {
     if (!window) {
         MsgBox("Unable to set Window to be On-Top.", vbOKOnly | vbExclamation);
         return false;
+    }
+    // A shown window is told its new flag as it stands. Re-creating it (what changing a
+    // widget's flags does) hides and maps it again, and a window manager then places it anew:
+    // a maximised frame at times with its title bar above the screen.
+    if (QWindow* shown = window->windowHandle(); shown && window->isVisible()) {
+        const Qt::WindowFlags flags =
+            window->windowFlags().setFlag(Qt::WindowStaysOnTopHint, flag == -1);
+        window->overrideWindowFlags(flags);
+        shown->setFlags(flags);
+        return true;
     }
     const QRect place = window->geometry();
     const Qt::WindowStates state = window->windowState();

@@ -165,6 +165,9 @@ void CalculatorWindow::BuildMenus(bool printItem, bool settingsMenu, bool modelI
                     if (frame && frame->*frameItem) (frame->*frameItem)->trigger();
                 });
     }
+    connect(window, &QMenu::aboutToShow, this, [window] {
+        if (frmMain* frame = MainFrame()) frame->ListChildWindows(window);
+    });
     QMenu* help = menuBar_->addMenu(ResourceText(1031));
     help->setObjectName(QStringLiteral("mnuHelp"));
     connect(Add(help, "mnuHelpContents", ResourceText(1032)), &QAction::triggered, this, [] {

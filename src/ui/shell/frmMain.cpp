@@ -13,6 +13,8 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QStyle>
 #include <QTextBrowser>
@@ -91,6 +93,18 @@ QMenu* TopMenu(QMenuBar* bar, QWidget* owner, const char* name, int captionId) {
     return menu;
 }
 
+// The shared tool bar's buttons with less room beside their captions than the style gives, so
+// that the drawing window's buttons, captions and all, fit a screen 1920 pixels wide.
+class CloseCaptionStyle : public QProxyStyle {
+  public:
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                           const QWidget* widget) const override {
+        QSize shown = QProxyStyle::sizeFromContents(type, option, size, widget);
+        if (type == CT_ToolButton) shown.setWidth(std::max(shown.width() - 3, size.width()));
+        return shown;
+    }
+};
+
 WindowCommandTarget* Commands(QWidget* window) {
     return dynamic_cast<WindowCommandTarget*>(window);
 }
@@ -138,6 +152,11 @@ SharedToolbar::SharedToolbar(QWidget* parent) : QToolBar(parent) {
         action->setObjectName(QString::fromLatin1(spec.key));
         buttons_.push_back(action);
     }
+    auto* captions = new CloseCaptionStyle;
+    captions->setParent(this);
+    for (QAction* action : buttons_)
+        if (QWidget* button = widgetForAction(action); button && !action->isSeparator())
+            button->setStyle(captions);
 }
 
 QAction* SharedToolbar::Button(int index) const {
@@ -368,7 +387,13 @@ void frmMain::CreateToolbars() {
     QuikBrowser = new QTextBrowser(Toolbar2);
     QuikBrowser->setObjectName(QStringLiteral("QuikBrowser"));
     QuikBrowser->setOpenLinks(false);
-    QuikBrowser->setFixedSize(3500 / kTwips, 5775 / kTwips);
+    // The browser fills the side bar up to the height the resize allows it. It is no fixed
+    // height: one taken from the frame's own inner height would hold the frame at least that
+    // high, a pixel taller than the screen where the side bar's margin below it is wider.
+    QuikBrowser->setFixedWidth(3500 / kTwips);
+    QuikBrowser->setMinimumHeight(0);
+    QuikBrowser->setMaximumHeight(5775 / kTwips);
+    QuikBrowser->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     Toolbar2->addWidget(QuikBrowser);
     addToolBar(Qt::RightToolBarArea, Toolbar2);
     Toolbar2->hide();
@@ -605,24 +630,35 @@ void frmMain::ShowMenusOf(QWidget* window) {
 }
 
 void frmMain::FillWindowMenu() {
-    const QList<QAction*> fixed = {mnuWindowCascade, mnuWindowTileHorizontal, mnuWindowTileVertical,
-                                   mnuWindowArrangeIcons};
-    for (QAction* action : mnuWindow->actions())
-        if (!fixed.contains(action)) {
-            mnuWindow->removeAction(action);
-            if (action->parent() == mnuWindow) action->deleteLater();
+    ListChildWindows(mnuWindow);
+}
+
+void frmMain::ListChildWindows(QMenu* menu) {
+    // Below the menu's own items: a separator and an item for each shown child window, the active
+    // one checked. The items of the last time go first.
+    static const char* const kListed = "childWindowItem";
+    for (QAction* action : menu->actions())
+        if (action->property(kListed).toBool()) {
+            menu->removeAction(action);
+            if (action->parent() == menu) action->deleteLater();
         }
-    const QList<QMdiSubWindow*> windows = mdiArea->subWindowList();
-    if (windows.isEmpty()) return;
-    mnuWindow->addSeparator();
+    QList<QMdiSubWindow*> shown;
+    for (QMdiSubWindow* sub : mdiArea->subWindowList())
+        if (!sub->isHidden()) shown.push_back(sub);
+    if (shown.isEmpty()) return;
+    menu->addSeparator()->setProperty(kListed, true);
     int n = 0;
-    for (QMdiSubWindow* sub : windows) {
-        if (sub->isHidden()) continue;
-        QAction* item =
-            mnuWindow->addAction(QStringLiteral("&%1 %2").arg(++n).arg(sub->windowTitle()));
+    for (QMdiSubWindow* sub : shown) {
+        QAction* item = menu->addAction(QStringLiteral("&%1 %2").arg(++n).arg(sub->windowTitle()));
+        item->setProperty(kListed, true);
         item->setCheckable(true);
         item->setChecked(sub == mdiArea->activeSubWindow());
-        connect(item, &QAction::triggered, this, [this, sub] { mdiArea->setActiveSubWindow(sub); });
+        connect(item, &QAction::triggered, this, [this, window = QPointer<QMdiSubWindow>(sub)] {
+            if (window.isNull()) return;
+            if (window->isMinimized()) window->showNormal();
+            mdiArea->setActiveSubWindow(window);
+            window->raise();
+        });
     }
 }
 
@@ -966,7 +1002,7 @@ void frmMain::MDIForm_Resize() {
         const int32_t inner = mdiArea->height() * kTwips;
         const int32_t top = QuikBrowser->y() * kTwips;
         if (auto height = QuickLinksBrowserHeight(inner, top))
-            QuikBrowser->setFixedHeight(*height / kTwips);
+            QuikBrowser->setMaximumHeight(*height / kTwips);
     } catch (const std::exception& error) {
         ReportEventError(error);
     }

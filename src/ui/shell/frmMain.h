@@ -168,6 +168,10 @@ class frmMain : public QMainWindow {
     // The tool-bar-captions setting the frame localises its tool bar with.
     void SetToolBarCaptions(int16_t on) { toolBarCaptions_ = on; }
 
+    // Lists the shown child windows at the end of a Window menu (the frame's or a child
+    // window's own), the active one checked; choosing one brings it forward.
+    void ListChildWindows(QMenu* menu);
+
     // The steps of closing the frame (closeEvent runs them in order).
     void MDIForm_QueryUnload();
     bool MDIForm_Unload();  // false: the program keeps running

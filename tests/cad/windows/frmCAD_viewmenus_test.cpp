@@ -556,7 +556,7 @@ TEST_F(CadWindowTest, WindowArrangementsAndTopMostActOnTheMainFrame) {
     EXPECT_FALSE(cad->Item("mnuWindowTopMost")->isChecked());
 }
 
-// Window > Top Most re-creates the main frame's window: twenty toggles in a row, each chosen in
+// Window > Top Most changes the main frame's window flags: twenty toggles in a row, each chosen in
 // its open menu, leave the frame shown in the state it had (maximised stays maximised, a normal
 // frame keeps its place) and the drawing window and the viewer whole; no show or resize
 // handler the re-shows run passes events, where a nested pass deletes what the show still uses.

@@ -50,7 +50,7 @@ TEST_F(FrameWindowTest, ToolBarFollowsTheActiveWindow) {
     EXPECT_EQ(cad->activations, 1);
     EXPECT_FALSE(frame->tbToolBar->isHidden());
     const auto drawing = VisibleButtons();
-    EXPECT_EQ(drawing.size(), 51u);
+    EXPECT_EQ(drawing.size(), 47u);
     EXPECT_EQ(std::count(drawing.begin(), drawing.end(), "Drawing"), 0);
     EXPECT_TRUE(frame->tbToolBar->Button("ViewPlan")->isChecked());
     EXPECT_FALSE(frame->tbToolBar->Button("Paste")->isEnabled());
@@ -65,7 +65,7 @@ TEST_F(FrameWindowTest, ToolBarFollowsTheActiveWindow) {
               (std::vector<std::string>{"New", "Separator12", "Cloud", "Drawing"}));
 
     frame->mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(cad->parentWidget()));
-    EXPECT_EQ(VisibleButtons().size(), 51u) << "back to the drawing window's set";
+    EXPECT_EQ(VisibleButtons().size(), 47u) << "back to the drawing window's set";
 }
 
 TEST_F(FrameWindowTest, ButtonsRunTheCommandsOfTheActiveWindow) {

@@ -1,5 +1,6 @@
 // The 3D view's commands as the user reaches them: View > Rendering (the three styles and
-// Rerender) and their tool bar buttons, usable exactly while the 3D view is shown.
+// Rerender), usable exactly while the 3D view is shown (the main tool bar has no buttons of
+// theirs).
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
@@ -12,7 +13,6 @@
 #include <QPushButton>
 #include <QSet>
 #include <QStandardPaths>
-#include <QToolButton>
 #include <QWheelEvent>
 #include <cmath>
 #include <string>
@@ -60,21 +60,6 @@ class View3DCommandsTest : public cadwindowtest::CadWindowTest {
         l.Height = l.Height2 = 48;
         l.ObjectColor = 0xC0C0C0;
     }
-    // A click of the left button on the middle of a tool bar button.
-    static void Click(QWidget* button) {
-        const QPointF at = QRectF(button->rect()).center();
-        QMouseEvent press(QEvent::MouseButtonPress, at, button->mapToGlobal(at), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(button, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, button->mapToGlobal(at), Qt::LeftButton,
-                            Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(button, &release);
-        QApplication::processEvents();
-    }
-    QToolButton* ToolButton(const char* key) const {
-        return qobject_cast<QToolButton*>(
-            frame->tbToolBar->widgetForAction(frame->tbToolBar->Button(QString(key))));
-    }
     // The submenu's item that carries the command.
     static QAction* InSubmenu(QMenu* menu, QAction* item) {
         for (QAction* a : menu->actions())
@@ -83,7 +68,7 @@ class View3DCommandsTest : public cadwindowtest::CadWindowTest {
     }
 };
 
-TEST_F(View3DCommandsTest, RenderingStylesAndRerenderWorkFromTheMenuAndTheToolBar) {
+TEST_F(View3DCommandsTest, RenderingStylesAndRerenderWorkFromTheMenu) {
     frmCAD* cad = ShowCad();
     ASSERT_NE(cad, nullptr);
     OneProp();
@@ -94,12 +79,9 @@ TEST_F(View3DCommandsTest, RenderingStylesAndRerenderWorkFromTheMenuAndTheToolBa
     const auto usable = [&](bool expected, const char* when) {
         EXPECT_EQ(rendering->menuAction()->isEnabled(), expected) << when;
         EXPECT_EQ(cad->Item("mnuViewReRender")->isEnabled(), expected) << when;
-        for (const char* key : keys) {
-            QToolButton* button = ToolButton(key);
-            ASSERT_NE(button, nullptr) << key;
-            EXPECT_TRUE(frame->tbToolBar->Button(QString(key))->isVisible()) << key << " " << when;
-            EXPECT_EQ(button->isEnabled(), expected) << key << " " << when;
-        }
+        for (const char* key : keys)
+            EXPECT_FALSE(frame->tbToolBar->Button(QString(key))->isVisible())
+                << key << " is on the tool bar " << when;
     };
     usable(false, "before the 3D view is shown");
 
@@ -108,77 +90,54 @@ TEST_F(View3DCommandsTest, RenderingStylesAndRerenderWorkFromTheMenuAndTheToolBa
     ASSERT_NE(cad->Linx3DView, nullptr);
     Scene3DView* view = cad->Linx3DView;
     usable(true, "with the 3D view shown");
-    EXPECT_TRUE(frame->tbToolBar->Button(QStringLiteral("RenderSlow"))->isChecked())
-        << "the tool bar shows the style the pane starts in";
 
     const auto pane = [&] {
         QApplication::processEvents();
         return view->grabFramebuffer();
     };
-    // Each style from the menu and from its button: the pane draws in it, one item is checked
-    // and one button pressed.
+    // Each style from the menu: the pane draws in it and one item is checked.
     const struct {
-        bool fromMenu;
         int style;
         const char* picture;
     } steps[] = {
-        {true, kWireFrame, "view3d_commands_menu_wire_frame"},
-        {true, kFastPreview, "view3d_commands_menu_fast_preview"},
-        {true, kPhotoQuality, "view3d_commands_menu_photo_quality"},
-        {false, kWireFrame, "view3d_commands_button_wire_frame"},
-        {false, kFastPreview, "view3d_commands_button_fast_preview"},
-        {false, kPhotoQuality, "view3d_commands_button_photo_quality"},
+        {kWireFrame, "view3d_commands_menu_wire_frame"},
+        {kFastPreview, "view3d_commands_menu_fast_preview"},
+        {kPhotoQuality, "view3d_commands_menu_photo_quality"},
     };
     pane();
     const int uploads = view->Uploads();
     ASSERT_GT(uploads, 0) << "the scene is on the card";
     QImage drawn[3];
     for (const auto& step : steps) {
-        const std::string what =
-            std::string(step.fromMenu ? "menu " : "button ") + keys[step.style];
-        if (step.fromMenu) {
-            QAction* item = InSubmenu(rendering, cad->Item("mnuViewRenderingStyle", step.style));
-            ASSERT_NE(item, nullptr) << what;
-            ASSERT_TRUE(item->isEnabled()) << what;
-            item->trigger();
-        } else {
-            Click(ToolButton(keys[step.style]));
-        }
+        const std::string what = keys[step.style];
+        QAction* item = InSubmenu(rendering, cad->Item("mnuViewRenderingStyle", step.style));
+        ASSERT_NE(item, nullptr) << what;
+        ASSERT_TRUE(item->isEnabled()) << what;
+        item->trigger();
         EXPECT_EQ(view->RenderStyle(), step.style) << what;
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 3; ++i)
             EXPECT_EQ(cad->Item("mnuViewRenderingStyle", i)->isChecked(), i == step.style) << what;
-            EXPECT_EQ(frame->tbToolBar->Button(QString(keys[i]))->isChecked(), i == step.style)
-                << what;
-        }
-        const QImage picture = pane();
-        SaveTestImage(picture, step.picture);
-        if (step.fromMenu)
-            drawn[step.style] = picture;
-        else
-            EXPECT_EQ(picture, drawn[step.style]) << "the button draws as the menu item, " << what;
+        drawn[step.style] = pane();
+        SaveTestImage(drawn[step.style], step.picture);
     }
     EXPECT_NE(drawn[kWireFrame], drawn[kFastPreview]);
     EXPECT_NE(drawn[kFastPreview], drawn[kPhotoQuality]);
     EXPECT_EQ(view->Uploads(), uploads) << "a style draws the nodes it has";
 
-    // Rerender, from the menu and from its button, builds the scene again without a message.
-    for (bool fromMenu : {true, false}) {
-        scene3d::Node* before = View3D().scene.FindNode("LI1");
-        ASSERT_NE(before, nullptr);
-        const uint64_t id = before->id;
+    // Rerender builds the scene again without a message.
+    scene3d::Node* before = View3D().scene.FindNode("LI1");
+    ASSERT_NE(before, nullptr);
+    const uint64_t id = before->id;
+    {
         ScriptedUi ui;
-        if (fromMenu) {
-            QAction* item = InSubmenu(rendering, cad->Item("mnuViewReRender"));
-            ASSERT_NE(item, nullptr);
-            item->trigger();
-        } else {
-            Click(ToolButton("ReRender"));
-        }
+        QAction* item = InSubmenu(rendering, cad->Item("mnuViewReRender"));
+        ASSERT_NE(item, nullptr);
+        item->trigger();
         EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
-        scene3d::Node* after = View3D().scene.FindNode("LI1");
-        ASSERT_NE(after, nullptr);
-        EXPECT_NE(after->id, id) << (fromMenu ? "menu" : "button");
     }
+    scene3d::Node* after = View3D().scene.FindNode("LI1");
+    ASSERT_NE(after, nullptr);
+    EXPECT_NE(after->id, id);
 
     cad->Item("mnuViewDisplayView", 3)->trigger();  // the 3D view off again
     usable(false, "after the 3D view is taken off");
