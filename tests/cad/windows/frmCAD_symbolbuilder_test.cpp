@@ -9,12 +9,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTreeWidget>
 #include <algorithm>
 #include <functional>
 
 #include "cad/engine/symboleditor.h"
 #include "cad/picking/pickstate.h"
 #include "cad/windows/symbol_library_fixture.h"
+#include "libraries/inventorytree.h"
 #include "libraries/windows/builder_testing.h"
 #include "model/plot_tables.h"
 #include "model/symbols_definition.h"
@@ -278,6 +280,69 @@ TEST_F(SymbolBuilderCommandsTest, QuickSymbolBuildsFromTheSelectionAndOffersAFix
     EXPECT_EQ(LoadedGraphicBuilder(), nullptr);
     EXPECT_EQ(FileNames(), (std::vector<std::string>{"Default", "Alpha", "Beta"}))
         << "the library file is not touched";
+}
+
+// Library > Quick Symbol, left with the builder's Close: No closes it, Yes saves the symbol (as
+// Save does) and closes it, Cancel keeps it open; each time the side panel's inventory lists
+// what it listed before (the fixture types) though the window's draw tool is the cable tool.
+TEST_F(SymbolBuilderCommandsTest, QuickSymbolsCloseAnswersItsQuestionAndTheInventoryStays) {
+    frmCAD* cad = OpenWithLibrary();
+    for (int i = 0; i < 3; ++i) AddLine(1, 7, -3.0f * i, 0, 3.0f * i, 6);
+    SelectedGroup = 7;
+    const auto listed = [cad] {
+        std::vector<std::string> texts;
+        for (int i = 0; i < cad->InvTree->topLevelItemCount(); ++i)
+            texts.push_back(cad->InvTree->topLevelItem(i)->text(0).toStdString());
+        return texts;
+    };
+    const std::vector<std::string> before = listed();
+    ASSERT_EQ(InventoryTreeMode, kDrawInstrument);
+    ASSERT_FALSE(before.empty());
+    std::string offered;
+    frmCAD::NewFixtureFromSymbol = [&](const std::string& name) { offered = name; };
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbNo);      // layers
+        ui.AnswerMessageBox(vbCancel);  // save before exiting: neither, the window stays
+        ui.AnswerMessageBox(vbNo);      // then: no, it closes
+        bool stayed = false;
+        WhenBuilderShows([&](frmGraphicBuilder& b) {
+            b.cmdButton[1]->click();
+            stayed = b.isVisible();
+            b.cmdButton[1]->click();
+        });
+        cad->Item("mnuLibraryGraphicBuilder")->trigger();
+        QApplication::processEvents();
+        EXPECT_TRUE(stayed) << "Cancel keeps the builder open";
+        EXPECT_EQ(Texts(ui).at(1), "Do you want to save your changes before Exiting?");
+        EXPECT_EQ(ui.Prompts().at(1).buttons & 7, vbYesNoCancel);
+    }
+    EXPECT_EQ(LoadedGraphicBuilder(), nullptr);
+    EXPECT_EQ(SymbolLibrary.UBound(), 2) << "No saves nothing";
+    EXPECT_EQ(InventoryTreeMode, kDrawInstrument);
+    EXPECT_EQ(listed(), before) << "the inventory lists the fixture types still";
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbNo);   // layers
+        ui.AnswerMessageBox(vbYes);  // save before exiting: yes
+        ui.AnswerMessageBox(vbNo);   // into the design only
+        ui.AnswerMessageBox(vbNo);   // not into the symbol editor
+        ui.AnswerMessageBox(vbNo);   // no fixture type
+        WhenBuilderShows([&](frmGraphicBuilder& b) {
+            b.txtName->setText("Zigzag");
+            b.cmdButton[1]->click();
+        });
+        cad->Item("mnuLibraryGraphicBuilder")->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(Texts(ui).back(), kAddFixture) << ui.PromptLog();
+    }
+    frmCAD::NewFixtureFromSymbol = nullptr;
+    EXPECT_EQ(LoadedGraphicBuilder(), nullptr) << "Yes saved and closed the builder";
+    ASSERT_EQ(SymbolLibrary.UBound(), 3);
+    EXPECT_EQ(SymbolLibrary(3).Name, "Zigzag");
+    EXPECT_EQ(CurrentDrawing, 1) << "the symbol editor did not open";
+    EXPECT_EQ(InventoryTreeMode, kDrawInstrument);
+    EXPECT_EQ(listed(), before);
 }
 
 TEST_F(SymbolBuilderCommandsTest, ClosingTheDrawingWindowUnloadsAHiddenBuilder) {

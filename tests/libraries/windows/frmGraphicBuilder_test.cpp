@@ -390,7 +390,7 @@ TEST_F(GraphicBuilderTest, ANameClashKeepsTheWindowOpenAndCloseCanStay) {
         EXPECT_EQ(ui.Prompts()[2].text, "Rename this Symbol to a unique name.");
         EXPECT_TRUE(b.isVisible()) << "the window stays open";
         EXPECT_EQ(SymbolLibrary.UBound(), 2);
-        ui.AnswerMessageBox(vbYes);  // save changes first: stay
+        ui.AnswerMessageBox(vbCancel);  // neither save nor close: stay
         b.cmdButton[1]->click();
         EXPECT_EQ(ui.Prompts().back().text, "Do you want to save your changes before Exiting?");
         EXPECT_EQ(ui.Prompts().back().title, kTitle.toStdString());
