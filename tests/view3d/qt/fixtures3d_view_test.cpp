@@ -3,9 +3,15 @@
 // Rerender, a click on a unit opening its window, and a cue of the cue editor shown in 3D.
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -20,12 +26,14 @@
 #include "model/preferences_display.h"
 #include "model/preferences_project.h"
 #include "model/sheets_layers.h"
+#include "platform/print/printdevice.h"
 #include "testing/modal_dialogs.h"
 #include "testing/scripted_ui.h"
 #include "testing/test_images.h"
 #include "ui/attributes/InstrumentAttr.h"
 #include "ui/cad/frmCAD.h"
 #include "ui/cues/frmCueEditor.h"
+#include "ui/qt/print_qt.h"
 #include "ui/qt/scene3d_view.h"
 #include "ui/shell/frmMain.h"
 #include "view3d/fixtures3d.h"
@@ -391,6 +399,118 @@ TEST_F(Fixtures3DWindowTest, ACueOfTheCueEditorIsShownInThe3DView) {
     const QImage out = Pane(cad);
     SaveTestImage(out, "cue_in_3d_view_black_out");
     EXPECT_LT(ColouredPixels(out), ColouredPixels(shown) / 2);
+}
+
+// Pixels that are pure white.
+int WhitePixels(const QImage& image) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) n += (image.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF;
+    return n;
+}
+
+// The picture at half its width and height, each pixel the mean of the four it stands for.
+QImage Halved(const QImage& picture) {
+    QImage out(picture.width() / 2, picture.height() / 2, QImage::Format_RGB32);
+    for (int y = 0; y < out.height(); ++y)
+        for (int x = 0; x < out.width(); ++x) {
+            int r = 0, g = 0, b = 0;
+            for (const QPoint d : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)}) {
+                const QRgb p = picture.pixel(2 * x + d.x(), 2 * y + d.y());
+                r += qRed(p), g += qGreen(p), b += qBlue(p);
+            }
+            out.setPixel(x, y, qRgb(r / 4, g / 4, b / 4));
+        }
+    return out;
+}
+
+// Pixels of two pictures of one size whose colours lie more than 48 apart in a channel.
+int PixelsUnlike(const QImage& a, const QImage& b) {
+    int n = 0;
+    for (int y = 0; y < std::min(a.height(), b.height()); ++y)
+        for (int x = 0; x < std::min(a.width(), b.width()); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            n += std::abs(qRed(p) - qRed(q)) > 48 || std::abs(qGreen(p) - qGreen(q)) > 48 ||
+                 std::abs(qBlue(p) - qBlue(q)) > 48;
+        }
+    return n;
+}
+
+// File > Print > View with the 3D view shown alone on the theatre's lit units: the picture kept
+// beside the design (named after the design's path cut at its first dot) and the printed page
+// show the set and the beams as the pane does, at twice its size, nothing burnt out to white.
+TEST_F(Fixtures3DWindowTest, PrintingThe3DViewShowsTheBeamsAsThePaneDoes) {
+    frmCAD* cad = OpenTheatre();
+    ASSERT_NE(cad, nullptr);
+    cad->Item("mnuViewAllOn")->trigger();           // View > All Instruments On
+    cad->Item("mnuViewDisplayView", 3)->trigger();  // View > 3D View
+    cad->Item("mnuViewDisplayView", 0)->trigger();  // the plan off: the 3D pane fills the window
+    ASSERT_NE(cad->Linx3DView, nullptr);
+    FrameFixtures(1.8f);
+    const QImage shown = Pane(cad);
+    SaveTestImage(shown, "view3d_print_beams_pane");
+    ASSERT_GE(shown.width(), 400) << "a pane of a real size";
+    ASSERT_GE(shown.height(), 250);
+    const int area = shown.width() * shown.height();
+    ASSERT_GT(ColouredPixels(shown), area / 20) << "the beams are lit";
+    ASSERT_LT(WhitePixels(shown), area / 1000);
+
+    QtPrintDevice printer;
+    PrintDevice* previous = SetPrintDevice(&printer);
+    const QString pdf = QString::fromStdString((folder / "view3d beams.pdf").string());
+    int dialogs = 0;
+    printer.SetDialogHandler([pdf, &dialogs](QPrinter& p, int16_t) {
+        ++dialogs;
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(pdf);
+        p.setPageSize(QPageSize(QSizeF(30, 24), QPageSize::Inch, QString(), QPageSize::ExactMatch));
+        p.setPageMargins(QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
+        return true;
+    });
+    const std::string design = CurrentFileName;
+    const std::string bitmap = design.substr(0, design.find('.')) + ".bmp";
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        cad->Item("mnuFilePrintView")->trigger();  // File > Print > View
+        QApplication::processEvents();
+        ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
+        EXPECT_EQ(ui.Prompts()[0].text,
+                  "View sent to the printer and saved to file with name " + bitmap);
+    }
+    SetPrintDevice(previous);
+    EXPECT_EQ(dialogs, 1);
+    const QImage kept(QString::fromStdString(bitmap));
+    ASSERT_FALSE(kept.isNull()) << bitmap;
+    SaveTestImage(kept, "view3d_print_beams_picture");
+    ASSERT_EQ(kept.size(), shown.size() * 2);
+    EXPECT_LT(WhitePixels(kept), 4 * area / 1000) << "beams burnt out to white";
+    const QImage half = Halved(kept);
+    SaveTestImage(half, "view3d_print_beams_picture_halved");
+    EXPECT_LT(PixelsUnlike(half, shown), area / 50) << "the picture is not what the pane shows";
+    EXPECT_NEAR(ColouredPixels(half), ColouredPixels(shown), area / 100.0);
+
+    // The page: the picture half an inch in from the margin, at the pane's size on the screen.
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+        GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+    const int dpi = cad->Linx3D->logicalDpiX();
+    ASSERT_GT(dpi, 0);
+    const QString prefix = QString::fromStdString((folder / "view3d beams").string());
+    ASSERT_EQ(QProcess::execute(QStringLiteral("pdftoppm"),
+                                {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
+                                 QStringLiteral("-singlefile"), pdf, prefix}),
+              0);
+    const QImage page(prefix + ".png");
+    ASSERT_FALSE(page.isNull());
+    const int offset = dpi * 3 / 4;
+    ASSERT_GE(page.width(), offset + shown.width());
+    ASSERT_GE(page.height(), offset + shown.height());
+    const QImage printed = page.copy(offset, offset, shown.width(), shown.height())
+                               .convertToFormat(QImage::Format_RGB32);
+    SaveTestImage(printed, "view3d_print_beams_page");
+    EXPECT_LT(WhitePixels(printed), 4 * area / 1000) << "beams burnt out to white on the page";
+    EXPECT_LT(PixelsUnlike(printed, shown), area / 50) << "the page is not what the pane shows";
 }
 
 }  // namespace
