@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 
 #include "cad/engine/symboleditor.h"
 #include "cad/picking/pickstate.h"
@@ -41,6 +42,17 @@ class SymbolBuilderCommandsTest : public SymbolLibraryWindowTest {
         line.EndX = 6;
         WriteLibraryFile();
         return cad;
+    }
+
+    // Library > Quick Symbol, its prompts answered in turn and `act` run on the builder once it
+    // shows.
+    static void QuickSymbol(frmCAD* cad, ScriptedUi& ui,
+                            std::initializer_list<VbMsgBoxResult> answers,
+                            std::function<void(frmGraphicBuilder&)> act) {
+        for (const VbMsgBoxResult answer : answers) ui.AnswerMessageBox(answer);
+        WhenBuilderShows(std::move(act));
+        cad->Item("mnuLibraryGraphicBuilder")->trigger();
+        QApplication::processEvents();
     }
 
     static std::vector<std::string> Texts(const ScriptedUi& ui) {
@@ -240,15 +252,12 @@ TEST_F(SymbolBuilderCommandsTest, QuickSymbolBuildsFromTheSelectionAndOffersAFix
     EXPECT_EQ(LoadedGraphicBuilder(), nullptr);
     {
         ScriptedUi ui;  // closed without a symbol: nothing more is asked
-        ui.AnswerMessageBox(vbYes);
-        ui.AnswerMessageBox(vbNo);  // layers
-        ui.AnswerMessageBox(vbNo);  // save before exiting: no
-        WhenBuilderShows([&](frmGraphicBuilder& b) {
+        // Go on; layers kept; save before exiting: no.
+        QuickSymbol(cad, ui, {vbYes, vbNo, vbNo}, [&](frmGraphicBuilder& b) {
             EXPECT_EQ(b.numLinesLabel->text(), "3");
             EXPECT_FALSE(b.cmdButton[2]->isEnabled());
             b.cmdButton[1]->click();
         });
-        cad->Item("mnuLibraryGraphicBuilder")->trigger();
         EXPECT_EQ(ui.Prompts().size(), 3u) << ui.PromptLog();
     }
     EXPECT_EQ(SymbolLibrary.UBound(), 2);
@@ -256,18 +265,13 @@ TEST_F(SymbolBuilderCommandsTest, QuickSymbolBuildsFromTheSelectionAndOffersAFix
     frmCAD::NewFixtureFromSymbol = [&](const std::string& name) { offered = name; };
     {
         ScriptedUi ui;  // saved, then into the symbol editor, then the fixture offer
-        ui.AnswerMessageBox(vbYes);
-        ui.AnswerMessageBox(vbYes);  // layers become parts
-        ui.AnswerMessageBox(vbNo);   // design only
-        ui.AnswerMessageBox(vbOK);   // saved with the drawing file
-        ui.AnswerMessageBox(vbYes);  // edit it in the symbol editor
-        ui.AnswerMessageBox(vbOK);   // the editor will now open
-        ui.AnswerMessageBox(vbYes);  // a fixture type
-        WhenBuilderShows([&](frmGraphicBuilder& b) {
-            b.txtName->setText("Zigzag");
-            b.cmdButton[0]->click();
-        });
-        cad->Item("mnuLibraryGraphicBuilder")->trigger();
+        // Go on; layers become parts; design only; saved with the drawing file; edit it in the
+        // symbol editor; the editor will now open; a fixture type.
+        QuickSymbol(cad, ui, {vbYes, vbYes, vbNo, vbOK, vbYes, vbOK, vbYes},
+                    [&](frmGraphicBuilder& b) {
+                        b.txtName->setText("Zigzag");
+                        b.cmdButton[0]->click();
+                    });
         EXPECT_EQ(Texts(ui).back(), kAddFixture);
     }
     frmCAD::NewFixtureFromSymbol = nullptr;
@@ -298,21 +302,15 @@ TEST_F(SymbolBuilderCommandsTest, QuickSymbolsCloseAnswersItsQuestionAndTheInven
     const std::vector<std::string> before = listed();
     ASSERT_EQ(InventoryTreeMode, kDrawInstrument);
     ASSERT_FALSE(before.empty());
-    std::string offered;
-    frmCAD::NewFixtureFromSymbol = [&](const std::string& name) { offered = name; };
     {
         ScriptedUi ui;
-        ui.AnswerMessageBox(vbNo);      // layers
-        ui.AnswerMessageBox(vbCancel);  // save before exiting: neither, the window stays
-        ui.AnswerMessageBox(vbNo);      // then: no, it closes
         bool stayed = false;
-        WhenBuilderShows([&](frmGraphicBuilder& b) {
+        // Layers kept; save before exiting: neither, the window stays; then no, it closes.
+        QuickSymbol(cad, ui, {vbNo, vbCancel, vbNo}, [&](frmGraphicBuilder& b) {
             b.cmdButton[1]->click();
             stayed = b.isVisible();
             b.cmdButton[1]->click();
         });
-        cad->Item("mnuLibraryGraphicBuilder")->trigger();
-        QApplication::processEvents();
         EXPECT_TRUE(stayed) << "Cancel keeps the builder open";
         EXPECT_EQ(Texts(ui).at(1), "Do you want to save your changes before Exiting?");
         EXPECT_EQ(ui.Prompts().at(1).buttons & 7, vbYesNoCancel);
@@ -323,20 +321,14 @@ TEST_F(SymbolBuilderCommandsTest, QuickSymbolsCloseAnswersItsQuestionAndTheInven
     EXPECT_EQ(listed(), before) << "the inventory lists the fixture types still";
     {
         ScriptedUi ui;
-        ui.AnswerMessageBox(vbNo);   // layers
-        ui.AnswerMessageBox(vbYes);  // save before exiting: yes
-        ui.AnswerMessageBox(vbNo);   // into the design only
-        ui.AnswerMessageBox(vbNo);   // not into the symbol editor
-        ui.AnswerMessageBox(vbNo);   // no fixture type
-        WhenBuilderShows([&](frmGraphicBuilder& b) {
+        // Layers kept; save before exiting: yes; into the design only; not into the symbol
+        // editor; no fixture type.
+        QuickSymbol(cad, ui, {vbNo, vbYes, vbNo, vbNo, vbNo}, [&](frmGraphicBuilder& b) {
             b.txtName->setText("Zigzag");
             b.cmdButton[1]->click();
         });
-        cad->Item("mnuLibraryGraphicBuilder")->trigger();
-        QApplication::processEvents();
         EXPECT_EQ(Texts(ui).back(), kAddFixture) << ui.PromptLog();
     }
-    frmCAD::NewFixtureFromSymbol = nullptr;
     EXPECT_EQ(LoadedGraphicBuilder(), nullptr) << "Yes saved and closed the builder";
     ASSERT_EQ(SymbolLibrary.UBound(), 3);
     EXPECT_EQ(SymbolLibrary(3).Name, "Zigzag");

@@ -6,9 +6,6 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QMouseEvent>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -26,20 +23,19 @@
 #include "model/preferences_display.h"
 #include "model/preferences_project.h"
 #include "model/sheets_layers.h"
-#include "platform/print/printdevice.h"
 #include "testing/modal_dialogs.h"
 #include "testing/scripted_ui.h"
 #include "testing/test_images.h"
 #include "ui/attributes/InstrumentAttr.h"
 #include "ui/cad/frmCAD.h"
 #include "ui/cues/frmCueEditor.h"
-#include "ui/qt/print_qt.h"
 #include "ui/qt/scene3d_view.h"
 #include "ui/shell/frmMain.h"
 #include "view3d/fixtures3d.h"
 #include "view3d/scenebuild.h"
 #include "view3d/view3dstate.h"
 #include "view3d_display.h"
+#include "view3d_printing.h"
 
 namespace {
 
@@ -124,6 +120,16 @@ class Fixtures3DWindowTest : public cadwindowtest::CadWindowTest {
         BackGrndColor3D = 0x282420;
         return cad;
     }
+    // The theatre with every unit on, its 3D view shown alone (the pane fills the window); null
+    // when the window or its pane is missing.
+    frmCAD* OpenTheatreLitIn3D() {
+        frmCAD* cad = OpenTheatre();
+        if (!cad) return nullptr;
+        cad->Item("mnuViewAllOn")->trigger();           // View > All Instruments On
+        cad->Item("mnuViewDisplayView", 3)->trigger();  // View > 3D View
+        cad->Item("mnuViewDisplayView", 0)->trigger();  // the plan off
+        return cad->Linx3DView ? cad : nullptr;
+    }
     static QImage Pane(frmCAD* cad) {
         QApplication::processEvents();
         return cad->Linx3DView->grabFramebuffer();
@@ -138,12 +144,8 @@ class Fixtures3DWindowTest : public cadwindowtest::CadWindowTest {
 };
 
 TEST_F(Fixtures3DWindowTest, TheTheatresUnitsAreAimedWithColouredBeamsInEveryRenderingStyle) {
-    frmCAD* cad = OpenTheatre();
+    frmCAD* cad = OpenTheatreLitIn3D();
     ASSERT_NE(cad, nullptr);
-    cad->Item("mnuViewAllOn")->trigger();           // View > All Instruments On
-    cad->Item("mnuViewDisplayView", 3)->trigger();  // View > 3D View
-    cad->Item("mnuViewDisplayView", 0)->trigger();  // the plan off: the 3D pane fills the window
-    ASSERT_NE(cad->Linx3DView, nullptr);
     int lit = 0, units = 0;
     for (int32_t i = 1; i <= Instruments.UBound(); ++i) {
         const Instrument& u = Instruments(i);
@@ -440,12 +442,8 @@ int PixelsUnlike(const QImage& a, const QImage& b) {
 // beside the design (named after the design's path cut at its first dot) and the printed page
 // show the set and the beams as the pane does, at twice its size, nothing burnt out to white.
 TEST_F(Fixtures3DWindowTest, PrintingThe3DViewShowsTheBeamsAsThePaneDoes) {
-    frmCAD* cad = OpenTheatre();
+    frmCAD* cad = OpenTheatreLitIn3D();
     ASSERT_NE(cad, nullptr);
-    cad->Item("mnuViewAllOn")->trigger();           // View > All Instruments On
-    cad->Item("mnuViewDisplayView", 3)->trigger();  // View > 3D View
-    cad->Item("mnuViewDisplayView", 0)->trigger();  // the plan off: the 3D pane fills the window
-    ASSERT_NE(cad->Linx3DView, nullptr);
     FrameFixtures(1.8f);
     const QImage shown = Pane(cad);
     SaveTestImage(shown, "view3d_print_beams_pane");
@@ -455,31 +453,10 @@ TEST_F(Fixtures3DWindowTest, PrintingThe3DViewShowsTheBeamsAsThePaneDoes) {
     ASSERT_GT(ColouredPixels(shown), area / 20) << "the beams are lit";
     ASSERT_LT(WhitePixels(shown), area / 1000);
 
-    QtPrintDevice printer;
-    PrintDevice* previous = SetPrintDevice(&printer);
     const QString pdf = QString::fromStdString((folder / "view3d beams.pdf").string());
-    int dialogs = 0;
-    printer.SetDialogHandler([pdf, &dialogs](QPrinter& p, int16_t) {
-        ++dialogs;
-        p.setOutputFormat(QPrinter::PdfFormat);
-        p.setOutputFileName(pdf);
-        p.setPageSize(QPageSize(QSizeF(30, 24), QPageSize::Inch, QString(), QPageSize::ExactMatch));
-        p.setPageMargins(QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
-        return true;
-    });
     const std::string design = CurrentFileName;
     const std::string bitmap = design.substr(0, design.find('.')) + ".bmp";
-    {
-        ScriptedUi ui;
-        ui.AnswerMessageBox(vbOK);
-        cad->Item("mnuFilePrintView")->trigger();  // File > Print > View
-        QApplication::processEvents();
-        ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
-        EXPECT_EQ(ui.Prompts()[0].text,
-                  "View sent to the printer and saved to file with name " + bitmap);
-    }
-    SetPrintDevice(previous);
-    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(view3dtest::PrintViewToPdf(*cad, pdf, bitmap), 1);
     const QImage kept(QString::fromStdString(bitmap));
     ASSERT_FALSE(kept.isNull()) << bitmap;
     SaveTestImage(kept, "view3d_print_beams_picture");
