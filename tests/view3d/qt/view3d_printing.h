@@ -39,9 +39,10 @@ inline int PrintViewToPdf(frmCAD& cad, const QString& pdf, const std::string& bi
         cad.Item("mnuFilePrintView")->trigger();  // File > Print > View
         QApplication::processEvents();
         EXPECT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
-        if (!ui.Prompts().empty())
+        if (!ui.Prompts().empty()) {
             EXPECT_EQ(ui.Prompts()[0].text,
                       "View sent to the printer and saved to file with name " + bitmap);
+        }
     }
     SetPrintDevice(previous);
     return dialogs;
