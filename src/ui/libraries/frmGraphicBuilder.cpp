@@ -552,14 +552,11 @@ void frmGraphicBuilder::Save() {
 }
 
 void frmGraphicBuilder::Close() {
-    // Yes saves as Save does (the window stays when the save is refused), No closes without
-    // saving, Cancel keeps the window open.
-    if (SymbolEditorChanged == -1) {
-        const VbMsgBoxResult answer =
-            MsgBox(GetResourceText(4613), vbYesNoCancel, GetResourceText(3396));
-        if (answer == vbCancel) return;
-        if (answer == vbYes) return Save();
-    }
+    // Yes saves as Save does (the window stays open when the save is refused), No closes
+    // without saving.
+    if (SymbolEditorChanged == -1 &&
+        MsgBox(GetResourceText(4613), vbYesNo, GetResourceText(3396)) == vbYes)
+        return Save();
     // The library is left as it is: a symbol deleted before the window opened stays deleted.
     unsetCursor();
     Unload();

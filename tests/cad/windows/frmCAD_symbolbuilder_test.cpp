@@ -287,8 +287,8 @@ TEST_F(SymbolBuilderCommandsTest, QuickSymbolBuildsFromTheSelectionAndOffersAFix
 }
 
 // Library > Quick Symbol, left with the builder's Close: No closes it, Yes saves the symbol (as
-// Save does) and closes it, Cancel keeps it open; each time the side panel's inventory lists
-// what it listed before (the fixture types) though the window's draw tool is the cable tool.
+// Save does) and closes it; each time the side panel's inventory lists what it listed before
+// (the fixture types) though the window's draw tool is the cable tool.
 TEST_F(SymbolBuilderCommandsTest, QuickSymbolsCloseAnswersItsQuestionAndTheInventoryStays) {
     frmCAD* cad = OpenWithLibrary();
     for (int i = 0; i < 3; ++i) AddLine(1, 7, -3.0f * i, 0, 3.0f * i, 6);
@@ -304,16 +304,9 @@ TEST_F(SymbolBuilderCommandsTest, QuickSymbolsCloseAnswersItsQuestionAndTheInven
     ASSERT_FALSE(before.empty());
     {
         ScriptedUi ui;
-        bool stayed = false;
-        // Layers kept; save before exiting: neither, the window stays; then no, it closes.
-        QuickSymbol(cad, ui, {vbNo, vbCancel, vbNo}, [&](frmGraphicBuilder& b) {
-            b.cmdButton[1]->click();
-            stayed = b.isVisible();
-            b.cmdButton[1]->click();
-        });
-        EXPECT_TRUE(stayed) << "Cancel keeps the builder open";
+        // Layers kept; save before exiting: no.
+        QuickSymbol(cad, ui, {vbNo, vbNo}, [&](frmGraphicBuilder& b) { b.cmdButton[1]->click(); });
         EXPECT_EQ(Texts(ui).at(1), "Do you want to save your changes before Exiting?");
-        EXPECT_EQ(ui.Prompts().at(1).buttons & 7, vbYesNoCancel);
     }
     EXPECT_EQ(LoadedGraphicBuilder(), nullptr);
     EXPECT_EQ(SymbolLibrary.UBound(), 2) << "No saves nothing";
