@@ -284,8 +284,10 @@ const FieldKey<Q> kFontKeys[] = {
     Int16Key<&area_state::projectPreferences.MAXPACKS>("MAXPACKS"),
     TextKey<&area_state::projectPreferences.CIRCUITTYPE>("CIRCUITTYPE"),
     Int16Key<&area_state::projectPreferences.CIRCUITMAX>("CIRCUITMAX"),
-    Int16KeyOr<&area_state::projectPreferences.CIRCUITMAXLOAD, 2000>("CIRCUITMAXLOAD"),
-    Int16KeyOr<&area_state::projectPreferences.DIMMERMAXLOAD, 2400>("DIMMERMAXLOAD"),
+    Int16KeyOr<&area_state::projectPreferences.CIRCUITMAXLOAD, kCircuitMaxLoadOfAFile>(
+        "CIRCUITMAXLOAD"),
+    Int16KeyOr<&area_state::projectPreferences.DIMMERMAXLOAD, kDimmerMaxLoadOfAFile>(
+        "DIMMERMAXLOAD"),
     TextKey<&area_state::projectPreferences.FONTTEXT>("FONTTEXT"),
     SizeKeyOr<&area_state::projectPreferences.FONTTEXTSIZE, 10>("FONTTEXTSIZE"),
     Int16Key<&area_state::projectPreferences.TEXTBOLD>("TEXTBOLD"),

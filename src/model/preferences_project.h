@@ -53,6 +53,9 @@ extern std::string& CIRCUITTYPE;
 extern int16_t& CIRCUITMAX;
 extern int16_t& CIRCUITMAXLOAD;
 extern int16_t& DIMMERMAXLOAD;
+// The capacities in watts a design file without CIRCUITMAXLOAD or DIMMERMAXLOAD reads as.
+inline constexpr int16_t kCircuitMaxLoadOfAFile = 2000;
+inline constexpr int16_t kDimmerMaxLoadOfAFile = 2400;
 // Fonts; sizes are points, stored as whole numbers.
 extern std::string& FONTTEXT;
 extern float& FONTTEXTSIZE;

@@ -331,7 +331,8 @@ std::string GeometryNumberRefusal(const std::string& field, double inches, bool 
         return " must lie within " + vb::CStr(kDrawingRangeFeet) + " feet of the drawing's origin";
     };
     if (std::isnan(inches)) return field + " is not a number. It" + reach() + ".";
-    if (std::isinf(inches)) return field + " is infinite. It" + reach() + ".";
+    // A number too large even for a double (-1e308 feet given in inches among them).
+    if (std::isinf(inches)) return field + " is too large. It" + reach() + ".";
     if (!InDrawingRange(inches))
         return field + " (" + vb::CStr(inches / 12.0) + " feet) is beyond the drawing: it" +
                reach() + ".";

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "base/vbstrings.h"
 #include "model/programvalues.h"
 #include "model/userfolders.h"
 #include "online/webservice.h"
@@ -30,10 +31,15 @@ void OpenGuidePage(const std::string& path) {
                vbOKOnly | vbExclamation);
         return;
     }
-    if (!ShellOpenFile(path))
-        MsgBox("No program on this computer could show the guide page " + path +
-                   ". Open it in a web browser yourself.",
-               vbOKOnly | vbExclamation);
+    if (ShellOpenFile(path)) return;
+    // What is missing is the program that shows the page: a web browser for the guide's pages,
+    // a PDF viewer for the printed guide.
+    const bool pdf = vb::LCase(std::filesystem::path(path).extension().string()) == ".pdf";
+    MsgBox(std::string(pdf ? "No program that shows PDF files" : "No web browser") +
+               " could be started to show the guide: install one and choose the command again, "
+               "or open the guide's file in one yourself. The file is " +
+               path + ".",
+           vbOKOnly | vbExclamation);
 }
 
 }  // namespace

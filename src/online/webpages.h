@@ -16,6 +16,7 @@ void OpenStartHereGuide();
 
 // flag 0: opens the guide's contents (BrowserDirectory/HTML/basic_index.html,
 // in viewer mode BrowserDirectory/viewer_index.html), ignoring page; else
-// BrowserDirectory/HTML/page. A missing page, or one no program can show, is
-// reported with its path.
+// BrowserDirectory/HTML/page. A missing page is reported with its path; so is one that no
+// web browser (for the printed PDF guide, no PDF viewer) could be started to show, naming
+// what is missing.
 void OpenLocalHelp(int16_t flag, const std::string& page);

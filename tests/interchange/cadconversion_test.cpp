@@ -467,7 +467,7 @@ TEST_F(CadConversionTest, EntitiesOutsideTheDrawingAddNothing) {
     const Case cases[] = {
         {{1e38f, 20, 0}, 5, "The line (entity 2) on layer \"FAR\" ("},
         {{nan, 20, 0}, 5, "The line (entity 2) on layer \"FAR\" is not a number."},
-        {{30, -inf, 0}, 5, "The line (entity 2) on layer \"FAR\" is infinite."},
+        {{30, -inf, 0}, 5, "The line (entity 2) on layer \"FAR\" is too large."},
         {{30, 20, 0}, 3e38f, "The circle (entity 3) on layer \"0\"'s radius ("},
         {{30, 20, 0}, 5, ""},
     };
@@ -638,7 +638,7 @@ TEST_F(CadConversionTest, HeightsAndSizesTheDesignCannotHoldAddNothing) {
     } cases[] = {
         {"a line 1e308 below the floor",
          "  0\nLINE\n  8\n0\n 10\n0\n 20\n0\n 30\n-1e308\n 11\n10\n 21\n10\n",
-         "The line (entity 2) on layer \"0\"'s height is infinite."},
+         "The line (entity 2) on layer \"0\"'s height is too large."},
         {"a line ending 1e15 up",
          "  0\nLINE\n  8\n0\n 10\n0\n 20\n0\n 11\n10\n 21\n10\n 31\n1e15\n",
          "The line (entity 2) on layer \"0\"'s height ("},

@@ -1162,7 +1162,7 @@ TEST_F(ExchangeFile, NumbersBeyondAnyNumberAreLeftOutAndNamed) {
         "line 15, NumCircuits: 1e400" + range16,
         "line 16, LampSpacingI: 1e400" + reach,
         "line 19, PeakCandelaMin: 1e400" + range32,
-        "line 23, MinX: 1e400 is infinite. It must lie within 1000000 feet of the drawing's "
+        "line 23, MinX: 1e400 is too large. It must lie within 1000000 feet of the drawing's "
         "origin. The symbol \"Far\" was left out.",
     };
     FixtureTypes.ReDim(0);

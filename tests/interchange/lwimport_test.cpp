@@ -318,7 +318,7 @@ TEST_F(PaperworkImport, PipeValuesOutsideTheDrawingAddNothing) {
         {{1099511627776.0f, 16, 18},
          "The pipe length of position \"1st Electric\" "
          "(1099511627776 feet) is beyond the drawing"},
-        {{1e38f * 10, 16, 18}, "The pipe length of position \"1st Electric\" is infinite."},
+        {{1e38f * 10, 16, 18}, "The pipe length of position \"1st Electric\" is too large."},
         {{0, 16, 18}, "The pipe length of position \"1st Electric\" (0 feet) is not a length"},
         {{-20, 16, 18}, "The pipe length of position \"1st Electric\" (-20 feet) is not a length"},
         {{40, 1099511627776.0f, 18},

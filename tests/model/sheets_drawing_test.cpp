@@ -268,6 +268,7 @@ TEST_F(DrawingSheetTest, UnnamedDrawingsAreNamedInTheUsersLanguage) {
 TEST_F(DrawingSheetTest, GeometryNumbersAreFiniteAndWithinTheDrawing) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
+    volatile double hugeFeet = -1e308;  // finite, but not once in inches
     struct Case {
         double inches;
         bool length;
@@ -281,8 +282,9 @@ TEST_F(DrawingSheetTest, GeometryNumbersAreFiniteAndWithinTheDrawing) {
         {-1e38, false, " (-8.33333333333333E+36 feet) is beyond the drawing"},
         {1e39, true, " (8.33333333333333E+37 feet) is beyond the drawing"},
         {nan, false, " is not a number"},
-        {inf, false, " is infinite"},
-        {-inf, true, " is infinite"},
+        {inf, false, " is too large"},
+        {-inf, true, " is too large"},
+        {hugeFeet * 12, false, " is too large"},  // -1e308 feet, in inches
         {0, true, " (0 feet) is not a length: give a number above 0."},
         {-6, true, " (-0.5 feet) is not a length: give a number above 0."},
     };

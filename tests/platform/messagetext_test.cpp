@@ -15,6 +15,7 @@ namespace {
 const std::string kOverflow = RuntimeErrorSentence("Overflow");
 const std::string kMismatch = RuntimeErrorSentence("Type mismatch");
 const std::string kSubscript = RuntimeErrorSentence("Subscript out of range");
+const std::string kUnforeseen = RuntimeErrorSentence("Internal error");
 
 TEST(MessageForUser, RuntimeErrorsBecomeSentencesWithoutNumbersOrRoutineNames) {
     EXPECT_EQ(kOverflow,
@@ -57,6 +58,13 @@ TEST(MessageForUser, RuntimeErrorsBecomeSentencesWithoutNumbersOrRoutineNames) {
         {"Dimmer 12 is patched twice." + br + br + "Patch it again.",
          "Dimmer 12 is patched twice." + br + br + "Patch it again."},
         {"", ""},
+        // A number that says nothing of what failed is never shown as an empty box.
+        {"Error 5", kUnforeseen},
+        {"Error 13:", kUnforeseen},
+        {"Run-time error 91", kUnforeseen},
+        {"Error 5" + br + "The view was not printed.",
+         kUnforeseen + br + "The view was not printed."},
+        {"Module: ViewTools" + br + "Function: ApplyViewTool", kUnforeseen},
     };
     for (const auto& c : cases) EXPECT_EQ(MessageForUser(c.shown), c.expected) << c.shown;
 }
@@ -67,6 +75,16 @@ TEST(MessageForUser, EveryMessageBoxShowsTheMendedText) {
     MsgBox("Error Encountered: 9  Subscript out of range", vbOKOnly);
     ASSERT_EQ(ui.Prompts().size(), 1u);
     EXPECT_EQ(ui.Prompts()[0].text, kSubscript);
+}
+
+TEST(MessageForUser, ABareErrorNumberShowsASentenceNotAnEmptyBox) {
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbOK);
+    MsgBox("Error 6", vbOKOnly);
+    ASSERT_EQ(ui.Prompts().size(), 1u);
+    EXPECT_EQ(ui.Prompts()[0].text,
+              "The program met an unexpected problem. Save your work under a new name and try "
+              "again.");
 }
 
 }  // namespace

@@ -7,15 +7,24 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "model/fixtureclassifier.h"
+#include "model/library_expendables.h"
 #include "model/library_fixtures.h"
+#include "model/plot_instrument.h"
+#include "model/plot_tables.h"
+#include "model/preferences_project.h"
 #include "model/programvalues.h"
 #include "model/sheets_drawing.h"
 #include "model/symbols_definition.h"
 #include "model/userfolders.h"
+#include "online/projectpage.h"
+#include "reports/reportcanvas.h"
+#include "reports/reportrun.h"
 #include "shell/shell_testing.h"
 #include "shell/startup.h"
 #include "testing/scripted_ui.h"
@@ -138,6 +147,98 @@ TEST_F(StarterFiles, FreshStartOpensTheShippedTemplate) {
             return s.Name == name;
         })) << name;
     }
+}
+
+// A first start of the program as built, as FreshStartOpensTheShippedTemplate makes it.
+void StartFresh() {
+    StartUpHooks hooks = CoreStartUpHooks();
+    hooks.programFolder = fs::path(DARVELLO_STARTER_DIR).parent_path().string();
+    hooks.Pause = [] {};
+    Main("", hooks);
+}
+
+// The first fixture type of the design whose lamp has a wattage and that takes one circuit.
+int16_t OneCircuitTypeWithWatts(float& watts) {
+    for (int32_t t = 1; t <= FixtureTypes.UBound(); ++t) {
+        const FixtureType& type = FixtureTypes(t);
+        if (type.NumCircuits != 1 || type.NumLamps != 1) continue;
+        for (int32_t l = 1; l <= Lamps.UBound(); ++l)
+            if (Lamps(l).Code == type.Lamp && Lamps(l).Wattage > 0) {
+                watts = Lamps(l).Wattage;
+                return static_cast<int16_t>(t);
+            }
+    }
+    return 0;
+}
+
+// The shipped template gives its dimmers and circuits the capacities a design file without them
+// reads as (the circuits' in the design's preference; a file keeps no circuit rows), so that the
+// Dimmer Loading report of a fresh start tests each dimmer against 2,400 W: a dimmer loaded within
+// it passes, one loaded past it is the only one reported overloaded.
+TEST_F(StarterFiles, AFreshStartsDimmersCarryTheCapacitiesTheReportTests) {
+    ScriptedUi ui;
+    StartFresh();
+    EXPECT_EQ(DIMMERMAXLOAD, 2400);
+    EXPECT_EQ(CIRCUITMAXLOAD, 2000);
+    ASSERT_GE(Dimmers.UBound(), 96);
+    for (int32_t n = 1; n <= Dimmers.UBound(); ++n) EXPECT_EQ(Dimmers(n).Load, 2400) << n;
+
+    float watts = 0;
+    const int16_t type = OneCircuitTypeWithWatts(watts);
+    ASSERT_GT(type, 0);
+    ASSERT_LE(watts, 1200);
+    // Dimmers 1 and 2 one unit each, dimmer 3 two units, dimmer 4 past its capacity.
+    const int over = static_cast<int>(2400 / watts) + 1;
+    std::vector<int16_t> patch = {1, 2, 3, 3};
+    for (int k = 0; k < over; ++k) patch.push_back(4);
+    Instruments.ReDim(static_cast<int32_t>(patch.size()));
+    for (size_t i = 0; i < patch.size(); ++i) {
+        Instrument& unit = Instruments(static_cast<int32_t>(i + 1));
+        unit.Number = std::to_string(i + 1);
+        unit.Type = type;
+        unit.DimmerNumber(1) = patch[i];
+        unit.CircuitNumber(1) = std::to_string(i + 1);
+    }
+    ReportChoices choices;
+    choices.ticked[4] = true;  // Dimmer Loading
+    auto printer = RecordingReportCanvas::Printer(15840, 12240);
+    PrintReports(printer, choices, 1);
+    std::vector<std::string> overloaded;
+    for (const std::string& text : printer.Texts())
+        if (text.rfind("OVERLOADED", 0) == 0) overloaded.push_back(text);
+    const double past = over * static_cast<double>(watts) - 2400;
+    char expected[64];
+    std::snprintf(expected, sizeof expected, "OVERLOADED BY  %.7g  Watts", past);
+    EXPECT_EQ(overloaded, std::vector<std::string>{expected});
+    EXPECT_EQ(printer.Texts().back(), "End of Report");
+}
+
+// Every shipped fixture type names the picture of its kind, a file of the shipped picture folder,
+// so that the project page shows it rather than the "no image" picture.
+TEST_F(StarterFiles, AFreshStartsProjectPageShowsEachFixtureTypesPicture) {
+    ScriptedUi ui;
+    StartFresh();
+    ASSERT_GE(FixtureTypes.UBound(), 30);
+    const fs::path shipped = fs::path(DARVELLO_STARTER_DIR) / "Library" / "pictures";
+    Instruments.ReDim(FixtureTypes.UBound());
+    for (int32_t t = 1; t <= FixtureTypes.UBound(); ++t) {
+        const FixtureType& type = FixtureTypes(t);
+        SCOPED_TRACE(type.Model);
+        std::string category, kind;
+        NormalizeFixtureType(type.Type, category, kind);
+        EXPECT_EQ(type.PicFile, kind + ".bmp") << "the picture of its kind";
+        EXPECT_TRUE(fs::is_regular_file(shipped / type.PicFile)) << type.PicFile;
+        EXPECT_TRUE(fs::is_regular_file(fs::path(PictureDirectory) / type.PicFile))
+            << "installed in the user's picture folder";
+        Instruments(t).Number = std::to_string(t);
+        Instruments(t).Type = static_cast<int16_t>(t);
+    }
+    const std::string page = getCurrentFixturesHTML();
+    EXPECT_EQ(page.find("no_image"), std::string::npos) << page.substr(0, 2000);
+    for (int32_t t = 1; t <= FixtureTypes.UBound(); ++t)
+        EXPECT_NE(page.find((fs::path(PictureDirectory) / FixtureTypes(t).PicFile).string()),
+                  std::string::npos)
+            << FixtureTypes(t).PicFile;
 }
 
 }  // namespace

@@ -519,11 +519,11 @@ TEST_F(DrawingImportFileTest, EveryGeometricNumberOfAMergedItemIsChecked) {
     const Case cases[] = {
         {"LINE1", "CenterX", 1e30f, "The line 1 of the other design ("},
         {"LINE1", "Radius", kNaN, "The line 1 of the other design is not a number."},
-        {"LINE1", "Z1", kInf, "The line 1 of the other design is infinite."},
-        {"LINE1", "AngleEnd", -kInf, "The line 1 of the other design is infinite."},
+        {"LINE1", "Z1", kInf, "The line 1 of the other design is too large."},
+        {"LINE1", "AngleEnd", -kInf, "The line 1 of the other design is too large."},
         {"LINE1", "Height2", 3e38f, "The line 1 of the other design ("},
         {"LINE1", "FontSize", kNaN, "The line 1 of the other design is not a number."},
-        {"TEXT1", "FontSize", kInf, "The text 1 of the other design is infinite."},
+        {"TEXT1", "FontSize", kInf, "The text 1 of the other design is too large."},
         {"RULER1", "FontSize", kNaN, "The ruler 1 of the other design is not a number."},
         // A ruler's length is in feet: 2 * 10^6 feet lies beyond the drawing.
         {"RULER1", "Length", 2e6f, "The ruler 1 of the other design (2000000 feet)"},
@@ -535,13 +535,13 @@ TEST_F(DrawingImportFileTest, EveryGeometricNumberOfAMergedItemIsChecked) {
         {"LightingPosition1", "Radius", 2e6f,
          "The lighting position 1 of the other design (2000000 feet)"},
         {"LightingPosition1", "SymbolY", kInf,
-         "The lighting position 1 of the other design is infinite."},
+         "The lighting position 1 of the other design is too large."},
         {"LightingPosition1", "TrimR", 9e5f, nullptr},
         {"Graphic1", "Scale", kNaN, "The placed symbol 1 of the other design is not a number."},
         {"Graphic1", "Trim", 2e6f, "The placed symbol 1 of the other design (2000000 feet)"},
         {"Graphic1", "TEXT3X", -1e30f, "The placed symbol 1 of the other design ("},
         {"Graphic1", "TEXT10FontSize", kInf,
-         "The placed symbol 1 of the other design is infinite."},
+         "The placed symbol 1 of the other design is too large."},
         {"Graphic1", "Trim", 9e5f, nullptr},
     };
     for (const Case& c : cases) {
@@ -582,7 +582,7 @@ TEST_F(DrawingImportFileTest, APointOfAMergedLineBeyondTheDrawingMergesNothing) 
     } cases[] = {
         {"2,1e38,-1e38,1e38", "1,0,0,0", "A point of the line 1 of the other design ("},
         {"2,0,0,-2e7", "1,0,0,0", "A point of the line 1 of the other design ("},
-        {"2,0,1e39,0", "1,0,0,0", "A point of the line 1 of the other design is infinite."},
+        {"2,0,1e39,0", "1,0,0,0", "A point of the line 1 of the other design is too large."},
         {"2,5,5,5", "1,1e38,1e38,1e38", nullptr},
     };
     for (const auto& c : cases) {

@@ -684,9 +684,9 @@ TEST_F(ItemsDesignTest, AnItemWithANumberOutsideTheDrawingIsLeftOutAndNamed) {
     const Case cases[] = {
         {"LINE1", "CenterX", 1e30f, "A place or size of the line 1 ("},
         {"LINE1", "Radius", kNaN, "A place or size of the line 1 is not a number."},
-        {"LINE1", "Z1", kInf, "A place or size of the line 1 is infinite."},
-        {"LINE1", "FontSize", -kInf, "A place or size of the line 1 is infinite."},
-        {"TEXT1", "FontSize", kInf, "A place or size of the text 1 is infinite."},
+        {"LINE1", "Z1", kInf, "A place or size of the line 1 is too large."},
+        {"LINE1", "FontSize", -kInf, "A place or size of the line 1 is too large."},
+        {"TEXT1", "FontSize", kInf, "A place or size of the text 1 is too large."},
         {"TEXT1", "Y", 2e7f, "A place or size of the text 1 ("},
         {"RULER1", "Length", 2e6f, "A place or size of the ruler 1 (2000000 feet)"},
         {"RULER1", "Length", 9e5f, nullptr},
@@ -700,7 +700,7 @@ TEST_F(ItemsDesignTest, AnItemWithANumberOutsideTheDrawingIsLeftOutAndNamed) {
         {"INSTRUMENT1", "X", 1e30f, "A place or size of the instrument 1 ("},
         {"INSTRUMENT1", "FocusZ", kNaN, "A place or size of the instrument 1 is not a number."},
         {"INSTRUMENT1", "Trim", 2e6f, "A place or size of the instrument 1 (2000000 feet)"},
-        {"INSTRUMENT1", "Attribute3Y", kInf, "A place or size of the instrument 1 is infinite."},
+        {"INSTRUMENT1", "Attribute3Y", kInf, "A place or size of the instrument 1 is too large."},
         {"INSTRUMENT1", "Trim", 9e5f, nullptr},
     };
     for (const Case& c : cases) {
@@ -749,7 +749,7 @@ TEST_F(ItemsDesignTest, APolylinePointOutsideTheDrawingIsLeftOutAndNamed) {
         {"2,0,1e39,0", "The point 2 of the line 1 (", 1},
         {"2,0,0,-2e7", "The point 2 of the line 1 (", 1},
         {"2,0,0,nan", "The point 2 of the line 1 is not a number.", 1},
-        {"2,-inf,0,0", "The point 2 of the line 1 is infinite.", 1},
+        {"2,-inf,0,0", "The point 2 of the line 1 is too large.", 1},
         {"2,5,5,5", nullptr, 2},
         {"2,abc,5,5", nullptr, 1},
     };

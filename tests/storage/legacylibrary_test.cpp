@@ -491,8 +491,8 @@ TEST_F(LegacyLibraryTest, ASymbolBeyondTheDrawingIsLeftOutOfAnOldSymbolFile) {
         const char* says;
     } cases[] = {
         {std::nanf(""), "its box (XMax) is not a number."},
-        {std::numeric_limits<float>::infinity(), "its box (XMax) is infinite."},
-        {-std::numeric_limits<float>::infinity(), "its box (XMax) is infinite."},
+        {std::numeric_limits<float>::infinity(), "its box (XMax) is too large."},
+        {-std::numeric_limits<float>::infinity(), "its box (XMax) is too large."},
         {1.2e8f, "its box (XMax) (10000000 feet) is beyond the drawing"},
     };
     for (const auto& c : cases) {

@@ -2,7 +2,7 @@
 // What keeps a message the user sees from being a sentence that says what failed and what to do:
 // an error number ("Error 13", the runtime's "13  Type mismatch"), a window, module or routine
 // name ("frmCAD", "cmdOK_Click", "OpenPlotFile()"), or a line that is nothing but an error kind
-// of the runtime ("Overflow", "Type mismatch", "Subscript out of range").
+// of the runtime ("Overflow", "Type mismatch", "Subscript out of range"), or no text at all.
 #include <cctype>
 #include <regex>
 #include <sstream>
@@ -14,6 +14,7 @@ namespace messagerules {
 // Why the text is no sentence for a user; "" when it is fine.
 inline std::string MessageFault(std::string_view text) {
     const std::string message(text);
+    if (message.find_first_not_of(" \t\r\n") == std::string::npos) return "it is empty";
     static const std::regex number(
         R"((^|\n)\s*-?\d+ {2,}\S|\b(run-?time )?error( encountered)?\s*(#|no\.?|number|code)?\s*:?\s*-?\d+\b(?!\.\w)|\berr(or)?\s*=\s*-?\d+)",
         std::regex::icase);

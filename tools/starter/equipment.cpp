@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "model/fixtureclassifier.h"
 #include "model/library_equipment.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
@@ -294,6 +295,11 @@ void BuildEquipmentLibrary() {
         if (f.Type == "ELLIPSOIDAL" || f.Type == "ELLIPSOIDAL LED") f.GoboSize = "B";
         f.Accessories = r.accessories;
         f.Description = std::string("Generic ") + r.alias;
+        // The picture of its kind in the library's picture folder, named as the classifier
+        // names the kind (pictures.cpp draws one for each).
+        std::string category, kind;
+        NormalizeFixtureType(f.Type, category, kind);
+        f.PicFile = kind + ".bmp";
     }
 
     const int32_t lamps = static_cast<int32_t>(std::size(kLamps));

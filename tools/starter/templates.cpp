@@ -95,6 +95,13 @@ void BuildTemplateDesign(TemplateKind kind) {
     NameDefaultUserLayers();
     NameUnnamedDrawings();
     NameSystemLayer();
+    // The start-up leaves the capacities of dimmers and circuits at 0 until a design file gives
+    // them (its display defaults set the preferences again after the patch tables are made);
+    // the template gives them as a design file without them reads them, and its dimmers and
+    // circuits carry them.
+    CIRCUITMAXLOAD = kCircuitMaxLoadOfAFile;
+    DIMMERMAXLOAD = kDimmerMaxLoadOfAFile;
+    InitPatchTables(96, CIRCUITMAXLOAD, DIMMERMAXLOAD);
 
     const Sheet sheet = SheetOf(kind);
     MeasureSystem = sheet.measureSystem;

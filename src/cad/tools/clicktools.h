@@ -29,8 +29,9 @@ int16_t HandleRightButton(int16_t editTool, float x, float y);
 // the last run-time error met.
 int16_t ApplyViewTool(int16_t& editTool, float x, float y);
 void ViewToolLaterClick(int16_t editTool, float x, float y);
-// The view tools' press: the first click's step (an error it meets is raised again) or the later
-// click's, for the running EditTool.
+// The view tools' press: the first click's step (the last error it met is raised again, with
+// its own number and description, for the press's trap) or the later click's, for the running
+// EditTool.
 void PressViewTool(ClickRoute route, float x, float y);
 
 // ---- Draw tools (EditTool 0, by |DrawTool|)

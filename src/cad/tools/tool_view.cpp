@@ -2,6 +2,7 @@
 // sheet outline (-3), the centre of a zoom (-2) or a new display centre (-1), then hands the
 // window back to the tool that was running, with its prompt.
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -26,15 +27,18 @@
 
 namespace {
 
-// Runs each step of a view tool; a step that fails is skipped and the last error is kept.
+// Runs each step of a view tool; a step that fails is skipped and the last error is kept, with
+// its number and what it said.
 struct LastErrorTrap {
     int16_t number = 0;
+    std::optional<VbError> last;
     template <class F>
     void operator()(F&& step) {
         ResumeNext run;
         if (run(std::forward<F>(step))) return;
         const int32_t n = run.ErrNumber();
         number = n >= -32768 && n <= 32767 ? static_cast<int16_t>(n) : int16_t{51};
+        last = run.FirstError();
     }
 };
 
@@ -67,10 +71,8 @@ DrawingSheet& CurrentSheet() {
     return DrawingSheets(CurrentDrawing);
 }
 
-}  // namespace
-
-int16_t ApplyViewTool(int16_t& editTool, float x, float y) {
-    LastErrorTrap trap;
+// The first click of a view tool, its errors kept by the trap.
+void RunViewToolFirstClick(LastErrorTrap& trap, int16_t& editTool, float x, float y) {
     switch (editTool) {
         case kViewToolOrigin:
             if (CurrentDrawing < 1) {
@@ -107,6 +109,13 @@ int16_t ApplyViewTool(int16_t& editTool, float x, float y) {
         default:
             break;
     }
+}
+
+}  // namespace
+
+int16_t ApplyViewTool(int16_t& editTool, float x, float y) {
+    LastErrorTrap trap;
+    RunViewToolFirstClick(trap, editTool, x, y);
     return trap.number;
 }
 
@@ -155,8 +164,10 @@ void ViewToolLaterClick(int16_t editTool, float x, float y) {
 
 void PressViewTool(ClickRoute route, float x, float y) {
     if (route == ClickRoute::ViewToolFirst) {
-        const int16_t error = ApplyViewTool(EditTool, x, y);
-        if (error != 0) throw VbError(error, "Error " + std::to_string(error));
+        // The error the tool kept is raised again as it was, for the press's own trap.
+        LastErrorTrap trap;
+        RunViewToolFirstClick(trap, EditTool, x, y);
+        if (trap.last) throw *trap.last;
     } else if (route == ClickRoute::ViewToolLater) {
         ViewToolLaterClick(EditTool, x, y);
     }

@@ -196,6 +196,9 @@ std::string Mended(std::string line) {
         hadNumber = true;
     }
     if (const std::string sentence = RuntimeErrorSentence(line); !sentence.empty()) return sentence;
+    // A number and nothing that says what failed ("Error 5"): the sentence of an error the
+    // program did not foresee, never an empty line.
+    if (hadNumber && Trimmed(line).empty()) return RuntimeErrorSentence("internal error");
     // "Error: File not found".
     if (const std::string lower = Lower(line); lower.rfind("error:", 0) == 0)
         if (const std::string sentence = RuntimeErrorSentence(line.substr(6)); !sentence.empty())
@@ -216,17 +219,8 @@ std::string Mended(std::string line) {
     return line;
 }
 
-}  // namespace
-
-std::string RuntimeErrorSentence(std::string_view description) {
-    std::string key = Trimmed(description);
-    for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    for (const RuntimeErrorText& known : kRuntimeErrorTexts)
-        if (key == known.description) return known.sentence;
-    return {};
-}
-
-std::string MessageForUser(std::string_view text) {
+// Each line of the text mended, the lines that name only a routine left out.
+std::string MendedLines(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     size_t start = 0;
@@ -258,5 +252,26 @@ std::string MessageForUser(std::string_view text) {
         out += '\n';
         start = end + 1;
     }
+    return out;
+}
+
+}  // namespace
+
+std::string RuntimeErrorSentence(std::string_view description) {
+    std::string key = Trimmed(description);
+    for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const RuntimeErrorText& known : kRuntimeErrorTexts)
+        if (key == known.description) return known.sentence;
+    return {};
+}
+
+std::string MessageForUser(std::string_view text) {
+    std::string out = MendedLines(text);
+    // A text that said something says something still: one whose every line was an error's
+    // number or the name of a routine gets the sentence of an error the program did not foresee.
+    const auto blank = [](std::string_view t) {
+        return t.find_first_not_of(" \t\r\n") == std::string_view::npos;
+    };
+    if (blank(out) && !blank(text)) return RuntimeErrorSentence("internal error");
     return out;
 }

@@ -15,6 +15,7 @@
 #include "cad/engine/symboleditor.h"
 #include "cad/picking/pickstate.h"
 #include "cad/transforms/group_explode.h"
+#include "libraries/inventorytree.h"
 #include "libraries/symbolgroups.h"
 #include "model/currentstate.h"
 #include "model/editingstate.h"
@@ -198,7 +199,7 @@ void frmCAD::cmdGraphicEditor(int16_t& command) {
             if (!SymbolLibrary.InRange(CurrentLibrarySymbol)) return;  // no symbol chosen
             SelectedGroup = 0;
             ShowGraphicBuilder(this, "False", true);
-            FillInventoryTree(DrawTool);
+            FillInventoryTree(InventoryTreeMode);
             return;
         case 6:
         case 7:
@@ -240,7 +241,9 @@ void frmCAD::ChangeSymbolGroup(bool deleting) {
 void frmCAD::BuildSymbolAndOfferFixture() {
     const int32_t before = SymbolLibrary.UBound();
     ShowGraphicBuilder(this, "True", false);
-    FillInventoryTree(DrawTool);
+    // The tree lists again what it listed (a symbol the builder added among them), whatever
+    // the draw tool: the window starts with the cable tool while the tree lists fixture types.
+    FillInventoryTree(InventoryTreeMode);
     if (SymbolLibrary.UBound() > before && SymbolLibrary.InRange(CurrentLibrarySymbol))
         addFixtFromGraphic(SymbolLibrary(CurrentLibrarySymbol).Name);
 }

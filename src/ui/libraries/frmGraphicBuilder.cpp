@@ -552,9 +552,11 @@ void frmGraphicBuilder::Save() {
 }
 
 void frmGraphicBuilder::Close() {
+    // Yes saves as Save does (the window stays open when the save is refused), No closes
+    // without saving.
     if (SymbolEditorChanged == -1 &&
         MsgBox(GetResourceText(4613), vbYesNo, GetResourceText(3396)) == vbYes)
-        return;
+        return Save();
     // The library is left as it is: a symbol deleted before the window opened stays deleted.
     unsetCursor();
     Unload();

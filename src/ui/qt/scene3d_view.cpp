@@ -1664,23 +1664,18 @@ QImage RenderScene3DImage(scene3d::Scene& scene, const QSize& size, int style) {
     if (!gl.MakeCurrent()) return {};
     QImage image;
     {
-        QOpenGLFramebufferObjectFormat target;
-        target.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
-        target.setSamples(4);
-        QOpenGLFramebufferObject frame(size, target);
+        // The frame drawn and read back as a view draws and reads its own full frame, every
+        // pixel opaque: the framebuffer's own opacity, below one where the see-through beams
+        // lie, must not be taken for the picture's (un-premultiplied, it burns them out white).
         Scene3DRenderer renderer;
-        if (frame.isValid() && frame.bind() && renderer.Init(gl.Programs())) {
+        if (renderer.Init(gl.Programs())) {
             renderer.style = std::clamp(style, kWireFrame, kPhotoQuality);
-            renderer.Viewport(size.width(), size.height());
-            renderer.Draw(scene, size.width(), size.height());
-            image = frame.toImage();  // resolved first
-            gl.Programs().Ask(ResolveWork(size));
-            frame.release();
+            image = renderer.Frame(scene, size);
         }
-        // The renderer's buffers go while their context is current.
+        // The renderer's buffers and framebuffers go while their context is current.
     }
     gl.DoneCurrent();
-    return image.convertToFormat(QImage::Format_RGB32);
+    return image;
 }
 
 Scene3DView::Scene3DView(QWidget* parent) : QWidget(parent) {

@@ -112,8 +112,12 @@ void frmFileSaveAs::OKDisplay_Click() {
     DoEvents();
     Timer1->stop();
     // A failed save has been reported by the writer; the window stays, so
-    // that another name can be chosen or the save cancelled.
-    if (saved_) accept();
+    // that another name can be chosen or the save cancelled. Nothing was
+    // written: its caption is its own again, not the progress of the save.
+    if (saved_)
+        accept();
+    else
+        setWindowTitle(ResourceText(4619));
 }
 
 void frmFileSaveAs::CancelDisplay_Click() {

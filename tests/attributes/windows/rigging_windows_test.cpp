@@ -545,6 +545,10 @@ TEST_F(RiggingWindowsTest, ASizeBeyondTheDrawingIsRefusedNamingItsBox) {
          false, [](const LightingPosition& p) { return p.Height; }, "Height ("},
         {"truss width", kRigTruss, 1, [](frmHolderAttr& w) { return w.PipeParam[1]; }, "2e8", false,
          [](const LightingPosition& p) { return p.Spaceing; }, "Width ("},
+        // Finite in feet, past any number in inches: too large, not "infinite".
+        {"pipe trim of -1e308 feet", kRigPipe, 1, [](frmHolderAttr& w) { return w.PipeTrim[0]; },
+         "-1e308", false, [](const LightingPosition& p) { return p.TrimL; },
+         "Trim Height is too large."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -564,7 +568,11 @@ TEST_F(RiggingWindowsTest, ASizeBeyondTheDrawingIsRefusedNamingItsBox) {
         holder.OKHolderAttr->click();
         ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
         EXPECT_NE(ui.Prompts()[0].text.find(c.says), std::string::npos) << ui.Prompts()[0].text;
-        EXPECT_NE(ui.Prompts()[0].text.find(" is beyond the drawing"), std::string::npos);
+        EXPECT_NE(
+            ui.Prompts()[0].text.find(" must lie within 1000000 feet of the drawing's origin"),
+            std::string::npos)
+            << ui.Prompts()[0].text;
+        EXPECT_EQ(ui.Prompts()[0].text.find("infinite"), std::string::npos);
         EXPECT_EQ(c.field(LightingPositions(p)), before);
     }
     MeasureSystem = 1;

@@ -512,6 +512,33 @@ TEST_F(PlotMouseDownTest, AFailingStepDoesNotEndThePress) {
     EXPECT_EQ(FileErrorMark, 0);
 }
 
+// A view tool whose redraw fails: each of the four, on a first click, hands back to the tool it
+// interrupted and shows no message; the press's trap takes the tool's own error, not a bare
+// number that a message box would show as nothing.
+TEST_F(PlotMouseDownTest, AFailingViewToolShowsNoMessageAndRaisesItsOwnError) {
+    failRedraw_ = 6;
+    for (const int16_t tool :
+         {kViewToolOrigin, kViewToolSheetCentre, kViewToolZoomCentre, kViewToolPan}) {
+        SCOPED_TRACE(tool);
+        EditTool = 3;
+        ToolStep = 0;
+        StartViewTool(tool, "Select item to Edit Attributes");
+        ScriptedUi ui;  // any message fails the test
+        Click(40, 40);
+        EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
+        EXPECT_EQ(EditTool, 3);
+        // The error the tool's step raised is what the press's trap is given.
+        StartViewTool(tool, "Select item to Edit Attributes");
+        try {
+            PressViewTool(ClickRoute::ViewToolFirst, 40, 40);
+            ADD_FAILURE() << "the failed redraw raised nothing";
+        } catch (const VbError& error) {
+            EXPECT_EQ(error.Number(), 6);
+            EXPECT_EQ(error.Description(), "failed");
+        }
+    }
+}
+
 TEST(ApplyViewTool, ReturnsTheLastErrorOfItsSteps) {
     ResetProgramState();
     DrawingSheets.ReDim(0, 1);

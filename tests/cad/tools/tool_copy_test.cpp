@@ -292,9 +292,9 @@ TEST_F(CopyToolTest, ACopyBeyondTheDrawingIsRefusedNamingItsPointAndAddsNothing)
         const char* what;
     };
     const Place places[] = {
-        {static_cast<float>(1e39), 0, "is infinite"},  // a float holds no 1e39
+        {static_cast<float>(1e39), 0, "is too large"},  // a float holds no 1e39
         {0, std::nanf(""), "is not a number"},
-        {-inf, 0, "is infinite"},
+        {-inf, 0, "is too large"},
         {1.2e8f, 0, "(10000000 feet) is beyond the drawing"},
         {0, -1.2e8f, "(-10000000 feet) is beyond the drawing"},
     };

@@ -9,12 +9,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTreeWidget>
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 
 #include "cad/engine/symboleditor.h"
 #include "cad/picking/pickstate.h"
 #include "cad/windows/symbol_library_fixture.h"
+#include "libraries/inventorytree.h"
 #include "libraries/windows/builder_testing.h"
 #include "model/plot_tables.h"
 #include "model/symbols_definition.h"
@@ -39,6 +42,17 @@ class SymbolBuilderCommandsTest : public SymbolLibraryWindowTest {
         line.EndX = 6;
         WriteLibraryFile();
         return cad;
+    }
+
+    // Library > Quick Symbol, its prompts answered in turn and `act` run on the builder once it
+    // shows.
+    static void QuickSymbol(frmCAD* cad, ScriptedUi& ui,
+                            std::initializer_list<VbMsgBoxResult> answers,
+                            std::function<void(frmGraphicBuilder&)> act) {
+        for (const VbMsgBoxResult answer : answers) ui.AnswerMessageBox(answer);
+        WhenBuilderShows(std::move(act));
+        cad->Item("mnuLibraryGraphicBuilder")->trigger();
+        QApplication::processEvents();
     }
 
     static std::vector<std::string> Texts(const ScriptedUi& ui) {
@@ -238,15 +252,12 @@ TEST_F(SymbolBuilderCommandsTest, QuickSymbolBuildsFromTheSelectionAndOffersAFix
     EXPECT_EQ(LoadedGraphicBuilder(), nullptr);
     {
         ScriptedUi ui;  // closed without a symbol: nothing more is asked
-        ui.AnswerMessageBox(vbYes);
-        ui.AnswerMessageBox(vbNo);  // layers
-        ui.AnswerMessageBox(vbNo);  // save before exiting: no
-        WhenBuilderShows([&](frmGraphicBuilder& b) {
+        // Go on; layers kept; save before exiting: no.
+        QuickSymbol(cad, ui, {vbYes, vbNo, vbNo}, [&](frmGraphicBuilder& b) {
             EXPECT_EQ(b.numLinesLabel->text(), "3");
             EXPECT_FALSE(b.cmdButton[2]->isEnabled());
             b.cmdButton[1]->click();
         });
-        cad->Item("mnuLibraryGraphicBuilder")->trigger();
         EXPECT_EQ(ui.Prompts().size(), 3u) << ui.PromptLog();
     }
     EXPECT_EQ(SymbolLibrary.UBound(), 2);
@@ -254,18 +265,13 @@ TEST_F(SymbolBuilderCommandsTest, QuickSymbolBuildsFromTheSelectionAndOffersAFix
     frmCAD::NewFixtureFromSymbol = [&](const std::string& name) { offered = name; };
     {
         ScriptedUi ui;  // saved, then into the symbol editor, then the fixture offer
-        ui.AnswerMessageBox(vbYes);
-        ui.AnswerMessageBox(vbYes);  // layers become parts
-        ui.AnswerMessageBox(vbNo);   // design only
-        ui.AnswerMessageBox(vbOK);   // saved with the drawing file
-        ui.AnswerMessageBox(vbYes);  // edit it in the symbol editor
-        ui.AnswerMessageBox(vbOK);   // the editor will now open
-        ui.AnswerMessageBox(vbYes);  // a fixture type
-        WhenBuilderShows([&](frmGraphicBuilder& b) {
-            b.txtName->setText("Zigzag");
-            b.cmdButton[0]->click();
-        });
-        cad->Item("mnuLibraryGraphicBuilder")->trigger();
+        // Go on; layers become parts; design only; saved with the drawing file; edit it in the
+        // symbol editor; the editor will now open; a fixture type.
+        QuickSymbol(cad, ui, {vbYes, vbYes, vbNo, vbOK, vbYes, vbOK, vbYes},
+                    [&](frmGraphicBuilder& b) {
+                        b.txtName->setText("Zigzag");
+                        b.cmdButton[0]->click();
+                    });
         EXPECT_EQ(Texts(ui).back(), kAddFixture);
     }
     frmCAD::NewFixtureFromSymbol = nullptr;
@@ -278,6 +284,50 @@ TEST_F(SymbolBuilderCommandsTest, QuickSymbolBuildsFromTheSelectionAndOffersAFix
     EXPECT_EQ(LoadedGraphicBuilder(), nullptr);
     EXPECT_EQ(FileNames(), (std::vector<std::string>{"Default", "Alpha", "Beta"}))
         << "the library file is not touched";
+}
+
+// Library > Quick Symbol, left with the builder's Close: No closes it, Yes saves the symbol (as
+// Save does) and closes it; each time the side panel's inventory lists what it listed before
+// (the fixture types) though the window's draw tool is the cable tool.
+TEST_F(SymbolBuilderCommandsTest, QuickSymbolsCloseAnswersItsQuestionAndTheInventoryStays) {
+    frmCAD* cad = OpenWithLibrary();
+    for (int i = 0; i < 3; ++i) AddLine(1, 7, -3.0f * i, 0, 3.0f * i, 6);
+    SelectedGroup = 7;
+    const auto listed = [cad] {
+        std::vector<std::string> texts;
+        for (int i = 0; i < cad->InvTree->topLevelItemCount(); ++i)
+            texts.push_back(cad->InvTree->topLevelItem(i)->text(0).toStdString());
+        return texts;
+    };
+    const std::vector<std::string> before = listed();
+    ASSERT_EQ(InventoryTreeMode, kDrawInstrument);
+    ASSERT_FALSE(before.empty());
+    {
+        ScriptedUi ui;
+        // Layers kept; save before exiting: no.
+        QuickSymbol(cad, ui, {vbNo, vbNo}, [&](frmGraphicBuilder& b) { b.cmdButton[1]->click(); });
+        EXPECT_EQ(Texts(ui).at(1), "Do you want to save your changes before Exiting?");
+    }
+    EXPECT_EQ(LoadedGraphicBuilder(), nullptr);
+    EXPECT_EQ(SymbolLibrary.UBound(), 2) << "No saves nothing";
+    EXPECT_EQ(InventoryTreeMode, kDrawInstrument);
+    EXPECT_EQ(listed(), before) << "the inventory lists the fixture types still";
+    {
+        ScriptedUi ui;
+        // Layers kept; save before exiting: yes; into the design only; not into the symbol
+        // editor; no fixture type.
+        QuickSymbol(cad, ui, {vbNo, vbYes, vbNo, vbNo, vbNo}, [&](frmGraphicBuilder& b) {
+            b.txtName->setText("Zigzag");
+            b.cmdButton[1]->click();
+        });
+        EXPECT_EQ(Texts(ui).back(), kAddFixture) << ui.PromptLog();
+    }
+    EXPECT_EQ(LoadedGraphicBuilder(), nullptr) << "Yes saved and closed the builder";
+    ASSERT_EQ(SymbolLibrary.UBound(), 3);
+    EXPECT_EQ(SymbolLibrary(3).Name, "Zigzag");
+    EXPECT_EQ(CurrentDrawing, 1) << "the symbol editor did not open";
+    EXPECT_EQ(InventoryTreeMode, kDrawInstrument);
+    EXPECT_EQ(listed(), before);
 }
 
 TEST_F(SymbolBuilderCommandsTest, ClosingTheDrawingWindowUnloadsAHiddenBuilder) {

@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -17,6 +19,7 @@
 #include "cad/windows/cad_window_fixture.h"
 #include "model/userfolders.h"
 #include "platform/shell/shellopen.h"
+#include "ui/libraries/frmEquipmentLib.h"
 
 namespace cadwindowtest {
 namespace {
@@ -87,6 +90,56 @@ TEST_F(CadWindowTest, TheShippedGuideDescribesTheProgram) {
     for (const char* told : {"saved with the design", "highlight", "Explode Selected Group",
                              "Explode All Selected Groups", "Ctrl"})
         EXPECT_TRUE(groups.contains(QString::fromLatin1(told))) << told;
+}
+
+// The library editors' page says of the distribution and grip windows what their tabs show: a
+// tab with a picture column is named as showing a picture, every other one (or its window, when
+// none of its tabs has one) as showing none, and no sentence gives every row a picture.
+TEST_F(CadWindowTest, TheGuideSaysWhichEquipmentTabsShowAPicture) {
+    ShowCad();
+    const QStringList sentences = Sentences(
+        ReadPage(std::filesystem::path(DARVELLO_SHIPPED_DOCS) / "HTML" / "library_editors.html"));
+    ASSERT_FALSE(sentences.isEmpty());
+    const auto said = [&](const QString& what, bool picture) {
+        for (const QString& sentence : sentences)
+            if (sentence.contains(what) &&
+                sentence.contains(QStringLiteral("no picture")) != picture &&
+                sentence.contains(QStringLiteral("picture")))
+                return true;
+        return false;
+    };
+    for (const QString& sentence : sentences) {
+        EXPECT_FALSE(sentence.contains(QStringLiteral("ach row shows a picture")) ||
+                     sentence.contains(QStringLiteral("very row shows a picture")))
+            << sentence.toStdString();
+    }
+    frmDistroLib distro;
+    frmGripLib grip;
+    const std::pair<frmEquipmentLib*, QString> windows[] = {
+        {&distro, QStringLiteral("distribution window")}, {&grip, QStringLiteral("grip window")}};
+    int withPicture = 0;
+    for (const auto& [window, name] : windows) {
+        std::vector<std::pair<QString, bool>> tabs;
+        bool anyPicture = false;
+        for (int t = 0; t < window->Tabs->count(); ++t) {
+            const QTableWidget* grid = window->DistroGrid.at(static_cast<size_t>(t));
+            bool picture = false;
+            for (int c = 0; c < grid->columnCount(); ++c)
+                picture = picture || (grid->horizontalHeaderItem(c) &&
+                                      grid->horizontalHeaderItem(c)->text() == "Image");
+            tabs.emplace_back(window->Tabs->tabText(t).remove(QLatin1Char('&')), picture);
+            anyPicture = anyPicture || picture;
+            withPicture += picture;
+        }
+        for (const auto& [tab, picture] : tabs) {
+            SCOPED_TRACE((tab + " of the " + name).toStdString());
+            if (picture || anyPicture)
+                EXPECT_TRUE(said(tab + " tab", picture));
+            else
+                EXPECT_TRUE(said(name, false));
+        }
+    }
+    EXPECT_EQ(withPicture, 1) << "the Distribution tab alone";
 }
 
 }  // namespace

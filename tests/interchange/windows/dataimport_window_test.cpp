@@ -659,12 +659,12 @@ TEST_F(CadWindowTest, AnEquipmentFilesSymbolBeyondTheDrawingIsLeftOutNamingItsLi
     const Case cases[] = {
         {"Line2StartX=1e39", "line 9, Line2StartX: 1e39 ("},
         {"Line2StartY=NaN", "line 9, Line2StartY: NaN is not a number."},
-        {"Line2EndX=-inf", "line 9, Line2EndX: -inf is infinite."},
+        {"Line2EndX=-inf", "line 9, Line2EndX: -inf is too large."},
         {"MaxX=120000000", "line 9, MaxX: 120000000 (10000000 feet) is beyond the drawing"},
         {"Text1Y=-1.2e8", "line 9, Text1Y: -1.2e8 (-10000000 feet) is beyond the drawing"},
         {"LINE2POINT1=-1,0,1,x,1,5,120000000,0",
          "line 9, LINE2POINT1 Y: 120000000 (10000000 feet) is beyond the drawing"},
-        {"Line2Radius=Infinity", "line 9, Line2Radius: Infinity is infinite."},
+        {"Line2Radius=Infinity", "line 9, Line2Radius: Infinity is too large."},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -732,7 +732,7 @@ TEST_F(CadWindowTest, AShopItemsSymbolBeyondTheDrawingIsLeftOutNamingItsValue) {
     } cases[] = {
         {"<XMax>1e39</XMax>", "In the symbol \"Far\", XMax 1e39 ("},
         {"<Line Type=\"7\" X1=\"NaN\"/>", "In the symbol \"Far\", X1 NaN is not a number."},
-        {"<Line Type=\"7\" Y2=\"-inf\"/>", "In the symbol \"Far\", Y2 -inf is infinite."},
+        {"<Line Type=\"7\" Y2=\"-inf\"/>", "In the symbol \"Far\", Y2 -inf is too large."},
         {"<Text X=\"120000000\"/>",
          "In the symbol \"Far\", X 120000000 (10000000 feet) is beyond the drawing"},
         {"<Line Type=\"17\"><Point Id=\"1\" XPoint=\"1\"/><Point Id=\"2\" "

@@ -390,11 +390,17 @@ TEST_F(GraphicBuilderTest, ANameClashKeepsTheWindowOpenAndCloseCanStay) {
         EXPECT_EQ(ui.Prompts()[2].text, "Rename this Symbol to a unique name.");
         EXPECT_TRUE(b.isVisible()) << "the window stays open";
         EXPECT_EQ(SymbolLibrary.UBound(), 2);
-        ui.AnswerMessageBox(vbYes);  // save changes first: stay
+        // Close, saving first: the save meets the same clash, and the window stays.
+        ui.AnswerMessageBox(vbYes);
+        ui.AnswerMessageBox(vbNo);  // do not update Alpha
+        ui.AnswerMessageBox(vbOK);
         b.cmdButton[1]->click();
-        EXPECT_EQ(ui.Prompts().back().text, "Do you want to save your changes before Exiting?");
-        EXPECT_EQ(ui.Prompts().back().title, kTitle.toStdString());
+        ASSERT_EQ(ui.Prompts().size(), 6u) << ui.PromptLog();
+        EXPECT_EQ(ui.Prompts()[3].text, "Do you want to save your changes before Exiting?");
+        EXPECT_EQ(ui.Prompts()[3].title, kTitle.toStdString());
+        EXPECT_EQ(ui.Prompts()[5].text, "Rename this Symbol to a unique name.");
         EXPECT_TRUE(b.isVisible());
+        EXPECT_EQ(SymbolLibrary.UBound(), 2);
         ui.AnswerMessageBox(vbNo);
         b.cmdButton[1]->click();
     });

@@ -1,6 +1,8 @@
 // File > Print > View: the view the drawing window shows first, printed through the printer
 // dialog on one page, half an inch in, at its screen size; the PDF is rasterised and compared
-// with the plan's picture. Cancel prints nothing; a printer that will not start says so.
+// with the plan's picture. Cancel prints nothing; a printer that will not start says so. The 3D
+// view's print needs OpenGL, which the offscreen platform lacks: its test draws real frames under
+// a virtual display (tests/view3d/qt/fixtures3d_view_test.cpp).
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -141,36 +143,6 @@ TEST_F(PrintViewTest, CancelPrintsNothingAndAPrinterThatWillNotStartSaysSo) {
                                         "Printer: " + nowhere.toStdString() + NewLineText +
                                         "The view was not printed.");
     EXPECT_FALSE(QFileInfo::exists(nowhere));
-}
-
-}  // namespace
-
-namespace {
-
-// The 3D view shown alone: its picture is printed and kept as a bitmap beside the design, named
-// after the design's path cut at its first dot, and the message names that file.
-TEST_F(PrintViewTest, The3DViewIsPrintedAndKeptAsABitmapBesideTheDesign) {
-    for (int i = 0; i < 3; ++i) cad->Item("mnuViewDisplayView", i)->setChecked(false);
-    cad->Item("mnuViewDisplayView", 3)->setChecked(true);
-    QApplication::processEvents();
-    const std::string design = CurrentFileName;
-    const size_t dot = design.find('.');
-    ASSERT_NE(dot, std::string::npos);
-    const std::string bitmap = design.substr(0, dot) + ".bmp";
-    const QString pdf = QString::fromStdString((folder / "view3d.pdf").string());
-    AnswerPrinterDialog(pdf, true);
-    ScriptedUi ui;
-    ui.AnswerMessageBox(vbOK);
-    PrintView();
-    ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
-    EXPECT_EQ(ui.Prompts()[0].text,
-              "View sent to the printer and saved to file with name " + bitmap);
-    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(bitmap)));
-    const QImage kept(QString::fromStdString(bitmap));
-    EXPECT_FALSE(kept.isNull()) << "a picture the file holds";
-    SaveTestImage(kept, "print_view_3d_bitmap");
-    EXPECT_TRUE(QFileInfo::exists(pdf));
-    EXPECT_EQ(dialogs, 1);
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +23,7 @@
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
+#include "model/preferences_properties.h"
 #include "model/programvalues.h"
 #include "model/sheets_drawing.h"
 #include "model/userfolders.h"
@@ -195,6 +198,65 @@ TEST_F(FileWindowsTest, AFailedSaveKeepsTheWindowTheNameAndTheFlag) {
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(CurrentFileName, (root / "Files" / "hamlet.ovd").string());
     EXPECT_EQ(DesignModified, -1);
+}
+
+// Prompts answered as scripted, each after the events a modal box lets through while it is up
+// (the save window's progress timer among them); the caption of the window is noted then.
+class ModalPromptsUi : public ScriptedUi {
+  public:
+    explicit ModalPromptsUi(QWidget& window) : window_(window) {}
+    VbMsgBoxResult ShowMessageBox(const MessageBoxRequest& request) override {
+        QElapsedTimer up;
+        up.start();
+        while (up.elapsed() < 40) QApplication::processEvents(QEventLoop::AllEvents, 5);
+        captions.push_back(window_.windowTitle().toStdString());
+        return ScriptedUi::ShowMessageBox(request);
+    }
+    std::vector<std::string> captions;
+
+  private:
+    QWidget& window_;
+};
+
+// A save in the old format that writes nothing, as the question is cancelled or as a text is too
+// long for the old file, leaves the window with its own caption: no "Completed" of an earlier
+// pass, while the question is up or afterwards.
+TEST_F(FileWindowsTest, AnOldFormatSaveThatWritesNothingLeavesTheCaptionAsItWas) {
+    CurrentFileName = (root / "Files" / "hamlet.ovd").string();
+    SaveDesign(CurrentFileName, "Light Plot");  // an earlier pass, which ended "Completed"
+    ASSERT_EQ(StatusText, "Completed");
+    DesignModified = -1;
+    const std::string old = (root / "Files" / "hamlet.ovp").string();
+    struct Case {
+        const char* name;
+        std::string production;
+        std::vector<VbMsgBoxResult> answers;
+    };
+    const Case cases[] = {
+        {"the question cancelled", "Hamlet", {vbCancel}},
+        {"a text too long for the old file", std::string(40000, 'x'), {vbOK, vbOK}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PRODUCTION = c.production;
+        frmFileSaveAs window;
+        window.show();
+        window.FileNameLabel->setText(QString::fromStdString(old));
+        {
+            ModalPromptsUi ui(window);
+            for (const VbMsgBoxResult answer : c.answers) ui.AnswerMessageBox(answer);
+            window.OKDisplay->click();
+            ASSERT_EQ(ui.Prompts().size(), c.answers.size()) << ui.PromptLog();
+            EXPECT_EQ(ui.captions.front(), "Processing Saving file: " + old)
+                << "the progress of this save while it asks";
+        }
+        EXPECT_FALSE(fs::exists(old));
+        EXPECT_FALSE(window.Saved());
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(window.windowTitle(), "Save Lighting Plot File");
+        EXPECT_FALSE(window.Timer1->isActive());
+        EXPECT_EQ(DesignModified, -1);
+    }
 }
 
 // --- new-design wizard ------------------------------------------------------------

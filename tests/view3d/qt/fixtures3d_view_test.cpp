@@ -3,9 +3,12 @@
 // Rerender, a click on a unit opening its window, and a cue of the cue editor shown in 3D.
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -32,6 +35,7 @@
 #include "view3d/scenebuild.h"
 #include "view3d/view3dstate.h"
 #include "view3d_display.h"
+#include "view3d_printing.h"
 
 namespace {
 
@@ -116,6 +120,16 @@ class Fixtures3DWindowTest : public cadwindowtest::CadWindowTest {
         BackGrndColor3D = 0x282420;
         return cad;
     }
+    // The theatre with every unit on, its 3D view shown alone (the pane fills the window); null
+    // when the window or its pane is missing.
+    frmCAD* OpenTheatreLitIn3D() {
+        frmCAD* cad = OpenTheatre();
+        if (!cad) return nullptr;
+        cad->Item("mnuViewAllOn")->trigger();           // View > All Instruments On
+        cad->Item("mnuViewDisplayView", 3)->trigger();  // View > 3D View
+        cad->Item("mnuViewDisplayView", 0)->trigger();  // the plan off
+        return cad->Linx3DView ? cad : nullptr;
+    }
     static QImage Pane(frmCAD* cad) {
         QApplication::processEvents();
         return cad->Linx3DView->grabFramebuffer();
@@ -130,12 +144,8 @@ class Fixtures3DWindowTest : public cadwindowtest::CadWindowTest {
 };
 
 TEST_F(Fixtures3DWindowTest, TheTheatresUnitsAreAimedWithColouredBeamsInEveryRenderingStyle) {
-    frmCAD* cad = OpenTheatre();
+    frmCAD* cad = OpenTheatreLitIn3D();
     ASSERT_NE(cad, nullptr);
-    cad->Item("mnuViewAllOn")->trigger();           // View > All Instruments On
-    cad->Item("mnuViewDisplayView", 3)->trigger();  // View > 3D View
-    cad->Item("mnuViewDisplayView", 0)->trigger();  // the plan off: the 3D pane fills the window
-    ASSERT_NE(cad->Linx3DView, nullptr);
     int lit = 0, units = 0;
     for (int32_t i = 1; i <= Instruments.UBound(); ++i) {
         const Instrument& u = Instruments(i);
@@ -391,6 +401,93 @@ TEST_F(Fixtures3DWindowTest, ACueOfTheCueEditorIsShownInThe3DView) {
     const QImage out = Pane(cad);
     SaveTestImage(out, "cue_in_3d_view_black_out");
     EXPECT_LT(ColouredPixels(out), ColouredPixels(shown) / 2);
+}
+
+// Pixels that are pure white.
+int WhitePixels(const QImage& image) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) n += (image.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF;
+    return n;
+}
+
+// The picture at half its width and height, each pixel the mean of the four it stands for.
+QImage Halved(const QImage& picture) {
+    QImage out(picture.width() / 2, picture.height() / 2, QImage::Format_RGB32);
+    for (int y = 0; y < out.height(); ++y)
+        for (int x = 0; x < out.width(); ++x) {
+            int r = 0, g = 0, b = 0;
+            for (const QPoint d : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)}) {
+                const QRgb p = picture.pixel(2 * x + d.x(), 2 * y + d.y());
+                r += qRed(p), g += qGreen(p), b += qBlue(p);
+            }
+            out.setPixel(x, y, qRgb(r / 4, g / 4, b / 4));
+        }
+    return out;
+}
+
+// Pixels of two pictures of one size whose colours lie more than 48 apart in a channel.
+int PixelsUnlike(const QImage& a, const QImage& b) {
+    int n = 0;
+    for (int y = 0; y < std::min(a.height(), b.height()); ++y)
+        for (int x = 0; x < std::min(a.width(), b.width()); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            n += std::abs(qRed(p) - qRed(q)) > 48 || std::abs(qGreen(p) - qGreen(q)) > 48 ||
+                 std::abs(qBlue(p) - qBlue(q)) > 48;
+        }
+    return n;
+}
+
+// File > Print > View with the 3D view shown alone on the theatre's lit units: the picture kept
+// beside the design (named after the design's path cut at its first dot) and the printed page
+// show the set and the beams as the pane does, at twice its size, nothing burnt out to white.
+TEST_F(Fixtures3DWindowTest, PrintingThe3DViewShowsTheBeamsAsThePaneDoes) {
+    frmCAD* cad = OpenTheatreLitIn3D();
+    ASSERT_NE(cad, nullptr);
+    FrameFixtures(1.8f);
+    const QImage shown = Pane(cad);
+    SaveTestImage(shown, "view3d_print_beams_pane");
+    ASSERT_GE(shown.width(), 400) << "a pane of a real size";
+    ASSERT_GE(shown.height(), 250);
+    const int area = shown.width() * shown.height();
+    ASSERT_GT(ColouredPixels(shown), area / 20) << "the beams are lit";
+    ASSERT_LT(WhitePixels(shown), area / 1000);
+
+    const QString pdf = QString::fromStdString((folder / "view3d beams.pdf").string());
+    const std::string design = CurrentFileName;
+    const std::string bitmap = design.substr(0, design.find('.')) + ".bmp";
+    EXPECT_EQ(view3dtest::PrintViewToPdf(*cad, pdf, bitmap), 1);
+    const QImage kept(QString::fromStdString(bitmap));
+    ASSERT_FALSE(kept.isNull()) << bitmap;
+    SaveTestImage(kept, "view3d_print_beams_picture");
+    ASSERT_EQ(kept.size(), shown.size() * 2);
+    EXPECT_LT(WhitePixels(kept), 4 * area / 1000) << "beams burnt out to white";
+    const QImage half = Halved(kept);
+    SaveTestImage(half, "view3d_print_beams_picture_halved");
+    EXPECT_LT(PixelsUnlike(half, shown), area / 50) << "the picture is not what the pane shows";
+    EXPECT_NEAR(ColouredPixels(half), ColouredPixels(shown), area / 100.0);
+
+    // The page: the picture half an inch in from the margin, at the pane's size on the screen.
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+        GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+    const int dpi = cad->Linx3D->logicalDpiX();
+    ASSERT_GT(dpi, 0);
+    const QString prefix = QString::fromStdString((folder / "view3d beams").string());
+    ASSERT_EQ(QProcess::execute(QStringLiteral("pdftoppm"),
+                                {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
+                                 QStringLiteral("-singlefile"), pdf, prefix}),
+              0);
+    const QImage page(prefix + ".png");
+    ASSERT_FALSE(page.isNull());
+    const int offset = dpi * 3 / 4;
+    ASSERT_GE(page.width(), offset + shown.width());
+    ASSERT_GE(page.height(), offset + shown.height());
+    const QImage printed = page.copy(offset, offset, shown.width(), shown.height())
+                               .convertToFormat(QImage::Format_RGB32);
+    SaveTestImage(printed, "view3d_print_beams_page");
+    EXPECT_LT(WhitePixels(printed), 4 * area / 1000) << "beams burnt out to white on the page";
+    EXPECT_LT(PixelsUnlike(printed, shown), area / 50) << "the page is not what the pane shows";
 }
 
 }  // namespace

@@ -35,6 +35,7 @@
 #include "view3d/scenebuild.h"
 #include "view3d/view3dstate.h"
 #include "view3d_display.h"
+#include "view3d_printing.h"
 
 namespace {
 
@@ -269,27 +270,9 @@ TEST_F(View3DCommandsTest, PrintingThe3DViewPrintsTheSceneDrawnOffTheScreen) {
     const QImage shown = cad->Linx3DView->grabFramebuffer();
     SaveTestImage(shown, "view3d_print_pane");
 
-    QtPrintDevice printer;
-    PrintDevice* previous = SetPrintDevice(&printer);
     const QString pdf = QString::fromStdString((folder / "view3d.pdf").string());
-    printer.SetDialogHandler([pdf](QPrinter& p, int16_t) {
-        p.setOutputFormat(QPrinter::PdfFormat);
-        p.setOutputFileName(pdf);
-        p.setPageSize(QPageSize(QSizeF(30, 24), QPageSize::Inch, QString(), QPageSize::ExactMatch));
-        p.setPageMargins(QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
-        return true;
-    });
     const std::string bitmap = (folder / "stage.bmp").string();
-    {
-        ScriptedUi ui;
-        ui.AnswerMessageBox(vbOK);
-        cad->Item("mnuFilePrintView")->trigger();  // File > Print > View
-        QApplication::processEvents();
-        ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
-        EXPECT_EQ(ui.Prompts()[0].text,
-                  "View sent to the printer and saved to file with name " + bitmap);
-    }
-    SetPrintDevice(previous);
+    view3dtest::PrintViewToPdf(*cad, pdf, bitmap);
     ASSERT_TRUE(QFileInfo::exists(pdf));
     const QImage kept(QString::fromStdString(bitmap));
     ASSERT_FALSE(kept.isNull());
