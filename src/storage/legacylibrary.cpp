@@ -245,10 +245,8 @@ bool ReadLibraryFile(const std::string& path, LegacyLibraryContent& content, boo
 
 // The note of a library read as far as its fields go, after it was put in the design.
 void ShowUnreadEnd(const std::string& path, const std::string& unreadEnd) {
-    if (unreadEnd.empty()) return;
-    MsgBox("The library file " + path + " is damaged:" + NewLineText + "- " + unreadEnd +
-               NewLineText + "The library was read as far as its fields go.",
-           vbOKOnly | vbExclamation, "Damaged File");
+    ShowUnreadEndNote("library file", path, unreadEnd,
+                      "The library was read as far as its fields go.");
 }
 
 }  // namespace

@@ -547,19 +547,21 @@ TEST_F(LegacyLibraryTest, ABrokenSymbolFileGivesTheBuiltInLibraryWithOneMessage)
     }
 }
 
-// A symbol file ends with its last symbol: one that goes on after it claims too few symbols (or
-// has bytes no symbol holds) and is refused, with the built-in library in its place, as every file
-// that cannot be read whole is.
-TEST_F(LegacyLibraryTest, ASymbolFileThatGoesOnAfterItsLastSymbolIsRefused) {
+// A symbol file ends with its last symbol. One that goes on after it (a count one short, or
+// bytes no symbol holds, as a save of an old version over a longer file leaves) is read as far as
+// its symbols go, as an old design or library is, and a note says where they ended and how many
+// bytes were not read; the symbols read are the library then.
+TEST_F(LegacyLibraryTest, ASymbolFileThatGoesOnAfterItsLastSymbolIsReadWithANote) {
     const std::string three = OldSymbols(2, 3);
     const std::string two = OldSymbols(2, 2);
     const struct {
         const char* name;
         std::string content;
-        size_t end;  // where the symbols claimed end
+        size_t end;       // where the symbols claimed end
+        int32_t symbols;  // read
     } cases[] = {
-        {"a highest index one short", OldSymbols(2, 3, 1), two.size()},
-        {"a byte after the last symbol", three + "x", three.size()},
+        {"a highest index one short", OldSymbols(2, 3, 1), two.size(), 2},
+        {"a byte after the last symbol", three + "x", three.size(), 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -570,14 +572,23 @@ TEST_F(LegacyLibraryTest, ASymbolFileThatGoesOnAfterItsLastSymbolIsRefused) {
         ui.AnswerMessageBox(vbOK);
         LoadSymbolLibraryFile(path);
         ASSERT_EQ(ui.Prompts().size(), 1U) << ui.PromptLog();
+        const size_t after = c.content.size() - c.end;
+        EXPECT_EQ(ui.Prompts()[0].title, "Damaged File");
         EXPECT_EQ(ui.Prompts()[0].text,
-                  "The symbols end at byte " + std::to_string(c.end) + " of the file's " +
-                      std::to_string(c.content.size()) +
-                      " bytes, but nothing follows the last symbol in such a file: its count of "
-                      "symbols or its version is wrong, so the file is damaged." +
-                      NewLineText + "Error Reading Graphic Symbol File, loading Default Library.");
-        ASSERT_EQ(SymbolLibrary.UBound(), 0);
-        EXPECT_EQ(SymbolLibrary(0).Name, MakeDefaultSymbol().Name);
+                  "The graphic symbol file " + path + " is damaged:" + NewLineText +
+                      "- The symbols' fields end at byte " + std::to_string(c.end) +
+                      " of the file's " + std::to_string(c.content.size()) + " bytes; the " +
+                      std::to_string(after) +
+                      (after == 1 ? " byte after them was" : " bytes after them were") +
+                      " not read. A count in the file may be wrong, so that a table was read "
+                      "short or not at all, or the file kept the end of a longer file it was "
+                      "saved over: check the symbols before you save the library." +
+                      NewLineText + "The symbols were read as far as their fields go.");
+        ASSERT_EQ(SymbolLibrary.UBound(), c.symbols - 1);
+        for (int32_t k = 0; k < c.symbols; ++k) {
+            EXPECT_EQ(SymbolLibrary(k).Name, "Symbol " + std::to_string(k));
+            EXPECT_EQ(SymbolLibrary(k).Texts(1).String, "UNIT");
+        }
     }
 }
 
