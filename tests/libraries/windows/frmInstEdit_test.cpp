@@ -31,6 +31,7 @@
 #include <random>
 #include <set>
 
+#include "base/vbstrings.h"
 #include "cad/windows/cad_window_fixture.h"
 #include "interchange/exchangefile.h"
 #include "interchange/exchangestate.h"
@@ -1098,6 +1099,52 @@ TEST_F(FixtureEditorWindowTest, WhereTheCloudWindowCannotOpenItsButtonSaysWhyAnd
     EXPECT_EQ(asked, 0);
     ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
     EXPECT_EQ(ui.Prompts()[0].text, kCloudRefusedAsRoot);
+}
+
+// A fresh start: the user's Library folder holds the shipped equipment file. The fixture
+// editor's Database File page shows no file as chosen until the user chooses one, so that it never
+// shows a file it has not read; the file chosen is read, and the type list holds its types.
+TEST_F(FixtureEditorWindowTest, TheDatabaseFilePageShowsOnlyAFileItHasRead) {
+    frmCAD* cad = OpenTemplateCopy("imperial.ovd");
+    LibraryDirectory = folder.string();
+    PictureDirectory = (folder / "pictures").string();
+    std::filesystem::create_directories(PictureDirectory);
+    std::filesystem::copy_file(kStarter + "/Library/Starter Equipment.dat",
+                               folder / "Starter Equipment.dat");
+    // The type names of the shipped file's fixtures: the writer notes each fixture's type text
+    // on a comment line, "//  FixtureType=<text>", beside the number of its list entry.
+    std::set<std::string> fileTypes;
+    {
+        std::ifstream in(kStarter + "/Library/Starter Equipment.dat", std::ios::binary);
+        const std::string noted = "//  FixtureType=";
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind(noted, 0) == 0)
+                fileTypes.insert(
+                    vb::Trim(line.substr(noted.size(), line.find('\r') - noted.size())));
+    }
+    ASSERT_GT(fileTypes.size(), 3u);
+    std::set<std::string> listed;
+    WhenModalShows<frmInstEdit>("frmInstEdit", [&](frmInstEdit& w) {
+        w.DataSourceTab->setCurrentIndex(1);
+        EXPECT_EQ(w.ImportFileList->findText("Starter Equipment"), 1);
+        EXPECT_EQ(w.ImportFileList->currentIndex(), -1) << "a file shown as chosen is read";
+        EXPECT_EQ(w.ImportFileList->currentText(), QString());
+        EXPECT_EQ(w.TypeList->count(), 0);
+        SaveTestImage(w.grab().toImage(), "frmInstEdit_database_file_page_opened");
+        ASSERT_TRUE(ChooseListItem(*w.ImportFileList, "Starter Equipment"));
+        EXPECT_EQ(w.ImportFileList->currentText(), "Starter Equipment");
+        EXPECT_EQ(w.DataSourceTab->currentIndex(), 1);
+        for (int i = 0; i < w.TypeList->count(); ++i)
+            listed.insert(w.TypeList->itemText(i).toStdString());
+        EXPECT_GT(w.ModelList->count(), 0);
+        SaveTestImage(w.grab().toImage(), "frmInstEdit_database_file_page_chosen");
+        w.CmdClose->click();
+    });
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbNo);  // browse the file's types
+    cad->Item("mnuLibraryInstrument")->trigger();
+    ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
+    EXPECT_EQ(listed, fileTypes);
 }
 
 }  // namespace
