@@ -13,6 +13,7 @@
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
 #include "model/programvalues.h"
+#include "model/stats_statistics.h"
 #include "model/symbolrelink.h"
 #include "model/symbols_definition.h"
 #include "model/userfolders.h"
@@ -58,6 +59,18 @@ bool DropDeletedSymbols(const std::string& path) {
     const int16_t saved = any ? SaveSymbolFile(path, file, 0) : int16_t{0};
     ReleaseSymbolArrayPoints(file);
     return saved == 0;
+}
+
+// Keeps the library tables just read only when what they hold beyond `before` fits the design's
+// entity limit, counted with the design as it was; otherwise puts `before` back, says so with the
+// counts of each table (DrawingAdditionFits) and gives false.
+bool LibraryReadFits(LibraryTablesBefore& before, const std::string& path, const char* title) {
+    const std::vector<DrawingEntityPart> growth = before.Growth();
+    LibraryTablesBefore read;
+    before.PutBack();
+    if (!DrawingAdditionFits(growth, "The records of the library " + path, title)) return false;
+    read.PutBack();
+    return true;
 }
 
 std::string TypeKey(const FixtureType& type) {
@@ -221,7 +234,9 @@ bool LoadInventoryFile(const std::string& path) {
     }
     const std::vector<std::string> aliases = InstrumentTypeAliases();
     BusyPointer busy;
+    LibraryTablesBefore tables;
     if (OpenLibraryFile(kLibraryRead, 0, path) != 0) return false;
+    if (!LibraryReadFits(tables, path, "Load Inventory")) return false;
     RelinkInstrumentTypes(aliases);
     CurrentFixtureType = 1;
     RelinkInventorySymbols();
@@ -235,6 +250,7 @@ bool MergeInventoryFile(const std::string& path) {
     }
     const int32_t before = FixtureTypes.IsCreated() ? FixtureTypes.UBound() : 0;
     BusyPointer busy;
+    LibraryTablesBefore tables;
     if (OpenLibraryFile(kLibraryRead, kLibraryAppend, path) != 0) return false;
     // The appended types follow the ones the instruments point at: dropping a
     // repeated one moves none of those.
@@ -246,6 +262,7 @@ bool MergeInventoryFile(const std::string& path) {
         if (++kept != t) FixtureTypes(kept) = FixtureTypes(t);
     }
     if (kept < FixtureTypes.UBound()) FixtureTypes.ReDimPreserve(kept);
+    if (!LibraryReadFits(tables, path, "Merge Inventory")) return false;
     RelinkInventorySymbols();
     return true;
 }

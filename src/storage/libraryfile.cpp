@@ -367,28 +367,6 @@ std::string LibraryFileVersion() {
     return v;
 }
 
-// The tables a library read fills, as they stood before it, to be put back when the file proves
-// unfit to read.
-class LibraryTablesBefore {
-  public:
-    void PutBack() {
-        FixtureTypes = std::move(fixtureTypes_);
-        Lamps = std::move(lamps_);
-        Gels = std::move(gels_);
-        Gobos = std::move(gobos_);
-        MiscLibTypes = std::move(misc_);
-        area_state::equipmentLibrary = std::move(equipment_);
-    }
-
-  private:
-    VbArray<FixtureType> fixtureTypes_ = FixtureTypes;
-    VbArray<LampType> lamps_ = Lamps;
-    VbArray<GelColor> gels_ = Gels;
-    VbArray<GoboPattern> gobos_ = Gobos;
-    VbArray<MiscLibItem> misc_ = MiscLibTypes;
-    EquipmentLibraryState equipment_ = area_state::equipmentLibrary;
-};
-
 std::string WithStoreError(std::string text) {
     const std::string& detail = DataFileLastError();
     if (!detail.empty()) text += NewLineText + detail;
@@ -396,6 +374,33 @@ std::string WithStoreError(std::string text) {
 }
 
 }  // namespace
+
+void LibraryTablesBefore::PutBack() {
+    FixtureTypes = std::move(fixtureTypes_);
+    Lamps = std::move(lamps_);
+    Gels = std::move(gels_);
+    Gobos = std::move(gobos_);
+    MiscLibTypes = std::move(misc_);
+    area_state::equipmentLibrary = std::move(equipment_);
+}
+
+std::vector<DrawingEntityPart> LibraryTablesBefore::Growth() const {
+    const auto grown = [](const auto& now, const auto& then, const char* kinds) {
+        return DrawingEntityPart{UpperBound(now) - UpperBound(then), kinds};
+    };
+    const EquipmentLibraryState& e = equipment_;
+    return {grown(FixtureTypes, fixtureTypes_, "fixture types"),
+            grown(Lamps, lamps_, "lamps"),
+            grown(Gels, gels_, "colour filters"),
+            grown(Gobos, gobos_, "gobos"),
+            grown(MiscLibTypes, misc_, "stock items"),
+            grown(DistroTypes, e.DistroTypes, "distribution types"),
+            grown(CableLibTypes, e.CableLibTypes, "cable types"),
+            grown(GripTypes, e.GripTypes, "grip types"),
+            grown(StandTypes, e.StandTypes, "stand types"),
+            grown(MountTypes, e.MountTypes, "mounting types"),
+            grown(DollyTypes, e.DollyTypes, "dolly types")};
+}
 
 int16_t LibraryFileIO(int16_t mode, int16_t mergeFlag, std::string_view fileVersion) {
     KeyPass pass;

@@ -259,7 +259,8 @@ TEST_F(FixtureImportTest, NewTypesBeyondTheEntityLimitAreRefusedAsAWhole) {
         EXPECT_EQ(ImportFixtureFile(path), FixtureFileOutcome::Cancelled);
         ASSERT_EQ(ui.Prompts().size(), 3u) << ui.PromptLog();
         EXPECT_EQ(ui.Prompts()[1].text.rfind("The new fixture types of the file would add 2 "
-                                             "drawing entities, and only 1 fit",
+                                             "drawing entities (2 fixture types), and only 1 "
+                                             "fit",
                                              0),
                   0u)
             << ui.Prompts()[1].text;
