@@ -4,6 +4,7 @@
 #include <map>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "base/texthelpers.h"
 #include "base/vbstrings.h"
@@ -73,6 +74,33 @@ bool LibraryReadFits(LibraryTablesBefore& before, const std::string& path, const
     return true;
 }
 
+// The symbol library as it stood before a read, with its points: the read is kept only when the
+// symbols it brings beyond those fit the design's entity limit, counted with the library as it
+// was; otherwise the library is put back and the user told, with the count.
+class SymbolLibraryBefore {
+  public:
+    void KeepReadWithinLimit(const std::string& path) {
+        const int64_t growth = Bound(SymbolLibrary) - Bound(symbols_);
+        if (growth <= 0) return;
+        std::swap(SymbolLibrary, symbols_);
+        std::swap(SymbolPolylinePoints, points_);
+        const DrawingEntityPart parts[] = {{growth, "symbols"}};
+        if (!DrawingAdditionFits(parts, "The symbols of the library " + path,
+                                 "Load Symbol Library"))
+            return;
+        std::swap(SymbolLibrary, symbols_);
+        std::swap(SymbolPolylinePoints, points_);
+    }
+
+  private:
+    template <class T>
+    static int64_t Bound(const VbArray<T>& table) {
+        return table.IsCreated() ? table.UBound() : 0;
+    }
+    VbArray<SymbolDefinition> symbols_ = SymbolLibrary;
+    VbArray<PolylinePoint> points_ = SymbolPolylinePoints;
+};
+
 std::string TypeKey(const FixtureType& type) {
     if (type.Manuf.empty() && type.Model.empty()) return "\x1f" + type.Alias;
     return type.Manuf + "\x1f" + type.Model;
@@ -115,8 +143,12 @@ void LoadSymbolLibraryFile(const std::string& path) {
         InitDefaultSymbolLibrary();
     } else if (Contains(lower, ".sym")) {
         BusyPointer busy;
+        SymbolLibraryBefore before;
         // A file that cannot be read gives the built-in library, as its message says.
-        if (ReadLegacySymbolFile(path) != 0) InitDefaultSymbolLibrary();
+        if (ReadLegacySymbolFile(path) != 0)
+            InitDefaultSymbolLibrary();
+        else
+            before.KeepReadWithinLimit(path);
     } else if (Contains(lower, ".gph")) {
         const bool merge =
             MsgBox(
@@ -125,9 +157,11 @@ void LoadSymbolLibraryFile(const std::string& path) {
                 "Library.",
                 vbYesNo, "Load Symbol Library") == vbYes;
         BusyPointer busy;
+        SymbolLibraryBefore before;
         // A file not read (refused as damaged, or the user stopped) keeps the
         // symbols that were loaded, whether merging or replacing.
         if (OpenSymbolFile(0, merge ? int16_t{-1} : int16_t{0}, path) != 0) return;
+        before.KeepReadWithinLimit(path);
     } else {
         MsgBox("File " + path + " is not a valid file.", vbOKOnly);
         return;

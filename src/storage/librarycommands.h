@@ -23,8 +23,11 @@ FileDialogOptions SymbolLibrarySaveOptions();
 // that cannot be read whole (damaged, cut short, no regular file) is refused
 // and leaves the loaded library as it was. A legacy ".sym" file, which this version
 // cannot read, and a file of any other kind are reported and change nothing.
-// A file that is gone: the built-in default library. Whenever the library
-// changed, the placed symbols and inventories are relinked afterwards.
+// A file that is gone: the built-in default library. A library read whose
+// symbols, beyond those of the library it merges into or replaces, would pass
+// the design's entity limit is refused whole (DrawingAdditionFits) and the
+// library stays as it was. Whenever the library changed, the placed symbols
+// and inventories are relinked afterwards.
 void LoadSymbolLibraryFile(const std::string& path);
 // Writes the library into the file at path: the file's symbols of the same
 // names are replaced, its others kept, new ones added, and symbols deleted in

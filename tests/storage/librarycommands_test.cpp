@@ -14,6 +14,7 @@
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
 #include "model/programvalues.h"
+#include "model/stats_statistics.h"
 #include "model/symbols_definition.h"
 #include "storage/libraryfile.h"
 #include "storage/symbolfile.h"
@@ -99,6 +100,53 @@ TEST_F(LibraryCommandsTest, LoadMergesOrReplacesTheChosenFile) {
         LoadSymbolLibraryFile(file);
         EXPECT_EQ(LibraryNames(), c.names) << c.answer;
         EXPECT_EQ(ui.Prompts().at(0).title, "Load Symbol Library");
+    }
+}
+
+// Load Graphic Symbol Library on a design just under its entity limit: the symbols a file
+// brings beyond the library (new names when merging, more entries when replacing) are counted,
+// and one too many refuses the file whole, the library left as it was; with room, it is read.
+TEST_F(LibraryCommandsTest, ASymbolLibraryBeyondTheEntityLimitIsRefusedWhole) {
+    const std::string file = SymbolFile("larger.gph", {"Beta", "Gamma", "Delta"});
+    const struct {
+        VbMsgBoxResult answer;  // Yes merges, No replaces
+        int32_t adding;
+        const char* kinds;
+        std::vector<std::string> names;  // after a read with room
+    } cases[] = {
+        {vbYes, 2, "2 symbols", {"Alpha", "Beta", "Delta", "Gamma"}},
+        {vbNo, 1, "1 symbol", {"Beta", "Delta", "Gamma"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer == vbYes ? "merged" : "replaced");
+        Library({"Alpha", "Beta"});
+        LineItems.ReDim(0, 0);
+        LineItems.ReDim(0, kDrawingEntityLimit - c.adding + 1 - CountDrawingEntities());
+        const VbArray<SymbolDefinition> before = SymbolLibrary;
+        {
+            ScriptedUi ui;
+            ui.AnswerMessageBox(c.answer);
+            ui.AnswerMessageBox(vbOK);
+            LoadSymbolLibraryFile(file);
+            ASSERT_EQ(ui.Prompts().size(), 2U) << ui.PromptLog();
+            EXPECT_EQ(ui.Prompts()[1].title, "Load Symbol Library");
+            EXPECT_EQ(ui.Prompts()[1].text.rfind(
+                          "The symbols of the library " + file + " would add " +
+                              std::to_string(c.adding) + " drawing entities (" + c.kinds +
+                              "), and only " + std::to_string(c.adding - 1) + " fit",
+                          0),
+                      0U)
+                << ui.Prompts()[1].text;
+        }
+        EXPECT_RECORDS_EQ(SymbolLibrary.Items(), before.Items(), kSymbolDefinitionKeys);
+
+        LineItems.ReDimPreserve(LineItems.UBound() - 1);
+        ScriptedUi ui;
+        ui.AnswerMessageBox(c.answer);
+        LoadSymbolLibraryFile(file);
+        EXPECT_EQ(ui.Prompts().size(), 1U) << ui.PromptLog();
+        EXPECT_EQ(LibraryNames(), c.names);
+        EXPECT_EQ(CountDrawingEntities(), kDrawingEntityLimit);
     }
 }
 
