@@ -15,12 +15,17 @@
 #include <string_view>
 #include <vector>
 
+// The last line of every exchange file the program writes.
+inline constexpr const char* kExchangeEndLine = "// END OF DATA";
+
 // --- the two drivers ---
 // Empties the import arrays of the kind and reads the file into them. A file
 // that cannot be read, or is not text (ReadImportTextFile), leaves them empty;
 // false then, nothing is shown, and the reason's text goes to `why` when given.
 // A file that ends inside a block (cut short) keeps what was read up to the
 // cut, and the user is told which file was cut, in which block, and what was read.
+// A file without kExchangeEndLine after its last block is read, and the user is told
+// that it may be cut short between two blocks, and what was read.
 // A value whose number its field cannot hold (a single-precision one beyond the
 // drawing's reach, kDrawingRangeInches, included) is left out, and one message names
 // the file and each such value by its line and key; the same message names each
@@ -33,6 +38,8 @@ struct ExchangeTextRead {
     // The block the end of the text cut off, named for a message ("the block of the lamp
     // "Osram HPL""), or empty when every block closed.
     std::string cutInside;
+    // Whether the text ends with kExchangeEndLine after its last block, as every save writes it.
+    bool ended = false;
     // The values left out ("line 12, Item_Qty: 99999 is outside the range -32768 to 32767; it
     // was left out.").
     std::vector<std::string> leftOut;

@@ -196,12 +196,15 @@ class ExchangeReader {
   public:
     // The block the end of the file cut off, named for the user; empty when every block closed.
     const std::string& CutInside() const { return cutInside_; }
+    // Whether the file's last line outside its blocks is the end line every save writes.
+    bool Ended() const { return ended_; }
 
   private:
     std::vector<std::string> lines_;
     size_t next_ = 0;
     int16_t kind_;
     std::string cutInside_;
+    bool ended_ = false;
     int16_t lastTypeNumber_ = 0;
     std::string colourType_;
     int16_t miscOffset_ = 0;
@@ -220,6 +223,9 @@ void ExchangeReader::Run() {
     std::string line;
     while (NextLine(line)) {
         const std::string tag = vb::UCase(line);
+        // The end line counts only after the last block: a block after it was written later.
+        if (tag == kExchangeEndLine) ended_ = true;
+        if (!tag.empty() && tag.front() == '<') ended_ = false;
         if (tag == "<BRAND>") {
             ReadBrand();
         } else if (tag == "<FIXTURE_TYPES>") {
@@ -983,6 +989,7 @@ ExchangeTextRead ReadEquipmentExchangeText(std::string_view text, int16_t kind) 
         return read;
     }
     read.cutInside = reader.CutInside();
+    read.ended = reader.Ended();
     read.leftOut = reader.Refused();
     read.shortRuns = reader.ShortRuns();
     return read;
@@ -1005,7 +1012,7 @@ bool ReadEquipmentExchangeFile(const std::string& path, int16_t kind, std::strin
         return false;
     }
     const std::string& cut = read.cutInside;
-    if (!cut.empty()) {
+    if (!cut.empty() || !read.ended) {
         const auto count = [](int32_t n, const char* one, const char* many) {
             return std::to_string(n) + " " + (n == 1 ? one : many);
         };
@@ -1022,10 +1029,17 @@ bool ReadEquipmentExchangeFile(const std::string& path, int16_t kind, std::strin
         std::string what;
         for (size_t k = 0; k < kept.size(); ++k)
             what += (k == 0 ? "" : k + 1 == kept.size() ? " and " : ", ") + kept[k];
-        MsgBox("The equipment file \"" + path + "\" is cut short: it ends inside " + cut +
-                   ", so whatever followed in the file is missing." + NewLineText +
-                   "What it holds up to the cut was read: " + what + ".",
-               vbOKOnly | vbExclamation, "File Cut Short");
+        const std::string text =
+            !cut.empty() ? "is cut short: it ends inside " + cut +
+                               ", so whatever followed in the file is missing." + NewLineText +
+                               "What it holds up to the cut was read: "
+                         : std::string("may be cut short: it does not end with the line \"") +
+                               kExchangeEndLine +
+                               "\" that every save writes last, so whatever followed in the "
+                               "file may be missing." +
+                               NewLineText + "What it holds was read: ";
+        MsgBox("The equipment file \"" + path + "\" " + text + what + ".", vbOKOnly | vbExclamation,
+               "File Cut Short");
     }
     std::string damage;
     if (!read.leftOut.empty())

@@ -146,7 +146,7 @@ std::string ExchangeWriter::Run() {
         for (int32_t i = 1; i <= GoboDatabase.UBound(); ++i)
             if (GoboDatabase(i).Flag == 0) Gobo(GoboDatabase(i));
     Line("");
-    Line("// END OF DATA");
+    Line(kExchangeEndLine);
     return std::move(out_);
 }
 

@@ -59,6 +59,7 @@ struct ExchangeSymbolMerge {
     std::vector<bool> appended;     // a name new to the library: appended at entry
     std::vector<bool> firstOfName;  // the first symbol of its name in the file
     int32_t end = 0;                // the library's upper bound after the merge
+    int32_t added = 0;              // the entries appended: end less the upper bound before
     int32_t held = 0;               // the symbols a save of the library writes now
     int32_t total = 0;              // ... and after the merge
 };
@@ -89,6 +90,7 @@ ExchangeSymbolMerge PlanExchangeSymbolMerge(bool ignoreCase) {
         plan.firstOfName.push_back(named.insert(key).second);
         const auto [at, added] = entryOfName.emplace(std::move(key), plan.end + 1);
         if (added) ++plan.end;
+        if (added) ++plan.added;
         plan.entry.push_back(at->second);
         plan.appended.push_back(added);
         savedAfter[at->second] = !symbol.Name.empty();  // the merge makes it live
@@ -121,7 +123,8 @@ bool SameFixtureIdentity(const FixtureType& a, const FixtureType& b) {
     return FixtureIdentityKey(a) == FixtureIdentityKey(b);
 }
 
-int32_t AddFixtureTypesOnce(const std::vector<FixtureType>& incoming, FixtureImportCounts* counts) {
+int32_t AddFixtureTypesOnce(const std::vector<FixtureType>& incoming, FixtureImportCounts* counts,
+                            int32_t newSymbols) {
     FixtureImportCounts none;
     FixtureImportCounts& counted = counts ? *counts : none;
     const auto stopped = [&] {
@@ -137,16 +140,24 @@ int32_t AddFixtureTypesOnce(const std::vector<FixtureType>& incoming, FixtureImp
     std::vector<int32_t> matches;  // the design type of the same identity, 0 none
     matches.reserve(incoming.size());
     int32_t known = 0;
+    int64_t newTypes = 0;  // the rows appended: a type the file repeats is appended once
     {
         const std::unordered_map<std::string, int32_t> design = DesignTypesByIdentity();
+        std::unordered_set<std::string> fresh;
         for (const std::string& key : keys) {
             const auto found = design.find(key);
             matches.push_back(found == design.end() ? 0 : found->second);
-            if (matches.back() > 0) ++known;
+            if (matches.back() > 0)
+                ++known;
+            else if (fresh.insert(key).second)
+                ++newTypes;
         }
     }
-    if (!DrawingAdditionFits(static_cast<int64_t>(incoming.size()) - known,
-                             "The new fixture types of the file", "Import Fixture Types"))
+    const DrawingEntityPart parts[] = {{newTypes, "fixture types"}, {newSymbols, "symbols"}};
+    if (!DrawingAdditionFits(parts,
+                             newSymbols > 0 ? "The new fixture types and symbols of the file"
+                                            : "The new fixture types of the file",
+                             "Import Fixture Types"))
         return stopped();
     bool replace = false;
     if (known > 0) {
@@ -285,6 +296,9 @@ bool MergeExchangeSymbols(bool ignoreCase, FixtureImportCounts* counts) {
         MsgBox(refusal, vbOKOnly | vbExclamation);
         return false;
     }
+    const DrawingEntityPart symbols[] = {{plan.added, "symbols"}};
+    if (!DrawingAdditionFits(symbols, "The new symbols of the file", "Import Fixture Types"))
+        return false;
     ApplyExchangeSymbolMerge(plan, counts);
     return true;
 }
@@ -302,7 +316,7 @@ int32_t AddExchangeFixtureTypes(FixtureImportCounts* counts) {
     }
     std::vector<FixtureType> types;
     for (int32_t i = 1; i <= FixtureDatabase.UBound(); ++i) types.push_back(FixtureDatabase(i));
-    const int32_t taken = AddFixtureTypesOnce(types, counts);
+    const int32_t taken = AddFixtureTypesOnce(types, counts, plan ? plan->added : 0);
     if (taken >= 0 && plan) ApplyExchangeSymbolMerge(*plan, counts);
     return taken;
 }

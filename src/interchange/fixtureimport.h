@@ -32,11 +32,12 @@ struct FixtureImportCounts {
 
 // Adds the types to FixtureTypes. When some are in the design already, asks once: Yes replaces
 // each of them in place (its row, and so its placed units, kept), No skips them, Cancel adds
-// nothing at all. New types that would pass the design's entity limit are refused as a whole
-// (DrawingAdditionFits says so). Returns the number of rows added or replaced, -1 after Cancel
-// or a refusal. What was taken and refused is added into counts when given.
+// nothing at all. New types that, with the `newSymbols` symbols the caller appends with them,
+// would pass the design's entity limit are refused as a whole, before anything is asked
+// (DrawingAdditionFits says so, counting each). Returns the number of rows added or replaced, -1
+// after Cancel or a refusal. What was taken and refused is added into counts when given.
 int32_t AddFixtureTypesOnce(const std::vector<FixtureType>& incoming,
-                            FixtureImportCounts* counts = nullptr);
+                            FixtureImportCounts* counts = nullptr, int32_t newSymbols = 0);
 
 // The closing message of a fixture import: how many types were added and how many records
 // (`refusedNoun`: "record", "row") were refused (ImportCountText), then a sentence for each
@@ -52,11 +53,13 @@ std::string FixtureImportSummary(const FixtureImportCounts& counts, const std::s
 // another symbol draws them), any other appended; each takes Class 1. The placed symbols and
 // fixture types are relinked. What was merged, by name (a name the file gives twice counts once),
 // is added into counts when given. A merge that would leave the library more symbols than a
-// library file may hold (kMaxLibrarySymbols), which could not be opened again once saved, is
-// refused whole: the user is told so, nothing changes and the result is false.
+// library file may hold (kMaxLibrarySymbols), which could not be opened again once saved, or
+// whose new symbols would pass the design's entity limit, is refused whole: the user is told so,
+// nothing changes and the result is false.
 bool MergeExchangeSymbols(bool ignoreCase = false, FixtureImportCounts* counts = nullptr);
 // Adds the fixture types of the last exchange file read (FixtureDatabase from 1) with
-// AddFixtureTypesOnce and then merges the file's symbols. When the symbols would be refused, the
+// AddFixtureTypesOnce, counting the symbols the merge appends with the new types against the
+// entity limit, and then merges the file's symbols. When the symbols would be refused, the
 // user is told why before anything is asked and nothing is added (counts the types as stopped).
 // Returns AddFixtureTypesOnce's result, -1 after a refusal.
 int32_t AddExchangeFixtureTypes(FixtureImportCounts* counts = nullptr);

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_set>
+#include <vector>
 
 #include "base/vbstrings.h"
 #include "libraries/inventorytree.h"
+#include "model/stats_statistics.h"
 #include "platform/ui/userinterface.h"
 
 namespace {
@@ -69,7 +72,9 @@ std::string SymbolMergeGroupQuestion(const SymbolMergeGroup& group) {
 int32_t AddSymbolMergeGroup(const VbArray<SymbolDefinition>& merge, const SymbolMergeGroup& group,
                             int16_t newClass) {
     if (!merge.IsCreated()) return 0;
-    int32_t copied = 0;
+    // The group's records, and the symbols they append: a name new to the library, once.
+    std::vector<int32_t> records;
+    std::unordered_set<std::string> fresh;
     const bool all = group.kind == SymbolMergeGroup::Kind::All;
     for (int32_t i = all ? merge.LBound() : std::max<int32_t>(merge.LBound(), 1);
          i <= merge.UBound(); ++i) {
@@ -81,6 +86,15 @@ int32_t AddSymbolMergeGroup(const VbArray<SymbolDefinition>& merge, const Symbol
                 SymbolTreeGroupText(r.Lib) != group.lib)
                 continue;
         }
+        records.push_back(i);
+        if (FindByName(r.Name) < 0) fresh.insert(vb::LCase(r.Name));
+    }
+    const DrawingEntityPart appended[] = {{static_cast<int64_t>(fresh.size()), "symbols"}};
+    if (!DrawingAdditionFits(appended, "The symbols of " + group.shown, "Merge Graphic Symbols"))
+        return -1;
+    int32_t copied = 0;
+    for (int32_t i : records) {
+        const SymbolDefinition& r = merge(i);
         int32_t j = FindByName(r.Name);
         if (j >= 0)
             SymbolLibrary(j) = r;

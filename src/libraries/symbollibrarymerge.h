@@ -25,7 +25,9 @@ std::string SymbolMergeGroupQuestion(const SymbolMergeGroup& group);
 // Copies the group's records of `merge` into SymbolLibrary: every record for All (from index 0),
 // else the live records of the maker (and library) from index 1. A record replaces the first
 // library symbol of the same name in any letter case, or is appended; an added record above
-// index 0 takes `newClass`. Returns the number of records copied.
+// index 0 takes `newClass`. Returns the number of records copied; -1, with nothing copied, when
+// the symbols the group appends would pass the design's entity limit (DrawingAdditionFits says
+// so).
 int32_t AddSymbolMergeGroup(const VbArray<SymbolDefinition>& merge, const SymbolMergeGroup& group,
                             int16_t newClass);
 

@@ -80,17 +80,46 @@ int32_t DrawingEntityRoom() {
     return std::max(0, kDrawingEntityLimit - CountDrawingEntities());
 }
 
-bool DrawingAdditionFits(int64_t adding, const std::string& what, const std::string& title) {
+namespace {
+
+// The refusal of an addition; `kinds` names what it brings, or is empty.
+bool AdditionFits(int64_t adding, const std::string& kinds, const std::string& what,
+                  const std::string& title) {
     const int32_t held = CountDrawingEntities();
     const int32_t room = std::max(0, kDrawingEntityLimit - held);
     if (adding <= room) return true;
-    MsgBox(what + " would add " + std::to_string(adding) + " drawing entities, and only " +
-               std::to_string(room) + " fit: the design holds " + std::to_string(held) +
-               " of the " + std::to_string(kDrawingEntityLimit) +
+    MsgBox(what + " would add " + std::to_string(adding) + " drawing entities" +
+               (kinds.empty() ? "" : " (" + kinds + ")") + ", and only " + std::to_string(room) +
+               " fit: the design holds " + std::to_string(held) + " of the " +
+               std::to_string(kDrawingEntityLimit) +
                " drawing entities a design file keeps. Nothing was added." + NewLineText +
                "Delete items you no longer need, or add a smaller part, and try again.",
            vbOKOnly | vbExclamation, title);
     return false;
+}
+
+}  // namespace
+
+bool DrawingAdditionFits(int64_t adding, const std::string& what, const std::string& title) {
+    return AdditionFits(adding, {}, what, title);
+}
+
+bool DrawingAdditionFits(std::span<const DrawingEntityPart> parts, const std::string& what,
+                         const std::string& title) {
+    int64_t adding = 0;
+    std::vector<std::string> named;
+    for (const DrawingEntityPart& part : parts) {
+        adding += part.count;
+        if (part.count == 0) continue;
+        const int64_t n = part.count < 0 ? -part.count : part.count;
+        named.push_back(std::to_string(n) + " " +
+                        (n == 1 ? part.kinds.substr(0, part.kinds.size() - 1) : part.kinds) +
+                        (part.count < 0 ? " fewer" : ""));
+    }
+    std::string kinds;
+    for (size_t k = 0; k < named.size(); ++k)
+        kinds += (k == 0 ? "" : k + 1 == named.size() ? " and " : ", ") + named[k];
+    return AdditionFits(adding, kinds, what, title);
 }
 
 std::string DrawingStatisticsText() {

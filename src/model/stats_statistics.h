@@ -3,6 +3,7 @@
 // of its libraries and the note on the drawing-entity limit, as text shown in
 // the information window.
 #include <cstdint>
+#include <span>
 #include <string>
 
 // The most drawing entities a design may hold; a save keeps within it.
@@ -19,6 +20,18 @@ int32_t DrawingEntityRoom();
 // "The CAD drawing"), how many entities it would add and how many fit, and
 // that nothing was added; the caller then adds nothing.
 bool DrawingAdditionFits(int64_t adding, const std::string& what, const std::string& title);
+// One kind of record that an addition brings, counted as CountDrawingEntities counts its table:
+// how many (fewer when negative, as where a table is replaced by a shorter one), and the
+// kind's name in the plural ("fixture types"), which loses its last letter for one.
+struct DrawingEntityPart {
+    int64_t count = 0;
+    std::string kinds;
+};
+// The same for an addition of several kinds: it fits when all of them together do, and the
+// refusal names each kind with its count ("would add 96 drawing entities (52 fixture types and
+// 44 symbols), and only 60 fit"). Kinds of count 0 are not named.
+bool DrawingAdditionFits(std::span<const DrawingEntityPart> parts, const std::string& what,
+                         const std::string& title);
 
 // The statistics text, every line ending with NewLineText.
 std::string DrawingStatisticsText();

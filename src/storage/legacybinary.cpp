@@ -11,6 +11,8 @@
 #include "base/atomicfile.h"
 #include "base/cp1252.h"
 #include "base/vbnumbers.h"
+#include "model/programvalues.h"
+#include "platform/ui/userinterface.h"
 #include "storage/filecheck.h"
 #include "storage/filepass.h"
 
@@ -152,6 +154,14 @@ std::string UnreadEndNote(const LegacyIO& io, std::string_view fields, std::stri
            " not read. A count in the file may be wrong, so that a table was read short or not "
            "at all, or the file kept the end of a longer file it was saved over: " +
            std::string(check) + ".";
+}
+
+void ShowUnreadEndNote(std::string_view file, const std::string& path, const std::string& note,
+                       std::string_view rest) {
+    if (note.empty()) return;
+    MsgBox("The " + std::string(file) + " " + path + " is damaged:" + NewLineText + "- " + note +
+               NewLineText + std::string(rest),
+           vbOKOnly | vbExclamation, "Damaged File");
 }
 
 void LegacyIO::Var(std::string& v) {

@@ -103,6 +103,12 @@ std::string FieldsEndText(const LegacyIO& io, std::string_view fields);
 // what to check (`check`, "check the design before you save it").
 std::string UnreadEndNote(const LegacyIO& io, std::string_view fields, std::string_view check);
 
+// Shows the note of a file read as far as its fields go (UnreadEndNote), after what was read was
+// put in the design: "The `file` <path> is damaged:", the note, then `rest`. Nothing when the
+// note is empty.
+void ShowUnreadEndNote(std::string_view file, const std::string& path, const std::string& note,
+                       std::string_view rest);
+
 // The whole of a legacy file, for reading: false, with why in a message naming the file, when
 // path is missing or names no regular file (a folder, a device, a pipe), or is larger than any
 // such file can be (64 MiB).

@@ -14,6 +14,7 @@
 #include "base/vbstrings.h"
 #include "model/programvalues.h"
 #include "model/sort_tables.h"
+#include "model/stats_statistics.h"
 #include "model/symbolrelink.h"
 #include "platform/ui/userinterface.h"
 #include "storage/filepass.h"
@@ -140,22 +141,26 @@ std::string NameOf(const GoboPattern& g) {
     return Folded(g.Manuf, g.Name.empty() ? g.Alias : g.Name);
 }
 
+// The records of `from` (1 on) whose name `to` does not hold yet, in order: a name `from` gives
+// twice is taken once.
+template <class T>
+std::vector<int32_t> NewRecords(const VbArray<T>& to, const VbArray<T>& from) {
+    std::unordered_set<std::string> present;
+    for (int32_t i = 1; to.IsCreated() && i <= to.UBound(); ++i) present.insert(NameOf(to(i)));
+    std::vector<int32_t> fresh;
+    for (int32_t i = 1; from.IsCreated() && i <= from.UBound(); ++i)
+        if (present.insert(NameOf(from(i))).second) fresh.push_back(i);
+    return fresh;
+}
+
 // Appends the records of `from` (1 on) whose name `to` does not hold yet; returns those passed
 // over.
 template <class T>
 int32_t MergeNew(VbArray<T>& to, const VbArray<T>& from) {
     if (!to.IsCreated()) to.ReDim(0, 0);
-    std::unordered_set<std::string> present;
-    for (int32_t i = 1; i <= to.UBound(); ++i) present.insert(NameOf(to(i)));
-    int32_t skipped = 0;
-    for (int32_t i = 1; i <= from.UBound(); ++i) {
-        if (!present.insert(NameOf(from(i))).second) {
-            ++skipped;
-            continue;
-        }
-        to(to.Grow()) = from(i);
-    }
-    return skipped;
+    const std::vector<int32_t> fresh = NewRecords(to, from);
+    for (int32_t i : fresh) to(to.Grow()) = from(i);
+    return (from.IsCreated() ? from.UBound() : 0) - static_cast<int32_t>(fresh.size());
 }
 
 // The version a library file's head gives: 1 without the marker, else its single.
@@ -245,10 +250,27 @@ bool ReadLibraryFile(const std::string& path, LegacyLibraryContent& content, boo
 
 // The note of a library read as far as its fields go, after it was put in the design.
 void ShowUnreadEnd(const std::string& path, const std::string& unreadEnd) {
-    if (unreadEnd.empty()) return;
-    MsgBox("The library file " + path + " is damaged:" + NewLineText + "- " + unreadEnd +
-               NewLineText + "The library was read as far as its fields go.",
-           vbOKOnly | vbExclamation, "Damaged File");
+    ShowUnreadEndNote("library file", path, unreadEnd,
+                      "The library was read as far as its fields go.");
+}
+
+// Whether the rows the library brings (new names when merging, rows beyond the tables' when
+// replacing) fit the design's entity limit; when not, says so with the counts of each table.
+bool LibraryFits(const LegacyLibraryContent& c, LegacyLibraryMode mode, const std::string& path) {
+    const auto brought = [mode](const auto& design, const auto& file, const char* kinds) {
+        const auto bound = [](const auto& t) -> int64_t { return t.IsCreated() ? t.UBound() : 0; };
+        return DrawingEntityPart{mode == LegacyLibraryMode::Merge
+                                     ? static_cast<int64_t>(NewRecords(design, file).size())
+                                     : bound(file) - bound(design),
+                                 kinds};
+    };
+    const DrawingEntityPart parts[] = {
+        brought(FixtureTypes, c.types, "fixture types"), brought(Lamps, c.lamps, "lamps"),
+        brought(Gels, c.gels, "colour filters"),
+        c.hasGobos ? brought(Gobos, c.gobos, "gobos") : DrawingEntityPart{}};
+    return DrawingAdditionFits(
+        parts, "The records of the library " + path,
+        mode == LegacyLibraryMode::Merge ? "Merge Inventory" : "Load Inventory");
 }
 
 }  // namespace
@@ -377,6 +399,7 @@ int16_t LoadLegacyLibrary(const std::string& path) {
     if (!ReadLibraryFile(path, content, true,
                          "An error was encountered while loading library file.", unreadEnd))
         return -1;
+    if (!LibraryFits(content, LegacyLibraryMode::Replace, path)) return -1;
     ApplyLegacyLibrary(std::move(content), LegacyLibraryMode::Replace);
     ShowUnreadEnd(path, unreadEnd);
     return 0;
@@ -388,6 +411,7 @@ int16_t MergeLegacyLibrary(const std::string& path) {
     if (!ReadLibraryFile(path, content, false,
                          "An error was encountered while merging library file.", unreadEnd))
         return -1;
+    if (!LibraryFits(content, LegacyLibraryMode::Merge, path)) return -1;
     const int32_t skipped = ApplyLegacyLibrary(std::move(content), LegacyLibraryMode::Merge);
     ShowUnreadEnd(path, unreadEnd);
     if (skipped > 0)

@@ -48,7 +48,9 @@ int32_t ApplyLegacyLibrary(LegacyLibraryContent&& content, LegacyLibraryMode mod
 // The library file commands, on the file at path. Each reports its own failure in one message and
 // returns 0 when done; a file that cannot be read whole changes nothing. A file that goes on
 // after the library's last field is read as far as its fields go, and a message then says where
-// they ended and how many bytes were not read.
+// they ended and how many bytes were not read. A load or merge whose rows (new ones, when
+// merging; beyond those replaced, when loading) would pass the design's entity limit changes
+// nothing, and its message counts them table by table.
 int16_t LoadLegacyLibrary(const std::string& path);
 int16_t MergeLegacyLibrary(const std::string& path);
 // A save that would not keep the whole library (LegacyLibraryLosses) or every text as it is (a

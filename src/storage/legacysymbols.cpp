@@ -68,14 +68,6 @@ void ReadLegacySymbols(LegacyIO& io, VbArray<SymbolDefinition>& symbols) {
         for (int p = 1; p <= slots; ++p) Primitive(io, s.Lines(p));
         for (int t = 1; t <= kSymbolTextSlots; ++t) LegacyTextSlot(io, s.Texts(t));
     }
-    // The file ends with the last symbol's last text slot: bytes after it mean that the highest
-    // index (or the version that sets the number of primitives) was read wrong, and the symbols
-    // read are not the file's.
-    if (io.Remaining() > 0)
-        throw VbError(kErrLegacyDamaged,
-                      FieldsEndText(io, "symbols") +
-                          ", but nothing follows the last symbol in such a file: its count "
-                          "of symbols or its version is wrong, so the file is damaged.");
 }
 
 int16_t ReadLegacySymbolFile(const std::string& path) {
@@ -83,12 +75,20 @@ int16_t ReadLegacySymbolFile(const std::string& path) {
     int16_t result = 0;
     std::string why;
     std::string bytes;
+    // Nothing follows the last symbol in a file the program writes. A save of the old versions
+    // over a longer file could leave that file's end behind, so bytes after the last symbol do
+    // not make the file unreadable; but they are just as likely a count read wrong, so the read
+    // says so, as an old design or library does.
+    std::string unreadEnd;
     if (!ReadLegacyFileBytes(path, bytes, why)) {
         result = 53;
     } else {
         try {
             LegacyIO io = LegacyIO::Reader(std::move(bytes));
             ReadLegacySymbols(io, symbols);
+            if (io.Remaining() > 0)
+                unreadEnd = UnreadEndNote(io, "symbols' fields",
+                                          "check the symbols before you save the library");
         } catch (const VbError& e) {
             why = e.Description();
             result = static_cast<int16_t>(e.Number() > 0 && e.Number() < 32768 ? e.Number() : 62);
@@ -123,5 +123,7 @@ int16_t ReadLegacySymbolFile(const std::string& path) {
     SymbolLibrarySort();
     SortSymbolElements();
     RelinkInventorySymbols();
+    ShowUnreadEndNote("graphic symbol file", path, unreadEnd,
+                      "The symbols were read as far as their fields go.");
     return 0;
 }

@@ -9,12 +9,14 @@
 
 class LegacyIO;
 
-// The symbols of a file's bytes, into `symbols` (entries 0 to N). Raises VbError on a cut or
-// damaged file, and on bytes left after the last symbol.
+// The symbols of a file's bytes, into `symbols` (entries 0 to N), reading up to the last symbol's
+// last field. Raises VbError on a cut or damaged file.
 void ReadLegacySymbols(LegacyIO& io, VbArray<SymbolDefinition>& symbols);
 
 // Replaces the symbol library by the symbols of the file at path, then sorts the library and each
 // symbol's primitives and relinks the fixture types. Returns 0 when read; otherwise the number of
 // the error, after the message "Error Reading Graphic Symbol File, loading Default Library.", and
 // the library in hand is left as it was (the caller loads the built-in library where it has none).
+// A file that goes on after its last symbol is read, and a message then says where the symbols
+// ended and how many bytes were not read.
 int16_t ReadLegacySymbolFile(const std::string& path);

@@ -4,6 +4,7 @@
 #include <map>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "base/texthelpers.h"
 #include "base/vbstrings.h"
@@ -13,6 +14,7 @@
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
 #include "model/programvalues.h"
+#include "model/stats_statistics.h"
 #include "model/symbolrelink.h"
 #include "model/symbols_definition.h"
 #include "model/userfolders.h"
@@ -60,6 +62,45 @@ bool DropDeletedSymbols(const std::string& path) {
     return saved == 0;
 }
 
+// Keeps the library tables just read only when what they hold beyond `before` fits the design's
+// entity limit, counted with the design as it was; otherwise puts `before` back, says so with the
+// counts of each table (DrawingAdditionFits) and gives false.
+bool LibraryReadFits(LibraryTablesBefore& before, const std::string& path, const char* title) {
+    const std::vector<DrawingEntityPart> growth = before.Growth();
+    LibraryTablesBefore read;
+    before.PutBack();
+    if (!DrawingAdditionFits(growth, "The records of the library " + path, title)) return false;
+    read.PutBack();
+    return true;
+}
+
+// The symbol library as it stood before a read, with its points: the read is kept only when the
+// symbols it brings beyond those fit the design's entity limit, counted with the library as it
+// was; otherwise the library is put back and the user told, with the count.
+class SymbolLibraryBefore {
+  public:
+    void KeepReadWithinLimit(const std::string& path) {
+        const int64_t growth = Bound(SymbolLibrary) - Bound(symbols_);
+        if (growth <= 0) return;
+        std::swap(SymbolLibrary, symbols_);
+        std::swap(SymbolPolylinePoints, points_);
+        const DrawingEntityPart parts[] = {{growth, "symbols"}};
+        if (!DrawingAdditionFits(parts, "The symbols of the library " + path,
+                                 "Load Symbol Library"))
+            return;
+        std::swap(SymbolLibrary, symbols_);
+        std::swap(SymbolPolylinePoints, points_);
+    }
+
+  private:
+    template <class T>
+    static int64_t Bound(const VbArray<T>& table) {
+        return table.IsCreated() ? table.UBound() : 0;
+    }
+    VbArray<SymbolDefinition> symbols_ = SymbolLibrary;
+    VbArray<PolylinePoint> points_ = SymbolPolylinePoints;
+};
+
 std::string TypeKey(const FixtureType& type) {
     if (type.Manuf.empty() && type.Model.empty()) return "\x1f" + type.Alias;
     return type.Manuf + "\x1f" + type.Model;
@@ -102,8 +143,12 @@ void LoadSymbolLibraryFile(const std::string& path) {
         InitDefaultSymbolLibrary();
     } else if (Contains(lower, ".sym")) {
         BusyPointer busy;
+        SymbolLibraryBefore before;
         // A file that cannot be read gives the built-in library, as its message says.
-        if (ReadLegacySymbolFile(path) != 0) InitDefaultSymbolLibrary();
+        if (ReadLegacySymbolFile(path) != 0)
+            InitDefaultSymbolLibrary();
+        else
+            before.KeepReadWithinLimit(path);
     } else if (Contains(lower, ".gph")) {
         const bool merge =
             MsgBox(
@@ -112,9 +157,11 @@ void LoadSymbolLibraryFile(const std::string& path) {
                 "Library.",
                 vbYesNo, "Load Symbol Library") == vbYes;
         BusyPointer busy;
+        SymbolLibraryBefore before;
         // A file not read (refused as damaged, or the user stopped) keeps the
         // symbols that were loaded, whether merging or replacing.
         if (OpenSymbolFile(0, merge ? int16_t{-1} : int16_t{0}, path) != 0) return;
+        before.KeepReadWithinLimit(path);
     } else {
         MsgBox("File " + path + " is not a valid file.", vbOKOnly);
         return;
@@ -221,7 +268,9 @@ bool LoadInventoryFile(const std::string& path) {
     }
     const std::vector<std::string> aliases = InstrumentTypeAliases();
     BusyPointer busy;
+    LibraryTablesBefore tables;
     if (OpenLibraryFile(kLibraryRead, 0, path) != 0) return false;
+    if (!LibraryReadFits(tables, path, "Load Inventory")) return false;
     RelinkInstrumentTypes(aliases);
     CurrentFixtureType = 1;
     RelinkInventorySymbols();
@@ -235,6 +284,7 @@ bool MergeInventoryFile(const std::string& path) {
     }
     const int32_t before = FixtureTypes.IsCreated() ? FixtureTypes.UBound() : 0;
     BusyPointer busy;
+    LibraryTablesBefore tables;
     if (OpenLibraryFile(kLibraryRead, kLibraryAppend, path) != 0) return false;
     // The appended types follow the ones the instruments point at: dropping a
     // repeated one moves none of those.
@@ -246,6 +296,7 @@ bool MergeInventoryFile(const std::string& path) {
         if (++kept != t) FixtureTypes(kept) = FixtureTypes(t);
     }
     if (kept < FixtureTypes.UBound()) FixtureTypes.ReDimPreserve(kept);
+    if (!LibraryReadFits(tables, path, "Merge Inventory")) return false;
     RelinkInventorySymbols();
     return true;
 }

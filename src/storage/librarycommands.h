@@ -23,8 +23,11 @@ FileDialogOptions SymbolLibrarySaveOptions();
 // that cannot be read whole (damaged, cut short, no regular file) is refused
 // and leaves the loaded library as it was. A legacy ".sym" file, which this version
 // cannot read, and a file of any other kind are reported and change nothing.
-// A file that is gone: the built-in default library. Whenever the library
-// changed, the placed symbols and inventories are relinked afterwards.
+// A file that is gone: the built-in default library. A library read whose
+// symbols, beyond those of the library it merges into or replaces, would pass
+// the design's entity limit is refused whole (DrawingAdditionFits) and the
+// library stays as it was. Whenever the library changed, the placed symbols
+// and inventories are relinked afterwards.
 void LoadSymbolLibraryFile(const std::string& path);
 // Writes the library into the file at path: the file's symbols of the same
 // names are replaced, its others kept, new ones added, and symbols deleted in
@@ -43,11 +46,15 @@ InventoryFileKind InventoryKindForPath(const std::string& path);
 // Load Inventory: a ".flb" file (or any file not ".ovl" or ".dat") replaces
 // every library of the design; the placed instruments then find their fixture
 // types again by alias, and the first type becomes current. Legacy ".ovl" and
-// exchange ".dat" files are reported and change nothing. True when read.
+// exchange ".dat" files are reported and change nothing. A library whose rows,
+// beyond those it replaces, would pass the design's entity limit is refused
+// whole, counted by table (DrawingAdditionFits). True when read.
 bool LoadInventoryFile(const std::string& path);
 // Merge Inventory: the file's records are added to the design's libraries; a
 // fixture type already present (same manufacturer and model; same alias when
-// both are empty) is kept once. True when read.
+// both are empty) is kept once. Records that would pass the design's entity limit
+// are refused as a whole, counted by table (DrawingAdditionFits), and nothing
+// changes. True when read and added.
 bool MergeInventoryFile(const std::string& path);
 // Save Inventory: ".flb" writes the library file with its header; ".ovl" and
 // ".dat" (formats this version does not write yet) and any other name are

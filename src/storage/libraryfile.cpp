@@ -83,11 +83,43 @@ void ReadRowFlag(R& row, const std::string& section) {
 // so together they claim at most the file's record count; the read's time
 // then follows the file's size, whatever a count says.
 
+// Whether the file holds the record section (any key of it).
+bool HasSection(const std::string& section) {
+    return DataFileSectionKeyCount(section) > 0;
+}
+
+// The records of a table that the file holds, from its count n: where the record sections
+// disagree with the count, the records are read and the disagreement is noted as damage, so that
+// no record is left out and no row the file lacks is added. Records after the count's last are
+// taken as long as their sections follow. With `everyRow` (every row counted is written: fixture
+// types, lamps, gels, gobos) the records end at the last section within the count; elsewhere a
+// row left out on saving (a deleted stock row) leaves a gap, also at the end, and the count
+// stands.
+int32_t RecordsThatFollow(std::string_view countSection, std::string_view stem, int32_t n,
+                          bool everyRow) {
+    int32_t last = n;
+    if (everyRow)
+        while (last > 0 && !HasSection(RecordSection(stem, last))) --last;
+    if (last == n)
+        while (last < kMaxRecords && HasSection(RecordSection(stem, last + 1))) ++last;
+    if (last == n) return n;
+    const std::string lists = "The library lists " + std::to_string(n) + " rows in " +
+                              std::string(countSection) + ", but ";
+    NoteLibraryDamage(
+        last > n
+            ? lists + std::to_string(last) + " follow; all " + std::to_string(last) + " were read."
+            : lists + "only " + std::to_string(last) + " follow; the " + std::to_string(last) +
+                  " were read, and no row was added for the others.");
+    return last;
+}
+
 // Reads a count; found and within 0 to kMaxRecords gives it, a value out of
 // range gives 0 (noted as damage). Missing gives nothing. With `everyRow`
 // (each row counted is in the file), a count beyond the rows the file can
-// still hold is damage too and gives 0.
-bool ReadCount(const KeyPass& pass, std::string_view section, int32_t& n, bool everyRow = false) {
+// still hold is damage too and gives 0. A count taken gives the records that
+// follow it in the sections named `stem` and a number (RecordsThatFollow).
+bool ReadCount(const KeyPass& pass, std::string_view section, int32_t& n, bool everyRow,
+               std::string_view stem) {
     int32_t v = 0;
     if (!TransferInt(pass, section, kCountKey, v)) return false;
     n = 0;
@@ -105,7 +137,7 @@ bool ReadCount(const KeyPass& pass, std::string_view section, int32_t& n, bool e
         }
         budget -= v;
     }
-    n = v;
+    n = RecordsThatFollow(section, stem, v, everyRow);
     return true;
 }
 
@@ -219,7 +251,7 @@ ReadRange PrepareTable(VbArray<R>& table, int32_t n, bool append, int32_t lower 
 
 void ReadFixtureTypes(const KeyPass& pass, bool append) {
     int32_t n = 0;
-    ReadCount(pass, "FIXTURETYPES", n, true);
+    ReadCount(pass, "FIXTURETYPES", n, true, "FIXTURETYPE");
     const ReadRange range = PrepareTable(FixtureTypes, n, append);
     for (int32_t i = range.first; i <= range.last; ++i) {
         StatusItem = i;
@@ -239,7 +271,7 @@ void ReadRows(const KeyPass& pass, VbArray<R>& table, std::string_view title,
     StatusText = std::string(title);
     StatusItem = 0;
     int32_t n = 0;
-    ReadCount(pass, countSection, n, true);
+    ReadCount(pass, countSection, n, true, recordStem);
     const ReadRange range = PrepareTable(table, n, append, lower);
     for (int32_t i = range.first; i <= range.last; ++i) {
         StatusItem = i;
@@ -266,7 +298,7 @@ template <class R>
 void ReadStockRows(const KeyPass& pass, VbArray<R>& table, std::string_view countSection,
                    std::string_view recordStem, std::span<const FieldKey<R>> keys, bool misc) {
     int32_t n = 0;
-    if (!ReadCount(pass, countSection, n)) return;
+    if (!ReadCount(pass, countSection, n, false, recordStem)) return;
     table.ReDim(0, n);
     for (int32_t i = 1; i <= n; ++i) {
         if (misc) StatusItem = i;
@@ -335,28 +367,6 @@ std::string LibraryFileVersion() {
     return v;
 }
 
-// The tables a library read fills, as they stood before it, to be put back when the file proves
-// unfit to read.
-class LibraryTablesBefore {
-  public:
-    void PutBack() {
-        FixtureTypes = std::move(fixtureTypes_);
-        Lamps = std::move(lamps_);
-        Gels = std::move(gels_);
-        Gobos = std::move(gobos_);
-        MiscLibTypes = std::move(misc_);
-        area_state::equipmentLibrary = std::move(equipment_);
-    }
-
-  private:
-    VbArray<FixtureType> fixtureTypes_ = FixtureTypes;
-    VbArray<LampType> lamps_ = Lamps;
-    VbArray<GelColor> gels_ = Gels;
-    VbArray<GoboPattern> gobos_ = Gobos;
-    VbArray<MiscLibItem> misc_ = MiscLibTypes;
-    EquipmentLibraryState equipment_ = area_state::equipmentLibrary;
-};
-
 std::string WithStoreError(std::string text) {
     const std::string& detail = DataFileLastError();
     if (!detail.empty()) text += NewLineText + detail;
@@ -364,6 +374,33 @@ std::string WithStoreError(std::string text) {
 }
 
 }  // namespace
+
+void LibraryTablesBefore::PutBack() {
+    FixtureTypes = std::move(fixtureTypes_);
+    Lamps = std::move(lamps_);
+    Gels = std::move(gels_);
+    Gobos = std::move(gobos_);
+    MiscLibTypes = std::move(misc_);
+    area_state::equipmentLibrary = std::move(equipment_);
+}
+
+std::vector<DrawingEntityPart> LibraryTablesBefore::Growth() const {
+    const auto grown = [](const auto& now, const auto& then, const char* kinds) {
+        return DrawingEntityPart{UpperBound(now) - UpperBound(then), kinds};
+    };
+    const EquipmentLibraryState& e = equipment_;
+    return {grown(FixtureTypes, fixtureTypes_, "fixture types"),
+            grown(Lamps, lamps_, "lamps"),
+            grown(Gels, gels_, "colour filters"),
+            grown(Gobos, gobos_, "gobos"),
+            grown(MiscLibTypes, misc_, "stock items"),
+            grown(DistroTypes, e.DistroTypes, "distribution types"),
+            grown(CableLibTypes, e.CableLibTypes, "cable types"),
+            grown(GripTypes, e.GripTypes, "grip types"),
+            grown(StandTypes, e.StandTypes, "stand types"),
+            grown(MountTypes, e.MountTypes, "mounting types"),
+            grown(DollyTypes, e.DollyTypes, "dolly types")};
+}
 
 int16_t LibraryFileIO(int16_t mode, int16_t mergeFlag, std::string_view fileVersion) {
     KeyPass pass;

@@ -7,6 +7,12 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "model/library_equipment.h"
+#include "model/library_expendables.h"
+#include "model/library_fixtures.h"
+#include "model/stats_statistics.h"
 
 // LibraryFileIO modes.
 enum : int16_t {
@@ -60,3 +66,21 @@ int16_t OpenLibraryFile(int16_t mode, int16_t mergeFlag, const std::string& path
 int16_t HeaderSectionIO(int16_t mode);
 // The "EOF" section: mode 1 writes "Error" "0"; other modes do nothing.
 int16_t EofSectionIO(int16_t mode);
+
+// The tables a library read fills, as they stood when this was made: put back when the file
+// proves unfit to read, or when what it added does not fit the design.
+class LibraryTablesBefore {
+  public:
+    void PutBack();
+    // How many rows each table holds now beyond what it held then (fewer where negative), as the
+    // design's entity count counts them.
+    std::vector<DrawingEntityPart> Growth() const;
+
+  private:
+    VbArray<FixtureType> fixtureTypes_ = FixtureTypes;
+    VbArray<LampType> lamps_ = Lamps;
+    VbArray<GelColor> gels_ = Gels;
+    VbArray<GoboPattern> gobos_ = Gobos;
+    VbArray<MiscLibItem> misc_ = MiscLibTypes;
+    EquipmentLibraryState equipment_ = area_state::equipmentLibrary;
+};

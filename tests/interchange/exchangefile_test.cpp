@@ -481,7 +481,7 @@ TEST_F(ExchangeFile, LinesEndingInALineFeedAmongCrLfLinesAreLinesOfTheirOwn) {
         }
     }
     // Through Import Equipment File: all four fixture types of the first file are added.
-    WriteExchangeBytes(Path("mixed.dat"), cases[0].text);
+    WriteExchangeBytes(Path("mixed.dat"), cases[0].text + std::string("// END OF DATA\r\n"));
     FixtureTypes.ReDim(0);
     ScriptedUi ui;
     ui.AnswerMessageBox(vbYes);
@@ -686,8 +686,9 @@ TEST_F(ExchangeFile, PolylineVerticesWithStrayFlagsAreWritten) {
 }
 
 // A file cut at any line: when the cut falls inside a block, the reader says the file is cut
-// short, naming the file, the block and what was read; a cut between blocks reads as the whole
-// file it then is, since the file needs no end line.
+// short, naming the file, the block and what was read; a cut between blocks, which leaves out the
+// end line every save writes last, is read and said to be possibly cut short, with what was read.
+// Only the whole file, its end line included, reads without a word.
 TEST_F(ExchangeFile, AFileCutInsideABlockIsReportedCutShort) {
     SymbolLibrary.ReDim(1);
     SymbolLibrary(1).Name = "Profile";
@@ -730,7 +731,9 @@ TEST_F(ExchangeFile, AFileCutInsideABlockIsReportedCutShort) {
         }
         return open;
     };
-    int32_t cuts = 0, reported = 0;
+    const size_t endLine = bytes.rfind(kExchangeEndLine);
+    ASSERT_NE(endLine, std::string::npos);
+    int32_t cuts = 0, reported = 0, between = 0;
     for (size_t end = bytes.find("\r\n"); end != std::string::npos;
          end = bytes.find("\r\n", end + 2)) {
         // Cut after this line, and a few bytes into the next one.
@@ -741,18 +744,29 @@ TEST_F(ExchangeFile, AFileCutInsideABlockIsReportedCutShort) {
                          (open.empty() ? "no block" : open));
             const std::string path = Path("cut.dat");
             WriteExchangeBytes(path, text);
+            const bool whole = cut >= endLine + std::string(kExchangeEndLine).size();
             ScriptedUi ui;
-            if (!open.empty()) ui.AnswerMessageBox(vbOK);
+            if (!whole) ui.AnswerMessageBox(vbOK);
             ++cuts;
             ASSERT_TRUE(ReadEquipmentExchangeFile(path, kExchangeAll));
-            if (open.empty()) {
+            if (whole) {
                 EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
                 continue;
             }
-            ++reported;
             ASSERT_EQ(ui.Prompts().size(), 1u);
             const std::string& said = ui.Prompts()[0].text;
-            EXPECT_NE(said.find("\"" + path + "\" is cut short"), std::string::npos) << said;
+            EXPECT_EQ(ui.Prompts()[0].title, "File Cut Short");
+            if (open.empty()) {
+                ++between;
+                EXPECT_NE(said.find("\"" + path +
+                                    "\" may be cut short: it does not end with the line \"// "
+                                    "END OF DATA\" that every save writes last"),
+                          std::string::npos)
+                    << said;
+            } else {
+                ++reported;
+                EXPECT_NE(said.find("\"" + path + "\" is cut short"), std::string::npos) << said;
+            }
             EXPECT_NE(said.find(std::to_string(FixtureDatabase.UBound()) + " fixture type"),
                       std::string::npos)
                 << said;
@@ -769,6 +783,7 @@ TEST_F(ExchangeFile, AFileCutInsideABlockIsReportedCutShort) {
         }
     }
     EXPECT_GT(reported, cuts / 2) << "most cuts fall inside a block";
+    EXPECT_GT(between, 4) << "a cut between blocks is told too";
     // Through Import Equipment File: the cut is told before the question about adding.
     const size_t inSecond = bytes.find("Name=Wash");
     ASSERT_NE(inSecond, std::string::npos);
@@ -781,6 +796,45 @@ TEST_F(ExchangeFile, AFileCutInsideABlockIsReportedCutShort) {
     ASSERT_EQ(ui.Prompts().size(), 2u) << ui.PromptLog();
     EXPECT_NE(ui.Prompts()[0].text.find("cut short"), std::string::npos) << ui.PromptLog();
     EXPECT_NE(ui.Prompts()[0].text.find("2 fixture types"), std::string::npos) << ui.PromptLog();
+}
+
+// The shipped library cut after its 41st colour filter, between two blocks: read, and said to be
+// possibly cut short with what was read; the whole file reads without a word.
+TEST_F(ExchangeFile, TheShippedLibraryCutBetweenTwoBlocksIsSaidToBePossiblyCutShort) {
+    const std::string bytes = ReadExchangeBytes(kStarter + "/Library/Starter Equipment.dat");
+    const std::string whole = Path("whole.dat");
+    WriteExchangeBytes(whole, bytes);
+    {
+        ScriptedUi ui;
+        ASSERT_TRUE(ReadEquipmentExchangeFile(whole, kExchangeAll));
+        EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
+    }
+    const int32_t types = FixtureDatabase.UBound(), lamps = LampDatabase.UBound();
+    ASSERT_EQ(GelDatabase.UBound(), 184);
+    ASSERT_EQ(GoboDatabase.UBound(), 21);
+    size_t cut = 0;
+    for (int filter = 1; filter <= 41; ++filter) {
+        cut = bytes.find("</FILTER>\r\n", cut);
+        ASSERT_NE(cut, std::string::npos) << filter;
+        cut += 11;
+    }
+    const std::string path = Path("cut after 41 filters.dat");
+    WriteExchangeBytes(path, bytes.substr(0, cut));
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbOK);
+    ASSERT_TRUE(ReadEquipmentExchangeFile(path, kExchangeAll));
+    ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
+    EXPECT_EQ(ui.Prompts()[0].title, "File Cut Short");
+    EXPECT_EQ(ui.Prompts()[0].text,
+              "The equipment file \"" + path +
+                  "\" may be cut short: it does not end with the line \"// END OF DATA\" that "
+                  "every save writes last, so whatever followed in the file may be missing." +
+                  NewLineText + "What it holds was read: " + std::to_string(types) +
+                  " fixture types, " + std::to_string(lamps) +
+                  " lamps, 41 colour filters and 0 gobos.");
+    EXPECT_EQ(FixtureDatabase.UBound(), types);
+    EXPECT_EQ(GelDatabase.UBound(), 41);
+    EXPECT_EQ(GoboDatabase.UBound(), 0);
 }
 
 // A file whose every fixture type has a stock beyond 32 bits: each value is left out and the
@@ -979,7 +1033,8 @@ TEST_F(ExchangeFile, APointRunShortOfItsCountKeepsItsPointsAndReadsTheLineAfter)
 
     // The file's message names the polyline.
     const std::string path = Path("short.dat");
-    WriteExchangeBytes(path, CrLf(head + "</Symbol_Darvello>|</FIXTURE>|" + next));
+    WriteExchangeBytes(path,
+                       CrLf(head + "</Symbol_Darvello>|</FIXTURE>|" + next + "// END OF DATA|"));
     ScriptedUi ui;
     ui.AnswerMessageBox(vbOK);
     ASSERT_TRUE(ReadEquipmentExchangeFile(path, kExchangeFixtures));
@@ -1150,7 +1205,7 @@ TEST_F(ExchangeFile, NumbersBeyondAnyNumberAreLeftOutAndNamed) {
                                   "    <PROPERTY_PHOTOMETRICS>|        PeakCandelaMin=1e400|"
                                   "    </PROPERTY_PHOTOMETRICS>|    <SYMBOL_DARVELLO>|"
                                   "        Name=Far|        MinX=1e400|    </SYMBOL_DARVELLO>|"
-                                  "</FIXTURE>|"));
+                                  "</FIXTURE>|// END OF DATA|"));
     const std::string range16 = " is outside the range -32768 to 32767; it was left out.";
     const std::string range32 = " is outside the range -2147483648 to 2147483647; it was left out.";
     const std::string reach = " is outside the range -12000000 to 12000000; it was left out.";
@@ -1233,7 +1288,7 @@ TEST_F(ExchangeFile, APointCountBeyondAnyNumberKeepsThePointsThatFollow) {
 
     // Through Import Equipment File the symbol comes into the library with both its points.
     const std::string path = Path("count.dat");
-    WriteExchangeBytes(path, file("99999999999"));
+    WriteExchangeBytes(path, file("99999999999") + "// END OF DATA\r\n");
     const int32_t points = SymbolPolylinePoints.IsCreated() ? SymbolPolylinePoints.UBound() : 0;
     ScriptedUi ui;
     ui.AnswerMessageBox(vbOK);
@@ -1289,7 +1344,8 @@ TEST_F(ExchangeFile, APictureLeftOutIsNamedInTheMessage) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string path = Path("pictures.dat");
-        WriteExchangeBytes(path, CrLf("<FIXTURE>|Brand=G|Name=Q|" + c.lines + "</FIXTURE>|"));
+        WriteExchangeBytes(
+            path, CrLf("<FIXTURE>|Brand=G|Name=Q|" + c.lines + "</FIXTURE>|// END OF DATA|"));
         FixtureTypes.ReDim(0);
         ScriptedUi ui;
         if (!c.says.empty()) ui.AnswerMessageBox(vbOK);

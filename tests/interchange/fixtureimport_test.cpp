@@ -84,6 +84,11 @@ class FixtureImportTest : public ::testing::Test {
         return path;
     }
 
+    // An exchange file of the text, ended by the line every save writes last.
+    std::string WriteExchange(const std::string& name, const std::string& text) {
+        return WriteFile(name, text + kExchangeEndLine + "\r\n");
+    }
+
     TempFolder folder;
 };
 
@@ -254,7 +259,8 @@ TEST_F(FixtureImportTest, NewTypesBeyondTheEntityLimitAreRefusedAsAWhole) {
         EXPECT_EQ(ImportFixtureFile(path), FixtureFileOutcome::Cancelled);
         ASSERT_EQ(ui.Prompts().size(), 3u) << ui.PromptLog();
         EXPECT_EQ(ui.Prompts()[1].text.rfind("The new fixture types of the file would add 2 "
-                                             "drawing entities, and only 1 fit",
+                                             "drawing entities (2 fixture types), and only 1 "
+                                             "fit",
                                              0),
                   0u)
             << ui.Prompts()[1].text;
@@ -363,7 +369,7 @@ TEST_F(FixtureImportTest, SymbolsBeyondWhatALibraryFileHoldsAreRefusedWithTheirT
     };
     // Two new symbols: one more than a library file holds.
     const std::string twoNew =
-        WriteFile("twonew.dat", fixture("F1", "Fresh 1") + fixture("F2", "Fresh 2"));
+        WriteExchange("twonew.dat", fixture("F1", "Fresh 1") + fixture("F2", "Fresh 2"));
     const std::string refusal = "The symbols of the file would bring the symbol library from " +
                                 std::to_string(kMaxLibrarySymbols - 1) + " to " +
                                 std::to_string(kMaxLibrarySymbols + 1) +
@@ -418,7 +424,7 @@ TEST_F(FixtureImportTest, SymbolsBeyondWhatALibraryFileHoldsAreRefusedWithTheirT
 
     // One new symbol and one that replaces the library's own: exactly what a file holds.
     const std::string fits =
-        WriteFile("fits.dat", fixture("F1", "Fresh 1") + fixture("F2", "Own 1"));
+        WriteExchange("fits.dat", fixture("F1", "Fresh 1") + fixture("F2", "Own 1"));
     ScriptedUi ui;
     ui.AnswerMessageBox(vbYes);
     ui.AnswerMessageBox(vbOK);
@@ -463,7 +469,7 @@ TEST_F(FixtureImportTest, APictureOfTheFileNeverReplacesOneOfTheSameName) {
                 "\r\nDefault_Image_Name=" + c.name + "\r\n<IMAGE>" + Base64Of(c.file) +
                 "</IMAGE>\r\n</FIXTURE>\r\n";
     }
-    const std::string path = WriteFile("pictures.dat", text);
+    const std::string path = WriteExchange("pictures.dat", text);
     {
         ScriptedUi ui;
         ui.AnswerMessageBox(vbNo);  // the import is declined
@@ -489,8 +495,8 @@ TEST_F(FixtureImportTest, APictureOfTheFileNeverReplacesOneOfTheSameName) {
     // A gobo's picture, named by its maker and number.
     WriteFile("gobos/Rosco77001.jpg", "MY OWN GOBO");
     const std::string gobo =
-        WriteFile("gobo.dat", "<GOBO>\r\nBrand=Rosco\r\nNumber=77001\r\n<IMAGE>" + Base64Of(jpeg) +
-                                  "</IMAGE>\r\n</GOBO>\r\n");
+        WriteExchange("gobo.dat", "<GOBO>\r\nBrand=Rosco\r\nNumber=77001\r\n<IMAGE>" +
+                                      Base64Of(jpeg) + "</IMAGE>\r\n</GOBO>\r\n");
     EXPECT_TRUE(ReadEquipmentExchangeFile(gobo, kExchangeGobos));
     EXPECT_EQ(FileBytes(std::filesystem::path(GoboPictureDirectory) / "Rosco77001.jpg"),
               "MY OWN GOBO");

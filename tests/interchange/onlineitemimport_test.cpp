@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "interchange/exchangefile.h"
 #include "model/currentstate.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
@@ -144,8 +145,9 @@ TEST_F(OnlineItemImport, ASymbolReplacesOneOfTheSameNameLetterCaseAside) {
 TEST_F(OnlineItemImport, AnExchangeFileDownloadMergesByTheSameRulesAndLeavesNoFile) {
     ScriptedUi ui;
     const fs::path file = folder_.Path() / "tmp_gvws_download.dat";
+    // A download as the shop writes it, ended by the line every exchange file ends with.
     const auto write = [&file](const std::string& text) {
-        std::ofstream(file, std::ios::binary) << text;
+        std::ofstream(file, std::ios::binary) << text << kExchangeEndLine << "\r\n";
     };
     // Refusals and missing downloads change nothing.
     EXPECT_EQ(AddExchangeFileToInventory("invalid account", "gel"), -1);

@@ -6,7 +6,10 @@
 
 #include <string>
 
+#include "model/plot_tables.h"
+#include "model/stats_statistics.h"
 #include "shell/programstate.h"
+#include "testing/record_diff.h"
 #include "testing/scripted_ui.h"
 
 namespace {
@@ -81,6 +84,31 @@ TEST_F(SymbolLibraryMergeTest, AGroupReplacesByNameInAnyCaseAndAppendsTheRest) {
         << "every record";
     EXPECT_EQ(SymbolLibrary.UBound(), 5);
     EXPECT_EQ(SymbolLibrary(0).Name, "Default");
+}
+
+// A group whose new names would pass the design's entity limit adds nothing, the library left
+// whole, and says how many it would add; with room for them it is added.
+TEST_F(SymbolLibraryMergeTest, AGroupBeyondTheEntityLimitAddsNothing) {
+    // Every record: "Fresnel", "Gone" and "Par 64" are new, "Default" and "ZOOM" replace.
+    LineItems.ReDim(0, kDrawingEntityLimit - 2 - CountDrawingEntities());
+    const VbArray<SymbolDefinition> before = SymbolLibrary;
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        EXPECT_EQ(AddSymbolMergeGroup(merge, ParseSymbolMergeKey("MySymbols>"), 0), -1);
+        ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
+        EXPECT_EQ(ui.Prompts()[0].title, "Merge Graphic Symbols");
+        EXPECT_EQ(ui.Prompts()[0].text.rfind("The symbols of MySymbols would add 3 drawing "
+                                             "entities (3 symbols), and only 2 fit",
+                                             0),
+                  0u)
+            << ui.Prompts()[0].text;
+    }
+    EXPECT_RECORDS_EQ(SymbolLibrary.Items(), before.Items(), kSymbolDefinitionKeys);
+    LineItems.ReDimPreserve(LineItems.UBound() - 1);
+    EXPECT_EQ(AddSymbolMergeGroup(merge, ParseSymbolMergeKey("MySymbols>"), 0), 5);
+    EXPECT_EQ(SymbolLibrary.UBound(), 5);
+    EXPECT_EQ(CountDrawingEntities(), kDrawingEntityLimit);
 }
 
 TEST_F(SymbolLibraryMergeTest, OneSymbolUnderANameOfTheUsersChoice) {

@@ -15,11 +15,15 @@
 #include "libraries/defaultsymbol.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
+#include "model/plot_tables.h"
 #include "model/programvalues.h"
+#include "model/stats_statistics.h"
 #include "model/symbols_definition.h"
 #include "plotfile_testing.h"
 #include "storage/legacysymbols.h"
 #include "storage/librarycommands.h"
+#include "storage/libraryfile.h"
+#include "testing/record_diff.h"
 
 namespace plotfile_test {
 namespace {
@@ -166,9 +170,10 @@ TEST_F(LegacyLibraryTest, TheLampLimitCoversTheLampsHeldAfterLoadingOrMerging) {
     } cases[] = {
         {"a few lamps leave the limit", 0, 2, false, 2, 100},
         {"more lamps than the limit", 0, 150, false, 150, 160},
-        {"nearly as many lamps as 16 bits count", 0, 32760, false, 32760, 32767},
+        // A load or merge stays within the design's entity limit, below what 16 bits count.
+        {"nearly as many lamps as a design holds", 0, 30000, false, 30000, 30010},
         {"a merge beyond the limit", 100, 100, true, 200, 210},
-        {"a merge up to nearly as many lamps as 16 bits count", 32000, 760, true, 32760, 32767},
+        {"a merge up to nearly as many lamps as a design holds", 29000, 760, true, 29760, 29770},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -182,6 +187,86 @@ TEST_F(LegacyLibraryTest, TheLampLimitCoversTheLampsHeldAfterLoadingOrMerging) {
         ASSERT_TRUE(c.merge ? MergeInventoryFile(path) : LoadInventoryFile(path)) << ui.PromptLog();
         ASSERT_EQ(Lamps.UBound(), c.lamps);
         EXPECT_EQ(MaxLamps, c.limit);
+    }
+}
+
+// Load and Merge Inventory of a library, old (".ovl") or not (".flb"), on a design just under its
+// entity limit: the rows the library brings (new names when merging an old one, every row of the
+// tables a merge appends to, the rows beyond the design's when loading) are counted table by
+// table, and one entity too many refuses them all, the design's tables left whole; with room for
+// all of them the library is taken.
+TEST_F(LegacyLibraryTest, ALibraryBeyondTheEntityLimitChangesNothingAndSaysTheCounts) {
+    // One fixture type, thirty lamps, one colour filter and one gobo, each new to the design,
+    // in both kinds of file.
+    const std::string old = folder_.File("near the limit.ovl");
+    WriteBytes(old, OldLibrary(4.1, true, 4.1f, 30, "R1"));
+    const std::string flb = folder_.File("near the limit.flb");
+    {
+        ResetDesign();
+        ScriptedUi ui;
+        ASSERT_TRUE(LoadInventoryFile(old)) << ui.PromptLog();
+        ASSERT_EQ(OpenLibraryFile(kLibraryWriteWithHeader, 0, flb), 0) << ui.PromptLog();
+    }
+    const struct {
+        const std::string& path;
+        bool merge;
+        const char* title;
+        int32_t adding;
+        const char* kinds;
+    } cases[] = {
+        {old, false, "Load Inventory", 23, "1 fixture type, 20 lamps, 1 colour filter and 1 gobo"},
+        {old, true, "Merge Inventory", 33, "1 fixture type, 30 lamps, 1 colour filter and 1 gobo"},
+        {flb, false, "Load Inventory", 23, "1 fixture type, 20 lamps, 1 colour filter and 1 gobo"},
+        {flb, true, "Merge Inventory", 33, "1 fixture type, 30 lamps, 1 colour filter and 1 gobo"},
+    };
+    const auto leaveRoomFor = [](int32_t room) {
+        LineItems.ReDim(0, 0);
+        LineItems.ReDim(0, kDrawingEntityLimit - room - CountDrawingEntities());
+        ASSERT_EQ(CountDrawingEntities(), kDrawingEntityLimit - room);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path + ", " + c.title);
+        ResetDesign();
+        FixtureTypes.ReDim(0, 0);
+        Lamps.ReDim(0, 10);
+        for (int32_t i = 1; i <= 10; ++i) Lamps(i).Code = "BTL" + std::to_string(i);
+        Gels.ReDim(0, 0);
+        Gobos.ReDim(0, 0);
+        leaveRoomFor(c.adding - 1);
+        const VbArray<FixtureType> types = FixtureTypes;
+        const VbArray<LampType> lamps = Lamps;
+        const VbArray<GelColor> gels = Gels;
+        const VbArray<GoboPattern> gobos = Gobos;
+        const VbArray<MiscLibItem> stock = MiscLibTypes;
+        {
+            ScriptedUi ui;
+            ui.AnswerMessageBox(vbOK);
+            EXPECT_FALSE(c.merge ? MergeInventoryFile(c.path) : LoadInventoryFile(c.path));
+            ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
+            EXPECT_EQ(ui.Prompts()[0].title, c.title);
+            EXPECT_EQ(ui.Prompts()[0].text,
+                      "The records of the library " + c.path + " would add " +
+                          std::to_string(c.adding) + " drawing entities (" + c.kinds +
+                          "), and only " + std::to_string(c.adding - 1) +
+                          " fit: the design holds " +
+                          std::to_string(kDrawingEntityLimit - c.adding + 1) +
+                          " of the 31000 drawing entities a design file keeps. Nothing was "
+                          "added." +
+                          NewLineText +
+                          "Delete items you no longer need, or add a smaller part, and try again.");
+        }
+        EXPECT_RECORDS_EQ(FixtureTypes.Items(), types.Items(), kFixtureTypeKeys);
+        EXPECT_RECORDS_EQ(Lamps.Items(), lamps.Items(), kLampTypeKeys);
+        EXPECT_RECORDS_EQ(Gels.Items(), gels.Items(), kGelColorKeys);
+        EXPECT_RECORDS_EQ(Gobos.Items(), gobos.Items(), kGoboPatternKeys);
+        EXPECT_RECORDS_EQ(MiscLibTypes.Items(), stock.Items(), kMiscLibItemKeys);
+
+        leaveRoomFor(c.adding);
+        ScriptedUi ui;
+        EXPECT_TRUE(c.merge ? MergeInventoryFile(c.path) : LoadInventoryFile(c.path))
+            << ui.PromptLog();
+        EXPECT_EQ(Lamps.UBound(), c.merge ? 40 : 30);
+        EXPECT_EQ(CountDrawingEntities(), kDrawingEntityLimit);
     }
 }
 
@@ -547,19 +632,21 @@ TEST_F(LegacyLibraryTest, ABrokenSymbolFileGivesTheBuiltInLibraryWithOneMessage)
     }
 }
 
-// A symbol file ends with its last symbol: one that goes on after it claims too few symbols (or
-// has bytes no symbol holds) and is refused, with the built-in library in its place, as every file
-// that cannot be read whole is.
-TEST_F(LegacyLibraryTest, ASymbolFileThatGoesOnAfterItsLastSymbolIsRefused) {
+// A symbol file ends with its last symbol. One that goes on after it (a count one short, or
+// bytes no symbol holds, as a save of an old version over a longer file leaves) is read as far as
+// its symbols go, as an old design or library is, and a note says where they ended and how many
+// bytes were not read; the symbols read are the library then.
+TEST_F(LegacyLibraryTest, ASymbolFileThatGoesOnAfterItsLastSymbolIsReadWithANote) {
     const std::string three = OldSymbols(2, 3);
     const std::string two = OldSymbols(2, 2);
     const struct {
         const char* name;
         std::string content;
-        size_t end;  // where the symbols claimed end
+        size_t end;       // where the symbols claimed end
+        int32_t symbols;  // read
     } cases[] = {
-        {"a highest index one short", OldSymbols(2, 3, 1), two.size()},
-        {"a byte after the last symbol", three + "x", three.size()},
+        {"a highest index one short", OldSymbols(2, 3, 1), two.size(), 2},
+        {"a byte after the last symbol", three + "x", three.size(), 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -570,14 +657,23 @@ TEST_F(LegacyLibraryTest, ASymbolFileThatGoesOnAfterItsLastSymbolIsRefused) {
         ui.AnswerMessageBox(vbOK);
         LoadSymbolLibraryFile(path);
         ASSERT_EQ(ui.Prompts().size(), 1U) << ui.PromptLog();
+        const size_t after = c.content.size() - c.end;
+        EXPECT_EQ(ui.Prompts()[0].title, "Damaged File");
         EXPECT_EQ(ui.Prompts()[0].text,
-                  "The symbols end at byte " + std::to_string(c.end) + " of the file's " +
-                      std::to_string(c.content.size()) +
-                      " bytes, but nothing follows the last symbol in such a file: its count of "
-                      "symbols or its version is wrong, so the file is damaged." +
-                      NewLineText + "Error Reading Graphic Symbol File, loading Default Library.");
-        ASSERT_EQ(SymbolLibrary.UBound(), 0);
-        EXPECT_EQ(SymbolLibrary(0).Name, MakeDefaultSymbol().Name);
+                  "The graphic symbol file " + path + " is damaged:" + NewLineText +
+                      "- The symbols' fields end at byte " + std::to_string(c.end) +
+                      " of the file's " + std::to_string(c.content.size()) + " bytes; the " +
+                      std::to_string(after) +
+                      (after == 1 ? " byte after them was" : " bytes after them were") +
+                      " not read. A count in the file may be wrong, so that a table was read "
+                      "short or not at all, or the file kept the end of a longer file it was "
+                      "saved over: check the symbols before you save the library." +
+                      NewLineText + "The symbols were read as far as their fields go.");
+        ASSERT_EQ(SymbolLibrary.UBound(), c.symbols - 1);
+        for (int32_t k = 0; k < c.symbols; ++k) {
+            EXPECT_EQ(SymbolLibrary(k).Name, "Symbol " + std::to_string(k));
+            EXPECT_EQ(SymbolLibrary(k).Texts(1).String, "UNIT");
+        }
     }
 }
 

@@ -14,6 +14,7 @@
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
 #include "model/programvalues.h"
+#include "model/stats_statistics.h"
 #include "model/symbols_definition.h"
 #include "storage/libraryfile.h"
 #include "storage/symbolfile.h"
@@ -99,6 +100,53 @@ TEST_F(LibraryCommandsTest, LoadMergesOrReplacesTheChosenFile) {
         LoadSymbolLibraryFile(file);
         EXPECT_EQ(LibraryNames(), c.names) << c.answer;
         EXPECT_EQ(ui.Prompts().at(0).title, "Load Symbol Library");
+    }
+}
+
+// Load Graphic Symbol Library on a design just under its entity limit: the symbols a file
+// brings beyond the library (new names when merging, more entries when replacing) are counted,
+// and one too many refuses the file whole, the library left as it was; with room, it is read.
+TEST_F(LibraryCommandsTest, ASymbolLibraryBeyondTheEntityLimitIsRefusedWhole) {
+    const std::string file = SymbolFile("larger.gph", {"Beta", "Gamma", "Delta"});
+    const struct {
+        VbMsgBoxResult answer;  // Yes merges, No replaces
+        int32_t adding;
+        const char* kinds;
+        std::vector<std::string> names;  // after a read with room
+    } cases[] = {
+        {vbYes, 2, "2 symbols", {"Alpha", "Beta", "Delta", "Gamma"}},
+        {vbNo, 1, "1 symbol", {"Beta", "Delta", "Gamma"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer == vbYes ? "merged" : "replaced");
+        Library({"Alpha", "Beta"});
+        LineItems.ReDim(0, 0);
+        LineItems.ReDim(0, kDrawingEntityLimit - c.adding + 1 - CountDrawingEntities());
+        const VbArray<SymbolDefinition> before = SymbolLibrary;
+        {
+            ScriptedUi ui;
+            ui.AnswerMessageBox(c.answer);
+            ui.AnswerMessageBox(vbOK);
+            LoadSymbolLibraryFile(file);
+            ASSERT_EQ(ui.Prompts().size(), 2U) << ui.PromptLog();
+            EXPECT_EQ(ui.Prompts()[1].title, "Load Symbol Library");
+            EXPECT_EQ(ui.Prompts()[1].text.rfind(
+                          "The symbols of the library " + file + " would add " +
+                              std::to_string(c.adding) + " drawing entities (" + c.kinds +
+                              "), and only " + std::to_string(c.adding - 1) + " fit",
+                          0),
+                      0U)
+                << ui.Prompts()[1].text;
+        }
+        EXPECT_RECORDS_EQ(SymbolLibrary.Items(), before.Items(), kSymbolDefinitionKeys);
+
+        LineItems.ReDimPreserve(LineItems.UBound() - 1);
+        ScriptedUi ui;
+        ui.AnswerMessageBox(c.answer);
+        LoadSymbolLibraryFile(file);
+        EXPECT_EQ(ui.Prompts().size(), 1U) << ui.PromptLog();
+        EXPECT_EQ(LibraryNames(), c.names);
+        EXPECT_EQ(CountDrawingEntities(), kDrawingEntityLimit);
     }
 }
 
@@ -255,6 +303,99 @@ TEST_F(LibraryCommandsTest, ALibraryCountBeyondTheFileIsRefusedAndChangesNothing
         EXPECT_TRUE(RecordsEqual(MiscLibTypes.Items(), stock.Items(), kMiscLibItemKeys)) << c.value;
         EXPECT_TRUE(RecordsEqual(Lamps.Items(), lamps.Items(), kLampTypeKeys)) << c.value;
         EXPECT_EQ(Instruments(1).Type.ToLong(), 1) << c.value;
+    }
+}
+
+// A library file edited by hand (no check line) whose count disagrees with the records that
+// follow it: each record is read, none is added for a count larger than the records, and the
+// message says so, loading or merging. A stock table's count stands where its last rows are
+// missing, as a deleted row is left out on saving.
+TEST_F(LibraryCommandsTest, ACountThatDisagreesWithItsRecordsIsSaidAndNoRecordIsLostOrAdded) {
+    Types({{"One", "Maker", "A"}, {"Two", "Maker", "B"}, {"Three", "Maker", "C"}});
+    Lamps.ReDim(0, 2);
+    Lamps(1).Code = "HPL575";
+    Lamps(2).Code = "FEL";
+    MiscLibTypes.ReDim(0, 3);
+    MiscLibTypes(1).Name = "Gaffer black";
+    MiscLibTypes(2).Name = "Tie line";
+    MiscLibTypes(3).Name = "Deleted stock";
+    MiscLibTypes(3).Flag = -1;  // left out of the file: its count names a row the file lacks
+    const std::string path = PathOf("counts.flb");
+    ASSERT_EQ(OpenLibraryFile(kLibraryWriteWithHeader, 0, path), 0);
+    const std::string text = ReadText(path);
+    // The tables the file gives as it was saved.
+    ResetProgramState();
+    {
+        ScriptedUi ui;
+        ASSERT_TRUE(LoadInventoryFile(path)) << ui.PromptLog();
+    }
+    const VbArray<FixtureType> types = FixtureTypes;
+    const VbArray<LampType> lamps = Lamps;
+    const VbArray<MiscLibItem> stock = MiscLibTypes;
+    ASSERT_EQ(types.UBound(), 3);
+    ASSERT_EQ(stock.UBound(), 3);
+    struct Case {
+        const char* count;  // the count's line as written
+        const char* value;
+        const char* note;  // "" when the count stands
+        bool merge;
+    } cases[] = {
+        {"[FIXTURETYPES]\nNumberTypes=i:3", "2",
+         "The library lists 2 rows in FIXTURETYPES, but 3 follow; all 3 were read.", false},
+        {"[FIXTURETYPES]\nNumberTypes=i:3", "2",
+         "The library lists 2 rows in FIXTURETYPES, but 3 follow; all 3 were read.", true},
+        {"[FIXTURETYPES]\nNumberTypes=i:3", "5",
+         "The library lists 5 rows in FIXTURETYPES, but only 3 follow; the 3 were read, and no "
+         "row was added for the others.",
+         false},
+        {"[FIXTURETYPES]\nNumberTypes=i:3", "5",
+         "The library lists 5 rows in FIXTURETYPES, but only 3 follow; the 3 were read, and no "
+         "row was added for the others.",
+         true},
+        {"[BULBTYPES]\nNumberTypes=i:2", "1",
+         "The library lists 1 rows in BULBTYPES, but 2 follow; all 2 were read.", false},
+        {"[MiscLibTypes]\nNumberTypes=i:3", "1",
+         "The library lists 1 rows in MiscLibTypes, but 2 follow; all 2 were read.", false},
+        {"[MiscLibTypes]\nNumberTypes=i:3", "3", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.count) + " -> " + c.value + (c.merge ? ", merged" : ""));
+        std::string edited = text;
+        const size_t at = edited.find(c.count);
+        ASSERT_NE(at, std::string::npos);
+        edited.replace(at + std::string(c.count).size() - 1, 1, c.value);
+        WriteEditedText(path, edited);
+        ResetProgramState();
+        Types({{"Own", "Other", "X"}});
+        const VbArray<FixtureType> own = FixtureTypes;
+        const VbArray<LampType> ownLamps = Lamps;
+        ScriptedUi ui;
+        if (*c.note) ui.AnswerMessageBox(vbOK);
+        EXPECT_TRUE(c.merge ? MergeInventoryFile(path) : LoadInventoryFile(path));
+        if (*c.note) {
+            ASSERT_EQ(ui.Prompts().size(), 1U) << ui.PromptLog();
+            EXPECT_EQ(ui.Prompts()[0].title, "Damaged File");
+            EXPECT_EQ(ui.Prompts()[0].text, "The equipment library " + path +
+                                                " is damaged:" + NewLineText + "- " + c.note +
+                                                NewLineText + "The rest of the library was read.");
+        } else {
+            EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
+        }
+        std::vector<FixtureType> expected = types.Items();
+        if (c.merge)
+            expected.insert(expected.begin() + 1, own.Items().begin() + 1, own.Items().end());
+        EXPECT_RECORDS_EQ(FixtureTypes.Items(), expected, kFixtureTypeKeys);
+        std::vector<LampType> expectedLamps = lamps.Items();
+        if (c.merge)
+            expectedLamps.insert(expectedLamps.begin(), ownLamps.Items().begin(),
+                                 ownLamps.Items().end());
+        EXPECT_RECORDS_EQ(Lamps.Items(), expectedLamps, kLampTypeKeys);
+        const int32_t stockRead = std::string(c.value) == "1" ? 2 : 3;
+        std::vector<MiscLibItem> expectedStock = stock.Items();
+        expectedStock.resize(static_cast<size_t>(stockRead + 1));
+        if (std::string(c.count).find("MiscLib") == std::string::npos)
+            expectedStock = stock.Items();
+        EXPECT_RECORDS_EQ(MiscLibTypes.Items(), expectedStock, kMiscLibItemKeys);
     }
 }
 

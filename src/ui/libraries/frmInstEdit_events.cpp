@@ -163,7 +163,9 @@ void frmInstEdit::FillImportFileList() {
     }
     std::sort(names.begin(), names.end());
     for (const std::string& name : names) ImportFileList->addItem(Q(name));
-    ImportFileList->setCurrentIndex(ImportFileList->count() - 1);
+    // No file is shown as chosen until one is chosen, and so read: the page's type list then
+    // holds the types of the file the list shows.
+    ImportFileList->setCurrentIndex(-1);
 }
 
 // --- the fields ------------------------------------------------------------------------------

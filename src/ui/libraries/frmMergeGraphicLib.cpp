@@ -222,7 +222,7 @@ void frmMergeGraphicLib::Add2List_Click() {
         if (MsgBox(SymbolMergeGroupQuestion(group), vbYesNo | vbCritical | vbDefaultButton2) !=
             vbYes)
             return;
-        AddSymbolMergeGroup(merge_, group, newClass);
+        if (AddSymbolMergeGroup(merge_, group, newClass) < 0) return;  // the limit said why
         MsgBox(
             "The selected graphic symbols have been added/merged into the current graphic symbol "
             "library.",

@@ -7,11 +7,14 @@
 #include <filesystem>
 #include <string>
 
+#include "model/plot_tables.h"
+#include "model/stats_statistics.h"
 #include "model/symbols_definition.h"
 #include "model/userfolders.h"
 #include "storage/symbolfile.h"
 #include "testing/modal_dialogs.h"
 #include "testing/plot_clicks.h"
+#include "testing/record_diff.h"
 #include "testing/test_images.h"
 #include "ui/libraries/frmMergeGraphicLib.h"
 #include "ui/qt/picturebox.h"
@@ -40,9 +43,8 @@ SymbolDefinition Boxed(const std::string& name, const std::string& manuf, const 
     return s;
 }
 
-TEST_F(PlotClicksTest, UserSymbolsAreMergedIntoTheLibrary) {
-    frmCAD* cad = LoadPlot();
-    ASSERT_NE(cad, nullptr);
+// The user's own symbol file in the symbol folder: the default symbol and two risers.
+void WriteUserSymbols(const std::filesystem::path& folder) {
     SymbolLibraryDirectory = folder.string();
     VbArray<SymbolDefinition> mine;
     mine.ReDim(0, 2);
@@ -50,6 +52,12 @@ TEST_F(PlotClicksTest, UserSymbolsAreMergedIntoTheLibrary) {
     mine(1) = Boxed("Riser 4x8", "SET", "DECKS");
     mine(2) = Boxed("Riser 4x4", "SET", "DECKS");
     ASSERT_EQ(SaveSymbolFile((folder / "mySymbols.gph").string(), mine, 0), 0);
+}
+
+TEST_F(PlotClicksTest, UserSymbolsAreMergedIntoTheLibrary) {
+    frmCAD* cad = LoadPlot();
+    ASSERT_NE(cad, nullptr);
+    WriteUserSymbols(folder);
     const int32_t before = SymbolLibrary.UBound();
 
     bool seen = false;
@@ -83,6 +91,36 @@ TEST_F(PlotClicksTest, UserSymbolsAreMergedIntoTheLibrary) {
     ASSERT_EQ(SymbolLibrary.UBound(), before + 2);
     EXPECT_EQ(SymbolLibrary(before + 1).Name, "Riser 4x8");
     EXPECT_EQ(SymbolLibrary(before + 2).Class, 0);
+}
+
+// On a design with room for one drawing entity more, adding all of the user's symbols (two new
+// ones) is refused with the count, and the library stays whole; no message says they were added.
+TEST_F(PlotClicksTest, UserSymbolsBeyondTheEntityLimitAreNotMerged) {
+    frmCAD* cad = LoadPlot();
+    ASSERT_NE(cad, nullptr);
+    WriteUserSymbols(folder);
+    LineItems.ReDimPreserve(LineItems.UBound() + kDrawingEntityLimit - 1 - CountDrawingEntities());
+    const VbArray<SymbolDefinition> before = SymbolLibrary;
+    std::string refusal;
+    WhenModalShows<frmMergeGraphicLib>(QStringLiteral("frmMergeGraphicLib"),
+                                       [&](frmMergeGraphicLib& w) {
+                                           w.NodeClick(1, w.symTreeView[1]->topLevelItem(0));
+                                           ScriptedUi ui;
+                                           ui.AnswerMessageBox(vbYes);  // as system symbols
+                                           ui.AnswerMessageBox(vbYes);  // copy all
+                                           ui.AnswerMessageBox(vbOK);   // refused
+                                           w.Add2List->click();
+                                           ASSERT_EQ(ui.Prompts().size(), 3u) << ui.PromptLog();
+                                           refusal = ui.Prompts()[2].text;
+                                           w.M_Exit->trigger();
+                                       });
+    cad->Item("mnuFileGraphicMerge", 1)->trigger();
+    EXPECT_EQ(refusal.rfind("The symbols of MySymbols would add 2 drawing entities (2 symbols), "
+                            "and only 1 fit",
+                            0),
+              0u)
+        << refusal;
+    EXPECT_RECORDS_EQ(SymbolLibrary.Items(), before.Items(), kSymbolDefinitionKeys);
 }
 
 }  // namespace

@@ -677,7 +677,7 @@ TEST_F(CadWindowTest, AnEquipmentFilesSymbolBeyondTheDrawingIsLeftOutNamingItsLi
             << "\r\n<SYMBOL_DARVELLO>\r\nName=" << model << "\r\nLine1Type=7\r\n"
             << (point ? "LINE2NUMBEROFPOINTS=2\r\n" : "LINE2TYPE=7\r\n") << c.line << "\r\n"
             << (point ? "LINE2POINT2=-1,0,2,x,2,5,6,0\r\n" : "Line1EndX=24\r\n")
-            << "</SYMBOL_DARVELLO>\r\n</FIXTURE>\r\n";
+            << "</SYMBOL_DARVELLO>\r\n</FIXTURE>\r\n// END OF DATA\r\n";
         const int32_t types = FixtureTypes.UBound();
         const int32_t symbols = SymbolLibrary.UBound();
         const int32_t points = SymbolPolylinePoints.IsCreated() ? SymbolPolylinePoints.UBound() : 0;
@@ -706,7 +706,8 @@ TEST_F(CadWindowTest, AnEquipmentFilesSymbolBeyondTheDrawingIsLeftOutNamingItsLi
         << "<FIXTURE>\r\nBrand=Acme\r\nName=Near\r\nDefault_Symbol_Name=Near\r\n"
            "<SYMBOL_DARVELLO>\r\nName=Near\r\nLine1Type=7\r\nLine1StartX=11999988\r\n"
            "LINE2NUMBEROFPOINTS=2\r\nLINE2POINT1=-1,0,1,x,1,5,-11999988,0\r\n"
-           "LINE2POINT2=-1,0,2,x,2,5,6,0\r\n</SYMBOL_DARVELLO>\r\n</FIXTURE>\r\n";
+           "LINE2POINT2=-1,0,2,x,2,5,6,0\r\n</SYMBOL_DARVELLO>\r\n</FIXTURE>\r\n"
+           "// END OF DATA\r\n";
     const int32_t symbols = SymbolLibrary.UBound();
     const int32_t points = SymbolPolylinePoints.IsCreated() ? SymbolPolylinePoints.UBound() : 0;
     ScriptedUi ui;
@@ -893,7 +894,7 @@ TEST_F(CadWindowTest, DamagedListsAreRefusedAndMixedLineEndsReadWhole) {
     std::ofstream(dat, std::ios::binary)
         << "<FIXTURE>\nBrand=Mixed\nName=A\n</FIXTURE>\n<FIXTURE>\nBrand=Mixed\nName=B\n"
            "</FIXTURE>\n<FIXTURE>\r\nBrand=Mixed\r\nName=C\r\n</FIXTURE>\r\n<FIXTURE>\r\n"
-           "Brand=Mixed\r\nName=D\r\n</FIXTURE>\r\n";
+           "Brand=Mixed\r\nName=D\r\n</FIXTURE>\r\n// END OF DATA\r\n";
     {
         ScriptedUi ui;
         ui.AnswerOpenDialog(dat);

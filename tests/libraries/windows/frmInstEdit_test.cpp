@@ -24,6 +24,7 @@
 #include <QTreeView>
 #include <QTreeWidget>
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -31,6 +32,7 @@
 #include <random>
 #include <set>
 
+#include "base/vbstrings.h"
 #include "cad/windows/cad_window_fixture.h"
 #include "interchange/exchangefile.h"
 #include "interchange/exchangestate.h"
@@ -40,14 +42,18 @@
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
 #include "model/programvalues.h"
+#include "model/sort_tables.h"
+#include "model/stats_statistics.h"
 #include "model/symbols_definition.h"
 #include "model/userfolders.h"
 #include "online/cloudcommands.h"
 #include "online/webservice.h"
 #include "platform/shell/shellopen.h"
+#include "storage/librarycommands.h"
 #include "storage/symbolfile.h"
 #include "testing/http_standin.h"
 #include "testing/modal_dialogs.h"
+#include "testing/polylinepoint_diff.h"
 #include "testing/record_diff.h"
 #include "testing/test_images.h"
 #include "testing/widget_input.h"
@@ -1098,6 +1104,297 @@ TEST_F(FixtureEditorWindowTest, WhereTheCloudWindowCannotOpenItsButtonSaysWhyAnd
     EXPECT_EQ(asked, 0);
     ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
     EXPECT_EQ(ui.Prompts()[0].text, kCloudRefusedAsRoot);
+}
+
+// A fresh start: the user's Library folder holds the shipped equipment file. The fixture
+// editor's Database File page shows no file as chosen until the user chooses one, so that it never
+// shows a file it has not read; the file chosen is read, and the type list holds its types.
+TEST_F(FixtureEditorWindowTest, TheDatabaseFilePageShowsOnlyAFileItHasRead) {
+    frmCAD* cad = OpenTemplateCopy("imperial.ovd");
+    LibraryDirectory = folder.string();
+    PictureDirectory = (folder / "pictures").string();
+    std::filesystem::create_directories(PictureDirectory);
+    std::filesystem::copy_file(kStarter + "/Library/Starter Equipment.dat",
+                               folder / "Starter Equipment.dat");
+    // The type names of the shipped file's fixtures: the writer notes each fixture's type text
+    // on a comment line, "//  FixtureType=<text>", beside the number of its list entry.
+    std::set<std::string> fileTypes;
+    {
+        std::ifstream in(kStarter + "/Library/Starter Equipment.dat", std::ios::binary);
+        const std::string noted = "//  FixtureType=";
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind(noted, 0) == 0)
+                fileTypes.insert(
+                    vb::Trim(line.substr(noted.size(), line.find('\r') - noted.size())));
+    }
+    ASSERT_GT(fileTypes.size(), 3u);
+    std::set<std::string> listed;
+    WhenModalShows<frmInstEdit>("frmInstEdit", [&](frmInstEdit& w) {
+        w.DataSourceTab->setCurrentIndex(1);
+        EXPECT_EQ(w.ImportFileList->findText("Starter Equipment"), 1);
+        EXPECT_EQ(w.ImportFileList->currentIndex(), -1) << "a file shown as chosen is read";
+        EXPECT_EQ(w.ImportFileList->currentText(), QString());
+        EXPECT_EQ(w.TypeList->count(), 0);
+        SaveTestImage(w.grab().toImage(), "frmInstEdit_database_file_page_opened");
+        ASSERT_TRUE(ChooseListItem(*w.ImportFileList, "Starter Equipment"));
+        EXPECT_EQ(w.ImportFileList->currentText(), "Starter Equipment");
+        EXPECT_EQ(w.DataSourceTab->currentIndex(), 1);
+        for (int i = 0; i < w.TypeList->count(); ++i)
+            listed.insert(w.TypeList->itemText(i).toStdString());
+        EXPECT_GT(w.ModelList->count(), 0);
+        SaveTestImage(w.grab().toImage(), "frmInstEdit_database_file_page_chosen");
+        w.CmdClose->click();
+    });
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbNo);  // browse the file's types
+    cad->Item("mnuLibraryInstrument")->trigger();
+    ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
+    EXPECT_EQ(listed, fileTypes);
+}
+
+// The additions to the Instrument Inventory on a design just under its entity limit: the shipped
+// equipment file renamed (every type and symbol new to the design) through Import Equipment File
+// and through the fixture editor's Database File page, and a library of the design's types
+// renamed through Merge Inventory. Each counts all it brings, its types and symbols, or every
+// table a library fills, and refuses the whole addition with the counts when one entity more
+// than fits; with room for all of it, it is taken whole and the design then holds exactly as
+// many drawing entities as a design file keeps.
+class InventoryLimitTest : public FixtureEditorWindowTest {
+  protected:
+    // The tables an addition to the inventory fills, and the entities counted, to compare whole.
+    struct Tables {
+        std::vector<FixtureType> types = FixtureTypes.Items();
+        std::vector<SymbolDefinition> symbols = SymbolLibrary.Items();
+        std::vector<PolylinePoint> points = SymbolPolylinePoints.Items();
+        std::vector<LampType> lamps = Lamps.Items();
+        std::vector<GelColor> gels = Gels.Items();
+        std::vector<GoboPattern> gobos = Gobos.Items();
+        std::vector<MiscLibItem> stock = MiscLibTypes.Items();
+        int32_t entities = CountDrawingEntities();
+    };
+    static void ExpectUnchanged(const Tables& before) {
+        const Tables now;
+        EXPECT_RECORDS_EQ(now.types, before.types, kFixtureTypeKeys);
+        EXPECT_RECORDS_EQ(now.symbols, before.symbols, kSymbolDefinitionKeys);
+        EXPECT_TRUE(PointsEqual(now.points, before.points));
+        EXPECT_RECORDS_EQ(now.lamps, before.lamps, kLampTypeKeys);
+        EXPECT_RECORDS_EQ(now.gels, before.gels, kGelColorKeys);
+        EXPECT_RECORDS_EQ(now.gobos, before.gobos, kGoboPatternKeys);
+        EXPECT_RECORDS_EQ(now.stock, before.stock, kMiscLibItemKeys);
+        EXPECT_EQ(now.entities, before.entities);
+    }
+
+    // The shipped template, with lines enough that `room` more drawing entities fit. Its lamps
+    // are sorted by code, as the fixture editor sorts them when it opens.
+    frmCAD* TemplateWithRoomFor(int32_t room) {
+        frmCAD* cad = OpenTemplateCopy("imperial.ovd");
+        LibraryDirectory = folder.string();
+        PictureDirectory = (folder / "pictures").string();
+        std::filesystem::create_directories(PictureDirectory);
+        LampLibrarySort();
+        LeaveRoomFor(room);
+        return cad;
+    }
+    static void LeaveRoomFor(int32_t room) {
+        const int32_t more = kDrawingEntityLimit - room - CountDrawingEntities();
+        LineItems.ReDimPreserve(LineItems.UBound() + more);  // each a live line
+        EXPECT_EQ(CountDrawingEntities(), kDrawingEntityLimit - room);
+        DesignModified = 0;
+    }
+
+    // The shipped equipment file with "Copy of " before every name (of a type's model, of a
+    // symbol, and of the symbol a type draws with): all of it new to the shipped design.
+    std::string RenamedShippedEquipment() {
+        std::ifstream in(kStarter + "/Library/Starter Equipment.dat", std::ios::binary);
+        std::string text;
+        for (std::string line; std::getline(in, line);) {
+            const size_t key = line.find_first_not_of(' ');
+            for (const char* name : {"Name=", "Default_Symbol_Name="})
+                if (key != std::string::npos && line.compare(key, std::strlen(name), name) == 0)
+                    line.insert(key + std::strlen(name), "Copy of ");
+            text += line + "\n";
+        }
+        const std::string path = (folder / "renamed.dat").string();
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+
+    // Runs the drawing window's command `item`, its open dialog answered with path and its
+    // message boxes with `answers`; what it showed.
+    static std::vector<RecordedPrompt> RunCommand(frmCAD* cad, const char* item,
+                                                  const std::string& path,
+                                                  std::initializer_list<VbMsgBoxResult> answers) {
+        ScriptedUi ui;
+        ui.AnswerOpenDialog(path);
+        for (VbMsgBoxResult answer : answers) ui.AnswerMessageBox(answer);
+        cad->Item(item)->trigger();
+        return ui.Prompts();
+    }
+
+    static std::string FileText(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    static std::string Refusal(const std::string& what, int32_t adding, const std::string& kinds,
+                               int32_t room) {
+        return what + " would add " + std::to_string(adding) + " drawing entities" +
+               (kinds.empty() ? "" : " (" + kinds + ")") + ", and only " + std::to_string(room) +
+               " fit: the design holds " + std::to_string(kDrawingEntityLimit - room) +
+               " of the 31000 drawing entities a design file keeps. Nothing was added." +
+               NewLineText +
+               "Delete items you no longer need, or add a smaller part, and try again.";
+    }
+
+    // What the shipped file brings, renamed: as the issue found it, 52 types and 44 symbols.
+    static constexpr int32_t kTypes = 52;
+    static constexpr int32_t kSymbols = 44;
+};
+
+TEST_F(InventoryLimitTest, ImportEquipmentFileCountsTheSymbolsWithTheTypes) {
+    frmCAD* cad = TemplateWithRoomFor(kTypes + kSymbols - 1);
+    const std::string path = RenamedShippedEquipment();
+    const Tables before;
+    // Add all; refused; what was taken.
+    std::vector<RecordedPrompt> shown =
+        RunCommand(cad, "mnuFileImportEquipment", path, {vbYes, vbOK, vbOK});
+    ASSERT_EQ(shown.size(), 4u);
+    EXPECT_EQ(shown[2].title, "Import Fixture Types");
+    EXPECT_EQ(shown[2].text,
+              Refusal("The new fixture types and symbols of the file", kTypes + kSymbols,
+                      "52 fixture types and 44 symbols", kTypes + kSymbols - 1));
+    EXPECT_EQ(shown[3].text,
+              "No fixture types were added; 52 records were refused. 52 records were not taken "
+              "because the import stopped." +
+                  NewLineText + path);
+    ExpectUnchanged(before);
+    EXPECT_EQ(DesignModified, 0);
+
+    LineItems.ReDimPreserve(LineItems.UBound() - 1);  // room for all of it
+    shown = RunCommand(cad, "mnuFileImportEquipment", path, {vbYes, vbOK});
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[2].text,
+              "52 fixture types were added; no records were refused. 44 symbols were added to the "
+              "symbol library." +
+                  NewLineText + path);
+    EXPECT_EQ(FixtureTypes.UBound(), static_cast<int32_t>(before.types.size()) - 1 + kTypes);
+    EXPECT_EQ(SymbolLibrary.UBound(), static_cast<int32_t>(before.symbols.size()) - 1 + kSymbols);
+    EXPECT_EQ(CountDrawingEntities(), kDrawingEntityLimit);
+    EXPECT_EQ(DesignModified, -1);
+}
+
+TEST_F(InventoryLimitTest, TheDatabaseFilePageCountsTheSymbolsWithTheTypesAndWhenBrowsing) {
+    const struct {
+        const char* name;
+        int32_t room;
+        VbMsgBoxResult addAll;
+        std::string refusal;  // "" when taken
+    } cases[] = {
+        {"all types, one entity short", kTypes + kSymbols - 1, vbYes,
+         Refusal("The new fixture types and symbols of the file", kTypes + kSymbols,
+                 "52 fixture types and 44 symbols", kTypes + kSymbols - 1)},
+        {"browsing, one entity short of the symbols", kSymbols - 1, vbNo,
+         Refusal("The new symbols of the file", kSymbols, "44 symbols", kSymbols - 1)},
+        {"browsing, room for the symbols", kSymbols, vbNo, ""},
+        {"all types, room for all", kTypes + kSymbols, vbYes, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        frame.reset();
+        cadwindowtest::StartUpState();
+        frame = std::make_unique<frmMain>();
+        RegisterCadWindows(*frame);
+        frame->show();
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        frmCAD* cad = TemplateWithRoomFor(c.room);
+        RenamedShippedEquipment();
+        const Tables before;
+        int typesListed = 0;
+        WhenModalShows<frmInstEdit>("frmInstEdit", [&](frmInstEdit& w) {
+            w.DataSourceTab->setCurrentIndex(1);
+            ASSERT_TRUE(ChooseListItem(*w.ImportFileList, "renamed"));
+            typesListed = w.TypeList->count();
+            w.CmdClose->click();
+        });
+        ScriptedUi ui;
+        ui.AnswerMessageBox(c.addAll);
+        if (!c.refusal.empty()) ui.AnswerMessageBox(vbOK);  // refused
+        if (c.addAll == vbYes) ui.AnswerMessageBox(vbOK);   // what was taken
+        cad->Item("mnuLibraryInstrument")->trigger();
+        ASSERT_EQ(ui.Prompts().size(),
+                  1u + (c.refusal.empty() ? 0u : 1u) + (c.addAll == vbYes ? 1u : 0u))
+            << ui.PromptLog();
+        if (!c.refusal.empty()) {
+            EXPECT_EQ(ui.Prompts()[1].title, "Import Fixture Types");
+            EXPECT_EQ(ui.Prompts()[1].text, c.refusal);
+            ExpectUnchanged(before);
+        } else if (c.addAll == vbYes) {
+            EXPECT_EQ(FixtureTypes.UBound(),
+                      static_cast<int32_t>(before.types.size()) - 1 + kTypes);
+            EXPECT_EQ(CountDrawingEntities(), kDrawingEntityLimit);
+        } else {
+            EXPECT_EQ(SymbolLibrary.UBound(),
+                      static_cast<int32_t>(before.symbols.size()) - 1 + kSymbols);
+            EXPECT_EQ(CountDrawingEntities(), kDrawingEntityLimit);
+        }
+        // Browsing lists the file's types, whether or not its symbols fit.
+        if (c.addAll == vbNo) {
+            EXPECT_GT(typesListed, 0);
+        }
+    }
+}
+
+TEST_F(InventoryLimitTest, MergeInventoryCountsEveryTableTheLibraryFills) {
+    // The design's own library with its fixture types renamed, as a library file of its own: a
+    // merge appends its types, lamps, colour filters and gobos, and replaces the stock tables.
+    frmCAD* cad = TemplateWithRoomFor(1000);
+    const VbArray<FixtureType> own = FixtureTypes;
+    for (int32_t t = 1; t <= FixtureTypes.UBound(); ++t)
+        FixtureTypes(t).Model = "Copy of " + FixtureTypes(t).Model;
+    const std::string path = (folder / "renamed.flb").string();
+    {
+        ScriptedUi ui;
+        ASSERT_TRUE(SaveInventoryFile(path)) << ui.PromptLog();
+    }
+    FixtureTypes = own;
+    // The records of each table the file holds: its sections "[<stem><number>]".
+    const auto records = [text = FileText(path)](const std::string& stem) {
+        int32_t n = 0;
+        for (size_t at = text.find("\n[" + stem); at != std::string::npos;
+             at = text.find("\n[" + stem, at + 1))
+            if (std::isdigit(static_cast<unsigned char>(text[at + 2 + stem.size()]))) ++n;
+        return n;
+    };
+    const int32_t types = records("FIXTURETYPE"), lamps = records("BULBTYPE"),
+                  gels = records("GELTYPE"), gobos = records("GOBOTYPE");
+    ASSERT_EQ(types, FixtureTypes.UBound());
+    ASSERT_GT(lamps, 0);
+    ASSERT_GT(gels, 0);
+    ASSERT_GT(gobos, 0);
+    const int32_t adding = types + lamps + gels + gobos;
+    LeaveRoomFor(adding - 1);
+    const Tables before;
+    {
+        const std::vector<RecordedPrompt> shown =
+            RunCommand(cad, "mnuFilePlotLibMerge", path, {vbOK});
+        ASSERT_EQ(shown.size(), 2u);
+        EXPECT_EQ(shown[1].title, "Merge Inventory");
+        EXPECT_EQ(shown[1].text,
+                  Refusal("The records of the library " + path, adding,
+                          std::to_string(types) + " fixture types, " + std::to_string(lamps) +
+                              " lamps, " + std::to_string(gels) + " colour filters and " +
+                              std::to_string(gobos) + " gobos",
+                          adding - 1));
+    }
+    ExpectUnchanged(before);
+    EXPECT_EQ(DesignModified, 0);
+
+    LineItems.ReDimPreserve(LineItems.UBound() - 1);  // room for all of it
+    EXPECT_EQ(RunCommand(cad, "mnuFilePlotLibMerge", path, {}).size(), 1u);
+    EXPECT_EQ(FixtureTypes.UBound(), 2 * types);
+    EXPECT_EQ(CountDrawingEntities(), kDrawingEntityLimit);
+    EXPECT_EQ(DesignModified, -1);
 }
 
 }  // namespace
