@@ -274,6 +274,14 @@ void frmCAD::mnuFileSaveAs_Click() {
     if (window.Saved()) {
         ShowDesignCaption();
         ShowRecentFiles();
+        // The types the save removed leave the Instruments menu, the inventory tree and the
+        // side panel, which shows the type placed next.
+        if (window.purgeInv->isChecked()) {
+            ResetInstrumentTypeMenus(*this);
+            RebuildInstrumentTypeMenu(*this);
+            FillInventoryTree(InventoryTreeMode);
+            FillPropertyGrid();
+        }
     }
 }
 
