@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QByteArray>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QCursor>
 #include <QLabel>
