@@ -165,9 +165,9 @@ std::vector<std::string> SectionValues(const std::string& fileText, const std::s
     return values;
 }
 
-// A start of the program with the shipped template, and with a design named on its command
-// line: every fixture type of the design draws the symbol it names, and a save of the session
-// writes every symbol the design file held.
+// A start of the program with the shipped template, with a design named on its command line and
+// with one opened in the viewer: every fixture type of the design draws the symbol it names, and
+// a save of the session writes every symbol the design file held.
 TEST_F(StarterFiles, TheDesignOpenedAtStartUpDrawsEachTypeWithItsOwnSymbol) {
     const fs::path starter = DARVELLO_STARTER_DIR;
     const fs::path named = root_ / "shows" / "Opening Night.ovd";
@@ -181,6 +181,7 @@ TEST_F(StarterFiles, TheDesignOpenedAtStartUpDrawsEachTypeWithItsOwnSymbol) {
     const Case cases[] = {
         {"the template", "", starter / "Files/Templates/default.ovd"},
         {"a design on the command line", "\"" + named.string() + "\"", named},
+        {"a design opened in the viewer", "-v \"" + named.string() + "\"", named},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -213,6 +214,7 @@ TEST_F(StarterFiles, TheDesignOpenedAtStartUpDrawsEachTypeWithItsOwnSymbol) {
         for (size_t i = 0; i < models.size(); ++i)
             expected.emplace_back(models[i], graphics[i], graphics[i], "", "");
         EXPECT_EQ(links, expected);
+        if (ViewerMode != 0) continue;  // the viewer saves nothing
 
         // A save keeps every symbol of the file it opened.
         const fs::path saved = root_ / "saved.ovd";
