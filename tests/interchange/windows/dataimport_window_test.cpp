@@ -432,11 +432,7 @@ TEST_F(CadWindowTest, PaperworkImportAfterARemovalGivesItsUnitsALiveType) {
     ASSERT_NE(cad, nullptr);
     const int32_t fresnel = TypeIndexByModelPart("Fresnel 6in 500W");
     ASSERT_GT(fresnel, 1);
-    Instruments.ReDim(0, 1);
-    Instruments(1).Number = "1";
-    Instruments(1).Page = 1;
-    Instruments(1).Layer = 1;
-    Instruments(1).Type = VariantValue(std::to_string(fresnel));
+    PlaceOnlyUnitOfType(fresnel);
     const std::string path = (folder / "Hamlet.ovd").string();
     CurrentFileName = path;
     const auto saveAs = [cad](bool purge) {

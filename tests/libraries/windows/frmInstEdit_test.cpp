@@ -340,11 +340,7 @@ TEST_F(FixtureEditorWindowTest, AfterARemovalNothingTakesARemovedType) {
     const int32_t spot = TypeOfModel("Ellipsoidal 5deg");
     ASSERT_GT(fresnel, 0);
     ASSERT_EQ(spot, 1);
-    Instruments.ReDim(0, 1);
-    Instruments(1).Number = "1";
-    Instruments(1).Page = 1;
-    Instruments(1).Layer = 1;
-    Instruments(1).Type = VariantValue(std::to_string(fresnel));
+    PlaceOnlyUnitOfType(fresnel);
     // The menu items of the types, each by its fixture type's index.
     const auto listed = [cad] {
         std::set<int> types;
