@@ -99,6 +99,17 @@ std::string OrDefault(const std::string& text, const std::string& fallback) {
     return trimmed.empty() ? fallback : trimmed;
 }
 
+// The column of a grid that holds the types' names.
+size_t NameColumn(int16_t table) {
+    return table == kEquipDistro || table == kEquipCable ? 3 : 4;
+}
+
+// The name OK stores for row 1..n of the grid.
+std::string StoredName(const EquipGrid& grid, int32_t row) {
+    return OrDefault(grid.rows[static_cast<size_t>(row - 1)].cells[NameColumn(grid.table)],
+                     "Generic" + vb::CStr(row));
+}
+
 // The kind a placed grip item of the table carries in its Type.
 int16_t GripKindOf(int16_t table) {
     switch (table) {
@@ -324,13 +335,12 @@ void CommitEquipmentGrid(const EquipGrid& grid) {
         std::string from, to, fromCategory, toCategory;
     };
     std::vector<Follow> follows;
-    const size_t nameColumn = grid.table == kEquipDistro || grid.table == kEquipCable ? 3 : 4;
+    const size_t nameColumn = NameColumn(grid.table);
     for (int32_t r = 1; r <= n; ++r) {
         const EquipRow& row = grid.rows[static_cast<size_t>(r - 1)];
         if (row.loadedName.empty()) continue;
         const std::string category = nameColumn == 4 ? vb::Trim(cell(r, 3)) : std::string();
-        follows.push_back({row.loadedName, OrDefault(cell(r, nameColumn), generic + vb::CStr(r)),
-                           row.loadedCategory, category});
+        follows.push_back({row.loadedName, StoredName(grid, r), row.loadedCategory, category});
     }
     if (grid.table == kEquipDistro) {
         DistroTypes.ReDim(n);
@@ -421,6 +431,20 @@ std::string RefusedEquipmentCells(const std::vector<EquipGrid>& grids,
                          ", " + grid.columns[c].header + ": \"" + vb::Trim(cells[c]) +
                          "\" is not " +
                          (whole ? "a whole number from -32768 to 32767." : "a price that fits.");
+            }
+        }
+        // A type renamed (or added) under the name of another type of the list: the placed
+        // items find their type by its name, so those of both would take one type.
+        const auto rows = static_cast<int32_t>(grid.rows.size());
+        for (int32_t r = 1; r <= rows; ++r) {
+            const std::string name = StoredName(grid, r);
+            if (name == grid.rows[static_cast<size_t>(r - 1)].loadedName) continue;
+            for (int32_t other = 1; other <= rows; ++other) {
+                if (other == r || StoredName(grid, other) != name) continue;
+                lines += NewLineText + tab + ", row " + vb::CStr(r) + ": \"" + name +
+                         "\" is the name of the type in row " + vb::CStr(other) +
+                         "; each type of a list needs a name of its own.";
+                break;
             }
         }
     }

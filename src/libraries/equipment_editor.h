@@ -81,9 +81,10 @@ std::string DeleteAllUsedQuestion(const EquipGrid& grid);
 // unless another row loaded under that name keeps it; a grip type's new category follows too.
 void CommitEquipmentGrid(const EquipGrid& grid);
 // The cells of the changed grids that their fields cannot hold (a Qty or Length whose whole
-// number lies outside -32768 to 32767, a Price beyond the single-precision range), as one
-// message naming each tab's field, row and value; "" when every cell fits. OK shows it and
-// keeps the window open.
+// number lies outside -32768 to 32767, a Price beyond the single-precision range), and the
+// types renamed or added under the name another type of the same grid has, as one message
+// naming each tab's field, row and value (and the row of the other type); "" when every cell
+// fits. OK shows it and keeps the window open.
 std::string RefusedEquipmentCells(const std::vector<EquipGrid>& grids,
                                   const std::vector<std::string>& tabNames);
 

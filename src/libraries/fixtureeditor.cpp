@@ -274,6 +274,18 @@ bool FixtureLibraryEditor::Update() {
             return false;
         }
     }
+    if (!appended && (!FixtureTypes.InRange(CurrentIndex) || CurrentIndex < 1 ||
+                      FixtureTypes(CurrentIndex).Flag != 0)) {
+        // A removed type takes no edits: they would bring it back without a word. The next
+        // Update offers them as a new entry.
+        IdentityChanged = -1;
+        SetBusyPointer(false);
+        MsgBox("The fixture type " + vb::Trim(form.Model) +
+                   " was removed from the inventory, so the changes were not stored in it. "
+                   "Choose Update again and answer Yes to add them as a new entry.",
+               vbOKOnly | vbExclamation);
+        return false;
+    }
     ChangeFlag = 0;
     StoreFixtureType(form, CurrentIndex, appended ? nullptr : &shown_);
     ResumeNext()([] { RelinkInventorySymbols(); });

@@ -1,5 +1,7 @@
 #include "model/library_fixtures.h"
 
+#include <algorithm>
+
 #include "base/vbstrings.h"
 #include "model/library_textnumbers.h"
 
@@ -266,4 +268,12 @@ void ResetFixtureLibrary() {
 
 bool IsMovingFixture(const FixtureType& f) {
     return f.Moveable == 1 || f.Moveable == 2;
+}
+
+int16_t FirstLiveFixtureType() {
+    if (!FixtureTypes.IsCreated()) return 0;
+    const int32_t last = std::min<int32_t>(FixtureTypes.UBound(), 32767);
+    for (int32_t t = 1; t <= last; ++t)
+        if (FixtureTypes(t).Flag == 0) return static_cast<int16_t>(t);
+    return 0;
 }

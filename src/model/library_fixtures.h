@@ -110,6 +110,9 @@ void ApplyMovingFixtureRules(FixtureType& f, bool moveableFound);
 // a fixture is drawn untilted in the elevations and is never turned toward its focus point.
 bool IsMovingFixture(const FixtureType& f);
 
+// The first fixture type from 1 that is not removed (Flag 0); 0 when there is none.
+int16_t FirstLiveFixtureType();
+
 // "LampSpacing" is stored only in files newer than 8.017; for older ones a
 // type "STRIP" (exactly) gets a spacing of 8 inches.
 bool LampSpacingStored(double version);

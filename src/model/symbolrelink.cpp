@@ -34,6 +34,13 @@ void RelinkPlacedSymbols() {
     for (SymbolPlacement& placed : SymbolPlacements) placed.Type = Lookup(names, placed.TypeName);
 }
 
+void RelinkPlacedSymbolsAt(std::span<const int32_t> placements) {
+    if (placements.empty()) return;
+    const auto names = LastIndexByTrimmedName();
+    for (const int32_t i : placements)
+        SymbolPlacements(i).Type = Lookup(names, SymbolPlacements(i).TypeName);
+}
+
 void RelinkInventorySymbols() {
     if (!FixtureTypes.IsCreated()) return;
     const auto names = LastIndexByTrimmedName();

@@ -3,12 +3,15 @@
 // its SymbolLibrary index. The relinks rebuild those indexes from the names
 // after every wholesale change of the library or of the design.
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 // Every placed symbol (deleted ones too): Type := the index of the last
 // library entry whose Name equals its TypeName, both trimmed of blanks
 // (letter case counts); 0 when none does.
 void RelinkPlacedSymbols();
+// The same for the placed symbols of the given indexes only (those a merge added).
+void RelinkPlacedSymbolsAt(std::span<const int32_t> placements);
 // Every fixture type (entry 0 and deleted ones too): GraphIndex1 and
 // GraphIndex2 := the index of the last library entry whose trimmed Name
 // equals the trimmed Graphic and GraphicAlt; 0 when none does.

@@ -3,12 +3,9 @@
 #include <filesystem>
 #include <string>
 
-#include "model/currentstate.h"
-#include "model/programvalues.h"
-#include "model/symbolrelink.h"
 #include "model/userfolders.h"
 #include "platform/ui/userinterface.h"
-#include "storage/plotfile.h"
+#include "storage/designcommands.h"
 
 int16_t OpenNewDesignFromTemplate() {
     std::error_code ec;
@@ -19,24 +16,7 @@ int16_t OpenNewDesignFromTemplate() {
                vbOKOnly | vbExclamation);
         return -1;
     }
-    const std::string before = CurrentFileName;
-    CurrentFileName = DefaultDesignFile;
-    int16_t status = -1;
-    {
-        BusyPointer busy;
-        status = OpenPlotFile(DefaultDesignFile, 0, 0);
-    }
-    if (status != 0) {
-        CurrentFileName = before;
-        return -1;
-    }
-    // The new design never carries the template's path, so that saving it
-    // never overwrites the template.
-    CurrentFileName = JoinPath(FileDirectory, "unnamed.ovd");
-    CurrentDrawing = 1;
-    CurrentLayer = 1;
-    DesignModified = 0;
-    RelinkPlacedSymbols();
-    RelinkInventorySymbols();
-    return 0;
+    // The new design never carries the template's path, so that saving it never overwrites
+    // the template.
+    return LoadDesignFile(DefaultDesignFile, DesignNaming::Unnamed, false) ? 0 : -1;
 }

@@ -110,17 +110,16 @@ void OpenDesignToStartWith(const StartUpHooks& hooks, const std::string& command
         if (!named.empty()) CurrentFileName = named;
         Yield();
         if (FileExists(SymbolLibraryFile)) Call(hooks.OpenSymbolFile, 0, -1, SymbolLibraryFile);
-        const std::string lower = vb::LCase(CurrentFileName);
-        if (lower.find(".ovp") != std::string::npos) {
-            const std::string opened = CurrentFileName;
-            Call(hooks.ReadLegacyPlotFile);
-            if (SameText(opened, JoinPath(FileDirectory, "default.ovp")))
-                CurrentFileName = UnnamedDesignPath();
-        } else if (lower.find(".ovd") != std::string::npos) {
-            Call(hooks.OpenPlotFile, CurrentFileName, 0, 0);
-            // A design opened from the template never carries the template's
-            // path, so that saving it never overwrites the template.
-            if (SameText(CurrentFileName, DefaultDesignFile)) CurrentFileName = UnnamedDesignPath();
+        const std::string opened = CurrentFileName;
+        const std::string lower = vb::LCase(opened);
+        if (lower.find(".ovp") != std::string::npos || lower.find(".ovd") != std::string::npos) {
+            // A design opened from the template never carries the template's path, so that
+            // saving it never overwrites the template, whether or not the read succeeds.
+            const bool fromTemplate = SameText(opened, DefaultDesignFile) ||
+                                      SameText(opened, JoinPath(FileDirectory, "default.ovp"));
+            if (fromTemplate) CurrentFileName = UnnamedDesignPath();
+            Call(hooks.OpenDesign, opened,
+                 fromTemplate ? DesignNaming::Unnamed : DesignNaming::FromFile);
         }
     }
     Call(hooks.NameSystemLayer);
@@ -303,13 +302,12 @@ StartUpHooks CoreStartUpHooks() {
         if (result != 0) InitDefaultSymbolLibrary();
         return result;
     };
-    // A lighting plot of version 5 or older to start with; a damaged one leaves the start-up
-    // design in place.
-    hooks.ReadLegacyPlotFile = [] {
-        LoadDesignFile(CurrentFileName, DesignNaming::FromFile, false);
+    // The design to start with is read as File > Open reads one; a damaged one leaves the
+    // start-up design in place.
+    hooks.OpenDesign = [](const std::string& path, DesignNaming naming) {
+        LoadDesignFile(path, naming, naming == DesignNaming::FromFile);
     };
     hooks.LoadLegacyLibrary = [] { LoadLegacyLibrary(LegacyLibraryFile); };
-    hooks.OpenPlotFile = OpenPlotFile;
     hooks.RedrawPlot = [](int16_t plan, int16_t section, int16_t front, int16_t threeD) {
         RedrawPlot(plan, section, front, threeD);
     };

@@ -18,6 +18,8 @@
 #include <string_view>
 #include <vector>
 
+#include "storage/designcommands.h"
+
 // --- the command line ---------------------------------------------------------
 // The argument text of a program started with these arguments (argv without
 // the program's own name): the arguments joined by one blank, each argument
@@ -75,8 +77,10 @@ struct StartUpHooks {
     std::function<void()> NameDefaultUserLayers;  // layers 1..250: resource text 2238 and number
     std::function<void()> NameUnnamedDrawings;    // drawings 1..20: resource text 2158 and number
     std::function<int16_t(int16_t mode, int16_t flag, const std::string& path)> OpenSymbolFile;
-    std::function<void()> ReadLegacyPlotFile;  // reads CurrentFileName
-    std::function<int16_t(const std::string& path, int16_t mode, int16_t option)> OpenPlotFile;
+    // Reads the design at path (a design file or an older lighting plot) in place of the
+    // start-up design, as every command that opens a design does (LoadDesignFile); the template
+    // is read as an unnamed design.
+    std::function<void(const std::string& path, DesignNaming naming)> OpenDesign;
     std::function<void()> NameSystemLayer;  // layer 0: resource text 2248
     std::function<void(int16_t plan, int16_t section, int16_t front, int16_t threeD)> RedrawPlot;
 

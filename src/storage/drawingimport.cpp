@@ -20,6 +20,7 @@
 #include "model/programvalues.h"
 #include "model/sheets_drawing.h"
 #include "model/stats_statistics.h"
+#include "model/symbolrelink.h"
 #include "model/symbols_definition.h"
 #include "platform/keyedstore/keyedstore.h"
 #include "platform/strings/resourcestrings.h"
@@ -76,22 +77,6 @@ std::vector<int32_t> MergeRows(VbArray<R>& design, const VbArray<R>& imported,
         added.push_back(n);
     }
     return added;
-}
-
-// The merged placed symbols carry the other design's library index; they
-// take the index of their symbol in this design's library by name (the last
-// entry of that trimmed name), 0 when the library has none.
-void LinkMergedSymbols(const std::vector<int32_t>& added) {
-    if (added.empty()) return;
-    std::unordered_map<std::string, int32_t> lastByName;
-    if (SymbolLibrary.IsCreated())
-        for (int32_t i = SymbolLibrary.LBound(); i <= SymbolLibrary.UBound(); ++i)
-            lastByName[TrimSpaces(SymbolLibrary(i).Name)] = i;
-    for (const int32_t i : added) {
-        SymbolPlacement& placed = SymbolPlacements(i);
-        const auto it = lastByName.find(TrimSpaces(placed.TypeName));
-        placed.Type = it == lastByName.end() ? 0 : it->second;
-    }
 }
 
 // The merged lines' points, and no other: a point of a line left out would belong to no line.
@@ -269,7 +254,8 @@ void Merge(const DrawingImportRun& run, const ImportKindChoice& kinds, int16_t s
              [&] { MergeRows(LightingPositions, run.ImportedLightingPositions, source, target); });
     if (kinds[kImportSymbols] == -1)
         step("placed symbols", [&] {
-            LinkMergedSymbols(
+            // They carry the other design's library index: they take this library's, by name.
+            RelinkPlacedSymbolsAt(
                 MergeRows(SymbolPlacements, run.ImportedSymbolPlacements, source, target));
         });
 }

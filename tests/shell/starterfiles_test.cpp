@@ -9,7 +9,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <set>
+#include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "model/fixtureclassifier.h"
@@ -27,6 +30,7 @@
 #include "reports/reportrun.h"
 #include "shell/shell_testing.h"
 #include "shell/startup.h"
+#include "storage/designcommands.h"
 #include "testing/scripted_ui.h"
 
 namespace {
@@ -239,6 +243,90 @@ TEST_F(StarterFiles, AFreshStartsProjectPageShowsEachFixtureTypesPicture) {
         EXPECT_NE(page.find((fs::path(PictureDirectory) / FixtureTypes(t).PicFile).string()),
                   std::string::npos)
             << FixtureTypes(t).PicFile;
+}
+
+// The values of one key in each numbered section "[<prefix><n>]" of a design file's text, read
+// line by line as the file stands.
+std::vector<std::string> SectionValues(const std::string& fileText, const std::string& prefix,
+                                       const std::string& key) {
+    std::vector<std::string> values;
+    std::istringstream lines(fileText);
+    bool inSection = false;
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty() && line.front() == '[') {
+            const std::string name = line.substr(1, line.size() - 2);
+            inSection = name.size() > prefix.size() && name.rfind(prefix, 0) == 0 &&
+                        name.find_first_not_of("0123456789", prefix.size()) == std::string::npos;
+            continue;
+        }
+        if (inSection && line.rfind(key + "=t:", 0) == 0)
+            values.push_back(line.substr(key.size() + 3));
+    }
+    return values;
+}
+
+// A start of the program with the shipped template, with a design named on its command line and
+// with one opened in the viewer: every fixture type of the design draws the symbol it names, and
+// a save of the session writes every symbol the design file held.
+TEST_F(StarterFiles, TheDesignOpenedAtStartUpDrawsEachTypeWithItsOwnSymbol) {
+    const fs::path starter = DARVELLO_STARTER_DIR;
+    const fs::path named = root_ / "shows" / "Opening Night.ovd";
+    fs::create_directories(named.parent_path());
+    fs::copy_file(starter / "Files/Templates/imperial.ovd", named);
+    struct Case {
+        const char* what;
+        std::string commandLine;
+        fs::path opened;
+    };
+    const Case cases[] = {
+        {"the template", "", starter / "Files/Templates/default.ovd"},
+        {"a design on the command line", "\"" + named.string() + "\"", named},
+        {"a design opened in the viewer", "-v \"" + named.string() + "\"", named},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetProgramState();
+        fs::remove_all(data_);
+        ScriptedUi ui;  // any message fails the test
+        StartUpHooks hooks = CoreStartUpHooks();
+        hooks.programFolder = starter.parent_path().string();
+        hooks.Pause = [] {};
+        Main(c.commandLine, hooks);
+        const std::string fileText = ReadFile(c.opened);
+
+        // Each type: its model, the symbol it names, the symbol it draws (and the same for its
+        // second symbol).
+        using Link = std::tuple<std::string, std::string, std::string, std::string, std::string>;
+        const auto drawn = [](int32_t index) {
+            return index >= 1 && index <= SymbolLibrary.UBound() ? SymbolLibrary(index).Name
+                                                                 : "(no symbol)";
+        };
+        std::vector<Link> links, expected;
+        for (int32_t i = 1; i <= FixtureTypes.UBound(); ++i) {
+            const FixtureType& t = FixtureTypes(i);
+            links.emplace_back(t.Model, t.Graphic, drawn(t.GraphIndex1), t.GraphicAlt,
+                               t.GraphicAlt.empty() ? "" : drawn(t.GraphIndex2));
+        }
+        const std::vector<std::string> models = SectionValues(fileText, "FIXTURETYPE", "Model");
+        const std::vector<std::string> graphics = SectionValues(fileText, "FIXTURETYPE", "Graphic");
+        ASSERT_EQ(models.size(), 52u);
+        ASSERT_EQ(graphics.size(), models.size());
+        for (size_t i = 0; i < models.size(); ++i)
+            expected.emplace_back(models[i], graphics[i], graphics[i], "", "");
+        EXPECT_EQ(links, expected);
+        if (ViewerMode != 0) continue;  // the viewer saves nothing
+
+        // A save keeps every symbol of the file it opened.
+        const fs::path saved = root_ / "saved.ovd";
+        ASSERT_TRUE(SaveDesignAs(saved.string(), false)) << ui.PromptLog();
+        const std::vector<std::string> held = SectionValues(fileText, "GRAPHIC", "Name");
+        const std::vector<std::string> written = SectionValues(ReadFile(saved), "GRAPHIC", "Name");
+        ASSERT_GE(held.size(), 60u);
+        EXPECT_EQ(std::set<std::string>(written.begin(), written.end()),
+                  std::set<std::string>(held.begin(), held.end()));
+        fs::remove(saved);
+    }
 }
 
 }  // namespace

@@ -97,13 +97,9 @@ class StartUp : public shelltest::ShellTest {
                               std::to_string(flag) + " " + path);
             return int16_t{0};
         };
-        h.ReadLegacyPlotFile = [this] {
-            events_.push_back("ReadLegacyPlotFile " + CurrentFileName);
-        };
-        h.OpenPlotFile = [this](const std::string& path, int16_t mode, int16_t option) {
-            events_.push_back("OpenPlotFile " + path + " " + std::to_string(mode) + " " +
-                              std::to_string(option));
-            return int16_t{0};
+        h.OpenDesign = [this](const std::string& path, DesignNaming naming) {
+            events_.push_back("OpenDesign " + path +
+                              (naming == DesignNaming::Unnamed ? " unnamed" : " named"));
         };
         h.NameSystemLayer = note("NameSystemLayer");
         h.RedrawPlot = [this](int16_t a, int16_t b, int16_t c, int16_t d) {
@@ -207,7 +203,7 @@ TEST_F(StartUp, StepsRunInTheirOrder) {
                              "AddSavedView Default View",
                              "InitLightingPositionTypes",
                              "OpenSymbolFile 0 -1 " + symbols_.string(),
-                             "OpenPlotFile " + template_.string() + " 0 0",
+                             "OpenDesign " + template_.string() + " unnamed",
                              "NameSystemLayer",
                              "LoadMainFrame",
                              "Pause",
@@ -230,7 +226,7 @@ TEST_F(StartUp, StepsRunInTheirOrder) {
     };
     within("ShowSplash language 0", 6);
     within("CreateMainFrame language 20000", 14);
-    within("OpenPlotFile " + template_.string() + " 0 0", 23);
+    within("OpenDesign " + template_.string() + " unnamed", 23);
     within("LoadMainFrame", 24);
     within("Pause", 25);
     within("ShowMainFrame", 26);
@@ -279,7 +275,7 @@ TEST_F(StartUp, WithoutATemplateNoDesignIsOpened) {
     const std::string named = Design("Named.ovd");
     Run(named);
     EXPECT_EQ(Only({"LoadLegacyLibrary", "NameDefaultUserLayers", "NameUnnamedDrawings",
-                    "OpenSymbolFile", "OpenPlotFile", "ReadLegacyPlotFile", "NameSystemLayer"}),
+                    "OpenSymbolFile", "OpenDesign", "NameSystemLayer"}),
               (Events{"NameDefaultUserLayers", "NameUnnamedDrawings", "NameSystemLayer"}));
     EXPECT_EQ(CurrentFileName, Unnamed());
     // A fresh design with the cloud window open at the last exit (the default).
@@ -297,7 +293,7 @@ TEST_F(StartUp, TemplateWithoutSymbolLibrarySkipsIt) {
     MakeTemplate();
     Run("");
     EXPECT_TRUE(Only({"OpenSymbolFile"}).empty());
-    EXPECT_TRUE(Has("OpenPlotFile " + template_.string() + " 0 0"));
+    EXPECT_TRUE(Has("OpenDesign " + template_.string() + " unnamed"));
     EXPECT_TRUE(
         Only({"NameDefaultUserLayers", "NameUnnamedDrawings", "LoadLegacyLibrary"}).empty());
 }
@@ -313,7 +309,6 @@ TEST_F(StartUp, CommandLines) {
         std::string commandLine;
         int16_t viewer;
         std::string opened;  // "" the template
-        bool legacyFile = false;
     };
     const Case cases[] = {
         {"", 0, ""},
@@ -324,7 +319,7 @@ TEST_F(StartUp, CommandLines) {
         {"\"" + show + "\"", 0, show},
         {show, 0, show},
         {" -v " + show, 0, ""},  // a blank first: no switch, and no such file
-        {legacy, 0, legacy, true},
+        {legacy, 0, legacy},
         {other, 0, ""},
         {(root_ / "missing.ovd").string(), 0, ""},
         {(root_ / "folder.ovd").string(), 0, ""},
@@ -338,14 +333,10 @@ TEST_F(StartUp, CommandLines) {
         Run(c.commandLine);
         EXPECT_EQ(ViewerMode, c.viewer);
         EXPECT_EQ(ToolbarVisible, c.viewer ? 0 : -1);
-        if (c.legacyFile) {
-            EXPECT_EQ(Only({"ReadLegacyPlotFile", "OpenPlotFile"}),
-                      Events{"ReadLegacyPlotFile " + c.opened});
-        } else {
-            const std::string opened = c.opened.empty() ? template_.string() : c.opened;
-            EXPECT_EQ(Only({"ReadLegacyPlotFile", "OpenPlotFile"}),
-                      Events{"OpenPlotFile " + opened + " 0 0"});
-        }
+        // A design file and an older plot are read alike.
+        const std::string opened =
+            c.opened.empty() ? template_.string() + " unnamed" : c.opened + " named";
+        EXPECT_EQ(Only({"OpenDesign"}), Events{"OpenDesign " + opened});
         // The path keeps its letter case; the template takes the unnamed name.
         EXPECT_EQ(CurrentFileName, c.opened.empty() ? Unnamed() : c.opened);
     }
@@ -378,14 +369,14 @@ TEST_F(StartUp, TemplateOrDefaultLegacyPlotNamedOnTheCommandLineTakeTheUnnamedNa
     MakeTemplate();
     Run(template_.string());
     EXPECT_EQ(CurrentFileName, Unnamed());
-    EXPECT_TRUE(Has("OpenPlotFile " + template_.string() + " 0 0"));
+    EXPECT_TRUE(Has("OpenDesign " + template_.string() + " unnamed"));
 
     ResetProgramState();
     events_.clear();
     const fs::path legacyDefault = files_ / "Default.OVP";
     shelltest::WriteFile(legacyDefault, "plot");
     Run(legacyDefault.string());
-    EXPECT_TRUE(Has("ReadLegacyPlotFile " + legacyDefault.string()));
+    EXPECT_TRUE(Has("OpenDesign " + legacyDefault.string() + " unnamed"));
     EXPECT_EQ(CurrentFileName, Unnamed());
 }
 
@@ -451,7 +442,7 @@ TEST_F(StartUp, RedrawOnlyWhenTheDrawingWindowIsLoaded) {
 
 TEST_F(StartUp, ErrorWhileOpeningTheDesignIsShownAndStartUpGoesOn) {
     MakeTemplate();
-    hooks_.OpenPlotFile = [](const std::string&, int16_t, int16_t) -> int16_t {
+    hooks_.OpenDesign = [](const std::string&, DesignNaming) {
         throw VbError(53, "File not found");
     };
     answers_ = {vbOK};

@@ -2,6 +2,7 @@
 
 #include "model/currentstate.h"
 #include "model/library_equipment.h"
+#include "model/library_fixtures.h"
 
 namespace {
 
@@ -14,7 +15,8 @@ int32_t FirstTypeOf(const VbArray<T>& inventory) {
 
 void RefreshInventoryPresence() {
     CurrentLibrarySymbol = 0;
-    CurrentFixtureType = 1;
+    // A removed type is never the one placed next.
+    CurrentFixtureType = FirstLiveFixtureType();
     CurrentCableType = FirstTypeOf(CableLibTypes);
     CurrentDistroType = FirstTypeOf(DistroTypes);
     CurrentGripType = FirstTypeOf(GripTypes);

@@ -9,7 +9,8 @@
 // (MultiCableName, DimmerRackNumber) are program state of the model.
 #include "model/currentstate.h"
 
-// After the inventories changed: no library symbol, fixture type 1, each
+// After the inventories changed: no library symbol, the first fixture type not removed (0 when
+// every type is), each
 // stock-item type 1 when its inventory holds an entry 1 (else 0), and the
 // pre-hung circuit prefix "A" with no rack.
 void RefreshInventoryPresence();

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QByteArray>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QCursor>
 #include <QLabel>
@@ -274,6 +275,14 @@ void frmCAD::mnuFileSaveAs_Click() {
     if (window.Saved()) {
         ShowDesignCaption();
         ShowRecentFiles();
+        // The types the save removed leave the Instruments menu, the inventory tree and the
+        // side panel, which shows the type placed next.
+        if (window.purgeInv->isChecked()) {
+            ResetInstrumentTypeMenus(*this);
+            RebuildInstrumentTypeMenu(*this);
+            FillInventoryTree(InventoryTreeMode);
+            FillPropertyGrid();
+        }
     }
 }
 

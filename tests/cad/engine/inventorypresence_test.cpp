@@ -5,6 +5,7 @@
 #include "cad/engine/enginestate.h"
 #include "model/currentstate.h"
 #include "model/library_equipment.h"
+#include "model/library_fixtures.h"
 #include "shell/programstate.h"
 
 namespace {
@@ -17,6 +18,8 @@ TEST(InventoryPresence, EachStockTypeIsOneWhereItsInventoryHoldsAnEntry) {
     StandTypes.ReDim(0, 0);  // an empty stand inventory
     MountTypes.ReDim(0, 2);
     DollyTypes.ReDim(0, 0);
+    FixtureTypes.ReDim(0, 3);
+    FixtureTypes(1).Flag = -1;  // removed: never the type placed next
     CurrentLibrarySymbol = 12;
     CurrentFixtureType = 7;
     CurrentStandType = 4;
@@ -27,7 +30,7 @@ TEST(InventoryPresence, EachStockTypeIsOneWhereItsInventoryHoldsAnEntry) {
     RefreshInventoryPresence();
 
     EXPECT_EQ(CurrentLibrarySymbol, 0);
-    EXPECT_EQ(CurrentFixtureType, 1);
+    EXPECT_EQ(CurrentFixtureType, 2);
     EXPECT_EQ(CurrentCableType, 1);
     EXPECT_EQ(CurrentDistroType, 0);
     EXPECT_EQ(CurrentGripType, 1);
@@ -41,6 +44,11 @@ TEST(InventoryPresence, EachStockTypeIsOneWhereItsInventoryHoldsAnEntry) {
     StandTypes.ReDim(0, 1);
     RefreshInventoryPresence();
     EXPECT_EQ(CurrentStandType, 1);
+
+    // With every fixture type removed, none is.
+    FixtureTypes(2).Flag = FixtureTypes(3).Flag = -1;
+    RefreshInventoryPresence();
+    EXPECT_EQ(CurrentFixtureType, 0);
 }
 
 TEST(InventoryPresence, AnInventoryNotYetMadeCountsAsEmpty) {

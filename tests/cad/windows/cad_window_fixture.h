@@ -15,6 +15,7 @@
 #include "base/vbstrings.h"
 #include "model/currentstate.h"
 #include "model/fonts_check.h"
+#include "model/plot_tables.h"
 #include "model/preferences_project.h"
 #include "model/programvalues.h"
 #include "model/sheets_drawing.h"
@@ -123,6 +124,15 @@ class CadWindowTest : public ::testing::Test {
         cad->Item("mnuFileOpen")->trigger();
         QApplication::processEvents();
         return cad;
+    }
+
+    // One unit of the fixture type on drawing 1, layer 1, as the design's only unit.
+    static void PlaceOnlyUnitOfType(int32_t type) {
+        Instruments.ReDim(0, 1);
+        Instruments(1).Number = "1";
+        Instruments(1).Page = 1;
+        Instruments(1).Layer = 1;
+        Instruments(1).Type = VariantValue(std::to_string(type));
     }
 
     std::filesystem::path folder;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include <functional>
 #include <iterator>
 #include <random>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,10 +33,12 @@
 #include "model/programvalues.h"
 #include "model/sheets_drawing.h"
 #include "storage/symbolfile.h"
+#include "testing/modal_dialogs.h"
 #include "testing/test_images.h"
 #include "ui/interchange/frmDataImport.h"
 #include "ui/interchange/frmSaveInventory.h"
 #include "ui/qt/picturebox.h"
+#include "ui/storage/frmFileSaveAs.h"
 
 namespace {
 
@@ -417,6 +421,70 @@ TEST_F(CadWindowTest, PaperworkTypesTakeAFixtureTypeNumberTypedInTheirCell) {
     }
     EXPECT_EQ(fresnels, 100);
     EXPECT_EQ(ellipsoidals, 200);
+}
+
+// After Save As removed the unused types of the shipped template, the units of a paperwork file
+// whose type no fixture type was chosen for take the type placed next, a live one, and the next
+// save keeps the removed types removed.
+TEST_F(CadWindowTest, PaperworkImportAfterARemovalGivesItsUnitsALiveType) {
+    frmCAD* cad = ShippedTemplate("default.ovd",
+                                  [this](const std::string& path) { return OpenDesign(path); });
+    ASSERT_NE(cad, nullptr);
+    const int32_t fresnel = TypeIndexByModelPart("Fresnel 6in 500W");
+    ASSERT_GT(fresnel, 1);
+    PlaceOnlyUnitOfType(fresnel);
+    const std::string path = (folder / "Hamlet.ovd").string();
+    CurrentFileName = path;
+    const auto saveAs = [cad](bool purge) {
+        WhenModalShows<frmFileSaveAs>("frmFileSaveAs", [purge](frmFileSaveAs& w) {
+            w.purgeInv->setChecked(purge);
+            w.OKDisplay->click();
+        });
+        ScriptedUi ui;
+        cad->Item("mnuFileSaveAs")->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(DesignModified, 0) << ui.PromptLog();
+    };
+    saveAs(true);
+    std::set<std::string> live;
+    for (int32_t t = 1; t <= FixtureTypes.UBound(); ++t)
+        if (FixtureTypes(t).Flag == 0) live.insert(FixtureTypes(t).Model);
+    ASSERT_EQ(live, std::set<std::string>{"Fresnel 6in 500W"});
+
+    const std::string file = (folder / "unknown types.csv").string();
+    std::ofstream(file, std::ios::binary)
+        << "Channel,Unit#,Position,Instrument Type,Dimmer,Circuit#,Color,Wattage\r\n"
+           "1,1,1st Electric,Mystery Spot,1,C1,R02,575\r\n"
+           "2,2,1st Electric,Mystery Spot,2,C2,R02,575\r\n";
+    bool seen = false;
+    WhenImporterShows(
+        [](frmDataImport& w) {
+            w.TabStrip1->setCurrentIndex(2);
+            QApplication::processEvents();
+            w.Command1->click();
+            w.cmdButton[1]->click();  // Finish, with no type chosen
+        },
+        seen);
+    {
+        ScriptedUi ui;
+        ui.AnswerOpenDialog(file);
+        ui.AnswerMessageBox(vbOK);  // what the import added
+        cad->Item("mnuFileExportLightWright", 0)->trigger();
+        QApplication::processEvents();
+        ASSERT_TRUE(seen);
+        ASSERT_EQ(ui.Prompts().size(), 2u) << ui.PromptLog();
+    }
+    ASSERT_EQ(Instruments.UBound(), 3);
+    for (int32_t i = 2; i <= 3; ++i)
+        EXPECT_EQ(Instruments(i).Type.ToLong(), fresnel) << "unit " << Instruments(i).Number;
+
+    // The next save and a reopen: the removed types stay removed.
+    saveAs(false);
+    OpenDesign(path);
+    std::set<std::string> reopened;
+    for (int32_t t = 1; t <= FixtureTypes.UBound(); ++t)
+        if (FixtureTypes(t).Flag == 0) reopened.insert(FixtureTypes(t).Model);
+    EXPECT_EQ(reopened, std::set<std::string>{"Fresnel 6in 500W"});
 }
 
 // Cancel in the file dialog: the window opens empty, Select All adds nothing, and closing it

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -333,6 +334,95 @@ TEST_F(FixtureEditorWindowTest, CloseWithoutStoringAndOpenThenCloseChangeNothing
         RegisterCadWindows(*frame);
         frame->show();
     }
+}
+
+// Save As with "Remove unused" on a shipped template with one unit placed: the type placed next
+// is then a live one, the Instruments menu and the inventory tree list only the live types, and
+// the fixture editor opens on a live type. A type the editor removed takes no Update: answered
+// No to "Add as a new entry?", the edits are refused with a message and the removed row stays.
+TEST_F(FixtureEditorWindowTest, AfterARemovalNothingTakesARemovedType) {
+    frmCAD* cad = OpenTemplateCopy("imperial.ovd");
+    const int32_t fresnel = TypeOfModel("Fresnel 6in 500W");
+    const int32_t spot = TypeOfModel("Ellipsoidal 5deg");
+    ASSERT_GT(fresnel, 0);
+    ASSERT_EQ(spot, 1);
+    PlaceOnlyUnitOfType(fresnel);
+    // The menu items of the types, each by its fixture type's index.
+    const auto listed = [cad] {
+        std::set<int> types;
+        for (QAction* kind : cad->Menu("mnuInstruments")->actions())
+            if (kind->menu())
+                for (QAction* item : kind->menu()->actions())
+                    if (item->isVisible() && item->property("index").toInt() > 0)
+                        types.insert(item->property("index").toInt());
+        return types;
+    };
+    ASSERT_EQ(listed().count(spot), 1u);
+    for (QAction* kind : cad->Menu("mnuInstruments")->actions())
+        if (kind->menu())
+            for (QAction* item : kind->menu()->actions())
+                if (item->isVisible() && item->property("index").toInt() == spot) item->trigger();
+    ASSERT_EQ(CurrentFixtureType, spot);
+
+    WhenModalShows<frmFileSaveAs>("frmFileSaveAs", [](frmFileSaveAs& w) {
+        w.purgeInv->setChecked(true);
+        w.OKDisplay->click();
+    });
+    {
+        ScriptedUi ui;
+        cad->Item("mnuFileSaveAs")->trigger();
+        QApplication::processEvents();
+    }
+    ASSERT_EQ(DesignModified, 0);
+    ASSERT_EQ(FixtureTypes(spot).Flag, -1) << "the unused types were removed";
+    ASSERT_EQ(FixtureTypes(fresnel).Flag, 0);
+    EXPECT_EQ(CurrentFixtureType, fresnel);
+    EXPECT_EQ(listed(), std::set<int>{fresnel});
+    // The types the tree lists, by their names.
+    std::set<int> inTree;
+    for (int32_t t = 1; t <= FixtureTypes.UBound(); ++t) {
+        const QString name =
+            QString::fromStdString(FixtureTypes(t).Manuf + " " + FixtureTypes(t).Model);
+        if (!cad->InvTree->findItems(name, Qt::MatchEndsWith | Qt::MatchRecursive).isEmpty())
+            inTree.insert(t);
+    }
+    EXPECT_EQ(inTree, std::set<int>{fresnel});
+
+    // The editor opens on the live type. A type removed in the editor takes no edits.
+    const int32_t removed = TypeOfModel("Fresnel 6in 750W");
+    ASSERT_GT(removed, 0);
+    FixtureTypes(removed).Flag = 0;  // brought back by hand, unused, to be removed in the editor
+    const std::vector<FixtureType> before = [&] {
+        std::vector<FixtureType> rows = Rows(FixtureTypes);
+        rows[static_cast<size_t>(removed)].Flag = -1;
+        return rows;
+    }();
+    int32_t opened = -1;
+    WhenModalShows<frmInstEdit>("frmInstEdit", [&](frmInstEdit& w) {
+        opened = w.editor.CurrentIndex;
+        ClickTypeNode(w, FixtureTypes(removed).Manuf + " " + FixtureTypes(removed).Model);
+        w.CmdDelete->click();  // Yes
+        ShowPage(w, 0);
+        Retype(w.Model, "Fresnel 6in 750W Spare");
+        w.CmdUpdate->click();  // No to a new entry
+        w.CmdClose->click();   // No to storing the edits
+    });
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbYes);
+        ui.AnswerMessageBox(vbNo);
+        ui.AnswerMessageBox(vbOK);
+        ui.AnswerMessageBox(vbNo);
+        cad->Item("mnuLibraryInstrument")->trigger();
+        ASSERT_EQ(ui.Prompts().size(), 4u) << ui.PromptLog();
+        EXPECT_EQ(ui.Prompts()[2].text,
+                  "The fixture type Fresnel 6in 750W Spare was removed from the inventory, so the "
+                  "changes were not stored in it. Choose Update again and answer Yes to add them "
+                  "as a new entry.");
+    }
+    EXPECT_EQ(opened, fresnel);
+    EXPECT_RECORDS_EQ(Rows(FixtureTypes), before, kFixtureTypeKeys);
+    EXPECT_EQ(CurrentFixtureType, fresnel);
 }
 
 TEST_F(FixtureEditorWindowTest, ImportPageTakesAnExchangeFileAndAListWithoutSecondCopies) {

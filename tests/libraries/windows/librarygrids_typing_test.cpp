@@ -18,7 +18,10 @@
 #include "cad/windows/cad_window_fixture.h"
 #include "model/library_equipment.h"
 #include "model/library_expendables.h"
+#include "model/plot_tables.h"
 #include "shell/programstate.h"
+#include "testing/record_diff.h"
+#include "testing/scripted_ui.h"
 #include "testing/test_images.h"
 #include "ui/libraries/frmEquipmentLib.h"
 #include "ui/libraries/frmExpendLib.h"
@@ -51,10 +54,10 @@ class LibraryGridTyping : public ::testing::Test {
     // whichever widget has the focus, then End and `more` given to the grid itself (as keys
     // reach it while it holds the focus), and Enter. What the cell shows then.
     static std::string TypeIntoCell(QTableWidget* grid, int column, const QString& text,
-                                    const QString& more) {
-        grid->scrollToItem(grid->item(0, column));
+                                    const QString& more, int row = 0) {
+        grid->scrollToItem(grid->item(row, column));
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier,
-                          grid->visualRect(grid->model()->index(0, column)).center());
+                          grid->visualRect(grid->model()->index(row, column)).center());
         QApplication::processEvents();
         for (const QChar c : text) QTest::keyClicks(QApplication::focusWidget(), QString(c));
         QTest::keyClick(grid, Qt::Key_End);
@@ -62,7 +65,7 @@ class LibraryGridTyping : public ::testing::Test {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QApplication::processEvents();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        const QTableWidgetItem* item = grid->item(0, column);
+        const QTableWidgetItem* item = grid->item(row, column);
         return item ? item->text().toStdString() : std::string();
     }
 
@@ -172,6 +175,70 @@ TEST_F(LibraryGridTyping, TheKeyThatOpensTheEmptyNameBoxIsTypedIntoIt) {
     QApplication::processEvents();
     EXPECT_EQ(Gels(1).ColorName, "rose");
     EXPECT_EQ(Gels(1).Alias, "R2");
+}
+
+// A type renamed in an equipment window to the name of another type of its list is refused at
+// OK, naming that type, and the window stays open with the list as it was; placed items find
+// their type by its name, so those of the renamed type would take the other type's symbol.
+TEST_F(LibraryGridTyping, ARenameToTheNameOfAnotherTypeOfTheListIsRefused) {
+    DistroTypes.ReDim(0, 2);
+    DistroTypes(1) = DistroType{"7", 0, 2, 450.0f, "Racks", "Dimmer rack", "electbox"};
+    DistroTypes(2) = DistroType{"8", 0, 1, 90.0f, "Boxes", "Drop box", "dropbox"};
+    StandTypes.ReDim(0, 2);
+    StandTypes(1) = GripEquipmentType{0, 6, 35.0f, "Stand", "Combo", "combo"};
+    StandTypes(2) = GripEquipmentType{0, 2, 50.0f, "Stand", "Crank", "crank"};
+    Distros.ReDim(0, 2);
+    Distros(1).Type = "Dimmer rack";
+    Distros(2).Type = "Drop box";
+    const std::vector<DistroType> distroTypes = DistroTypes.Items();
+    const std::vector<GripEquipmentType> standTypes = StandTypes.Items();
+
+    frmDistroLib distro;
+    frmGripLib grip;
+    struct Case {
+        const char* what;
+        frmEquipmentLib* window;
+        QTableWidget* grid;
+        int tab;
+        int nameColumn;
+        QString otherName;
+        std::string refusal;
+    };
+    const Case cases[] = {
+        {"stands", &grip, grip.DistroGrid[1], 2, 4, QStringLiteral("Combo"),
+         "Stands, row 2: \"Combo\" is the name of the type in row 1"},
+        {"distribution", &distro, distro.DistroGrid[0], 1, 3, QStringLiteral("Dimmer rack"),
+         "Distribution, row 2: \"Dimmer rack\" is the name of the type in row 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.window->show();
+        QApplication::processEvents();
+        c.window->SelectTab(c.tab);
+        QApplication::processEvents();
+        ASSERT_EQ(TypeIntoCell(c.grid, c.nameColumn, c.otherName, QString(), 1),
+                  c.otherName.toStdString());
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        QTest::mouseClick(c.window->cmdOK, Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_EQ(ui.Prompts().size(), 1u);
+        EXPECT_NE(ui.Prompts()[0].text.find(c.refusal), std::string::npos) << ui.Prompts()[0].text;
+        EXPECT_TRUE(c.window->isVisible());
+    }
+    EXPECT_RECORDS_EQ(DistroTypes.Items(), distroTypes, kDistroTypeKeys);
+    EXPECT_RECORDS_EQ(StandTypes.Items(), standTypes, kGripEquipmentTypeKeys);
+    EXPECT_EQ(Distros(2).Type, "Drop box");
+
+    // A name of its own is taken (the distribution window is still the active one), and the
+    // placed items follow it.
+    ASSERT_EQ(TypeIntoCell(distro.DistroGrid[0], 3, QStringLiteral("Floor box"), QString(), 1),
+              "Floor box");
+    QTest::mouseClick(distro.cmdOK, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(DistroTypes(2).Type, "Floor box");
+    EXPECT_EQ(Distros(2).Type, "Floor box");
+    EXPECT_EQ(Distros(1).Type, "Dimmer rack");
 }
 
 }  // namespace

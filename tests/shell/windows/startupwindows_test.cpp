@@ -82,7 +82,7 @@ TEST_F(StartUpWindows, StartUpWaitsForTheNewDesignWizard) {
     ScriptedUi ui;
     StartUpHooks hooks = QtStartUpHooks();
     hooks.programFolder = (root_ / "program").string();
-    hooks.OpenPlotFile = [](const std::string&, int16_t, int16_t) { return int16_t{0}; };
+    hooks.OpenDesign = [](const std::string&, DesignNaming) {};
     std::vector<std::string> events;
     const auto create = hooks.CreateMainFrame;
     hooks.CreateMainFrame = [&] {
