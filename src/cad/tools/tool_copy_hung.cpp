@@ -135,6 +135,9 @@ void CopyInstrumentClick(int16_t shift, int16_t mirror, float& x, float& y) {
         });
     } else if (!RefuseCopyBeyondDrawing(kPickedInstrument, source, double{x} - unit.X,
                                         double{y} - unit.Y) &&
+               // An array's copies fit the design's entity limit all together, or none is made.
+               (rows * columns == 1 || DrawingAdditionFits(static_cast<int64_t>(rows) * columns,
+                                                           "The array copy", "Array Copy")) &&
                !RefuseCopyBeyondDrawing(
                    kPickedInstrument, source,
                    double{x} - unit.X + (columns - 1) * static_cast<double>(columnStep),
