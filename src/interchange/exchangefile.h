@@ -25,14 +25,17 @@ inline constexpr const char* kExchangeEndLine = "// END OF DATA";
 // A file that ends inside a block (cut short) keeps what was read up to the
 // cut, and the user is told which file was cut, in which block, and what was read.
 // A file without kExchangeEndLine after its last block is read, and the user is told
-// that it may be cut short between two blocks, and what was read.
+// that it may be cut short between two blocks, and what was read; not so when
+// `endLineWritten` is false, for a file that no save of the program wrote (the shop's
+// downloads, which need not end with that line).
 // A value whose number its field cannot hold (a single-precision one beyond the
 // drawing's reach, kDrawingRangeInches, included) is left out, and one message names
 // the file and each such value by its line and key; the same message names each
 // polyline of a symbol that has fewer points than its count (it keeps those given).
 // A file that holds more records of a kind than kExchangeRecordLimit, or more
 // symbols than kExchangeSymbolLimit, is refused whole as an unreadable one is.
-bool ReadEquipmentExchangeFile(const std::string& path, int16_t kind, std::string* why = nullptr);
+bool ReadEquipmentExchangeFile(const std::string& path, int16_t kind, std::string* why = nullptr,
+                               bool endLineWritten = true);
 // What a read of an exchange file's text found besides its records.
 struct ExchangeTextRead {
     // The block the end of the text cut off, named for a message ("the block of the lamp

@@ -995,7 +995,8 @@ ExchangeTextRead ReadEquipmentExchangeText(std::string_view text, int16_t kind) 
     return read;
 }
 
-bool ReadEquipmentExchangeFile(const std::string& path, int16_t kind, std::string* why) {
+bool ReadEquipmentExchangeFile(const std::string& path, int16_t kind, std::string* why,
+                               bool endLineWritten) {
     std::string bytes;
     const ImportFileError error = ReadImportTextFile(path, bytes, kExchangeFileLimit);
     if (error != ImportFileError::None) {
@@ -1012,7 +1013,7 @@ bool ReadEquipmentExchangeFile(const std::string& path, int16_t kind, std::strin
         return false;
     }
     const std::string& cut = read.cutInside;
-    if (!cut.empty() || !read.ended) {
+    if (!cut.empty() || (endLineWritten && !read.ended)) {
         const auto count = [](int32_t n, const char* one, const char* many) {
             return std::to_string(n) + " " + (n == 1 ? one : many);
         };

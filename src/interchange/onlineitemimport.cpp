@@ -228,7 +228,8 @@ int16_t AddExchangeFileToInventory(const std::string& downloaded, const std::str
     }
     const int16_t kind = KindOfItemType(itemType);
     if (kind == 0) return 1;
-    const bool read = ReadEquipmentExchangeFile(downloaded, kind);
+    // The shop's files need not end with the line a save writes last; a block cut off is said.
+    const bool read = ReadEquipmentExchangeFile(downloaded, kind, nullptr, false);
     // The download was only the way in: nothing of it stays in the library folder.
     std::filesystem::remove(downloaded, error);
     if (!read) {

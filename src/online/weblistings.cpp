@@ -80,15 +80,26 @@ PairList ParsePairList(std::string_view listing) {
 
 namespace {
 
-// An id as a listing writes it: a number, with blanks around it, a sign and a fraction allowed.
+// An id as a listing writes it: a number, with blanks around it, a sign, a fraction and a power
+// of ten ("1e300") allowed.
 bool IsListingId(std::string_view id) {
     const std::string text = vb::Trim(id);
-    size_t at = text.empty() || (text[0] != '-' && text[0] != '+') ? 0 : 1;
-    const size_t digits = at;
-    while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
+    const auto sign = [&](size_t at) {
+        return at < text.size() && (text[at] == '-' || text[at] == '+') ? at + 1 : at;
+    };
+    const auto digitsFrom = [&](size_t at) {
+        while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
+        return at;
+    };
+    const size_t digits = sign(0);
+    size_t at = digitsFrom(digits);
     if (at == digits) return false;
-    if (at < text.size() && text[at] == '.') ++at;
-    while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
+    if (at < text.size() && text[at] == '.') at = digitsFrom(at + 1);
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        const size_t power = sign(at + 1);
+        at = digitsFrom(power);
+        if (at == power) return false;
+    }
     return at == text.size();
 }
 
@@ -101,6 +112,14 @@ bool IsListing(std::string_view reply) {
     for (size_t k = 1; k < fields.size(); k += 2)
         if (!IsListingId(fields[k])) return false;
     return true;
+}
+
+std::string NotAListingText(std::string_view what, std::string_view retry) {
+    return "The shop's list of " + std::string(what) +
+           " could not be read: the reply of Gearvault WS is not such a list, so nothing was "
+           "added. If the shop refused your account, log in again (Tasks > Cloud Login); "
+           "otherwise try again later" +
+           (retry.empty() ? std::string() : " " + std::string(retry)) + ".";
 }
 
 int64_t ListingIdNumber(std::string_view id) {

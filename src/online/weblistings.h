@@ -41,6 +41,9 @@ PairList ParsePairList(std::string_view listing);
 // (blanks around it allowed), with at most one "," after the last pair. An empty reply, a single
 // text, and a page the service sends in place of a list (its error page, a refusal) are none.
 bool IsListing(std::string_view reply);
+// What a reply that is no listing says, for the list it should have been ("makers", "categories",
+// "items"); `retry` names how to ask again ("with List Again"), or is empty.
+std::string NotAListingText(std::string_view what, std::string_view retry);
 // The id of a listing's row as the lists keep it: the leading number of its text, rounded half to
 // even; 0 for a text without a number, and for a number of 16 digits or more, which is no id.
 int64_t ListingIdNumber(std::string_view id);

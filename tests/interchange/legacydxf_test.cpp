@@ -669,7 +669,7 @@ TEST_F(LegacyDxfTest, DrawingsAreReadUpToTheirEofGroupAndNoFurther) {
         EXPECT_TRUE(Noted(line)) << line;
     for (const DxfEnding& e : endings) {
         SCOPED_TRACE(e.what);
-        const auto [moreLines, moreTexts, moreSummary] = import(drawing + e.after);
+        const auto [moreLines, moreTexts, moreSummary] = import(e.Following(drawing));
         EXPECT_RECORDS_EQ(moreLines, lines, kLineItemKeys);
         EXPECT_RECORDS_EQ(moreTexts, texts, kTextItemKeys);
         EXPECT_EQ(moreSummary, summary);

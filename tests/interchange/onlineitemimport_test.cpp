@@ -7,7 +7,6 @@
 #include <fstream>
 #include <string>
 
-#include "interchange/exchangefile.h"
 #include "model/currentstate.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
@@ -145,9 +144,9 @@ TEST_F(OnlineItemImport, ASymbolReplacesOneOfTheSameNameLetterCaseAside) {
 TEST_F(OnlineItemImport, AnExchangeFileDownloadMergesByTheSameRulesAndLeavesNoFile) {
     ScriptedUi ui;
     const fs::path file = folder_.Path() / "tmp_gvws_download.dat";
-    // A download as the shop writes it, ended by the line every exchange file ends with.
+    // A download as the shop serves it, without the end line a save of the program writes.
     const auto write = [&file](const std::string& text) {
-        std::ofstream(file, std::ios::binary) << text << kExchangeEndLine << "\r\n";
+        std::ofstream(file, std::ios::binary) << text;
     };
     // Refusals and missing downloads change nothing.
     EXPECT_EQ(AddExchangeFileToInventory("invalid account", "gel"), -1);
@@ -163,7 +162,9 @@ TEST_F(OnlineItemImport, AnExchangeFileDownloadMergesByTheSameRulesAndLeavesNoFi
         "<FILTER>\r\nBrand=Lee\r\nName=Medium Blue\r\nNumber=201\r\nAlias=L201\r\n"
         "</FILTER>\r\n";
     write(gel);
+    const size_t told = ui.Prompts().size();
     EXPECT_EQ(AddExchangeFileToInventory(file.string(), "gel"), 1);
+    EXPECT_EQ(ui.Prompts().size(), told) << "a whole download is not called cut short";
     ASSERT_GE(Gels.UBound(), 1);
     const int32_t gels = Gels.UBound();
     EXPECT_EQ(Gels(gels).Alias, "L201");
@@ -185,6 +186,14 @@ TEST_F(OnlineItemImport, AnExchangeFileDownloadMergesByTheSameRulesAndLeavesNoFi
     EXPECT_EQ(FixtureTypes(1).Qty, 12);
     EXPECT_EQ(FixtureTypes(1).Price1, 45);
     EXPECT_EQ(FixtureTypes(1).NumCircuits, 1);
+
+    // A download that ends inside a block is still said to be cut short.
+    write(gel + "<FILTER>\r\nBrand=Lee\r\nName=Cut\r\n");
+    ui.AnswerMessageBox(vbOK);
+    EXPECT_EQ(AddExchangeFileToInventory(file.string(), "gel"), 1);
+    EXPECT_EQ(ui.Prompts().back().title, "File Cut Short");
+    EXPECT_NE(ui.Prompts().back().text.find("is cut short: it ends inside"), std::string::npos)
+        << ui.Prompts().back().text;
 }
 
 // An item the design has no room for is refused with the counts, and nothing of it is added.

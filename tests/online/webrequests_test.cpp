@@ -140,6 +140,9 @@ TEST(WebListings, PairTablesAsTheListingsAreRead) {
         {"A,x", false},
         {"A,1,,", false},
         {"A,1.2.3", false},
+        {"A,1e300,B,2.5E-3", true},
+        {"A,1e,B,2", false},
+        {"A,e5", false},
         {"Error 500, NullPointerException at ns:mdl.getGVItemDetail_XML", false},
     };
     for (const auto& [listing, is] : listings) EXPECT_EQ(IsListing(listing), is) << listing;

@@ -27,6 +27,7 @@
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
 #include "model/programvalues.h"
+#include "model/stats_statistics.h"
 #include "platform/surface/surface.h"
 #include "platform/ui/userinterface.h"
 #include "render/geometry.h"
@@ -233,6 +234,15 @@ bool CopyLine(int16_t shift, int16_t mirror, float x, float y, bool previewShown
     if (RefuseCopyBeyondDrawing(kPickedLine, index, static_cast<double>(x) - ax,
                                 static_cast<double>(y) - ay))
         return false;
+    // A polyline's copy brings its points too: the whole copy fits the design, or none is made.
+    if (line.Type == kShapePolyline) {
+        const VbArray<PolylinePoint> points = GetLinePolyPoints(line.lineID);
+        const int64_t count = points.IsCreated() ? points.UBound() : 0;
+        if (!DrawingAdditionFits(
+                1 + count, "The copy of the polyline with its " + std::to_string(count) + " points",
+                "Copy"))
+            return false;
+    }
     if (line.Type == kShapePolyline && previewShown)
         ResumeNextStep([&] { ErasePolylinePreview(line, x, y); });
     CopyLineItem(CurrentLineItem, x, y);

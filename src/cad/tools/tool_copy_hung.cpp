@@ -2,6 +2,7 @@
 // as an array, each copy hung on the lighting position under it; a lighting position with every
 // instrument hung on it, or only those instruments onto a matching position under the point.
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "cad/picking/pick_positions.h"
@@ -20,6 +21,7 @@
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
 #include "model/sheets_drawing.h"
+#include "model/stats_statistics.h"
 #include "platform/strings/resourcestrings.h"
 #include "platform/surface/surface.h"
 #include "platform/ui/userinterface.h"
@@ -133,6 +135,9 @@ void CopyInstrumentClick(int16_t shift, int16_t mirror, float& x, float& y) {
         });
     } else if (!RefuseCopyBeyondDrawing(kPickedInstrument, source, double{x} - unit.X,
                                         double{y} - unit.Y) &&
+               // An array's copies fit the design's entity limit all together, or none is made.
+               (rows * columns == 1 || DrawingAdditionFits(static_cast<int64_t>(rows) * columns,
+                                                           "The array copy", "Array Copy")) &&
                !RefuseCopyBeyondDrawing(
                    kPickedInstrument, source,
                    double{x} - unit.X + (columns - 1) * static_cast<double>(columnStep),
@@ -204,6 +209,18 @@ void CopyPositionClick(int16_t shift, int16_t mirror, float x, float y) {
     for (int32_t i = 1; i <= hung && !refused; ++i)
         if (Instruments(i).HolderNumber == source && Instruments(i).Flag == 0)
             refused = RefuseCopyBeyondDrawing(kPickedInstrument, i, dX, dY);
+    // The copy of the position and its units fits the design's entity limit whole, or none is
+    // made.
+    int64_t units = 0;
+    for (int32_t i = 1; i <= hung; ++i)
+        units += Instruments(i).HolderNumber == source && Instruments(i).Flag == 0;
+    refused =
+        refused || !DrawingAdditionFits((target == 0 ? 1 : 0) + units,
+                                        target == 0 ? "The copy of the position with its " +
+                                                          std::to_string(units) + " instruments"
+                                                    : "The copy of the position's " +
+                                                          std::to_string(units) + " instruments",
+                                        "Copy");
     if (refused) {
         if (src.Group > 0) ResumeNextStep([&] { ShowGroup(src.Group, 0); });
         ShowEditToolPrompt();

@@ -13,7 +13,8 @@ inline constexpr long kHighestDxfGroupCode = 1071;
 // the file has none, as one cut short has not: a file ends there, and what follows it (blank
 // lines, an end-of-file mark, bytes of 0 or whatever a program left on the disk) is no part of
 // the drawing, which both readers read no further. A line ends with a line feed, a carriage
-// return and a line feed, or a carriage return alone; blanks around a line do not count.
+// return and a line feed, or a carriage return alone; blanks around a line do not count. An
+// "EOF" followed by bytes of 0 or an end-of-file mark in its own line ends right after "EOF".
 inline size_t DxfEofGroupEnd(std::string_view text) {
     size_t at = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;  // the mark of UTF-8 text
     bool afterZero = false;  // whether the line before is "0", the code of the EOF group
@@ -28,6 +29,11 @@ inline size_t DxfEofGroupEnd(std::string_view text) {
         if (end < text.size() && text[end] == '\r') ++end;
         if (end < text.size() && text[end] == '\n') ++end;
         if (afterZero && line == "EOF") return end;
+        // A program that ends no last line leaves the bytes of 0 or the end-of-file mark that
+        // follow right after its "EOF": the file ends with "EOF" there.
+        if (afterZero && line.starts_with("EOF") &&
+            line.find_first_not_of(std::string_view("\0\x1a", 2), 3) == std::string_view::npos)
+            return static_cast<size_t>(line.data() - text.data()) + 3;
         afterZero = line == "0";
         at = end;
     }

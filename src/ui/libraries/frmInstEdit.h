@@ -119,6 +119,8 @@ class frmInstEdit : public QDialog {
     void gvCategoryList_Change();
     void FillShopManufacturers();
     void ShopNoAnswer();
+    // Says once that the shop's reply is no listing of `what` ("makers"); nothing is added.
+    void ShopNotAListing(const char* what);
     std::string ChosenShopId(const QComboBox* list) const;
     void GVlogo_Click();
     void GetFile_Click();

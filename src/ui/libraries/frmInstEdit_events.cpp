@@ -841,6 +841,7 @@ void frmInstEdit::FillShopManufacturers() {
     if (gvManufList->count() > 0) return;
     const std::string reply =
         GetManufacturerListing(WebService().WebUserName, WebService().WebPassword, kShopFixtures);
+    if (!reply.empty() && !IsListing(reply)) return ShopNotAListing("makers");
     const PairList pairs = ParsePairList(reply);
     const QSignalBlocker quiet(gvManufList);
     for (int32_t r = 1; r <= pairs.UBound(); ++r)
@@ -850,6 +851,10 @@ void frmInstEdit::FillShopManufacturers() {
                 QVariant::fromValue(static_cast<qlonglong>(ListingIdNumber(pairs(r).id))));
     if (gvManufList->count() == 0 && reply.empty()) ShopNoAnswer();
     gvManufList->setCurrentIndex(-1);
+}
+
+void frmInstEdit::ShopNotAListing(const char* what) {
+    MsgBox(NotAListingText(what, {}), vbOKOnly | vbExclamation, "Gearvault WS");
 }
 
 void frmInstEdit::ShopNoAnswer() {
@@ -868,6 +873,12 @@ std::string frmInstEdit::ChosenShopId(const QComboBox* list) const {
 void frmInstEdit::gvManufList_Change() {
     const std::string reply = GetCategoryListing(WebService().WebUserName, WebService().WebPassword,
                                                  ChosenShopId(gvManufList), kShopFixtures);
+    if (!reply.empty() && !IsListing(reply)) {
+        // The other maker's categories and models are not this one's.
+        gvCategoryList->clear();
+        gvModelList->clear();
+        return ShopNotAListing("categories");
+    }
     const PairList pairs = ParsePairList(reply);
     {
         const QSignalBlocker quiet(gvCategoryList);
@@ -890,8 +901,9 @@ void frmInstEdit::gvCategoryList_Change() {
     const std::string reply =
         GetItemListing(WebService().WebUserName, WebService().WebPassword,
                        ChosenShopId(gvManufList), kShopFixtures, ChosenShopId(gvCategoryList));
-    const PairList pairs = ParsePairList(reply);
     gvModelList->clear();
+    if (!reply.empty() && !IsListing(reply)) return ShopNotAListing("items");
+    const PairList pairs = ParsePairList(reply);
     for (int32_t r = 1; r <= pairs.UBound(); ++r) {
         if (pairs(r).name.empty()) continue;
         auto* entry = new QListWidgetItem(Q(pairs(r).name), gvModelList);

@@ -33,15 +33,6 @@ std::string IdText(const std::string& id) {
     return std::to_string(ListingIdNumber(id));
 }
 
-// What a reply that is no listing of the shop says: the list it should have been ("makers",
-// "categories", "items").
-std::string NotAListingText(const char* what) {
-    return std::string("The shop's list of ") + what +
-           " could not be read: the reply of Gearvault WS is not such a list, so nothing was "
-           "added. If the shop refused your account, log in again (Tasks > Cloud Login); "
-           "otherwise try again later with List Again.";
-}
-
 // The rows of a listing that have a name, into the combo box or list, each with its id: how
 // many were added; -1 when the reply is no listing or too long to read (nothing is added then).
 template <class Add>
@@ -201,7 +192,7 @@ bool frmVivirozavARiduSearch::Listing(const std::function<std::string()>& send,
 
 void frmVivirozavARiduSearch::NotAListing(const char* what) {
     inMessage_ = true;
-    MsgBox(NotAListingText(what), vbOKOnly | vbExclamation, "Gearvault WS");
+    MsgBox(NotAListingText(what, "with List Again"), vbOKOnly | vbExclamation, "Gearvault WS");
     inMessage_ = false;
 }
 

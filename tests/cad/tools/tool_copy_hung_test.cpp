@@ -10,6 +10,8 @@
 #include "cad/tool_testing.h"
 #include "cad/tools/clicktools.h"
 #include "cad/tools/tool_copy.h"
+#include "model/library_expendables.h"
+#include "model/stats_statistics.h"
 #include "testing/scripted_ui.h"
 
 namespace {
@@ -243,6 +245,52 @@ TEST_F(CopyHungTest, CtrlCopiesAGroupedUnitAloneAndAGroupedPositionTakesItsUnits
     EXPECT_EQ(Instruments.UBound(), 6);
     EXPECT_EQ(Instruments(6).HolderNumber, 2);
     EXPECT_EQ(Instruments(6).Y, 1000.0f);
+}
+
+// A copy that brings more than one entity (a position with its units, a polyline with its
+// points, an array of copies of a unit) is refused whole when the design lacks room for all of it,
+// saying how many it would add and how many fit; with room for exactly all it is made.
+TEST_F(CopyHungTest, ACopyBeyondTheEntityLimitIsRefusedWhole) {
+    struct Case {
+        float pickX, pickY, toX, toY;
+        int16_t shift;  // 1: the array window's shape, 2 rows of 3
+        int64_t adds;
+        std::string said;
+    };
+    const std::vector<Case> cases = {
+        {120, 200, 120, 1000, 0, 3, "The copy of the position with its 2 instruments"},
+        {60, 600, 60, 900, 0, 4, "The copy of the polyline with its 3 points"},
+        {0, 0, 60, 1000, 1, 6, "The array copy"},
+    };
+    ArrayWindow window(2, 3, 24, 36);
+    for (const Case& c : cases) {
+        for (const int64_t room : {c.adds - 1, c.adds}) {
+            plot = tooltest::BuildPlot();
+            EditTool = 5;
+            Gels.ReDim(0,
+                       static_cast<int32_t>(Gels.UBound() + 31000 - room - CountDrawingEntities()));
+            const int32_t before = CountDrawingEntities();
+            tooltest::ToolScene scene;
+            ScriptedUi ui;
+            if (room < c.adds) ui.AnswerMessageBox(vbOK);
+            tooltest::CopyClick(0, c.pickX, c.pickY);
+            tooltest::CopyClick(c.shift, c.toX, c.toY);
+            if (room < c.adds) {
+                ASSERT_EQ(ui.Prompts().size(), 1u) << c.said;
+                EXPECT_EQ(ui.Prompts()[0].title, c.shift == 1 ? "Array Copy" : "Copy");
+                EXPECT_EQ(ui.Prompts()[0].text.rfind(
+                              c.said + " would add " + std::to_string(c.adds) +
+                                  " drawing entities, and only " + std::to_string(room) + " fit",
+                              0),
+                          0u)
+                    << ui.Prompts()[0].text;
+                EXPECT_EQ(CountDrawingEntities(), before) << c.said;
+            } else {
+                EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
+                EXPECT_EQ(CountDrawingEntities(), 31000) << c.said;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -392,7 +392,7 @@ TEST_F(CadImportWindow, DrawingsAreReadUpToTheirEofGroupAndNoFurther) {
     EXPECT_FLOAT_EQ(label.CurveRadius, 8);
     for (const DxfEnding& e : endings) {
         SCOPED_TRACE(e.what);
-        const std::unique_ptr<CadDrawingData> read = LoadedDrawing(w, folder, drawing + e.after);
+        const std::unique_ptr<CadDrawingData> read = LoadedDrawing(w, folder, e.Following(drawing));
         if (!read) continue;
         EXPECT_TRUE(*read == *whole);
         EXPECT_EQ(read->Layouts[0].size(), 5u);

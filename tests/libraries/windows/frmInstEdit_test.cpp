@@ -1095,6 +1095,59 @@ TEST_F(FixtureEditorWindowTest, TheOnlinePageListsTheShopsModelsAndRefreshesATyp
     EXPECT_NE(targets[3].find("&itemid=4711&action=itemdetail"), std::string::npos);
 }
 
+// The online page takes a reply as a list only when it pairs every name with a number, as Find
+// Gear does: the service's error page sent as a normal reply adds no manufacturer, category or
+// model row, and is said once in words; the lists above it stay as they were.
+TEST_F(FixtureEditorWindowTest, TheOnlinePageTakesOnlyListingsAndSaysOnceWhatElseCame) {
+    frmCAD* cad = OpenTemplateCopy("default.ovd");
+    const std::string errorPage =
+        "HTTP Status 500 - Internal Server Error, java.lang.NullPointerException at "
+        "ns:mdl.getGVItemDetail_XML(GVItems.java:212)";
+    struct Case {
+        const char* list;  // the list the error page was sent for
+        std::string makers, categories, items;
+        std::vector<int> counts;  // the entries of the three lists afterwards
+    };
+    const Case cases[] = {
+        {"makers", errorPage, "Profiles,3", "Spot 26,801", {0, 0, 0}},
+        {"categories", "Acme,12", errorPage, "Spot 26,801", {1, 0, 0}},
+        {"items", "Acme,12", "Profiles,3", errorPage, {1, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list);
+        const HttpStandIn shop([&](const std::string& target) {
+            if (target.find("manuflisting") != std::string::npos)
+                return HttpStandIn::Reply{200, c.makers};
+            if (target.find("catlisting") != std::string::npos)
+                return HttpStandIn::Reply{200, c.categories};
+            return HttpStandIn::Reply{200, c.items};
+        });
+        WebService().GVWSserver = shop.Host();
+        std::vector<int> counts;
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        WhenModalShows<frmInstEdit>("frmInstEdit", [&](frmInstEdit& w) {
+            w.DataSourceTab->setCurrentIndex(2);
+            w.gvManufList->showPopup();
+            w.gvManufList->hidePopup();
+            if (w.gvManufList->count() > 0) {
+                w.gvManufList->setCurrentIndex(0);
+                Q_EMIT w.gvManufList->activated(0);
+            }
+            counts = {w.gvManufList->count(), w.gvCategoryList->count(), w.gvModelList->count()};
+            w.CmdClose->click();
+        });
+        cad->Item("mnuLibraryInstrument")->trigger();
+        EXPECT_EQ(counts, c.counts);
+        ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
+        EXPECT_EQ(ui.Prompts()[0].text,
+                  std::string("The shop's list of ") + c.list +
+                      " could not be read: the reply of Gearvault WS is not such a list, so "
+                      "nothing was added. If the shop refused your account, log in again (Tasks "
+                      "> Cloud Login); otherwise try again later.");
+    }
+}
+
 TEST_F(FixtureEditorWindowTest, TheShopsIdsAreKeptAsTheyCameOrAsNoneWhenTheyAreNoId) {
     frmCAD* cad = OpenTemplateCopy("default.ovd");
     // Ids beyond a whole number of 15 digits are none (0); larger ids than a small whole number

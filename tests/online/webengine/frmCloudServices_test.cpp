@@ -166,7 +166,7 @@ class CloudWindowTest : public ::testing::Test {
             reply.contentType = "application/octet-stream";
             reply.body = "<FILTER>\r\nBrand=Lee\r\nNumber=202\r\nAlias=L202\r\n";
             while (reply.body.size() < 1500) reply.body += "// a line of the shop's notes\r\n";
-            reply.body += "</FILTER>\r\n// END OF DATA\r\n";
+            reply.body += "</FILTER>\r\n";  // the shop's files need no end line
         } else if (Has(target, "action=itemdetail")) {
             reply.contentType = "text/xml";
             reply.body =
