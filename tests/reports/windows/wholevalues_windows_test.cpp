@@ -13,10 +13,12 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "model/accessorykinds.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
@@ -349,6 +351,88 @@ TEST_F(WholeValuesWindows, TheDefaultSchedulesPrintEveryValueWholeInsideTheirCol
                           {"-png", "-r", "200", "-singlefile", "-x", "0", "-y", "380", "-W", "1700",
                            "-H", "220", file, QString::fromStdString(picture + "_rows")}),
                       0);
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A word as typed: the ligatures the PDF's font sets (ff, fi, fl, ffi, ffl) spelt out.
+std::string Spelled(std::string word) {
+    const std::pair<const char*, const char*> ligatures[] = {{"\xEF\xAC\x80", "ff"},
+                                                             {"\xEF\xAC\x81", "fi"},
+                                                             {"\xEF\xAC\x82", "fl"},
+                                                             {"\xEF\xAC\x83", "ffi"},
+                                                             {"\xEF\xAC\x84", "ffl"}};
+    for (const auto& [ligature, letters] : ligatures)
+        for (size_t at = word.find(ligature); at != std::string::npos; at = word.find(ligature))
+            word.replace(at, std::string(ligature).size(), letters);
+    return word;
+}
+
+// The Instrument Schedule of a fresh start (the templates' report font) printed to PDF on Letter,
+// portrait and landscape:
+// its accessory legend (a page of its own, longer than a Letter page) goes on over the next
+// page line by line, each code with its name on one line at their columns, and nothing of the
+// report, "End of Report" neither, stands left of the report's margin after a page break.
+TEST_F(WholeValuesWindows, TheAccessoryLegendRunsOnOverItsPagesLineByLineAtItsColumns) {
+    FONTREPORT.clear();  // as the shipped templates have it: the toolkit's own font
+    for (const int16_t orientation : {vbPRORPortrait, vbPRORLandscape}) {
+        SCOPED_TRACE(orientation == vbPRORPortrait ? "portrait" : "landscape");
+        const std::filesystem::path pdf =
+            folder_ / (orientation == vbPRORPortrait ? "portrait.pdf" : "landscape.pdf");
+        QtPrintDevice device;
+        device.SetPdfOutput(QString::fromStdString(pdf.string()));
+        device.SetPaperSize(1);
+        device.SetOrientation(orientation);
+        device.SetDialogHandler([](QPrinter&, int16_t) { return true; });
+        PrintDevice* previous = SetPrintDevice(&device);
+        {
+            ScriptedUi ui;
+            ui.AnswerMessageBox(vbOK);
+            PrintReport dialog;
+            dialog.TickBox(1)->setChecked(true);
+            dialog.PrintStart->click();
+            ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
+        }
+        SetPrintDevice(previous);
+        const QString file = QString::fromStdString(
+            (pdf.parent_path() / (pdf.stem().string() + " - Instrument Schedule.pdf")).string());
+        const std::vector<PdfWord> words = PdfWords(file);
+        ASSERT_FALSE(words.empty());
+        const double margin =
+            device.Printer().pageLayout().paintRect(QPageLayout::Point).left() + 15.0;
+        for (const PdfWord& w : words)
+            EXPECT_GE(w.left, margin - 0.5) << w.text << " on page " << w.page;
+        // The legend's lines from its caption "Code" on, page by page, top to bottom.
+        const auto caption = std::find_if(words.begin(), words.end(),
+                                          [](const PdfWord& w) { return w.text == "Code"; });
+        ASSERT_NE(caption, words.end());
+        std::vector<PdfWord> below;
+        for (const PdfWord& w : words)
+            if (w.page > caption->page || (w.page == caption->page && w.top > caption->top - 1))
+                below.push_back(w);
+        std::sort(below.begin(), below.end(), [](const PdfWord& a, const PdfWord& b) {
+            return a.page != b.page ? a.page < b.page : a.top < b.top;
+        });
+        std::vector<std::vector<PdfWord>> lines;
+        for (const PdfWord& w : below)
+            if (lines.empty() || lines.back()[0].page != w.page ||
+                std::abs(lines.back()[0].top - w.top) >= 1.0)
+                lines.push_back(LineOf(words, w));
+        ASSERT_EQ(lines.size(), static_cast<size_t>(kLastAccessoryKind + 1));
+        EXPECT_GT(lines.back()[0].page, caption->page) << "the legend goes on to another page";
+        for (int k = 1; k <= kLastAccessoryKind; ++k) {
+            const std::vector<PdfWord>& line = lines[static_cast<size_t>(k)];
+            const AccessoryKind& kind = AccessoryKinds(k);
+            std::string name;
+            for (size_t i = 1; i < line.size(); ++i)
+                name += (i == 1 ? "" : " ") + Spelled(line[i].text);
+            EXPECT_EQ(line[0].text + " | " + name, kind.Code + " | " + kind.Name);
+            EXPECT_NEAR(line[0].left, lines[1][0].left, 4.0) << kind.Code;
+            if (line.size() > 1) EXPECT_NEAR(line[1].left, lines[1][1].left, 0.5) << kind.Name;
         }
     }
 }
