@@ -432,7 +432,9 @@ TEST_F(WholeValuesWindows, TheAccessoryLegendRunsOnOverItsPagesLineByLineAtItsCo
                 name += (i == 1 ? "" : " ") + Spelled(line[i].text);
             EXPECT_EQ(line[0].text + " | " + name, kind.Code + " | " + kind.Name);
             EXPECT_NEAR(line[0].left, lines[1][0].left, 4.0) << kind.Code;
-            if (line.size() > 1) EXPECT_NEAR(line[1].left, lines[1][1].left, 0.5) << kind.Name;
+            if (line.size() > 1) {
+                EXPECT_NEAR(line[1].left, lines[1][1].left, 0.5) << kind.Name;
+            }
         }
     }
 }
