@@ -138,6 +138,37 @@ std::vector<double> ColumnLefts(const std::vector<PdfWord>& words, const PdfWord
     return lefts;
 }
 
+// The program's print device while it lives: PDF files named after `pdf`, on the paper (its
+// Windows number) and orientation given, the printer dialog answered OK.
+class PdfPrinting {
+  public:
+    PdfPrinting(const std::filesystem::path& pdf, int16_t paper, int16_t orientation) {
+        device.SetPdfOutput(QString::fromStdString(pdf.string()));
+        device.SetPaperSize(paper);
+        device.SetOrientation(orientation);
+        device.SetDialogHandler([](QPrinter&, int16_t) { return true; });
+        previous_ = SetPrintDevice(&device);
+    }
+    ~PdfPrinting() { SetPrintDevice(previous_); }
+    PdfPrinting(const PdfPrinting&) = delete;
+    PdfPrinting& operator=(const PdfPrinting&) = delete;
+    QtPrintDevice device;
+
+  private:
+    PrintDevice* previous_ = nullptr;
+};
+
+// The reports ticked in the print-report dialog a fresh start opens and printed, which says
+// once where they went.
+void PrintTicked(const std::vector<int>& reports) {
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbOK);
+    PrintReport dialog;
+    for (int report : reports) dialog.TickBox(report)->setChecked(true);
+    dialog.PrintStart->click();
+    ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
+}
+
 class WholeValuesWindows : public ReportsTest {
   protected:
     void SetUp() override {
@@ -248,20 +279,13 @@ TEST_F(WholeValuesWindows, TheDefaultSchedulesPrintEveryValueWholeInsideTheirCol
     for (const auto& paper : papers) {
         SCOPED_TRACE(paper.paper);
         const std::filesystem::path pdf = folder_ / (std::string(paper.paper) + ".pdf");
-        QtPrintDevice device;
-        device.SetPdfOutput(QString::fromStdString(pdf.string()));
-        device.SetPaperSize(paper.windowsId);
-        device.SetOrientation(vbPRORPortrait);
-        device.SetDialogHandler([](QPrinter&, int16_t) { return true; });
-        PrintDevice* previous = SetPrintDevice(&device);
+        PdfPrinting printing(pdf, paper.windowsId, vbPRORPortrait);
+        QtPrintDevice& device = printing.device;
         {
             // The dialog a fresh start opens: the default reports, as it loads them.
-            ScriptedUi ui;
-            ui.AnswerMessageBox(vbOK);
-            PrintReport dialog;
-            for (const auto& r : reports) dialog.TickBox(r.report)->setChecked(true);
-            dialog.PrintStart->click();
-            ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
+            std::vector<int> ticked;
+            for (const auto& r : reports) ticked.push_back(r.report);
+            ASSERT_NO_FATAL_FAILURE(PrintTicked(ticked));
             // The preview of the same reports on this paper, pictured.
             ReportChoices choices;
             for (const auto& r : reports) choices.ticked[static_cast<size_t>(r.report)] = true;
@@ -291,7 +315,6 @@ TEST_F(WholeValuesWindows, TheDefaultSchedulesPrintEveryValueWholeInsideTheirCol
             EXPECT_GT(darkRows, 10) << "the band and the rules";
             EXPECT_EQ(lightDots, 0) << "a text right of the page's margin";
         }
-        SetPrintDevice(previous);
         const QRectF printable = device.Printer().pageLayout().paintRect(QPageLayout::Point);
         for (const auto& r : reports) {
             SCOPED_TRACE(r.file);
@@ -383,27 +406,14 @@ TEST_F(WholeValuesWindows, TheAccessoryLegendRunsOnOverItsPagesLineByLineAtItsCo
         SCOPED_TRACE(orientation == vbPRORPortrait ? "portrait" : "landscape");
         const std::filesystem::path pdf =
             folder_ / (orientation == vbPRORPortrait ? "portrait.pdf" : "landscape.pdf");
-        QtPrintDevice device;
-        device.SetPdfOutput(QString::fromStdString(pdf.string()));
-        device.SetPaperSize(1);
-        device.SetOrientation(orientation);
-        device.SetDialogHandler([](QPrinter&, int16_t) { return true; });
-        PrintDevice* previous = SetPrintDevice(&device);
-        {
-            ScriptedUi ui;
-            ui.AnswerMessageBox(vbOK);
-            PrintReport dialog;
-            dialog.TickBox(1)->setChecked(true);
-            dialog.PrintStart->click();
-            ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
-        }
-        SetPrintDevice(previous);
+        PdfPrinting printing(pdf, 1, orientation);  // Letter
+        ASSERT_NO_FATAL_FAILURE(PrintTicked({1}));
         const QString file = QString::fromStdString(
             (pdf.parent_path() / (pdf.stem().string() + " - Instrument Schedule.pdf")).string());
         const std::vector<PdfWord> words = PdfWords(file);
         ASSERT_FALSE(words.empty());
         const double margin =
-            device.Printer().pageLayout().paintRect(QPageLayout::Point).left() + 15.0;
+            printing.device.Printer().pageLayout().paintRect(QPageLayout::Point).left() + 15.0;
         for (const PdfWord& w : words)
             EXPECT_GE(w.left, margin - 0.5) << w.text << " on page " << w.page;
         // The legend's lines from its caption "Code" on, page by page, top to bottom.
