@@ -143,6 +143,31 @@ class PatchRun {
         first_ = true;
     }
 
+    // The right end of the line: the printable page's less the margin (on the preview, the
+    // printer page's when it is known).
+    float RightEnd() {
+        if (c_.IsPrinter()) return c_.ScaleLeft() + c_.ScaleWidth() - Margin();
+        return c_.PageWidth() > 0 ? c_.PageWidth() - Margin() : 0.0f;
+    }
+
+    // The place half an inch on for the next item of the line, `text`; one that would run past
+    // the line's right end starts the line below at the column (on the printer, a page that has
+    // no room for that line left goes on on the next).
+    void NextPlace(int column, const std::string& text) {
+        offset_ += 0.5f;
+        const float right = RightEnd();
+        if (right <= 0 ||
+            columns_.Left(column) + offset_ * c_.UnitsPerInch() + c_.TextWidth(text) <= right)
+            return;
+        offset_ = 0;
+        if (c_.IsPrinter() && lineTop_ + 2 * c_.TextHeight() > pageHeight_) {
+            NewPage();
+            first_ = false;
+            return;
+        }
+        lineTop_ += c_.TextHeight();
+    }
+
     void Put(int column, float offsetInches, const std::string& text) {
         if (!columns_.Shown(column)) return;
         c_.SetCurrentY(lineTop_);
@@ -156,7 +181,8 @@ class PatchRun {
             first_ || (channelKeyed ? row.item != lastItem_
                                     : row.bus != lastBus_ || row.dimmer != lastDimmer_);
         if (newKey) {
-            // A page breaks only before a new line, so a line never runs over two pages.
+            // A page breaks before a new line; one whose items fill the page's last line goes
+            // on on the next page (NextPlace).
             if (!first_ && c_.IsPrinter() && c_.CurrentY() + 1050 >= pageHeight_) NewPage();
             if (!first_) EndLineWithRule();
             first_ = false;
@@ -174,11 +200,11 @@ class PatchRun {
             }
         } else if (channelKeyed) {
             if (row.bus == lastBus_ && row.dimmer == lastDimmer_) return;
-            offset_ += 0.5f;
+            NextPlace(9, PatchDimmerItem(row) + ",");
             Put(9, offset_, PatchDimmerItem(row) + ",");
         } else {
             if (row.item == lastItem_) return;
-            offset_ += 0.5f;
+            NextPlace(report_.itemColumn, vb::Trim(row.item) + ",");
             Put(report_.itemColumn, offset_, vb::Trim(row.item) + ",");
         }
         lastItem_ = row.item;

@@ -163,7 +163,7 @@ void PrintPatternList(ReportCanvas& canvas) {
         run.Field(6, row.Name, CellKind::Words);
         run.Field(13, row.Number, CellKind::Value);
         run.Field(7, std::to_string(row.Qty), CellKind::Value);
-        run.Field(3, row.InstSlot, CellKind::Value);
+        run.Field(3, row.InstSlot, CellKind::Words);
         run.Field(16, row.GoboSize, CellKind::Value);
         if (!run.Columns().Shown(20) || row.PicFile.empty()) {
             run.EndRow();

@@ -63,9 +63,12 @@ void ReportCanvas::Print(std::string_view text, bool endLine) {
     if (!text.empty() || !endLine) ResolvePendingX();
     pendingX_ = false;
     const float height = TextHeight();
-    // The printer starts a page by itself when the line would run past the bottom.
+    // The printer starts a page by itself when the line would run past the bottom; the text
+    // stands at the top of the new page where it was to stand across.
     if (IsPrinter() && currentY_ > scaleTop_ && currentY_ + height > scaleTop_ + scaleHeight_) {
+        const float x = currentX_;
         NewPage();
+        currentX_ = x;
     }
     if (!text.empty()) {
         BeforeOutput();

@@ -79,7 +79,8 @@ class ReportCanvas {
         if (width > 0) drawWidth_ = width;
     }
 
-    // Prints text at the current point; endLine false stays on the line.
+    // Prints text at the current point; endLine false stays on the line. On the printer a line
+    // that would run past the bottom goes at the top of a new page, at the same x.
     void Print(std::string_view text, bool endLine = true);
     // An empty line.
     void NewLine() { Print({}, true); }

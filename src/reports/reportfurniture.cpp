@@ -171,11 +171,10 @@ void PrintAccessoryLegend(ReportCanvas& canvas, int16_t report) {
     canvas.NewLine();
     canvas.NewLine();
     canvas.SetFontUnderline(true);
+    // The code and its name on one line, which a page break takes whole to the next page.
     auto pair = [&](const std::string& code, float codeX, const std::string& name) {
-        const float top = canvas.CurrentY();
         canvas.SetCurrentX(codeX);
-        canvas.Print(code);
-        canvas.SetCurrentY(top);
+        canvas.Print(code, false);
         canvas.SetCurrentX(x + 0.5f * inch);
         canvas.Print(name);
     };

@@ -1,5 +1,6 @@
 // The patch reports: one line per dimmer or channel with what is patched to it, half an inch
-// apart, numbers in order of value and the bus part of a dimmer's identity.
+// apart (going on on the lines below where the page ends), numbers in order of value and the
+// bus part of a dimmer's identity.
 #include "reports/patchreports.h"
 
 #include <gtest/gtest.h>
@@ -86,6 +87,46 @@ TEST_F(PatchReports, TheBusIsPartOfTheDimmer) {
               (std::vector<ReportCells>{{{"1.5", 300}, {"12,", 1740}},
                                         {{"2.5", 300}, {"12,", 1740}},
                                         {{"10.5", 300}, {"9,", 1740}, {"10,", 2460}}}));
+}
+
+// A channel on more dimmers than a line holds: its dimmers go on on the lines below at the
+// Dimmer column, half an inch apart, none past the page's margin (11520 twips less 300); on a
+// short page the lines go on over the next pages under their page line and band, every dimmer
+// printed once and inside its page.
+TEST_F(PatchReports, AChannelOnMoreDimmersThanALineHoldsGoesOnOnTheLinesBelow) {
+    const auto patch = [](int dimmers) {
+        Instruments.ReDim(dimmers);
+        for (int i = 1; i <= dimmers; ++i) Patch(i, 1, static_cast<int16_t>(100 + i), "", "1");
+    };
+    patch(30);
+    auto canvas = RecordingReportCanvas::Printer(11520, 15120);
+    PrintChannelDimmerPatch(canvas);
+    // Items of four characters (400 twips) at 1740 + 720 k end inside 11220 up to k = 12.
+    std::vector<ReportCells> expected;
+    for (int i = 1; i <= 30; ++i) {
+        const int k = (i - 1) % 13;
+        if (k == 0) expected.push_back(i == 1 ? ReportCells{{"1", 300}} : ReportCells{});
+        expected.back().push_back({std::to_string(100 + i) + ",", 1740.0f + 720.0f * k});
+    }
+    EXPECT_EQ(Lines(canvas), expected);
+    EXPECT_EQ(canvas.Texts().back(), "End of Report");
+
+    patch(300);
+    auto shortPage = RecordingReportCanvas::Printer(11520, 4000);
+    PrintChannelDimmerPatch(shortPage);
+    std::vector<std::string> printed;
+    for (const RecordedItem& item : shortPage.Items()) {
+        if (item.kind != Kind::Text) continue;
+        EXPECT_LE(item.x + 100.0f * static_cast<float>(item.text.size()), 11220.0f) << item.text;
+        EXPECT_LE(item.y + 240.0f, 4000.0f) << item.text << " on page " << item.page;
+        if (item.text.size() == 4 && item.text.back() == ',') printed.push_back(item.text);
+    }
+    std::vector<std::string> dimmers;
+    for (int i = 1; i <= 300; ++i) dimmers.push_back(std::to_string(100 + i) + ",");
+    EXPECT_EQ(printed, dimmers);
+    EXPECT_GE(std::count_if(shortPage.Items().begin(), shortPage.Items().end(),
+                            [](const RecordedItem& item) { return item.kind == Kind::NewPage; }),
+              2);
 }
 
 }  // namespace

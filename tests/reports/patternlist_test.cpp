@@ -137,6 +137,27 @@ TEST_F(PatternList, RowsPerGoboTextAndSizeWithSlotLabels) {
     for (int i = 1; i <= 5; ++i) EXPECT_TRUE(Instruments(i) == units(i)) << i;
 }
 
+// The Inst column holds the type's model with its slot, words as in the Type column of the
+// schedules: one longer than the column (20 characters of room) ends with the mark, in the
+// row's own font, and stops before the Size column; the gobo's number and size print whole.
+TEST_F(PatternList, AnInstrumentTypeWiderThanItsColumnEndsWithTheMark) {
+    FixtureTypes(1).Model = "Source Four Zoom 25-50 degree";
+    const std::string kCut = "Source Four Zoom 25\xE2\x80\xA6";  // "…"
+    auto canvas = RecordingReportCanvas::Printer(14400, 15120);
+    PrintPatternList(canvas);
+    const std::vector<ReportCells> rows = PatternRows(canvas);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows[0], (ReportCells{{"1", 300},
+                                    {"GAM", 1000},
+                                    {"Leaves", 2440},
+                                    {"G250", 4600},
+                                    {kCut, 6760},
+                                    {"B", 8920}}));
+    const RecordedItem* cut = FindText(canvas, kCut);
+    ASSERT_NE(cut, nullptr);
+    EXPECT_EQ(cut->narrowing, 1.0f);
+}
+
 TEST_F(PatternList, MergedRowTakesTheSlotOfTheLastEntryInSortedOrder) {
     VbArray<GoboListEntry> entries = GatherGoboList();
     // Gathered in instrument and slot order, the deleted unit left out.

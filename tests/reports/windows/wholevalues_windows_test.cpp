@@ -13,10 +13,12 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "model/accessorykinds.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
@@ -136,6 +138,37 @@ std::vector<double> ColumnLefts(const std::vector<PdfWord>& words, const PdfWord
     return lefts;
 }
 
+// The program's print device while it lives: PDF files named after `pdf`, on the paper (its
+// Windows number) and orientation given, the printer dialog answered OK.
+class PdfPrinting {
+  public:
+    PdfPrinting(const std::filesystem::path& pdf, int16_t paper, int16_t orientation) {
+        device.SetPdfOutput(QString::fromStdString(pdf.string()));
+        device.SetPaperSize(paper);
+        device.SetOrientation(orientation);
+        device.SetDialogHandler([](QPrinter&, int16_t) { return true; });
+        previous_ = SetPrintDevice(&device);
+    }
+    ~PdfPrinting() { SetPrintDevice(previous_); }
+    PdfPrinting(const PdfPrinting&) = delete;
+    PdfPrinting& operator=(const PdfPrinting&) = delete;
+    QtPrintDevice device;
+
+  private:
+    PrintDevice* previous_ = nullptr;
+};
+
+// The reports ticked in the print-report dialog a fresh start opens and printed, which says
+// once where they went.
+void PrintTicked(const std::vector<int>& reports) {
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbOK);
+    PrintReport dialog;
+    for (int report : reports) dialog.TickBox(report)->setChecked(true);
+    dialog.PrintStart->click();
+    ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
+}
+
 class WholeValuesWindows : public ReportsTest {
   protected:
     void SetUp() override {
@@ -246,20 +279,13 @@ TEST_F(WholeValuesWindows, TheDefaultSchedulesPrintEveryValueWholeInsideTheirCol
     for (const auto& paper : papers) {
         SCOPED_TRACE(paper.paper);
         const std::filesystem::path pdf = folder_ / (std::string(paper.paper) + ".pdf");
-        QtPrintDevice device;
-        device.SetPdfOutput(QString::fromStdString(pdf.string()));
-        device.SetPaperSize(paper.windowsId);
-        device.SetOrientation(vbPRORPortrait);
-        device.SetDialogHandler([](QPrinter&, int16_t) { return true; });
-        PrintDevice* previous = SetPrintDevice(&device);
+        PdfPrinting printing(pdf, paper.windowsId, vbPRORPortrait);
+        QtPrintDevice& device = printing.device;
         {
             // The dialog a fresh start opens: the default reports, as it loads them.
-            ScriptedUi ui;
-            ui.AnswerMessageBox(vbOK);
-            PrintReport dialog;
-            for (const auto& r : reports) dialog.TickBox(r.report)->setChecked(true);
-            dialog.PrintStart->click();
-            ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
+            std::vector<int> ticked;
+            for (const auto& r : reports) ticked.push_back(r.report);
+            ASSERT_NO_FATAL_FAILURE(PrintTicked(ticked));
             // The preview of the same reports on this paper, pictured.
             ReportChoices choices;
             for (const auto& r : reports) choices.ticked[static_cast<size_t>(r.report)] = true;
@@ -289,7 +315,6 @@ TEST_F(WholeValuesWindows, TheDefaultSchedulesPrintEveryValueWholeInsideTheirCol
             EXPECT_GT(darkRows, 10) << "the band and the rules";
             EXPECT_EQ(lightDots, 0) << "a text right of the page's margin";
         }
-        SetPrintDevice(previous);
         const QRectF printable = device.Printer().pageLayout().paintRect(QPageLayout::Point);
         for (const auto& r : reports) {
             SCOPED_TRACE(r.file);
@@ -349,6 +374,77 @@ TEST_F(WholeValuesWindows, TheDefaultSchedulesPrintEveryValueWholeInsideTheirCol
                           {"-png", "-r", "200", "-singlefile", "-x", "0", "-y", "380", "-W", "1700",
                            "-H", "220", file, QString::fromStdString(picture + "_rows")}),
                       0);
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A word as typed: the ligatures the PDF's font sets (ff, fi, fl, ffi, ffl) spelt out.
+std::string Spelled(std::string word) {
+    const std::pair<const char*, const char*> ligatures[] = {{"\xEF\xAC\x80", "ff"},
+                                                             {"\xEF\xAC\x81", "fi"},
+                                                             {"\xEF\xAC\x82", "fl"},
+                                                             {"\xEF\xAC\x83", "ffi"},
+                                                             {"\xEF\xAC\x84", "ffl"}};
+    for (const auto& [ligature, letters] : ligatures)
+        for (size_t at = word.find(ligature); at != std::string::npos; at = word.find(ligature))
+            word.replace(at, std::string(ligature).size(), letters);
+    return word;
+}
+
+// The Instrument Schedule of a fresh start (the templates' report font) printed to PDF on Letter,
+// portrait and landscape:
+// its accessory legend (a page of its own, longer than a Letter page) goes on over the next
+// page line by line, each code with its name on one line at their columns, and nothing of the
+// report, "End of Report" neither, stands left of the report's margin after a page break.
+TEST_F(WholeValuesWindows, TheAccessoryLegendRunsOnOverItsPagesLineByLineAtItsColumns) {
+    FONTREPORT.clear();  // as the shipped templates have it: the toolkit's own font
+    for (const int16_t orientation : {vbPRORPortrait, vbPRORLandscape}) {
+        SCOPED_TRACE(orientation == vbPRORPortrait ? "portrait" : "landscape");
+        const std::filesystem::path pdf =
+            folder_ / (orientation == vbPRORPortrait ? "portrait.pdf" : "landscape.pdf");
+        PdfPrinting printing(pdf, 1, orientation);  // Letter
+        ASSERT_NO_FATAL_FAILURE(PrintTicked({1}));
+        const QString file = QString::fromStdString(
+            (pdf.parent_path() / (pdf.stem().string() + " - Instrument Schedule.pdf")).string());
+        const std::vector<PdfWord> words = PdfWords(file);
+        ASSERT_FALSE(words.empty());
+        const double margin =
+            printing.device.Printer().pageLayout().paintRect(QPageLayout::Point).left() + 15.0;
+        for (const PdfWord& w : words)
+            EXPECT_GE(w.left, margin - 0.5) << w.text << " on page " << w.page;
+        // The legend's lines from its caption "Code" on, page by page, top to bottom.
+        const auto caption = std::find_if(words.begin(), words.end(),
+                                          [](const PdfWord& w) { return w.text == "Code"; });
+        ASSERT_NE(caption, words.end());
+        std::vector<PdfWord> below;
+        for (const PdfWord& w : words)
+            if (w.page > caption->page || (w.page == caption->page && w.top > caption->top - 1))
+                below.push_back(w);
+        std::sort(below.begin(), below.end(), [](const PdfWord& a, const PdfWord& b) {
+            return a.page != b.page ? a.page < b.page : a.top < b.top;
+        });
+        std::vector<std::vector<PdfWord>> lines;
+        for (const PdfWord& w : below)
+            if (lines.empty() || lines.back()[0].page != w.page ||
+                std::abs(lines.back()[0].top - w.top) >= 1.0)
+                lines.push_back(LineOf(words, w));
+        ASSERT_EQ(lines.size(), static_cast<size_t>(kLastAccessoryKind + 1));
+        EXPECT_GT(lines.back()[0].page, caption->page) << "the legend goes on to another page";
+        for (int k = 1; k <= kLastAccessoryKind; ++k) {
+            const std::vector<PdfWord>& line = lines[static_cast<size_t>(k)];
+            const AccessoryKind& kind = AccessoryKinds(k);
+            std::string name;
+            for (size_t i = 1; i < line.size(); ++i)
+                name += (i == 1 ? "" : " ") + Spelled(line[i].text);
+            EXPECT_EQ(line[0].text + " | " + name, kind.Code + " | " + kind.Name);
+            EXPECT_NEAR(line[0].left, lines[1][0].left, 4.0) << kind.Code;
+            if (line.size() > 1) {
+                EXPECT_NEAR(line[1].left, lines[1][1].left, 0.5) << kind.Name;
+            }
         }
     }
 }
