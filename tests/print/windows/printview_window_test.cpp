@@ -72,6 +72,16 @@ class PrintViewTest : public CadWindowTest {
         EXPECT_EQ(DesignModified, modified);
     }
 
+    // The PDF's page at 96 dots an inch, as pdftoppm draws it (a null picture when it fails).
+    QImage PageAt96Dpi(const QString& pdf, const char* name) const {
+        const QString prefix = QString::fromStdString((folder / name).string());
+        if (QProcess::execute(QStringLiteral("pdftoppm"),
+                              {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
+                               QStringLiteral("-singlefile"), pdf, prefix}) != 0)
+            return {};
+        return QImage(prefix + ".png");
+    }
+
     frmCAD* cad = nullptr;
     std::unique_ptr<QtPrintDevice> printer;
     PrintDevice* previous = nullptr;
@@ -100,12 +110,7 @@ TEST_F(PrintViewTest, TheShownPlanIsPrintedAtItsScreenSize) {
     EXPECT_EQ(dialogs, 1);
     ASSERT_TRUE(QFileInfo::exists(pdf));
 
-    const QString prefix = QString::fromStdString((folder / "view").string());
-    ASSERT_EQ(QProcess::execute(QStringLiteral("pdftoppm"),
-                                {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
-                                 QStringLiteral("-singlefile"), pdf, prefix}),
-              0);
-    const QImage page(prefix + ".png");
+    const QImage page = PageAt96Dpi(pdf, "view");
     ASSERT_FALSE(page.isNull());
     SaveTestImage(page, "print_view_plan_page");
     EXPECT_EQ(page.width(), 20 * 96);
@@ -173,13 +178,7 @@ TEST_F(PrintViewTest, AViewLargerThanThePageIsShrunkOntoItWhole) {
             PrintView();
             EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
         }
-        const QString prefix = QString::fromStdString((folder / "wide").string());
-        ASSERT_EQ(
-            QProcess::execute(QStringLiteral("pdftoppm"),
-                              {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
-                               QStringLiteral("-singlefile"), pdf, prefix}),
-            0);
-        const QImage page(prefix + ".png");
+        const QImage page = PageAt96Dpi(pdf, "wide");
         ASSERT_FALSE(page.isNull());
         SaveTestImage(page, paper.picture);
         // The printable area is the page less its quarter-inch margins; the picture starts half
