@@ -1,5 +1,7 @@
 #include "print/printview.h"
 
+#include <algorithm>
+
 #include "base/resumenext.h"
 #include "model/programvalues.h"
 #include "platform/print/printdevice.h"
@@ -32,9 +34,19 @@ bool PrintViewPicture(const SurfaceImage& picture, float twipsPerPixel, const st
     ResumeNextStep([&] {
         page->SetScaleMode(Surface::vbInches);
         const float inchesPerPixel = twipsPerPixel / 1440.0f;
-        page->PaintPicture(picture, kViewMarginInches, kViewMarginInches,
-                           static_cast<float>(picture.WidthPixels()) * inchesPerPixel,
-                           static_cast<float>(picture.HeightPixels()) * inchesPerPixel);
+        float width = static_cast<float>(picture.WidthPixels()) * inchesPerPixel;
+        float height = static_cast<float>(picture.HeightPixels()) * inchesPerPixel;
+        // A picture larger than the page leaves it beside the margin (a wide view on a Letter or
+        // A4 page) is shrunk to fit it, its proportions kept, so that the page shows the whole
+        // view; a smaller one prints at its size on the screen.
+        const float roomWidth = page->ScaleWidth() - kViewMarginInches;
+        const float roomHeight = page->ScaleHeight() - kViewMarginInches;
+        if (width > 0 && height > 0 && roomWidth > 0 && roomHeight > 0) {
+            const float fit = std::min({1.0f, roomWidth / width, roomHeight / height});
+            width *= fit;
+            height *= fit;
+        }
+        page->PaintPicture(picture, kViewMarginInches, kViewMarginInches, width, height);
     });
     if (!device.EndDocument()) {
         MsgBox(ViewNotPrintedText(device.DeviceName()), vbOKOnly | vbCritical);

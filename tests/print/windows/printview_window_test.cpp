@@ -7,11 +7,13 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QProcess>
 #include <QStandardPaths>
+#include <algorithm>
 #include <cstdlib>
 
 #include "cad/windows/cad_window_fixture.h"
@@ -40,17 +42,19 @@ class PrintViewTest : public CadWindowTest {
         CadWindowTest::TearDown();
     }
 
-    // The printer dialog answered with a PDF file on a page large enough for the whole view,
-    // or cancelled.
-    void AnswerPrinterDialog(const QString& pdf, bool ok) {
-        printer->SetDialogHandler([pdf, ok, this](QPrinter& p, int16_t flags) {
+    // The printer dialog answered with a PDF file on the page given (one large enough for the
+    // whole view unless told), or cancelled.
+    void AnswerPrinterDialog(const QString& pdf, bool ok,
+                             const QPageSize& size = QPageSize(QSizeF(20, 16), QPageSize::Inch,
+                                                               QString(), QPageSize::ExactMatch),
+                             QPageLayout::Orientation orientation = QPageLayout::Portrait) {
+        printer->SetDialogHandler([pdf, ok, size, orientation, this](QPrinter& p, int16_t flags) {
             EXPECT_EQ(flags, kPrintDialogSetup);
             ++dialogs;
             p.setOutputFormat(QPrinter::PdfFormat);
             p.setOutputFileName(pdf);
-            p.setPageSize(
-                QPageSize(QSizeF(20, 16), QPageSize::Inch, QString(), QPageSize::ExactMatch));
-            p.setPageOrientation(QPageLayout::Portrait);
+            p.setPageSize(size);
+            p.setPageOrientation(orientation);
             p.setPageMargins(QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
             return ok;
         });
@@ -66,6 +70,16 @@ class PrintViewTest : public CadWindowTest {
         QApplication::processEvents();
         EXPECT_TRUE(DrawingSheets(CurrentDrawing) == before) << "printing changed the drawing";
         EXPECT_EQ(DesignModified, modified);
+    }
+
+    // The PDF's page at 96 dots an inch, as pdftoppm draws it (a null picture when it fails).
+    QImage PageAt96Dpi(const QString& pdf, const char* name) const {
+        const QString prefix = QString::fromStdString((folder / name).string());
+        if (QProcess::execute(QStringLiteral("pdftoppm"),
+                              {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
+                               QStringLiteral("-singlefile"), pdf, prefix}) != 0)
+            return {};
+        return QImage(prefix + ".png");
     }
 
     frmCAD* cad = nullptr;
@@ -96,12 +110,7 @@ TEST_F(PrintViewTest, TheShownPlanIsPrintedAtItsScreenSize) {
     EXPECT_EQ(dialogs, 1);
     ASSERT_TRUE(QFileInfo::exists(pdf));
 
-    const QString prefix = QString::fromStdString((folder / "view").string());
-    ASSERT_EQ(QProcess::execute(QStringLiteral("pdftoppm"),
-                                {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
-                                 QStringLiteral("-singlefile"), pdf, prefix}),
-              0);
-    const QImage page(prefix + ".png");
+    const QImage page = PageAt96Dpi(pdf, "view");
     ASSERT_FALSE(page.isNull());
     SaveTestImage(page, "print_view_plan_page");
     EXPECT_EQ(page.width(), 20 * 96);
@@ -121,6 +130,84 @@ TEST_F(PrintViewTest, TheShownPlanIsPrintedAtItsScreenSize) {
     // Nothing left or above the picture: white paper there.
     for (int y = 0; y < offset - 2; y += 7)
         EXPECT_EQ(page.pixel(offset / 2, y), qRgb(255, 255, 255)) << y;
+}
+
+// The box around the pixels of a picture that are not white paper.
+QRect InkBox(const QImage& picture) {
+    QRect box;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb p = picture.pixel(x, y);
+            if (qRed(p) < 230 || qGreen(p) < 230 || qBlue(p) < 230) box |= QRect(x, y, 1, 1);
+        }
+    return box;
+}
+
+// The plan of a wide window on a Letter or an A4 page: too large for the page at its screen
+// size, it is shrunk to the room the page leaves beside the half inch, its proportions kept, so
+// that the page shows the whole view and not its top left corner alone.
+TEST_F(PrintViewTest, AViewLargerThanThePageIsShrunkOntoItWhole) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+        GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+    frame->resize(1800, 1100);
+    QApplication::processEvents();
+    cad->Item("mnuViewDisplayView", 0)->setChecked(true);
+    cad->RedrawViews();
+    const QImage plan = cad->PlotPicture->surface().Image().copy();
+    SaveTestImage(plan, "print_view_wide_plan_screen");
+    ASSERT_GT(plan.width(), 1200) << "a plan wider than a page";
+    // The sheet's title block, in the plan's bottom right corner: what a cut would lose first.
+    const QRect planInk = InkBox(plan);
+    ASSERT_GT(planInk.right(), plan.width() * 3 / 4);
+    ASSERT_GT(planInk.bottom(), plan.height() * 3 / 4);
+    const struct {
+        const char* name;
+        QPageSize::PageSizeId size;
+        QPageLayout::Orientation orientation;
+        const char* picture;
+    } pages[] = {
+        {"A4 portrait", QPageSize::A4, QPageLayout::Portrait, "print_view_wide_a4"},
+        {"Letter landscape", QPageSize::Letter, QPageLayout::Landscape, "print_view_wide_letter"}};
+    for (const auto& paper : pages) {
+        SCOPED_TRACE(paper.name);
+        const QString pdf = QString::fromStdString((folder / "wide.pdf").string());
+        QFile::remove(pdf);
+        AnswerPrinterDialog(pdf, true, QPageSize(paper.size), paper.orientation);
+        {
+            ScriptedUi ui;
+            PrintView();
+            EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
+        }
+        const QImage page = PageAt96Dpi(pdf, "wide");
+        ASSERT_FALSE(page.isNull());
+        SaveTestImage(page, paper.picture);
+        // The printable area is the page less its quarter-inch margins; the picture starts half
+        // an inch in from its corner (72 dots from the paper's) and may reach its far edges.
+        const double roomWidth = page.width() / 96.0 - 0.5 - 0.5;
+        const double roomHeight = page.height() / 96.0 - 0.5 - 0.5;
+        const double fit =
+            std::min({roomWidth / (plan.width() / 96.0), roomHeight / (plan.height() / 96.0)});
+        ASSERT_LT(fit, 0.9) << "the plan is larger than the page";
+        const QRect expected(72, 72, static_cast<int>(plan.width() * fit),
+                             static_cast<int>(plan.height() * fit));
+        const QRect printed = InkBox(page);
+        ASSERT_FALSE(printed.isEmpty()) << "nothing printed";
+        EXPECT_NEAR(printed.left(), 72 + planInk.left() * fit, 3);
+        EXPECT_NEAR(printed.top(), 72 + planInk.top() * fit, 3);
+        EXPECT_NEAR(printed.right(), 72 + planInk.right() * fit, 3) << "the view's right edge";
+        EXPECT_NEAR(printed.bottom(), 72 + planInk.bottom() * fit, 3) << "its bottom edge";
+        // What is printed is the plan, made smaller.
+        const QImage shrunk =
+            plan.scaled(expected.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage on = page.copy(expected);
+        int differ = 0;
+        for (int y = 0; y < shrunk.height(); ++y)
+            for (int x = 0; x < shrunk.width(); ++x) {
+                const QRgb a = shrunk.pixel(x, y), b = on.pixel(x, y);
+                differ += std::abs(qGray(a) - qGray(b)) > 64;
+            }
+        EXPECT_LT(differ, shrunk.width() * shrunk.height() / 20) << "the printout is not the plan";
+    }
 }
 
 TEST_F(PrintViewTest, CancelPrintsNothingAndAPrinterThatWillNotStartSaysSo) {
