@@ -241,4 +241,57 @@ TEST_F(LibraryGridTyping, ARenameToTheNameOfAnotherTypeOfTheListIsRefused) {
     EXPECT_EQ(Distros(1).Type, "Dimmer rack");
 }
 
+// The rows of one cable name are that cable's stock lengths (the cable tool picks a placed
+// cable's length among them), as the shipped library's four lengths of "Stage Pin 20A": a row
+// added on the Cable tab under a cable's name with a length of its own is stored, and one with
+// the name and the length of another row is refused, naming that row.
+TEST_F(LibraryGridTyping, ACableAddedUnderTheNameOfACableTakesALengthOfItsOwn) {
+    struct Case {
+        const char* length;
+        std::string refusal;  // "" when stored
+    };
+    const Case cases[] = {
+        {"50", ""},
+        {"25",
+         "Cable, row 1: \"Edison 15A\" of length 25 is the cable in row 3; each cable of a "
+         "list needs a name or a length of its own."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.length);
+        CableLibTypes.ReDim(0, 2);
+        CableLibTypes(1) = CableType{0, 8, 10, 6.0f, "Edison 15A", 15.0f, 120.0f};
+        CableLibTypes(2) = CableType{0, 4, 25, 9.0f, "Edison 15A", 15.0f, 120.0f};
+        const std::vector<CableType> before = CableLibTypes.Items();
+        frmDistroLib window;
+        window.show();
+        QApplication::processEvents();
+        window.SelectTab(2);
+        QApplication::processEvents();
+        QTableWidget* grid = window.DistroGrid[1];
+        grid->setCurrentCell(-1, -1);
+        QTest::mouseClick(window.cmdNew, Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_EQ(grid->rowCount(), 3);
+        ASSERT_EQ(TypeIntoCell(grid, 3, QStringLiteral("Edison 15A"), QString(), 0), "Edison 15A");
+        ASSERT_EQ(TypeIntoCell(grid, 4, QString::fromLatin1(c.length), QString(), 0), c.length);
+        ScriptedUi ui;
+        if (!c.refusal.empty()) ui.AnswerMessageBox(vbOK);
+        QTest::mouseClick(window.cmdOK, Qt::LeftButton);
+        QApplication::processEvents();
+        if (c.refusal.empty()) {
+            EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
+            std::vector<CableType> stored = before;
+            stored.insert(stored.begin() + 1, CableType{0, 0, 50, 0.0f, "Edison 15A", 0.0f, 0.0f});
+            EXPECT_RECORDS_EQ(CableLibTypes.Items(), stored, kCableTypeKeys);
+            EXPECT_FALSE(window.isVisible());
+        } else {
+            ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
+            EXPECT_NE(ui.Prompts()[0].text.find(c.refusal), std::string::npos)
+                << ui.Prompts()[0].text;
+            EXPECT_RECORDS_EQ(CableLibTypes.Items(), before, kCableTypeKeys);
+            EXPECT_TRUE(window.isVisible());
+        }
+    }
+}
+
 }  // namespace
