@@ -20,6 +20,7 @@
 #include "model/userfolders.h"
 #include "platform/shell/shellopen.h"
 #include "ui/libraries/frmEquipmentLib.h"
+#include "ui/libraries/frmExpendLib.h"
 
 namespace cadwindowtest {
 namespace {
@@ -140,6 +141,35 @@ TEST_F(CadWindowTest, TheGuideSaysWhichEquipmentTabsShowAPicture) {
         }
     }
     EXPECT_EQ(withPicture, 1) << "the Distribution tab alone";
+}
+
+// The library editors' page says which tabs of the expendables editor list the makers'
+// database files beside the design's own list: each tab that holds a database grid is named in a
+// sentence about the database, and each that holds none is said to have no database.
+TEST_F(CadWindowTest, TheGuideSaysWhichExpendablesTabsListADatabase) {
+    ShowCad();
+    const QStringList sentences = Sentences(
+        ReadPage(std::filesystem::path(DARVELLO_SHIPPED_DOCS) / "HTML" / "library_editors.html"));
+    ASSERT_FALSE(sentences.isEmpty());
+    const auto said = [&](const QString& tab, bool database) {
+        for (const QString& sentence : sentences)
+            if (sentence.contains(tab) && sentence.contains(QStringLiteral("database")) &&
+                sentence.contains(QStringLiteral("no database")) != database)
+                return true;
+        return false;
+    };
+    frmExpendLib window;
+    int withDatabase = 0;
+    for (int t = 0; t < window.TabStrip1->count(); ++t) {
+        const QString tab = window.TabStrip1->tabText(t).remove(QLatin1Char('&'));
+        SCOPED_TRACE(tab.toStdString());
+        bool database = false;
+        for (size_t g = 4; g < window.DataGrid.size(); ++g)
+            database = database || window.TabStrip1->widget(t)->isAncestorOf(window.DataGrid[g]);
+        withDatabase += database;
+        EXPECT_TRUE(said(tab, database)) << (database ? "named with its database" : "no database");
+    }
+    EXPECT_EQ(withDatabase, 3) << "the filters, gobos and lamps";
 }
 
 }  // namespace
