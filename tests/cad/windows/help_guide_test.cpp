@@ -40,6 +40,22 @@ QStringList Sentences(const QString& html) {
     return text.split(QRegularExpression(QStringLiteral("(?<=[.:;])\\s+")), Qt::SkipEmptyParts);
 }
 
+// The sentences of the guide's library editors page.
+QStringList LibraryEditorsSentences() {
+    return Sentences(
+        ReadPage(std::filesystem::path(DARVELLO_SHIPPED_DOCS) / "HTML" / "library_editors.html"));
+}
+
+// True when a sentence names `what` and `thing` ("picture", "database"), and says "no <thing>"
+// exactly when `has` is false.
+bool SaysOf(const QStringList& sentences, const QString& what, const QString& thing, bool has) {
+    for (const QString& sentence : sentences)
+        if (sentence.contains(what) && sentence.contains(thing) &&
+            sentence.contains(QStringLiteral("no ") + thing) != has)
+            return true;
+    return false;
+}
+
 TEST_F(CadWindowTest, TheShippedGuideDescribesTheProgram) {
     frmCAD* cad = ShowCad();
     BrowserDirectory = DARVELLO_SHIPPED_DOCS;
@@ -98,16 +114,10 @@ TEST_F(CadWindowTest, TheShippedGuideDescribesTheProgram) {
 // none of its tabs has one) as showing none, and no sentence gives every row a picture.
 TEST_F(CadWindowTest, TheGuideSaysWhichEquipmentTabsShowAPicture) {
     ShowCad();
-    const QStringList sentences = Sentences(
-        ReadPage(std::filesystem::path(DARVELLO_SHIPPED_DOCS) / "HTML" / "library_editors.html"));
+    const QStringList sentences = LibraryEditorsSentences();
     ASSERT_FALSE(sentences.isEmpty());
     const auto said = [&](const QString& what, bool picture) {
-        for (const QString& sentence : sentences)
-            if (sentence.contains(what) &&
-                sentence.contains(QStringLiteral("no picture")) != picture &&
-                sentence.contains(QStringLiteral("picture")))
-                return true;
-        return false;
+        return SaysOf(sentences, what, QStringLiteral("picture"), picture);
     };
     for (const QString& sentence : sentences) {
         EXPECT_FALSE(sentence.contains(QStringLiteral("ach row shows a picture")) ||
@@ -148,16 +158,8 @@ TEST_F(CadWindowTest, TheGuideSaysWhichEquipmentTabsShowAPicture) {
 // sentence about the database, and each that holds none is said to have no database.
 TEST_F(CadWindowTest, TheGuideSaysWhichExpendablesTabsListADatabase) {
     ShowCad();
-    const QStringList sentences = Sentences(
-        ReadPage(std::filesystem::path(DARVELLO_SHIPPED_DOCS) / "HTML" / "library_editors.html"));
+    const QStringList sentences = LibraryEditorsSentences();
     ASSERT_FALSE(sentences.isEmpty());
-    const auto said = [&](const QString& tab, bool database) {
-        for (const QString& sentence : sentences)
-            if (sentence.contains(tab) && sentence.contains(QStringLiteral("database")) &&
-                sentence.contains(QStringLiteral("no database")) != database)
-                return true;
-        return false;
-    };
     frmExpendLib window;
     int withDatabase = 0;
     for (int t = 0; t < window.TabStrip1->count(); ++t) {
@@ -167,7 +169,8 @@ TEST_F(CadWindowTest, TheGuideSaysWhichExpendablesTabsListADatabase) {
         for (size_t g = 4; g < window.DataGrid.size(); ++g)
             database = database || window.TabStrip1->widget(t)->isAncestorOf(window.DataGrid[g]);
         withDatabase += database;
-        EXPECT_TRUE(said(tab, database)) << (database ? "named with its database" : "no database");
+        EXPECT_TRUE(SaysOf(sentences, tab, QStringLiteral("database"), database))
+            << (database ? "named with its database" : "no database");
     }
     EXPECT_EQ(withDatabase, 3) << "the filters, gobos and lamps";
 }
