@@ -13,11 +13,13 @@
 #include <QTest>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "cad/windows/cad_window_fixture.h"
 #include "model/library_equipment.h"
 #include "model/library_expendables.h"
+#include "model/plot_instrument.h"
 #include "model/plot_tables.h"
 #include "shell/programstate.h"
 #include "testing/record_diff.h"
@@ -292,6 +294,71 @@ TEST_F(LibraryGridTyping, ACableAddedUnderTheNameOfACableTakesALengthOfItsOwn) {
             EXPECT_TRUE(window.isVisible());
         }
     }
+}
+
+// The units name their gel and gobo by its alias: an alias typed on the GELS and Filters or the
+// Gobos tab that another filter or gobo of the list has (letter case aside) is refused at OK,
+// naming both, and the window stays open with the lists and the units' slots as they were.
+TEST_F(LibraryGridTyping, AnAliasOfAnotherGelOrGoboIsRefused) {
+    Gels.ReDim(0, 2);
+    Gels(1).Alias = "L02";
+    Gels(1).Manuf = "LEE";
+    Gels(1).ColorName = "Rose Pink";
+    Gels(2).Alias = "L03";
+    Gels(2).Manuf = "LEE";
+    Gels(2).ColorName = "Lavender Tint";
+    Gobos.ReDim(0, 2);
+    for (const auto& [k, number, name, alias] :
+         {std::tuple{1, "1", "Leaves", "G1"}, std::tuple{2, "2", "Branches", "G2"}}) {
+        Gobos(k).Number = number;
+        Gobos(k).Name = name;
+        Gobos(k).Alias = alias;
+        Gobos(k).Manuf = "Generic";
+    }
+    Instruments.ReDim(0, 1);
+    Instruments(1).GelNumber(1) = "L03";
+    Instruments(1).Gobo(1) = "G2";
+    const std::vector<GelColor> gels = Gels.Items();
+    const std::vector<GoboPattern> gobos = Gobos.Items();
+    struct Case {
+        int tab;
+        QString from, to;
+        std::string refusal;
+    };
+    const Case cases[] = {
+        {0, QStringLiteral("L03"), QStringLiteral("l02"),
+         "The gel Lavender Tint cannot take the alias \"L02\": it is the alias of the gel Rose "
+         "Pink, and the units name their gel by its alias."},
+        {1, QStringLiteral("G2"), QStringLiteral("g1"),
+         "The gobo Branches cannot take the alias \"G1\": it is the alias of the gobo Leaves, "
+         "and the units name their gobo by its alias."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tab);
+        frmExpendLib w;
+        w.show();
+        QApplication::processEvents();
+        w.SelectTab(c.tab);
+        QApplication::processEvents();
+        QTableWidget* grid = w.DataGrid[static_cast<size_t>(c.tab)];
+        int row = -1;
+        for (int r = 0; r < grid->rowCount(); ++r)
+            if (grid->item(r, 1) && grid->item(r, 1)->text() == c.from) row = r;
+        ASSERT_GE(row, 0);
+        ASSERT_EQ(QString::fromStdString(TypeIntoCell(grid, 1, c.to, QString(), row)),
+                  c.to.toUpper());
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        QTest::mouseClick(w.cmdOK, Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
+        EXPECT_NE(ui.Prompts()[0].text.find(c.refusal), std::string::npos) << ui.Prompts()[0].text;
+        EXPECT_TRUE(w.isVisible());
+    }
+    EXPECT_RECORDS_EQ(Gels.Items(), gels, kGelColorKeys);
+    EXPECT_RECORDS_EQ(Gobos.Items(), gobos, kGoboPatternKeys);
+    EXPECT_EQ(Instruments(1).GelNumber(1), "L03");
+    EXPECT_EQ(Instruments(1).Gobo(1), "G2");
 }
 
 }  // namespace
