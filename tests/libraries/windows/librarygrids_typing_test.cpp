@@ -301,18 +301,17 @@ TEST_F(LibraryGridTyping, ACableAddedUnderTheNameOfACableTakesALengthOfItsOwn) {
 // naming both, and the window stays open with the lists and the units' slots as they were.
 TEST_F(LibraryGridTyping, AnAliasOfAnotherGelOrGoboIsRefused) {
     Gels.ReDim(0, 2);
-    Gels(1).Alias = "L02";
-    Gels(1).Manuf = "LEE";
-    Gels(1).ColorName = "Rose Pink";
-    Gels(2).Alias = "L03";
-    Gels(2).Manuf = "LEE";
-    Gels(2).ColorName = "Lavender Tint";
     Gobos.ReDim(0, 2);
-    for (const auto& [k, number, name, alias] :
-         {std::tuple{1, "1", "Leaves", "G1"}, std::tuple{2, "2", "Branches", "G2"}}) {
+    // Per entry: the gel's alias and name, the gobo's number, name and alias.
+    for (const auto& [k, gelAlias, gelName, number, goboName, goboAlias] :
+         {std::tuple{1, "L02", "Rose Pink", "1", "Leaves", "G1"},
+          std::tuple{2, "L03", "Lavender Tint", "2", "Branches", "G2"}}) {
+        Gels(k).Alias = gelAlias;
+        Gels(k).ColorName = gelName;
+        Gels(k).Manuf = "LEE";
         Gobos(k).Number = number;
-        Gobos(k).Name = name;
-        Gobos(k).Alias = alias;
+        Gobos(k).Name = goboName;
+        Gobos(k).Alias = goboAlias;
         Gobos(k).Manuf = "Generic";
     }
     Instruments.ReDim(0, 1);
