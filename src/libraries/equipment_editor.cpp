@@ -110,6 +110,11 @@ std::string StoredName(const EquipGrid& grid, int32_t row) {
                      "Generic" + vb::CStr(row));
 }
 
+// The length OK stores for row 1..n of the cable grid.
+int16_t StoredLength(const EquipGrid& grid, int32_t row) {
+    return std::max<int16_t>(0, Whole16(grid.rows[static_cast<size_t>(row - 1)].cells[4]));
+}
+
 // The kind a placed grip item of the table carries in its Type.
 int16_t GripKindOf(int16_t table) {
     switch (table) {
@@ -360,7 +365,7 @@ void CommitEquipmentGrid(const EquipGrid& grid) {
             t.Qty = Whole16(cell(r, 1));
             t.Price = std::max(0.0f, PriceValue(cell(r, 2)));
             t.Name = OrDefault(cell(r, 3), generic + vb::CStr(r));
-            t.Length = std::max<int16_t>(0, Whole16(cell(r, 4)));
+            t.Length = StoredLength(grid, r);
             t.Load = grid.rows[static_cast<size_t>(r - 1)].load;
             t.Volts = grid.rows[static_cast<size_t>(r - 1)].volts;
         }
@@ -434,16 +439,23 @@ std::string RefusedEquipmentCells(const std::vector<EquipGrid>& grids,
             }
         }
         // A type renamed (or added) under the name of another type of the list: the placed
-        // items find their type by its name, so those of both would take one type.
+        // items find their type by its name, so those of both would take one type. The rows
+        // of a cable name are that cable's stock lengths, so a cable is its name and length.
+        const bool cable = grid.table == kEquipCable;
         const auto rows = static_cast<int32_t>(grid.rows.size());
         for (int32_t r = 1; r <= rows; ++r) {
             const std::string name = StoredName(grid, r);
             if (name == grid.rows[static_cast<size_t>(r - 1)].loadedName) continue;
             for (int32_t other = 1; other <= rows; ++other) {
                 if (other == r || StoredName(grid, other) != name) continue;
-                lines += NewLineText + tab + ", row " + vb::CStr(r) + ": \"" + name +
-                         "\" is the name of the type in row " + vb::CStr(other) +
-                         "; each type of a list needs a name of its own.";
+                if (cable && StoredLength(grid, other) != StoredLength(grid, r)) continue;
+                lines += NewLineText + tab + ", row " + vb::CStr(r) + ": \"" + name + "\" " +
+                         (cable ? "of length " + vb::CStr(StoredLength(grid, r)) +
+                                      " is the cable in row " + vb::CStr(other) +
+                                      "; each cable of a list needs a name or a length of its "
+                                      "own."
+                                : "is the name of the type in row " + vb::CStr(other) +
+                                      "; each type of a list needs a name of its own.");
                 break;
             }
         }

@@ -82,9 +82,10 @@ std::string DeleteAllUsedQuestion(const EquipGrid& grid);
 void CommitEquipmentGrid(const EquipGrid& grid);
 // The cells of the changed grids that their fields cannot hold (a Qty or Length whose whole
 // number lies outside -32768 to 32767, a Price beyond the single-precision range), and the
-// types renamed or added under the name another type of the same grid has, as one message
-// naming each tab's field, row and value (and the row of the other type); "" when every cell
-// fits. OK shows it and keeps the window open.
+// types renamed or added under the name another type of the same grid has (a cable under the
+// name and length of another cable: the rows of one cable name are its stock lengths), as one
+// message naming each tab's field, row and value (and the row of the other type); "" when every
+// cell fits. OK shows it and keeps the window open.
 std::string RefusedEquipmentCells(const std::vector<EquipGrid>& grids,
                                   const std::vector<std::string>& tabNames);
 

@@ -888,6 +888,39 @@ std::string CheckRequiredFields(const ExpendablesEdit& edit) {
     return {};
 }
 
+std::string SharedAliasMessage(const ExpendablesEdit& edit) {
+    // A record whose alias changed (or a new one) under the alias of another record: the units
+    // name their gel or gobo by its alias, so those of the renamed one would take the other.
+    const auto shared = [](const auto& table, const std::vector<std::string>& opening,
+                           const std::string& kind, auto name) -> std::string {
+        for (int32_t i = 1; i <= LastOrNone(table); ++i) {
+            const std::string alias = vb::Trim(table(i).Alias);
+            const auto at = static_cast<size_t>(i);
+            if (table(i).Flag != 0 || alias.empty() ||
+                (at < opening.size() && opening[at] == table(i).Alias))
+                continue;
+            for (int32_t j = 1; j <= LastOrNone(table); ++j)
+                if (j != i && table(j).Flag == 0 && SameNoCase(vb::Trim(table(j).Alias), alias))
+                    return "The " + kind + " " + vb::Trim(name(table(i))) +
+                           " cannot take the alias \"" + alias + "\": it is the alias of the " +
+                           kind + " " + vb::Trim(name(table(j))) + ", and the units name their " +
+                           kind +
+                           " by its alias. Give it an alias of its own, or choose Cancel to "
+                           "leave the inventory as it was.";
+        }
+        return {};
+    };
+    if (edit.InventoryChanged[0] != 0)
+        if (std::string message = shared(edit.tmpGels, edit.openingGelAliases, "gel",
+                                         [](const GelColor& g) { return g.ColorName; });
+            !message.empty())
+            return message;
+    if (edit.InventoryChanged[1] != 0)
+        return shared(edit.tmpGobos, edit.openingGoboAliases, "gobo",
+                      [](const GoboPattern& g) { return g.Name; });
+    return {};
+}
+
 bool CommitExpendables(const ExpendablesEdit& edit) {
     bool wrote = false;
     const auto follow = [](const auto& table, const std::vector<std::string>& opening, bool gel) {

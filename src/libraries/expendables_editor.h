@@ -154,6 +154,10 @@ void SetGoboPicture(ExpendablesEdit& edit, int32_t key, const std::string& pictu
 // The required fields of the live records of the working copies: the first
 // record that lacks its alias, name or number, as a message; "" when all hold.
 std::string CheckRequiredFields(const ExpendablesEdit& edit);
+// A live gel or gobo whose alias was changed or given (a new record) to the alias of another
+// live record of its table (blanks and letter case aside, as the units' slots match them), as
+// a message naming both; "" when every such alias is its own.
+std::string SharedAliasMessage(const ExpendablesEdit& edit);
 
 // Writes every changed tab back into Gels, Gobos, Lamps and MiscLibTypes
 // (live records in order), carries renamed gel and gobo aliases into the units'

@@ -403,6 +403,10 @@ bool frmExpendLib::CommitAndClose() {
         MsgBox(missing, vbOKOnly | vbExclamation);
         return false;
     }
+    if (const std::string shared = SharedAliasMessage(edit_); !shared.empty()) {
+        MsgBox(shared, vbOKOnly | vbExclamation);
+        return false;
+    }
     CommitExpendables(edit_);
     accept();
     return true;

@@ -20,6 +20,7 @@
 #include "model/userfolders.h"
 #include "platform/shell/shellopen.h"
 #include "ui/libraries/frmEquipmentLib.h"
+#include "ui/libraries/frmExpendLib.h"
 
 namespace cadwindowtest {
 namespace {
@@ -37,6 +38,22 @@ QStringList Sentences(const QString& html) {
     text.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
     text = text.simplified();
     return text.split(QRegularExpression(QStringLiteral("(?<=[.:;])\\s+")), Qt::SkipEmptyParts);
+}
+
+// The sentences of the guide's library editors page.
+QStringList LibraryEditorsSentences() {
+    return Sentences(
+        ReadPage(std::filesystem::path(DARVELLO_SHIPPED_DOCS) / "HTML" / "library_editors.html"));
+}
+
+// True when a sentence names `what` and `thing` ("picture", "database"), and says "no <thing>"
+// exactly when `has` is false.
+bool SaysOf(const QStringList& sentences, const QString& what, const QString& thing, bool has) {
+    for (const QString& sentence : sentences)
+        if (sentence.contains(what) && sentence.contains(thing) &&
+            sentence.contains(QStringLiteral("no ") + thing) != has)
+            return true;
+    return false;
 }
 
 TEST_F(CadWindowTest, TheShippedGuideDescribesTheProgram) {
@@ -97,16 +114,10 @@ TEST_F(CadWindowTest, TheShippedGuideDescribesTheProgram) {
 // none of its tabs has one) as showing none, and no sentence gives every row a picture.
 TEST_F(CadWindowTest, TheGuideSaysWhichEquipmentTabsShowAPicture) {
     ShowCad();
-    const QStringList sentences = Sentences(
-        ReadPage(std::filesystem::path(DARVELLO_SHIPPED_DOCS) / "HTML" / "library_editors.html"));
+    const QStringList sentences = LibraryEditorsSentences();
     ASSERT_FALSE(sentences.isEmpty());
     const auto said = [&](const QString& what, bool picture) {
-        for (const QString& sentence : sentences)
-            if (sentence.contains(what) &&
-                sentence.contains(QStringLiteral("no picture")) != picture &&
-                sentence.contains(QStringLiteral("picture")))
-                return true;
-        return false;
+        return SaysOf(sentences, what, QStringLiteral("picture"), picture);
     };
     for (const QString& sentence : sentences) {
         EXPECT_FALSE(sentence.contains(QStringLiteral("ach row shows a picture")) ||
@@ -140,6 +151,28 @@ TEST_F(CadWindowTest, TheGuideSaysWhichEquipmentTabsShowAPicture) {
         }
     }
     EXPECT_EQ(withPicture, 1) << "the Distribution tab alone";
+}
+
+// The library editors' page says which tabs of the expendables editor list the makers'
+// database files beside the design's own list: each tab that holds a database grid is named in a
+// sentence about the database, and each that holds none is said to have no database.
+TEST_F(CadWindowTest, TheGuideSaysWhichExpendablesTabsListADatabase) {
+    ShowCad();
+    const QStringList sentences = LibraryEditorsSentences();
+    ASSERT_FALSE(sentences.isEmpty());
+    frmExpendLib window;
+    int withDatabase = 0;
+    for (int t = 0; t < window.TabStrip1->count(); ++t) {
+        const QString tab = window.TabStrip1->tabText(t).remove(QLatin1Char('&'));
+        SCOPED_TRACE(tab.toStdString());
+        bool database = false;
+        for (size_t g = 4; g < window.DataGrid.size(); ++g)
+            database = database || window.TabStrip1->widget(t)->isAncestorOf(window.DataGrid[g]);
+        withDatabase += database;
+        EXPECT_TRUE(SaysOf(sentences, tab, QStringLiteral("database"), database))
+            << (database ? "named with its database" : "no database");
+    }
+    EXPECT_EQ(withDatabase, 3) << "the filters, gobos and lamps";
 }
 
 }  // namespace

@@ -13,11 +13,13 @@
 #include <QTest>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "cad/windows/cad_window_fixture.h"
 #include "model/library_equipment.h"
 #include "model/library_expendables.h"
+#include "model/plot_instrument.h"
 #include "model/plot_tables.h"
 #include "shell/programstate.h"
 #include "testing/record_diff.h"
@@ -239,6 +241,123 @@ TEST_F(LibraryGridTyping, ARenameToTheNameOfAnotherTypeOfTheListIsRefused) {
     EXPECT_EQ(DistroTypes(2).Type, "Floor box");
     EXPECT_EQ(Distros(2).Type, "Floor box");
     EXPECT_EQ(Distros(1).Type, "Dimmer rack");
+}
+
+// The rows of one cable name are that cable's stock lengths (the cable tool picks a placed
+// cable's length among them), as the shipped library's four lengths of "Stage Pin 20A": a row
+// added on the Cable tab under a cable's name with a length of its own is stored, and one with
+// the name and the length of another row is refused, naming that row.
+TEST_F(LibraryGridTyping, ACableAddedUnderTheNameOfACableTakesALengthOfItsOwn) {
+    struct Case {
+        const char* length;
+        std::string refusal;  // "" when stored
+    };
+    const Case cases[] = {
+        {"50", ""},
+        {"25",
+         "Cable, row 1: \"Edison 15A\" of length 25 is the cable in row 3; each cable of a "
+         "list needs a name or a length of its own."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.length);
+        CableLibTypes.ReDim(0, 2);
+        CableLibTypes(1) = CableType{0, 8, 10, 6.0f, "Edison 15A", 15.0f, 120.0f};
+        CableLibTypes(2) = CableType{0, 4, 25, 9.0f, "Edison 15A", 15.0f, 120.0f};
+        const std::vector<CableType> before = CableLibTypes.Items();
+        frmDistroLib window;
+        window.show();
+        QApplication::processEvents();
+        window.SelectTab(2);
+        QApplication::processEvents();
+        QTableWidget* grid = window.DistroGrid[1];
+        grid->setCurrentCell(-1, -1);
+        QTest::mouseClick(window.cmdNew, Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_EQ(grid->rowCount(), 3);
+        ASSERT_EQ(TypeIntoCell(grid, 3, QStringLiteral("Edison 15A"), QString(), 0), "Edison 15A");
+        ASSERT_EQ(TypeIntoCell(grid, 4, QString::fromLatin1(c.length), QString(), 0), c.length);
+        ScriptedUi ui;
+        if (!c.refusal.empty()) ui.AnswerMessageBox(vbOK);
+        QTest::mouseClick(window.cmdOK, Qt::LeftButton);
+        QApplication::processEvents();
+        if (c.refusal.empty()) {
+            EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
+            std::vector<CableType> stored = before;
+            stored.insert(stored.begin() + 1, CableType{0, 0, 50, 0.0f, "Edison 15A", 0.0f, 0.0f});
+            EXPECT_RECORDS_EQ(CableLibTypes.Items(), stored, kCableTypeKeys);
+            EXPECT_FALSE(window.isVisible());
+        } else {
+            ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
+            EXPECT_NE(ui.Prompts()[0].text.find(c.refusal), std::string::npos)
+                << ui.Prompts()[0].text;
+            EXPECT_RECORDS_EQ(CableLibTypes.Items(), before, kCableTypeKeys);
+            EXPECT_TRUE(window.isVisible());
+        }
+    }
+}
+
+// The units name their gel and gobo by its alias: an alias typed on the GELS and Filters or the
+// Gobos tab that another filter or gobo of the list has (letter case aside) is refused at OK,
+// naming both, and the window stays open with the lists and the units' slots as they were.
+TEST_F(LibraryGridTyping, AnAliasOfAnotherGelOrGoboIsRefused) {
+    Gels.ReDim(0, 2);
+    Gobos.ReDim(0, 2);
+    // Per entry: the gel's alias and name, the gobo's number, name and alias.
+    for (const auto& [k, gelAlias, gelName, number, goboName, goboAlias] :
+         {std::tuple{1, "L02", "Rose Pink", "1", "Leaves", "G1"},
+          std::tuple{2, "L03", "Lavender Tint", "2", "Branches", "G2"}}) {
+        Gels(k).Alias = gelAlias;
+        Gels(k).ColorName = gelName;
+        Gels(k).Manuf = "LEE";
+        Gobos(k).Number = number;
+        Gobos(k).Name = goboName;
+        Gobos(k).Alias = goboAlias;
+        Gobos(k).Manuf = "Generic";
+    }
+    Instruments.ReDim(0, 1);
+    Instruments(1).GelNumber(1) = "L03";
+    Instruments(1).Gobo(1) = "G2";
+    const std::vector<GelColor> gels = Gels.Items();
+    const std::vector<GoboPattern> gobos = Gobos.Items();
+    struct Case {
+        int tab;
+        QString from, to;
+        std::string refusal;
+    };
+    const Case cases[] = {
+        {0, QStringLiteral("L03"), QStringLiteral("l02"),
+         "The gel Lavender Tint cannot take the alias \"L02\": it is the alias of the gel Rose "
+         "Pink, and the units name their gel by its alias."},
+        {1, QStringLiteral("G2"), QStringLiteral("g1"),
+         "The gobo Branches cannot take the alias \"G1\": it is the alias of the gobo Leaves, "
+         "and the units name their gobo by its alias."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tab);
+        frmExpendLib w;
+        w.show();
+        QApplication::processEvents();
+        w.SelectTab(c.tab);
+        QApplication::processEvents();
+        QTableWidget* grid = w.DataGrid[static_cast<size_t>(c.tab)];
+        int row = -1;
+        for (int r = 0; r < grid->rowCount(); ++r)
+            if (grid->item(r, 1) && grid->item(r, 1)->text() == c.from) row = r;
+        ASSERT_GE(row, 0);
+        ASSERT_EQ(QString::fromStdString(TypeIntoCell(grid, 1, c.to, QString(), row)),
+                  c.to.toUpper());
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        QTest::mouseClick(w.cmdOK, Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
+        EXPECT_NE(ui.Prompts()[0].text.find(c.refusal), std::string::npos) << ui.Prompts()[0].text;
+        EXPECT_TRUE(w.isVisible());
+    }
+    EXPECT_RECORDS_EQ(Gels.Items(), gels, kGelColorKeys);
+    EXPECT_RECORDS_EQ(Gobos.Items(), gobos, kGoboPatternKeys);
+    EXPECT_EQ(Instruments(1).GelNumber(1), "L03");
+    EXPECT_EQ(Instruments(1).Gobo(1), "G2");
 }
 
 }  // namespace
