@@ -18,7 +18,9 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QUrl>
+#include <QWindowStateChangeEvent>
 #include <algorithm>
 #include <filesystem>
 
@@ -994,6 +996,55 @@ void frmMain::resizeEvent(QResizeEvent* event) {
     const HoldEventPasses inResize;
     QMainWindow::resizeEvent(event);
     MDIForm_Resize();
+    FitRestoredPlace();
+}
+
+// A window manager puts its title bar and borders around the place the frame had before it was
+// maximised, which on a fresh start is the whole work area: the frame restored from maximised
+// is brought inside the work area where its frame is larger. The window manager gives the place
+// and the decorations in steps of its own (a restore can change the decorations only, and no
+// size, and the decorations the toolkit knows can be the maximised frame's until the window
+// manager has answered), so the frame looks at each step, for two seconds at most, and once it
+// has fitted a place and seen it fit and keep still for six looks, it leaves its place to the
+// window manager and the user.
+void frmMain::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange &&
+        (static_cast<QWindowStateChangeEvent*>(event)->oldState() &
+         (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        fitUntil_ = QDeadlineTimer(2000);
+        fittedPlace_ = false;
+        quietLooks_ = 0;
+        if (!fitTimer_) {
+            fitTimer_ = new QTimer(this);
+            fitTimer_->setInterval(50);
+            connect(fitTimer_, &QTimer::timeout, this, &frmMain::FitRestoredPlace);
+        }
+        fitTimer_->start();
+        FitRestoredPlace();
+    }
+}
+
+void frmMain::FitRestoredPlace() {
+    if (!fitTimer_ || !fitTimer_->isActive()) return;
+    if (fitUntil_.hasExpired()) {
+        fitTimer_->stop();
+        return;
+    }
+    const QScreen* shown = screen();
+    if (!shown || !isVisible() ||
+        (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    const QRect frame = frameGeometry();
+    if (const auto place = FitFrameInside(geometry(), frame, shown->availableGeometry())) {
+        fittedPlace_ = true;
+        quietLooks_ = 0;
+        setGeometry(*place);
+    } else {
+        quietLooks_ = frame == lastFrame_ ? quietLooks_ + 1 : 0;
+        if (fittedPlace_ && quietLooks_ >= 6) fitTimer_->stop();
+    }
+    lastFrame_ = frame;
 }
 
 void frmMain::MDIForm_Resize() {

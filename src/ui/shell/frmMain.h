@@ -3,6 +3,7 @@
 // and the tool windows as sub-windows of its multiple-document area, with the
 // shared tool bar, the Quick Links side bar with the start page, and its own
 // menus while no child window with menus of its own is active.
+#include <QDeadlineTimer>
 #include <QMainWindow>
 #include <QToolBar>
 #include <functional>
@@ -15,6 +16,7 @@ class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class QTextBrowser;
+class QTimer;
 class QUrl;
 
 // The shared tool bar: one QAction per button, named by the button's key,
@@ -179,6 +181,7 @@ class frmMain : public QMainWindow {
   protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -189,6 +192,7 @@ class frmMain : public QMainWindow {
     void OnSubWindowActivated(QMdiSubWindow* sub);
     void FillWindowMenu();
     void MDIForm_Resize();
+    void FitRestoredPlace();
     void PopupSavedViews();
     void RunStartPageFollow(const QString& url);
 
@@ -199,6 +203,12 @@ class frmMain : public QMainWindow {
     int16_t toolBarCaptions_ = -1;
     bool ownStartPage_ = false;
     bool closing_ = false;
+    // While the frame's place after a restore is looked at, to be fitted inside the work area.
+    QDeadlineTimer fitUntil_;
+    QTimer* fitTimer_ = nullptr;
+    bool fittedPlace_ = false;
+    int quietLooks_ = 0;  // looks since the fitted frame last changed
+    QRect lastFrame_;
 };
 
 // The shared tool bar's operations as the child windows call them: they act

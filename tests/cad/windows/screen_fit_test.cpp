@@ -1,7 +1,8 @@
 // The program's frame on a screen of a real size, started as main() starts it: in both modes
-// (the designer's and the viewer's) it fits the screen's work area, maximises to it and keeps
-// its size through Window > Top Most; at 1920 pixels the drawing window's tool bar shows every
-// button it offers, with its caption, whether the 3D view is on or off.
+// (the designer's and the viewer's) it fits the screen's work area, is restored inside it with
+// its decorations, maximises to it and keeps its size through Window > Top Most; at 1920 pixels
+// the drawing window's tool bar shows every button it offers, with its caption, whether the 3D
+// view is on or off.
 //
 // The screen is the one the program's platform has: CTest runs this suite in the entries
 // ScreenFit_1280x800 and ScreenFit_1920x1080, which give the offscreen platform a screen of that
@@ -15,6 +16,7 @@
 #include <QEvent>
 #include <QFont>
 #include <QGuiApplication>
+#include <QMargins>
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QTest>
@@ -23,6 +25,7 @@
 #include <QToolButton>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +35,7 @@
 #include "shell/startup.h"
 #include "testing/scripted_ui.h"
 #include "testing/test_images.h"
+#include "ui/common/formhelpers.h"
 #include "ui/common/windowfont.h"
 #include "ui/shell/startupwindows.h"
 
@@ -140,7 +144,15 @@ TEST_F(ScreenFit, TheFrameFitsMaximisesAndKeepsItsSizeThroughTopMost) {
         };
         const QRect started = fits("at the start");
 
+        // Restored from the maximised fresh start: the frame with its title bar and borders
+        // still fits the work area, and fills it as far as they leave room.
         frame->showNormal();
+        const QRect restored = fits("restored");
+        EXPECT_FALSE(frame->isMaximized());
+        EXPECT_EQ(Describe(restored), Describe(area)) << "restored, the frame fills the work area";
+        std::cout << "[ restored ] " << Describe(frame->geometry()) << " inside, "
+                  << Describe(restored) << " with decorations\n";
+
         frame->showMaximized();
         const QRect maximised = fits("maximised");
         EXPECT_TRUE(frame->isMaximized());
@@ -180,6 +192,41 @@ TEST_F(ScreenFit, TheFrameFitsMaximisesAndKeepsItsSizeThroughTopMost) {
         delete frame;
         QApplication::processEvents();
         ResetProgramState();
+    }
+}
+
+// The place a frame is given when the window manager's title bar and borders make it larger
+// than the work area; a frame that fits keeps its place, though the user dragged it partly off.
+TEST(FrameFit, AFrameLargerThanTheWorkAreaIsBroughtInsideItWithItsDecorations) {
+    const QMargins decorations(1, 24, 1, 1);  // a title bar 24 pixels high, borders of one
+    const struct {
+        const char* what;
+        QRect area, inner;
+        std::optional<QRect> fitted;
+    } cases[] = {
+        {"the whole screen inside", {0, 0, 1280, 800}, {0, 0, 1280, 800}, QRect(1, 24, 1278, 775)},
+        {"a work area under a panel",
+         {0, 30, 1920, 1050},
+         {5, 40, 1920, 1050},
+         QRect(1, 54, 1918, 1025)},
+        {"too tall only, right of the area's start",
+         {0, 0, 1280, 800},
+         {300, 100, 700, 790},
+         QRect(300, 24, 700, 775)},
+        {"fits", {0, 0, 1280, 800}, {1, 24, 1278, 775}, std::nullopt},
+        {"dragged partly off, of a size that fits",
+         {0, 0, 1280, 800},
+         {900, -10, 800, 600},
+         std::nullopt},
+        {"no work area known", {}, {0, 0, 1280, 800}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const std::optional<QRect> got = FitFrameInside(c.inner, c.inner + decorations, c.area);
+        EXPECT_EQ(got.has_value(), c.fitted.has_value()) << c.what;
+        if (got && c.fitted) {
+            EXPECT_EQ(Describe(*got), Describe(*c.fitted)) << c.what;
+            EXPECT_TRUE(c.area.contains(*got + decorations)) << c.what;
+        }
     }
 }
 
