@@ -949,7 +949,9 @@ void frmMain::ShowToolbarCaptions(int16_t flag) {
 
 void frmMain::MDIForm_QueryUnload() {
     const int16_t state = isMinimized() ? 1 : isMaximized() ? 2 : 0;
-    const QRect place = frameGeometry();
+    // The inside place, as the next start gives it back (a window manager puts its title bar and
+    // borders around it again).
+    const QRect place = geometry();
     std::vector<LoadedWindowState> loaded;
     for (QMdiSubWindow* sub : mdiArea->subWindowList()) {
         if (!sub->widget() || sub->isHidden()) continue;

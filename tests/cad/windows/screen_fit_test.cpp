@@ -195,6 +195,26 @@ TEST_F(ScreenFit, TheFrameFitsMaximisesAndKeepsItsSizeThroughTopMost) {
     }
 }
 
+// The place of a frame shown normal is kept at the close and given back at the next start as it
+// was: with the platform's title bar and borders around it, the frame does not grow by them.
+TEST_F(ScreenFit, ANormalPlaceIsGivenBackAtTheNextStartAsItWas) {
+    frmMain* frame = Start("");
+    ASSERT_NE(frame, nullptr);
+    frame->showNormal();
+    Settle(frame);
+    const QRect area = screen_->availableGeometry();
+    frame->setGeometry(QRect(area.topLeft() + QPoint(40, 30), area.size() / 2));
+    Settle(frame);
+    const QRect inside = frame->geometry();
+    const QRect outside = frame->frameGeometry();
+    frame->MDIForm_QueryUnload();  // the close records the place
+    frame->MDIForm_Load();         // the next start gives it
+    Settle(frame);
+    EXPECT_FALSE(frame->isMaximized());
+    EXPECT_EQ(Describe(frame->geometry()), Describe(inside));
+    EXPECT_EQ(Describe(frame->frameGeometry()), Describe(outside));
+}
+
 // The place a frame is given when the window manager's title bar and borders make it larger
 // than the work area; a frame that fits keeps its place, though the user dragged it partly off.
 TEST(FrameFit, AFrameLargerThanTheWorkAreaIsBroughtInsideItWithItsDecorations) {
