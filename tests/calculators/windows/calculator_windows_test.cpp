@@ -589,7 +589,8 @@ TEST_F(CalculatorWindowsTest, SheetOptionsLeaveASettingsFileBeyondItsBoundsAsItI
                   "\" is larger than a settings file can be (1 MB or 65,536 lines), so it was "
                   "not read. The sheet shows its standard settings; the file is left as it is, "
                   "and Save as Default cannot write over it.");
-    EXPECT_EQ(options.TitleText->text().toStdString(), "Equipment Specification");
+    EXPECT_EQ(options.TitleText->text().toStdString(), SheetOptions{}.TitleText)
+        << "the sheet's standard title";
     ui.AnswerMessageBox(vbOK);
     options.cmdSaveDefault->click();
     ASSERT_EQ(ui.Prompts().size(), 2u);
