@@ -6,6 +6,7 @@
 #include "base/vbnumbers.h"
 #include "base/vbstrings.h"
 #include "model/currentstate.h"
+#include "model/library_fixtures.h"
 #include "model/plot_tables.h"
 #include "model/programvalues.h"
 #include "model/sort_shell.h"
@@ -274,8 +275,7 @@ bool FixtureLibraryEditor::Update() {
             return false;
         }
     }
-    if (!appended && (!FixtureTypes.InRange(CurrentIndex) || CurrentIndex < 1 ||
-                      FixtureTypes(CurrentIndex).Flag != 0)) {
+    if (!appended && !IsLiveFixtureType(CurrentIndex)) {
         // A removed type takes no edits: they would bring it back without a word. The next
         // Update offers them as a new entry.
         IdentityChanged = -1;

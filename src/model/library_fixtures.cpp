@@ -270,6 +270,10 @@ bool IsMovingFixture(const FixtureType& f) {
     return f.Moveable == 1 || f.Moveable == 2;
 }
 
+bool IsLiveFixtureType(int64_t t) {
+    return t >= 1 && FixtureTypes.InRange(t) && FixtureTypes(t).Flag == 0;
+}
+
 int16_t FirstLiveFixtureType() {
     if (!FixtureTypes.IsCreated()) return 0;
     const int32_t last = std::min<int32_t>(FixtureTypes.UBound(), 32767);

@@ -110,6 +110,8 @@ void ApplyMovingFixtureRules(FixtureType& f, bool moveableFound);
 // a fixture is drawn untilted in the elevations and is never turned toward its focus point.
 bool IsMovingFixture(const FixtureType& f);
 
+// Whether t names a fixture type from 1 that is not removed (Flag 0).
+bool IsLiveFixtureType(int64_t t);
 // The first fixture type from 1 that is not removed (Flag 0); 0 when there is none.
 int16_t FirstLiveFixtureType();
 

@@ -512,9 +512,7 @@ bool SaveDesignAs(const std::string& path, bool purgeUnused) {
     if (status == 0 && ViewerMode == 0) {
         DesignModified = 0;
         // A type the save removed is no longer the one placed next.
-        if (!FixtureTypes.InRange(CurrentFixtureType) || CurrentFixtureType < 1 ||
-            FixtureTypes(CurrentFixtureType).Flag != 0)
-            CurrentFixtureType = FirstLiveFixtureType();
+        if (!IsLiveFixtureType(CurrentFixtureType)) CurrentFixtureType = FirstLiveFixtureType();
         return true;
     }
     CurrentFileName = before;

@@ -439,7 +439,7 @@ void frmDataImport::TakeTypedFixtureType() {
     }
     const int32_t type = text.toInt();
     const int32_t count = FixtureTypes.IsCreated() ? FixtureTypes.UBound() : 0;
-    if (type < 1 || type > count || FixtureTypes(type).Flag != 0) {
+    if (!IsLiveFixtureType(type)) {
         MsgBox(
             "The inventory has no fixture type number " + text.toStdString() +
                 (count > 0 ? " (its fixture types are numbered 1 to " + std::to_string(count) + ")"
