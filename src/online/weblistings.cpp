@@ -158,7 +158,9 @@ std::string DownloadImportItem(std::string_view user, std::string_view password,
     if (reply.empty()) return {};
     if (vb::LCase(reply).find("not verified") != std::string::npos) return "invalid account";
     const std::string path = JoinPath(LibraryDirectory, "tmp_gvws_download.dat");
-    DownloadFile(vb::Trim(reply), path, DownloadKind::ExchangeFile);
+    // The reply is the file's address, and may end a line.
+    DownloadFile(std::string(WithoutEndLineBreaks(vb::Trim(reply))), path,
+                 DownloadKind::ExchangeFile);
     return path;
 }
 

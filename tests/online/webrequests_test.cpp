@@ -286,6 +286,8 @@ TEST_F(WebRequestsTest, AnImportedItemIsDownloadedWholeOrNotAtAll) {
         bool replaced;
     } cases[] = {
         {"an exchange file", "$/files/item.dat", ExchangeFileBytes(), "path", 0, true},
+        {"its address ending in a line break", "$/files/item.dat\r\n", ExchangeFileBytes(), "path",
+         0, true},
         {"the account refused", "Account NOT Verified", ExchangeFileBytes(), "invalid account", 0,
          false},
         {"no answer", "", ExchangeFileBytes(), "", 0, false},
