@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -186,6 +187,45 @@ std::string ValueWithATagLine(const VbArray<Contact>& contacts) {
     return {};
 }
 
+// The line an editor shows a piece of the text on: one more than the line ends before it, where a
+// CR LF, a lone CR and a lone LF each end a line, as the editors of every system show them (a
+// lone line feed inside a value, as the writer keeps a value's line break, counts too).
+class ContactsLineNumbers {
+  public:
+    explicit ContactsLineNumbers(std::string_view text) : text_(text) {}
+    size_t Of(std::string_view piece) {
+        const size_t at = static_cast<size_t>(piece.data() - text_.data());
+        if (at < counted_) counted_ = ends_ = 0;
+        for (; counted_ < at && counted_ < text_.size(); ++counted_) {
+            const char c = text_[counted_];
+            if (c == '\r' || (c == '\n' && (counted_ == 0 || text_[counted_ - 1] != '\r'))) ++ends_;
+        }
+        return ends_ + 1;
+    }
+
+  private:
+    std::string_view text_;
+    size_t counted_ = 0;  // the characters looked at
+    size_t ends_ = 0;     // the line ends among them
+};
+
+// A line of a contact that the reader passes over as no field of it (no key, no "="): quoted in a
+// message, the first 60 characters of it.
+std::string QuotedLine(const std::string& line) {
+    constexpr size_t kShown = 60;
+    if (line.size() <= kShown) return "\"" + line + "\"";
+    size_t cut = kShown;
+    while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;
+    return "\"" + line.substr(0, cut) + "...\"";
+}
+
+// The name a message gives a contact: its company, else its name, else its place in the book.
+std::string ContactShownName(const Contact& c, size_t number) {
+    if (!vb::Trim(c.Company).empty()) return c.Company;
+    if (!vb::Trim(c.Name).empty()) return c.Name;
+    return "number " + std::to_string(number);
+}
+
 // "22.7 MB"; "16 MB" for a whole number.
 std::string MegabytesText(size_t bytes) {
     char text[32];
@@ -248,19 +288,23 @@ ContactsFileResult ParseContactsFile(std::string_view bytes, VbArray<Contact>& c
         return {false, "its text is marked as UTF-8 but holds bytes that are not UTF-8."};
     const std::string text = utf8 ? std::string(bytes) : vb::Cp1252ToUtf8(bytes);
     const std::vector<std::string_view> lines = SplitLines(text);
+    ContactsLineNumbers lineNumbers(text);
     std::vector<Contact> read;
+    // The lines inside contacts that are no field, tag or comment, each with its contact.
+    std::vector<std::string> notRead;
     bool ended = false;
     size_t i = 0;
     while (i < lines.size()) {
-        const size_t opening = i;
+        const size_t opening = lineNumbers.Of(lines[i]);
         const std::string outside = CleanLine(vb::UCase(lines[i++]));
         if (outside == kEndOfData) ended = true;
         if (outside != "<CONTACT>") continue;
         ended = false;
         Contact contact;
         bool closed = false;
+        std::vector<std::string> notReadHere;
         while (i < lines.size()) {
-            const size_t number = i + 1;
+            const size_t number = lineNumbers.Of(lines[i]);
             const std::string line = CleanLine(lines[i++]);
             if (line == "</CONTACT>") {
                 closed = true;
@@ -268,7 +312,14 @@ ContactsFileResult ParseContactsFile(std::string_view bytes, VbArray<Contact>& c
             }
             if (line.rfind("//", 0) == 0) continue;
             const size_t equals = line.find('=');
-            if (equals == std::string::npos) continue;
+            if (equals == std::string::npos) {
+                // A value's second line whose line break the file lost (a book saved with other
+                // line ends) has no key: said, as it is not read.
+                if (!line.empty() && !IsContactTag(line))
+                    notReadHere.push_back("line " + std::to_string(number) + " (" +
+                                          QuotedLine(line) + ")");
+                continue;
+            }
             const std::string key = KeyOf(std::string_view(line).substr(0, equals));
             const std::string value = vb::Trim(std::string_view(line).substr(equals + 1));
             if (key == "TYPE" || key == "FAVORITE") {
@@ -284,9 +335,13 @@ ContactsFileResult ParseContactsFile(std::string_view bytes, VbArray<Contact>& c
             }
         }
         if (!closed) {
-            return {false, "the contact that starts on line " + std::to_string(opening + 1) +
+            return {false, "the contact that starts on line " + std::to_string(opening) +
                                " is cut off before its end."};
         }
+        for (const std::string& where : notReadHere)
+            notRead.push_back(where + " of the contact \"" +
+                              ContactShownName(contact, read.size() + 1) +
+                              "\" that starts on line " + std::to_string(opening));
         read.push_back(std::move(contact));
     }
     contacts.ReDim(static_cast<int32_t>(read.size()));
@@ -294,6 +349,20 @@ ContactsFileResult ParseContactsFile(std::string_view bytes, VbArray<Contact>& c
         contacts(static_cast<int64_t>(k) + 1) = std::move(read[k]);
     ContactsFileResult result;
     result.cutShort = !ended;
+    result.linesNotRead = !notRead.empty();
+    if (result.linesNotRead) {
+        // The first lines by name, so that the box fits the screen; the file kept aside holds
+        // them all.
+        constexpr size_t kNamed = 5;
+        const size_t named = std::min(notRead.size(), kNamed);
+        for (size_t k = 0; k < named; ++k)
+            result.message += (k == 0 ? "" : k + 1 == notRead.size() ? " and " : "; ") + notRead[k];
+        if (notRead.size() > named) {
+            const size_t more = notRead.size() - named;
+            result.message +=
+                "; and " + std::to_string(more) + (more == 1 ? " line more" : " lines more");
+        }
+    }
     return result;
 }
 
@@ -323,16 +392,27 @@ ContactsFileResult ReadContactsFile(const std::string& path) {
     if (!parsed.ok) return failed(parsed.message);
     const int32_t kept = read.UBound();
     Contacts = std::move(read);
-    if (!parsed.cutShort) return {};
-    ContactsFileResult cut{false, "The address book \"" + path +
-                                      "\" is cut short: its last line, \"// END OF DATA\", is "
-                                      "missing, so contacts written after the cut are lost. The " +
-                                      std::to_string(kept) +
-                                      (kept == 1 ? " contact" : " contacts") +
-                                      " before the cut were read. The file will be kept as \"" +
-                                      path + ".damaged\" when the book is saved."};
-    cut.cutShort = true;
-    return cut;
+    if (!parsed.cutShort && !parsed.linesNotRead) return {};
+    ContactsFileResult partly{false, {}, parsed.cutShort, parsed.linesNotRead};
+    if (parsed.linesNotRead)
+        partly.message = "The address book \"" + path +
+                         "\" holds lines inside contacts that are no field of a contact (a key, "
+                         "\"=\" and its value), which were not read: " +
+                         parsed.message +
+                         ". Such a line is mostly a value's second line, whose line break was "
+                         "lost when the book was saved with other line ends: type those values "
+                         "again in the address book.";
+    if (parsed.cutShort)
+        partly.message += std::string(partly.message.empty() ? "" : " ") + "The address book \"" +
+                          path +
+                          "\" is cut short: its last line, \"// END OF DATA\", is missing, so "
+                          "contacts written after the cut are lost. The " +
+                          std::to_string(kept) + (kept == 1 ? " contact" : " contacts") +
+                          " before the cut were read.";
+    else
+        partly.message += " The rest of the book was read.";
+    partly.message += " The file will be kept as \"" + path + ".damaged\" when the book is saved.";
+    return partly;
 }
 
 ContactsFileResult WriteContactsFile(const std::string& path) {
@@ -372,8 +452,9 @@ ContactsFileResult LoadContacts() {
         ContactsLoaded = true;
         Exchange().DamagedContactsFile.clear();
     } else {
-        // A book cut short is in hand as far as it goes; the file is kept aside before a save.
-        ContactsLoaded = result.cutShort;
+        // A book cut short, or with lines that could not be read, is in hand as far as it was
+        // read; the file is kept aside before a save.
+        ContactsLoaded = result.cutShort || result.linesNotRead;
         Exchange().DamagedContactsFile = path;
     }
     return result;

@@ -18,6 +18,10 @@ struct ContactsFileResult {
     bool ok = true;
     std::string message;    // why reading or writing failed
     bool cutShort = false;  // the file ends without its "// END OF DATA" line
+    // Lines inside contacts that are no field, tag or comment (a value's second line whose line
+    // break the file lost) were passed over; the message names each one, its line as an editor
+    // numbers it, and its contact.
+    bool linesNotRead = false;
 };
 
 // "<library folder>/Contacts.<data file extension>".
@@ -28,12 +32,16 @@ std::string ContactsFileText(const VbArray<Contact>& contacts, std::string_view 
 // Reads a file's text into contacts (numbered from 1). A contact element that the end of the
 // file cuts off, a number out of range, or a file marked as UTF-8 that is not, fails the whole
 // read: contacts is then untouched. A file whose last contact is followed by no
-// "// END OF DATA" line is read, with cutShort set.
+// "// END OF DATA" line is read, with cutShort set; one with lines that are no field inside a
+// contact is read without them, with linesNotRead set and the lines named in the message. Lines
+// are named by the number an editor shows: every line end counts, CR LF, a lone CR and a lone LF.
 ContactsFileResult ParseContactsFile(std::string_view bytes, VbArray<Contact>& contacts);
 
 // Replaces Contacts with the contacts of the file; on failure Contacts is left as it was, except
 // for a file cut short between two contacts: Contacts then holds the contacts before the cut,
-// and the result (not ok, cutShort) says so, naming the file and how many were read.
+// and the result (not ok, cutShort) says so, naming the file and how many were read; and for a
+// file with lines that could not be read: Contacts holds the book without them, and the result
+// (not ok, linesNotRead) names each line and its contact.
 ContactsFileResult ReadContactsFile(const std::string& path);
 // Writes every live contact of Contacts to the file in one atomic replacement.
 ContactsFileResult WriteContactsFile(const std::string& path);

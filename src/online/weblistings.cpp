@@ -46,6 +46,24 @@ std::string VerifyWebAccount(std::string_view user, std::string_view password) {
     return GetServiceReply(LoginRequestUrl(user, password));
 }
 
+namespace {
+
+// A part of a reply without the line breaks at its ends and the blanks beyond them.
+std::string_view WithoutEndLineBreaks(std::string_view part) {
+    constexpr std::string_view kBlankOrBreak = " \t\r\n";
+    const size_t last = part.find_last_not_of(kBlankOrBreak);
+    const size_t tail = last == std::string_view::npos ? 0 : last + 1;
+    if (const size_t cut = part.find_first_of("\r\n", tail); cut != std::string_view::npos)
+        part = part.substr(0, cut);
+    const size_t first = part.find_first_not_of(kBlankOrBreak);
+    const size_t head = first == std::string_view::npos ? part.size() : first;
+    if (const size_t cut = part.substr(0, head).find_last_of("\r\n"); cut != std::string_view::npos)
+        part.remove_prefix(cut + 1);
+    return part;
+}
+
+}  // namespace
+
 std::vector<std::string> SplitAndReplace(std::string_view text, std::string_view find,
                                          std::string_view replacement) {
     std::vector<std::string> parts;
@@ -53,8 +71,8 @@ std::vector<std::string> SplitAndReplace(std::string_view text, std::string_view
     size_t start = 0;
     while (true) {
         const size_t comma = text.find(',', start);
-        parts.emplace_back(
-            text.substr(start, comma == std::string_view::npos ? comma : comma - start));
+        parts.emplace_back(WithoutEndLineBreaks(
+            text.substr(start, comma == std::string_view::npos ? comma : comma - start)));
         if (comma == std::string_view::npos) break;
         start = comma + 1;
     }
@@ -140,7 +158,9 @@ std::string DownloadImportItem(std::string_view user, std::string_view password,
     if (reply.empty()) return {};
     if (vb::LCase(reply).find("not verified") != std::string::npos) return "invalid account";
     const std::string path = JoinPath(LibraryDirectory, "tmp_gvws_download.dat");
-    DownloadFile(vb::Trim(reply), path, DownloadKind::ExchangeFile);
+    // The reply is the file's address, and may end a line.
+    DownloadFile(std::string(WithoutEndLineBreaks(vb::Trim(reply))), path,
+                 DownloadKind::ExchangeFile);
     return path;
 }
 

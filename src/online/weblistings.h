@@ -48,7 +48,10 @@ std::string NotAListingText(std::string_view what, std::string_view retry);
 // even; 0 for a text without a number, and for a number of 16 digits or more, which is no id.
 int64_t ListingIdNumber(std::string_view id);
 // The text split at every "," (empty fields kept; an empty text gives none), each part with find
-// replaced by replacement when both are given.
+// replaced by replacement when both are given. A reply's text may end a line anywhere: the line
+// breaks (CR, LF) at a part's two ends go, with the blanks beyond them, so that "Acme,12\r\n"
+// gives "Acme" and "12"; the blanks next to the part's own text stay, for its reader to keep or
+// trim, and a line break inside a part stays too.
 std::vector<std::string> SplitAndReplace(std::string_view text, std::string_view find,
                                          std::string_view replacement);
 

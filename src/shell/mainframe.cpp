@@ -12,6 +12,7 @@
 #include "platform/ui/userinterface.h"
 #include "shell/settings.h"
 #include "shell/windowslots.h"
+#include "storage/designcommands.h"
 #include "storage/plotfile.h"
 
 namespace area_state {
@@ -55,8 +56,8 @@ bool MainFrameUnload() {
         if (answer == vbYes) {
             if (CurrentFileName.empty())
                 CurrentFileName = (std::filesystem::path(FileDirectory) / "unnamed.ovd").string();
-            int16_t status;
-            {
+            int16_t status = -1;
+            if (MayWriteDesignTo(CurrentFileName)) {
                 BusyPointer busy;
                 status = OpenPlotFile(CurrentFileName, 1, 2);
             }
@@ -69,6 +70,7 @@ bool MainFrameUnload() {
                 return false;
             }
             DesignModified = 0;
+            DesignOpenedFrom.clear();
         }
     }
     SaveWindowSlots();

@@ -276,6 +276,14 @@ void FinishOpenedDesign() {
     RelinkInventorySymbols();
 }
 
+// The name of a design just read from path, and the file it was read from when that name is
+// another file's.
+void NameOpenedDesign(const std::string& path, DesignNaming naming) {
+    CurrentFileName =
+        naming == DesignNaming::Unnamed ? UnnamedDesignPath() : DesignNameAfterOpen(path);
+    DesignOpenedFrom = naming == DesignNaming::FromFile && CurrentFileName != path ? path : "";
+}
+
 // A lighting plot of version 5 or older: read whole or not at all, the design in hand kept in
 // its copy meanwhile. It is named as a design file, so that no save writes over the old file.
 bool LoadLegacyDesign(const std::string& path, DesignNaming naming, bool addToRecent) {
@@ -297,8 +305,7 @@ bool LoadLegacyDesign(const std::string& path, DesignNaming naming, bool addToRe
     FinishOpenedDesign();
     if (addToRecent && DrawingWindowFileHooks().addRecentFileOpen)
         DrawingWindowFileHooks().addRecentFileOpen(path);
-    CurrentFileName =
-        naming == DesignNaming::Unnamed ? UnnamedDesignPath() : DesignNameAfterOpen(path);
+    NameOpenedDesign(path, naming);
     return true;
 }
 
@@ -325,6 +332,7 @@ bool SaveLegacyDesignAs(const std::string& path) {
     }
     if (status != 0) return false;
     CurrentFileName = path;
+    DesignOpenedFrom.clear();
     DesignModified = 0;
     return true;
 }
@@ -422,8 +430,7 @@ bool LoadDesignFile(const std::string& path, DesignNaming naming, bool addToRece
         return false;
     }
     FinishOpenedDesign();
-    CurrentFileName =
-        naming == DesignNaming::Unnamed ? UnnamedDesignPath() : DesignNameAfterOpen(read);
+    NameOpenedDesign(read, naming);
     return true;
 }
 
@@ -495,7 +502,24 @@ void MarkUnusedFixtureTypes() {
     }
 }
 
-bool SaveDesignAs(const std::string& path, bool purgeUnused) {
+bool MayWriteDesignTo(const std::string& path) {
+    if (DesignOpenedFrom.empty() || path.empty()) return true;
+    std::error_code ec;
+    const std::string named = DesignNameAfterOpen(DesignOpenedFrom);
+    if (path != named && !fs::equivalent(path, named, ec)) return true;
+    if (!fs::exists(fs::symlink_status(path, ec))) return true;
+    const std::string question =
+        "The file " + path + " already exists. This design was read from " + DesignOpenedFrom +
+        " and takes that name for its first save, so saving it would replace that file with "
+        "this design." +
+        NewLineText + NewLineText + "Do you want to replace " + path +
+        "? No keeps the file as it is and saves nothing.";
+    return MsgBox(question, vbYesNo | vbExclamation | vbDefaultButton2, GetResourceText(4619)) ==
+           vbYes;
+}
+
+bool SaveDesignAs(const std::string& path, bool purgeUnused, bool replaceAgreed) {
+    if (!replaceAgreed && !MayWriteDesignTo(path)) return false;
     if (ReaderForPath(path) == DesignReader::LegacyPlot) return SaveLegacyDesignAs(path);
     std::vector<int16_t> marks;
     if (FixtureTypes.IsCreated())
@@ -511,6 +535,7 @@ bool SaveDesignAs(const std::string& path, bool purgeUnused) {
     }
     if (status == 0 && ViewerMode == 0) {
         DesignModified = 0;
+        DesignOpenedFrom.clear();
         // A type the save removed is no longer the one placed next.
         if (!IsLiveFixtureType(CurrentFixtureType)) CurrentFixtureType = FirstLiveFixtureType();
         return true;

@@ -406,6 +406,127 @@ TEST_F(ContactsFile, BooksEditedElsewhereAreReadWhole) {
     EXPECT_EQ(Contacts.Items(), before.Items());
 }
 
+// A line inside a contact that is no field (a value's second line, when the book was saved with
+// its lines ending in LF alone, or partly so) is not read, and the book says which line of which
+// contact it passed over; the rest of the book is read. Lines are named as an editor numbers
+// them: CR LF, a lone CR and a lone LF each end one, a lone LF inside a value too.
+TEST_F(ContactsFile, LinesThatAreNoFieldAreNamedByTheLineAnEditorShows) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* address2;  // of the first contact, as read
+        const char* notRead;   // the lines named; empty when every line was read
+    } cases[] = {
+        {"all LF",
+         "// header\n\n<CONTACT>\nCompany=Stage Rentals\nAddress2=Building B\nsecond line\n"
+         "</CONTACT>\n// END OF DATA\n",
+         "Building B",
+         "line 6 (\"second line\") of the contact \"Stage Rentals\" that starts on line 3"},
+        {"CR LF, the value's line break and the tag after it in LF",
+         "// header\r\n\r\n<CONTACT>\r\nCompany=Stage Rentals\r\nAddress2=Building B\n"
+         "second line\n</CONTACT>\r\n// END OF DATA\r\n",
+         "Building B",
+         "line 6 (\"second line\") of the contact \"Stage Rentals\" that starts on line 3"},
+        {"lone CR",
+         "// header\r\r<CONTACT>\rCompany=Stage Rentals\rAddress2=Building B\rsecond line\r"
+         "</CONTACT>\r// END OF DATA\r",
+         "Building B",
+         "line 6 (\"second line\") of the contact \"Stage Rentals\" that starts on line 3"},
+        {"CR LF keeps a lone LF inside the value",
+         "// header\r\n\r\n<CONTACT>\r\nCompany=Stage Rentals\r\nAddress2=Building B\n"
+         "second line\r\n</CONTACT>\r\n// END OF DATA\r\n",
+         "Building B\nsecond line", ""},
+        {"two contacts, a note of two lines before, the company after the lost line",
+         "// header\r\n<CONTACT>\r\nName=Ann\r\nNotes=Dock\nCall first\r\n</CONTACT>\r\n"
+         "<CONTACT>\nName=Cy\nAddress2=Unit 4\n  second line  \nCompany=Stage Rentals\n"
+         "</CONTACT>\n<CONTACT>\r\nNotes=x\nlast\n</CONTACT>\r\n// END OF DATA\r\n",
+         "",
+         "line 10 (\"second line\") of the contact \"Stage Rentals\" that starts on line 7 and "
+         "line 15 (\"last\") of the contact \"number 3\" that starts on line 13"},
+        {"tags in small letters and comments are no lost lines",
+         "<CONTACT>\nName=A\n// note\n</contact>\n<contact>\n\n</CONTACT>\n// END OF DATA\n", "",
+         ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        VbArray<Contact> read;
+        const ContactsFileResult parsed = ParseContactsFile(c.bytes, read);
+        EXPECT_TRUE(parsed.ok);
+        EXPECT_FALSE(parsed.cutShort);
+        EXPECT_EQ(parsed.linesNotRead, *c.notRead != '\0');
+        EXPECT_EQ(parsed.message, c.notRead);
+        ASSERT_GE(read.UBound(), 1);
+        EXPECT_EQ(read(1).Address2, c.address2);
+    }
+    // More lines than a box shows: the first five by name, and how many more.
+    std::string many = "<CONTACT>\nCompany=Stage Rentals\nNotes=one\n";
+    for (int k = 2; k <= 8; ++k) many += "line " + std::to_string(k) + "\n";
+    many += "</CONTACT>\n// END OF DATA\n";
+    VbArray<Contact> read;
+    const ContactsFileResult parsed = ParseContactsFile(many, read);
+    EXPECT_NE(parsed.message.find("line 8 (\"line 6\")"), std::string::npos) << parsed.message;
+    EXPECT_EQ(parsed.message.find("(\"line 7\")"), std::string::npos) << parsed.message;
+    EXPECT_NE(parsed.message.find("; and 2 lines more"), std::string::npos) << parsed.message;
+
+    // Loaded, the book is in hand without the lines, the message names the file and the line,
+    // and the file is kept aside before a save replaces it.
+    WriteContactsBytes(path_, cases[0].bytes);
+    const ContactsFileResult loaded = LoadContacts();
+    EXPECT_FALSE(loaded.ok);
+    EXPECT_TRUE(loaded.linesNotRead);
+    EXPECT_TRUE(ContactsLoaded);
+    EXPECT_EQ(loaded.message,
+              "The address book \"" + path_.string() +
+                  "\" holds lines inside contacts that are no field of a contact (a key, \"=\" "
+                  "and its value), which were not read: line 6 (\"second line\") of the contact "
+                  "\"Stage Rentals\" that starts on line 3. Such a line is mostly a value's "
+                  "second line, whose line break was lost when the book was saved with other "
+                  "line ends: type those values again in the address book. The rest of the book "
+                  "was read. The file will be kept as \"" +
+                  path_.string() + ".damaged\" when the book is saved.");
+    ASSERT_EQ(Contacts.UBound(), 1);
+    EXPECT_EQ(Contacts(1).Company, "Stage Rentals");
+    ASSERT_TRUE(SaveContacts().ok);
+    EXPECT_EQ(ReadContactsBytes(path_.string() + ".damaged"), cases[0].bytes);
+    // Cut short as well: both are said.
+    std::string cut = cases[0].bytes;
+    cut.resize(cut.find("// END OF DATA"));
+    WriteContactsBytes(path_, cut);
+    const ContactsFileResult both = LoadContacts();
+    EXPECT_TRUE(both.linesNotRead);
+    EXPECT_TRUE(both.cutShort);
+    EXPECT_NE(both.message.find("line 6 (\"second line\")"), std::string::npos) << both.message;
+    EXPECT_NE(both.message.find("is cut short"), std::string::npos) << both.message;
+    EXPECT_EQ(Contacts.UBound(), 1);
+}
+
+// The line a damaged book's message names is the one an editor shows, every line end counted: a
+// lone LF inside a value (as the writer keeps a line break) and a lone CR too.
+TEST_F(ContactsFile, DamageIsNamedByTheLineAnEditorShows) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* says;
+    } cases[] = {
+        {"a contact cut after a note of two lines",
+         "// a\r\n<CONTACT>\r\nNotes=x\ny\r\n</CONTACT>\r\n<CONTACT>\r\nName=B",
+         "the contact that starts on line 6 is cut off"},
+        {"lone CR before CR LF", "// a\r<CONTACT>\rNotes=x\ny\r</CONTACT>\r\n<CONTACT>\r\nName=B",
+         "the contact that starts on line 6 is cut off"},
+        {"all LF", "// a\n\n<CONTACT>\nName=B", "the contact that starts on line 3 is cut off"},
+        {"a number after a note of three lines",
+         "<CONTACT>\r\nNotes=x\ny\nz\r\nType=40000\r\n</CONTACT>\r\n",
+         "its line 5 holds the number \"40000\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        VbArray<Contact> read;
+        const ContactsFileResult parsed = ParseContactsFile(c.bytes, read);
+        EXPECT_FALSE(parsed.ok);
+        EXPECT_NE(parsed.message.find(c.says), std::string::npos) << parsed.message;
+    }
+}
+
 // A book that the reader could not read back is not saved: one larger than the reader takes (2,000
 // contacts with notes of 9,000 letters), and one with a text holding a line that the file would
 // read as a contact's tag, its end line or a field's key line. The message says why and what to

@@ -52,6 +52,12 @@ TEST(WebLoginReplies, OneRuleReadsTheLoginAndTheAccountCreation) {
         {"-1,Suspended,Jo,tok", false, 0, "", "Suspended"},
         {"00,Unknown user,Jo,tok", false, 0, "", "Unknown user"},
         {"<html><body>Internal error", false, 0, "", ""},  // a damaged page
+        // A reply that ends with a line break keeps none in the secret or the message.
+        {"1,4711,Jo,tok-A\r\n", true, 4711, "tok-A", ""},
+        {"1,4711,Jo,tok-A\n", true, 4711, "tok-A", ""},
+        {"1,4711,Jo,tok-A \r", true, 4711, "tok-A", ""},
+        {"1,4711,Jo,\r\n", false, 0, "", ""},
+        {"0,Wrong password\r\n", false, 0, "", "Wrong password"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reply);

@@ -119,6 +119,12 @@ TEST(WebListings, PairTablesAsTheListingsAreRead) {
         {"", {{}}},
         {"Only", {{"Only", "", ""}}},
         {"A&SBQUO;B,1", {{"A&SBQUO;B", "1", ""}}},
+        // Line breaks at the ends of the reply and of its fields are no part of a name or id.
+        {"Acme,12\r\n", {{"Acme", "12", ""}}},
+        {"Acme,12\n", {{"Acme", "12", ""}}},
+        {"\r\nAcme,12\r", {{"Acme", "12", ""}}},
+        {"Acme\r\n,12\n,Beta,7", {{"Acme", "12", ""}, {"Beta", "7", ""}, {}}},
+        {"Acme,12,\r\n", {{"Acme", "12", ""}, {}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.listing);
@@ -144,6 +150,13 @@ TEST(WebListings, PairTablesAsTheListingsAreRead) {
         {"A,1e,B,2", false},
         {"A,e5", false},
         {"Error 500, NullPointerException at ns:mdl.getGVItemDetail_XML", false},
+        {"Acme,12\r\n", true},
+        {"Acme,12\n", true},
+        {"Acme,12 \r\n", true},
+        {"Acme,12\r\n ", true},
+        {"Acme,12,\r\n", true},
+        {"Acme,1\r\n2", false},  // a line break inside an id is no number
+        {"Acme,12\r\nBeta,7", false},
     };
     for (const auto& [listing, is] : listings) EXPECT_EQ(IsListing(listing), is) << listing;
     // A row's id: its leading number, halves to the even one; none (0) past 15 digits.
@@ -169,6 +182,11 @@ TEST(WebListings, PairTablesAsTheListingsAreRead) {
               (std::vector<std::string>{"cloud_x", "a:b", "c"}));
     EXPECT_TRUE(SplitAndReplace("", ":", ",").empty());
     EXPECT_EQ(SplitAndReplace(",", "", ""), (std::vector<std::string>{"", ""}));
+    // A part loses the line breaks at its ends and the blanks beyond them, not its own blanks
+    // nor a line break inside it.
+    EXPECT_EQ(SplitAndReplace("\r\n Acme ,1\n2, 12 \r\n ", "", ""),
+              (std::vector<std::string>{" Acme ", "1\n2", " 12 "}));
+    EXPECT_EQ(SplitAndReplace("\r\n,\n", "", ""), (std::vector<std::string>{"", ""}));
 }
 
 TEST_F(WebRequestsTest, AListingIsTheVisibleTextOfTheReplyAndReachesTheServiceKeyForKey) {
@@ -268,6 +286,8 @@ TEST_F(WebRequestsTest, AnImportedItemIsDownloadedWholeOrNotAtAll) {
         bool replaced;
     } cases[] = {
         {"an exchange file", "$/files/item.dat", ExchangeFileBytes(), "path", 0, true},
+        {"its address ending in a line break", "$/files/item.dat\r\n", ExchangeFileBytes(), "path",
+         0, true},
         {"the account refused", "Account NOT Verified", ExchangeFileBytes(), "invalid account", 0,
          false},
         {"no answer", "", ExchangeFileBytes(), "", 0, false},

@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "model/currentstate.h"
 #include "model/programvalues.h"
 #include "model/userfolders.h"
 #include "shell/programstate.h"
 #include "shell/windowslots.h"
 #include "testing/scripted_ui.h"
+#include "testing/temp_folder.h"
 
 namespace {
 
@@ -93,6 +98,45 @@ TEST_F(MainFrameTest, FailedSaveStopsTheExitAndKeepsTheChanges) {
     EXPECT_EQ(DesignModified, -1) << "the design still counts as changed";
     EXPECT_EQ(ui.DoEventsCalls(), 0) << "nothing after the prompt ran";
     EXPECT_EQ(ui.BusyPointerChanges(), (std::vector<bool>{true, false}));
+}
+
+// A design read from an old plot takes the name of another design beside it: Yes to saving at
+// the exit asks before that design is replaced, and No keeps it and the program open.
+TEST_F(MainFrameTest, TheExitsSaveAsksBeforeReplacingAnotherDesignOfTheOpenedName) {
+    TempFolder folder;
+    ASSERT_TRUE(folder.Make("darvello-exit"));
+    const std::string other = (folder.Path() / "evening.ovd").string();
+    std::ofstream(other, std::ios::binary) << "another design";
+    DesignOpenedFrom = (folder.Path() / "evening.ovp").string();
+    CurrentFileName = other;
+    DesignModified = -1;
+    const auto bytes = [&other] {
+        std::ifstream in(other, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbYes);  // save the changes?
+        ui.AnswerMessageBox(vbNo);   // replace the other design?
+        ui.AnswerMessageBox(vbOK);   // the program stays open
+        EXPECT_FALSE(MainFrameUnload());
+        ASSERT_EQ(ui.Prompts().size(), 3u);
+        EXPECT_EQ(ui.Prompts()[1].text.rfind("The file " + other + " already exists", 0), 0u)
+            << ui.PromptLog();
+        EXPECT_NE(ui.Prompts()[2].text.find("stays open"), std::string::npos);
+        EXPECT_EQ(ui.DoEventsCalls(), 0) << "nothing after the prompt ran";
+    }
+    EXPECT_EQ(bytes(), "another design");
+    EXPECT_EQ(DesignModified, -1);
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbYes);
+        ui.AnswerMessageBox(vbYes);
+        EXPECT_TRUE(MainFrameUnload());
+    }
+    EXPECT_NE(bytes(), "another design");
+    EXPECT_EQ(DesignModified, 0);
+    EXPECT_TRUE(DesignOpenedFrom.empty());
 }
 
 TEST_F(MainFrameTest, QuickLinksBrowserHeight) {

@@ -69,6 +69,7 @@
 #include "shell/toolbar.h"
 #include "shell/viewermenus.h"
 #include "shell/windowslots.h"
+#include "storage/designcommands.h"
 #include "storage/plotfile.h"
 #include "ui/attributes/InstrumentAttr.h"
 #include "ui/attributes/LineStyles.h"
@@ -735,7 +736,7 @@ void frmCAD::SaveDesignAtUnload() {
     SetPanelText("Prompt", ResTextOr(4618, "Saving File, Please Wait!"));
     AutoSaveTimer->stop();
     int16_t status = -1;
-    {
+    if (MayWriteDesignTo(CurrentFileName)) {
         BusyPointer busy;
         status = OpenPlotFile(CurrentFileName, 1, 2);
     }
@@ -748,6 +749,7 @@ void frmCAD::SaveDesignAtUnload() {
         return;
     }
     DesignModified = 0;
+    DesignOpenedFrom.clear();
 }
 
 void frmCAD::showEvent(QShowEvent* event) {

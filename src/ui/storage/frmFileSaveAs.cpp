@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <filesystem>
+#include <system_error>
 
 #include "model/preferences_project.h"
 #include "model/programvalues.h"
@@ -97,6 +99,9 @@ void frmFileSaveAs::BrowseFileName_Click() {
     options.initialFolder = FileDirectory;
     const std::string path = ShowSaveDialog(options);
     if (path.empty()) return;
+    // The dialog has asked before a file of that name is replaced.
+    std::error_code ec;
+    replaceAgreed_ = std::filesystem::exists(path, ec) ? path : std::string();
     FileNameLabel->setText(QString::fromStdString(path));
     OKDisplay->setFocus();
 }
@@ -106,7 +111,7 @@ void frmFileSaveAs::OKDisplay_Click() {
     Timer1->start(1);
     if (DrawingWindowSaving) DrawingWindowSaving(true);
     const std::string path = FileNameLabel->text().toStdString();
-    saved_ = SaveDesignAs(path, purgeInv->isChecked());
+    saved_ = SaveDesignAs(path, purgeInv->isChecked(), !path.empty() && path == replaceAgreed_);
     if (DrawingWindowSaving) DrawingWindowSaving(false);
     OKDisplay->setEnabled(true);
     DoEvents();

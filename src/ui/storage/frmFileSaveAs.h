@@ -5,6 +5,7 @@
 // its caption.
 #include <QDialog>
 #include <functional>
+#include <string>
 #include <vector>
 
 class QCheckBox;
@@ -45,4 +46,6 @@ class frmFileSaveAs : public QDialog {
   private:
     void Form_Load();
     bool saved_ = false;
+    // The file the save dialog's user agreed to replace, asked there.
+    std::string replaceAgreed_;
 };

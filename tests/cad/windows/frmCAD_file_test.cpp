@@ -1096,6 +1096,159 @@ TEST_F(CadFileTest, ALightingPlotOfVersionFiveSavesAndOpensThroughTheFileMenu) {
     SaveTestImage(cad->grab().toImage(), "CadFile_LegacyPlotOpened");
 }
 
+// An old plot (".ovp") or a backup (".ovB") opened through File > Open takes the ".ovd" name
+// beside it; where another design already lies under that name, the first save asks before it
+// replaces that design. No keeps the other file byte for byte and the design unsaved under its
+// name (the save window, and closing the drawing window, which saves without that window); Yes
+// replaces it, and the design's later saves write its own file without a question. Beside no such
+// file the first save asks nothing.
+TEST_F(CadFileTest, AnOldPlotOrBackupOpenedBesideAnotherDesignOfItsNameAsksBeforeReplacingIt) {
+    frmCAD* cad = OpenDesign(SaveThreeDrawingDesign());
+    const auto bytesOf = [](const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    // The designs in the folder, and the files opened beside them.
+    DrawingSheets(1).Name = "Other show";
+    ASSERT_EQ(OpenPlotFile((folder / "evening.ovd").string(), 1, 2), 0);
+    ASSERT_EQ(OpenPlotFile((folder / "late.ovd").string(), 1, 2), 0);
+    DrawingSheets(1).Name = "Tonight";
+    {
+        ScriptedUi ui;
+        ASSERT_EQ(WriteLegacyPlotFile((folder / "evening.ovp").string()), 0) << ui.PromptLog();
+        ASSERT_EQ(WriteLegacyPlotFile((folder / "fresh.ovp").string()), 0) << ui.PromptLog();
+    }
+    ASSERT_EQ(OpenPlotFile((folder / "late.ovB").string(), 1, 2), 0);
+    DesignModified = 0;
+    // Save through the window: OK, and Cancel when the window stays.
+    const auto saveThroughWindow = [&](std::string* proposed) {
+        WhenModalShows<frmFileSaveAs>("frmFileSaveAs", [proposed](frmFileSaveAs& w) {
+            if (proposed) *proposed = w.FileNameLabel->text().toStdString();
+            w.OKDisplay->click();
+            if (!w.Saved()) w.CancelDisplay->click();
+        });
+        cad->Item("mnuFileSave")->trigger();
+        QApplication::processEvents();
+    };
+    for (const char* opened : {"evening.ovp", "late.ovB"}) {
+        SCOPED_TRACE(opened);
+        const fs::path from = folder / opened;
+        const fs::path named = fs::path(from).replace_extension(".ovd");
+        const std::string other = bytesOf(named);
+        {
+            ScriptedUi ui;
+            ui.AnswerOpenDialog(from.string());
+            cad->Item("mnuFileOpen")->trigger();
+            QApplication::processEvents();
+        }
+        ASSERT_EQ(CurrentFileName, named.string());
+        ASSERT_EQ(DrawingSheets(1).Name, "Tonight");
+        DrawingSheets(1).Name = "Tonight, changed";
+        DesignModified = -1;
+        const QString caption = cad->windowTitle();
+        // No in the save window: the window stays, and its Cancel saves nothing.
+        {
+            ScriptedUi ui;
+            ui.AnswerMessageBox(vbNo);
+            std::string proposed;
+            saveThroughWindow(&proposed);
+            EXPECT_EQ(proposed, named.string());
+            ASSERT_EQ(ui.Prompts().size(), 1U) << ui.PromptLog();
+            const RecordedPrompt& asked = ui.Prompts()[0];
+            EXPECT_EQ(
+                asked.text.rfind("The file " + named.string() +
+                                     " already exists. This design was read from " + from.string(),
+                                 0),
+                0U)
+                << asked.text;
+            EXPECT_EQ(asked.buttons, vbYesNo | vbExclamation | vbDefaultButton2);
+            EXPECT_EQ(asked.title, "Save Lighting Plot File");
+        }
+        EXPECT_EQ(bytesOf(named), other);
+        EXPECT_EQ(CurrentFileName, named.string());
+        EXPECT_EQ(DesignModified, -1);
+        EXPECT_EQ(cad->windowTitle(), caption);
+        // Closing the drawing window saves it under its name, once the same question allows.
+        {
+            ScriptedUi ui;
+            ui.AnswerMessageBox(vbYes);  // save the changes?
+            ui.AnswerMessageBox(vbNo);   // replace the other design?
+            ui.AnswerMessageBox(vbOK);   // not saved, so the window stays
+            cad->Item("mnuFileClose")->trigger();
+            QApplication::processEvents();
+            ASSERT_EQ(ui.Prompts().size(), 3U) << ui.PromptLog();
+            EXPECT_EQ(ui.Prompts()[0].text, "Save Lighting Plot File  " + named.string() + "?");
+            EXPECT_EQ(
+                ui.Prompts()[1].text.rfind("The file " + named.string() + " already exists", 0), 0U)
+                << ui.PromptLog();
+            EXPECT_EQ(ui.Prompts()[2].text.rfind("The design was not saved", 0), 0U)
+                << ui.PromptLog();
+        }
+        ASSERT_EQ(IsFormLoaded("frmCAD"), -1);
+        EXPECT_EQ(bytesOf(named), other);
+        EXPECT_EQ(DesignModified, -1);
+        // Yes replaces it.
+        {
+            ScriptedUi ui;
+            ui.AnswerMessageBox(vbYes);
+            saveThroughWindow(nullptr);
+            EXPECT_EQ(ui.Prompts().size(), 1U) << ui.PromptLog();
+        }
+        EXPECT_EQ(DesignModified, 0);
+        EXPECT_NE(bytesOf(named), other);
+        // The design's own file now: the next save asks nothing.
+        DesignModified = -1;
+        {
+            ScriptedUi ui;
+            saveThroughWindow(nullptr);
+            EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
+        }
+        EXPECT_EQ(DesignModified, 0);
+        // What was replaced is the opened design, with its change.
+        {
+            ScriptedUi ui;
+            ui.AnswerOpenDialog(named.string());
+            cad->Item("mnuFileOpen")->trigger();
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(DrawingSheets(1).Name, "Tonight, changed");
+    }
+    // Save As to that name through the save dialog, which asks before it replaces a file: no
+    // second question.
+    {
+        ScriptedUi ui;
+        ui.AnswerOpenDialog((folder / "evening.ovp").string());
+        cad->Item("mnuFileOpen")->trigger();
+        QApplication::processEvents();
+        ASSERT_EQ(DrawingSheets(1).Name, "Tonight");
+        SaveAsThroughWindow(cad, (folder / "evening.ovd").string(), false, ui);
+        EXPECT_EQ(ui.Prompts().size(), 2U) << "the open and save dialogs alone: " << ui.PromptLog();
+    }
+    EXPECT_EQ(DesignModified, 0);
+    EXPECT_EQ(CurrentFileName, (folder / "evening.ovd").string());
+    // Beside no design of its name, the first save asks nothing.
+    {
+        ScriptedUi ui;
+        ui.AnswerOpenDialog((folder / "fresh.ovp").string());
+        cad->Item("mnuFileOpen")->trigger();
+        QApplication::processEvents();
+        DesignModified = -1;
+        std::string proposed;
+        WhenModalShows<frmFileSaveAs>("frmFileSaveAs", [&](frmFileSaveAs& w) {
+            proposed = w.FileNameLabel->text().toStdString();
+            SaveTestImage(w.grab().toImage(), "CadFile_OldPlotSavedBesideIt");
+            w.OKDisplay->click();
+            if (!w.Saved()) w.CancelDisplay->click();
+        });
+        cad->Item("mnuFileSave")->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(ui.Prompts().size(), 1U) << "the open dialog alone: " << ui.PromptLog();
+        EXPECT_EQ(proposed, (folder / "fresh.ovd").string());
+    }
+    EXPECT_TRUE(fs::exists(folder / "fresh.ovd"));
+    EXPECT_EQ(DesignModified, 0);
+}
+
 }  // namespace
 }  // namespace cadwindowtest
 

@@ -534,6 +534,64 @@ TEST_F(OnlineWindowsTest, FindGearTakesOnlyListingsAndSaysOnceWhatElseCame) {
     }
 }
 
+// The service may end its reply with a line break, in either convention: the login keeps its
+// secret without one, so that later requests send the secret itself, and Find Gear lists the
+// makers, categories and items with their names and ids as the service wrote them.
+TEST_F(OnlineWindowsTest, RepliesEndingInALineBreakLogInAndListAsWithoutOne) {
+    std::string end;
+    Serve([&](const std::string& target) {
+        HttpStandIn::Reply r;
+        if (target.find("disp=verifyaccountstatus") != std::string::npos)
+            r.body = "<html><body>1,4711,Jo,tok-9f3e7a" + end + "</body></html>";
+        else if (target.find("action=manuflisting") != std::string::npos)
+            r.body = "Acme,12,Bolt&sbquo; Inc,13" + end;
+        else if (target.find("action=catlisting") != std::string::npos)
+            r.body = "Profiles,7" + end;
+        else if (target.find("action=datalisting") != std::string::npos)
+            r.body = "S4 26,101,S4 36,102" + end;
+        return r;
+    });
+    for (const char* ending : {"\r\n", "\n", ""}) {
+        SCOPED_TRACE(::testing::PrintToString(std::string(ending)));
+        end = ending;
+        if (QWidget* shown = frame->FindChildWindow(QStringLiteral("frmVivirozavARiduSearch")))
+            shown->close();
+        QApplication::processEvents();
+        const size_t before = service_->Targets().size();
+        EventfulUi ui;
+        Login([&](frmGearvaultWSLogin& w) {
+            Type(w, "jo@example.com", "pw");
+            w.cmdOK->click();
+        });
+        ASSERT_TRUE(WebLogin().WebLoggedIn);
+        EXPECT_EQ(WebService().WebPassword, "tok-9f3e7a");
+        EXPECT_EQ(keyring_.secrets[WebAccountKeyringName(service_->Host(), "jo@example.com")],
+                  "4711\ntok-9f3e7a");
+        cad_->Item(QStringLiteral("mnuToolsFindGear"))->trigger();
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        auto* w = qobject_cast<frmVivirozavARiduSearch*>(
+            frame->FindChildWindow(QStringLiteral("frmVivirozavARiduSearch")));
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
+        ASSERT_EQ(w->gvManufList->count(), 2);
+        EXPECT_EQ(w->gvManufList->itemText(1).toStdString(), "Bolt, Inc");
+        EXPECT_EQ(w->gvManufList->itemData(1).toString().toStdString(), "13");
+        ASSERT_EQ(w->gvCategoryList->count(), 1);
+        EXPECT_EQ(w->gvCategoryList->itemText(0).toStdString(), "Profiles");
+        ASSERT_EQ(w->gvModelList->count(), 2);
+        EXPECT_EQ(w->gvModelList->item(1)->text().toStdString(), "S4 36");
+        // The login, then makers, categories of maker 12 and items of category 7, each sending
+        // the kept secret as it came, without the line break.
+        std::vector<std::string> targets = service_->Targets();
+        targets.erase(targets.begin(), targets.begin() + static_cast<std::ptrdiff_t>(before));
+        ASSERT_EQ(targets.size(), 4U);
+        for (size_t k = 1; k < targets.size(); ++k)
+            EXPECT_EQ(KeyOf(targets[k], "pwrd"), "tok-9f3e7a");
+        EXPECT_EQ(KeyOf(targets[2], "manuid"), "12");
+        EXPECT_EQ(KeyOf(targets[3], "catid"), "7");
+    }
+}
+
 // Find Gear lists when it opens and when the user asks (List Again), never merely because the
 // frame or the window became the active one again.
 TEST_F(OnlineWindowsTest, FindGearListsOnOpeningAndOnRequestOnly) {

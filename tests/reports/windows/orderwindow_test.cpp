@@ -495,6 +495,74 @@ TEST_F(OrderWindow, ABookCutInsideAContactIsRefusedInASentence) {
     EXPECT_EQ(order.nameList[1]->count(), 0);
 }
 
+// A book saved by the program and then given LF line ends (another system's editor) has lost the
+// line break inside a value: the order window says which line of which contact it could not
+// read, as an editor numbers the file, and works with the whole book.
+TEST_F(OrderWindow, ABookThatLostAValuesLineBreakSaysWhichLineItPassedOver) {
+    Contacts.ReDim(3);
+    Contacts(1) = Person(0, "Ohio Playhouse", "Ann", "Dayton");
+    Contacts(1).Notes = "Dock at rear\nCall first";
+    Contacts(2) = Person(0, "Ohio Playhouse", "Bob", "Akron");
+    Contacts(3) = Person(1, "Stage Rentals", "Cy", "Columbus");
+    Contacts(3).Address2 = "Building B\nsecond line";
+    ASSERT_TRUE(SaveContacts().ok);
+    Contacts.ReDim(0);
+    const std::string path = ContactsFilePath();
+    std::string bytes = [&] {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }();
+    for (size_t at; (at = bytes.find("\r\n")) != std::string::npos;) bytes.erase(at, 1);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbOK);
+    frmPrintOrder order;
+    ASSERT_EQ(ui.Prompts().size(), 1u);
+    // Three header lines and 19 lines a contact, one more for Ann's note of two lines, whose
+    // second line is lost too: the third contact opens on line 44, and its Address2 is its sixth
+    // key line.
+    EXPECT_NE(ui.Prompts()[0].text.find(path), std::string::npos) << ui.PromptLog();
+    EXPECT_NE(ui.Prompts()[0].text.find(
+                  "which were not read: line 21 (\"Call first\") of the contact \"Ohio "
+                  "Playhouse\" that starts on line 5 and line 51 (\"second line\") of the "
+                  "contact \"Stage Rentals\" that starts on line 44."),
+              std::string::npos)
+        << ui.PromptLog();
+    EXPECT_EQ(order.nameList[0]->count(), 2);
+    EXPECT_EQ(order.nameList[1]->count(), 1);
+    ASSERT_EQ(Contacts.UBound(), 3);
+    EXPECT_EQ(Contacts(3).Address2, "Building B");
+    EXPECT_EQ(Contacts(3).City, "Columbus");
+}
+
+// A book cut inside a contact names the line an editor shows the contact's start on: a note of
+// two lines before it (kept with a lone LF) is two lines.
+TEST_F(OrderWindow, ABookCutInsideAContactNamesTheLineAnEditorShows) {
+    Contacts.ReDim(3);
+    Contacts(1) = Person(0, "Ohio Playhouse", "Ann", "Dayton");
+    Contacts(1).Notes = "Dock at rear\nCall first";
+    Contacts(2) = Person(0, "Ohio Playhouse", "Bob", "Akron");
+    Contacts(2).Notes = "Side door\r\nRing twice";
+    Contacts(3) = Person(1, "Stage Rentals", "Cy", "Columbus");
+    ASSERT_TRUE(SaveContacts().ok);
+    Contacts.ReDim(0);
+    const std::string path = ContactsFilePath();
+    std::string bytes = [&] {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }();
+    bytes.resize(bytes.find("Company=Stage Rentals"));
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbOK);
+    frmPrintOrder order;
+    ASSERT_EQ(ui.Prompts().size(), 1u);
+    EXPECT_EQ(ui.Prompts()[0].text,
+              "The address book \"" + path +
+                  "\" could not be read: the contact that starts on line 45 is cut off before "
+                  "its end. The address book was left as it was.");
+}
+
 // The order window tells the user of a book cut short and works with the contacts before the
 // cut.
 TEST_F(OrderWindow, ABookCutShortIsReportedWhenTheOrderOpens) {
