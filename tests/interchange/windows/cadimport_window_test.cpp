@@ -32,6 +32,7 @@
 #include "platform/strings/resourcestrings.h"
 #include "testing/dxf_drawing.h"
 #include "testing/dxf_fixtures.h"
+#include "testing/memory_left.h"
 #include "testing/test_images.h"
 #include "ui/cad/frmCAD.h"
 #include "ui/interchange/DXFImport.h"
@@ -455,6 +456,39 @@ TEST_F(CadImportWindow, TextsWithColumnsAreWhereTheirOwnGroupsPutThem) {
     EXPECT_GT(TextItems(before + 2).Y, TextItems(before + 1).Y);
     EXPECT_EQ(TextItems(before + 1).Rotation, TextItems(before + 2).Rotation);
     EXPECT_NE(TextItems(before + 4).Rotation, TextItems(before + 1).Rotation);
+    w->mnuClose->trigger();
+    QApplication::processEvents();
+}
+
+// An MTEXT turned by its group 50 alone, as ezdxf writes it, converts turned 45 degrees each
+// time the drawing is loaded and converted, whatever the memory the load is given: before,
+// dxflib read its turn by a release number it leaves unset, as 45 radians (58.3 degrees) in 12
+// of 18 imports of the same file and as 45 degrees in the others.
+TEST_F(CadImportWindow, TextTurnedByItsAngleAloneConvertsAtThatAngleEveryTime) {
+    frmCAD* cad = OpenDesign(SaveThreeDrawingDesign());
+    frmCADimport* w = OpenWindow(cad);
+    ASSERT_TRUE(w);
+    const std::string path = (folder / "turned.dxf").string();
+    std::ofstream(path, std::ios::binary)
+        << "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1015\n  9\n$INSUNITS\n 70\n1\n"
+           "  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n  0\nMTEXT\n  5\n2F\n330\n1F\n100\n"
+           "AcDbEntity\n  8\n0\n100\nAcDbMText\n 10\n10.0\n 20\n20.0\n 30\n0.0\n 40\n2.5\n"
+           " 41\n0.0\n 71\n1\n 72\n5\n  1\nTurned\n 73\n1\n 44\n1.0\n 50\n45.0\n"
+           "  0\nENDSEC\n  0\nEOF\n";
+    for (const unsigned char byte : {0x00, 0x10, 0xFF, 0x01, 0x7F, 0x80}) {
+        SCOPED_TRACE(static_cast<int>(byte));
+        ScriptedUi ui;
+        ui.AnswerOpenDialog(path);
+        ui.AnswerMessageBox(vbOK);
+        LeaveMemoryHolding(byte);
+        w->cmdButton[0]->click();
+        ASSERT_NE(CadImport.CadHandle, 0) << ui.PromptLog();
+        const int32_t before = TextItems.IsCreated() ? TextItems.UBound() : 0;
+        w->cmdButton[2]->click();
+        ASSERT_EQ(TextItems.UBound(), before + 1) << ui.PromptLog();
+        EXPECT_EQ(TextItems(before + 1).TextString, "Turned");
+        EXPECT_EQ(TextItems(before + 1).Rotation, 315);
+    }
     w->mnuClose->trigger();
     QApplication::processEvents();
 }
