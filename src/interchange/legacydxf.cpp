@@ -447,10 +447,17 @@ DxfPlacement LegacyDxfPlacement(float scale, float extMinX, float extMinY, doubl
 
 int32_t ImportDxfEntities(const DxfImportRequest& request, const DxfStatusNote& notes) {
     const DxfStatusNote note = notes ? notes : [](const std::string&) {};
+    // The status list's last lines say that nothing came in, where they said "DXF Import
+    // Complete" after a refusal too.
+    const auto refused = [&note] {
+        note("Nothing imported.");
+        note("DXF Import Refused");
+        return -1;
+    };
     if (request.Scale == 0 || !std::isfinite(request.Scale)) {
         MsgBox("The scale is 0: choose the drawing's units or enter a scale.",
                vbOKOnly | vbCritical, kImportErrorTitle);
-        return -1;
+        return refused();
     }
     for (const auto& [name, shift] :
          {std::pair{"Shift X", request.ShiftX}, std::pair{"Shift Y", request.ShiftY}}) {
@@ -458,7 +465,7 @@ int32_t ImportDxfEntities(const DxfImportRequest& request, const DxfStatusNote& 
         if (!refusal.empty()) {
             MsgBox(refusal + NewLineText + "Nothing was imported.", vbOKOnly | vbExclamation,
                    kImportErrorTitle);
-            return -1;
+            return refused();
         }
     }
     BusyPointer busy;
@@ -473,8 +480,7 @@ int32_t ImportDxfEntities(const DxfImportRequest& request, const DxfStatusNote& 
     const std::unique_ptr<CadDrawingData> data = ReadLegacyDxf(request.Path, error, false, &keep);
     if (!data) {
         MsgBox(error, vbOKOnly | vbCritical, kImportErrorTitle);
-        note("DXF Import Complete");
-        return -1;
+        return refused();
     }
     const DxfPlacement placement = LegacyDxfPlacement(
         request.Scale, request.ExtMinX, request.ExtMinY, request.ShiftX, request.ShiftY);
@@ -494,9 +500,7 @@ int32_t ImportDxfEntities(const DxfImportRequest& request, const DxfStatusNote& 
     if (!outside.empty()) {
         MsgBox(outside + NewLineText + "Nothing was imported.", vbOKOnly | vbExclamation,
                kImportErrorTitle);
-        note("Nothing imported.");
-        note("DXF Import Complete");
-        return -1;
+        return refused();
     }
     const std::string what =
         keep.Passed ? "The DXF file, with the layers selected, read as far as its line " +
@@ -507,9 +511,7 @@ int32_t ImportDxfEntities(const DxfImportRequest& request, const DxfStatusNote& 
         note("Total Entities would exceed capacity: " +
              std::to_string(CountDrawingEntities() + keep.Kept) +
              "  >= " + std::to_string(kDrawingEntityLimit));
-        note("Nothing imported.");
-        note("DXF Import Complete");
-        return -1;
+        return refused();
     }
     LegacyImporter importer(request, placement);
     for (size_t i = 0; i < entities.size(); ++i) importer.Take(entities[i], keep.Numbers[i]);

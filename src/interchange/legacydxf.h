@@ -66,6 +66,7 @@ struct DxfImportRequest {
 // Brings the entities in and writes the summary; returns the number of items added, or -1
 // when nothing was (the file could not be read or is damaged, the scale is 0, a number of the
 // items would lie beyond the drawing, or the items would pass the design's entity limit, which
-// stops the reading there: each says why in a message). Circles and arcs of a radius larger
+// stops the reading there: each says why in a message, and the status lines end with "Nothing
+// imported." and "DXF Import Refused"). Circles and arcs of a radius larger
 // than a line item takes are left out of an import and named in a message.
 int32_t ImportDxfEntities(const DxfImportRequest& request, const DxfStatusNote& note);

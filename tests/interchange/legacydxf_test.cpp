@@ -677,28 +677,48 @@ TEST_F(LegacyDxfTest, DrawingsAreReadUpToTheirEofGroupAndNoFurther) {
 }
 
 // A light polyline whose count is other than the points it gives (a million or 32,767 where it
-// gives 2, or 1) is refused, naming the count, as the CAD import refuses it; before, the legacy
-// import took the points given as the whole polyline.
+// gives 2, or 1), that counts them twice, or that gives points without a count is refused,
+// naming the count or the first point, as the CAD import refuses it; before, the legacy import
+// took the points given as the whole polyline.
 TEST_F(LegacyDxfTest, LightPolylinesCountingOtherThanTheirPointsAreRefused) {
-    const auto polyline = [](const std::string& count) {
-        return "  0\nLWPOLYLINE\n  8\n0\n 90\n" + count +
-               "\n 70\n0\n 10\n0\n 20\n0\n 10\n5\n 20\n5\n";
+    const std::string points = " 10\n0\n 20\n0\n 10\n5\n 20\n5\n";
+    const auto polyline = [&points](const std::string& counts) {
+        return "  0\nLWPOLYLINE\n  8\n0\n" + counts + " 70\n0\n" + points;
     };
-    for (const std::string count : {"1000000", "32767", "3", "1"}) {
-        SCOPED_TRACE(count);
-        EXPECT_EQ(RefusedImportMessage(polyline(count)),
-                  "\"" + (folder_.Path() / "entities.dxf").string() +
-                      "\" is damaged: line 10 gives the number \"" + count +
-                      "\" in a LWPOLYLINE of its ENTITIES section, a count of points other "
-                      "than the 2 the polyline gives. Correct the drawing in the program that "
-                      "made it and import it again.");
+    const std::string other =
+        "\" in a LWPOLYLINE of its ENTITIES section, a count of points "
+        "other than the 2 the polyline gives";
+    const struct Case {
+        std::string counts;  // the groups before the flags
+        std::string says;
+    } cases[] = {
+        {" 90\n1000000\n", "line 10 gives the number \"1000000" + other},
+        {" 90\n32767\n", "line 10 gives the number \"32767" + other},
+        {" 90\n3\n", "line 10 gives the number \"3" + other},
+        {" 90\n1\n", "line 10 gives the number \"1" + other},
+        {" 90\n2\n 90\n2\n",
+         "line 12 gives the number \"2\" in a LWPOLYLINE of its ENTITIES section, a second count "
+         "of the polyline's points"},
+        {"",
+         "line 12 gives the number \"0\" in a LWPOLYLINE of its ENTITIES section, the first point "
+         "of a polyline that does not count its points"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.counts);
+        EXPECT_EQ(RefusedImportMessage(polyline(c.counts)),
+                  "\"" + (folder_.Path() / "entities.dxf").string() + "\" is damaged: " + c.says +
+                      ". Correct the drawing in the program that made it and import it again.");
     }
-    const std::string path = WriteEntities(polyline("2"));
+    // Counted once, as it gives them; without points, a polyline needs no count (and adds
+    // nothing).
+    const std::string path =
+        WriteEntities(polyline(" 90\n2\n") + "  0\nLWPOLYLINE\n  8\n0\n 70\n0\n");
     DxfScanResult scan;
     ASSERT_TRUE(ScanDxfFile(path, scan, {}));
     ScriptedUi ui;
     EXPECT_EQ(ImportDxfEntities(Request(path, scan), Notes()), 1);
     EXPECT_TRUE(Noted("Polylines = 1"));
+    EXPECT_EQ(notes_.back(), "DXF Import Complete");
 }
 
 TEST_F(LegacyDxfTest, OnlyTheSelectedLayersComeIn) {

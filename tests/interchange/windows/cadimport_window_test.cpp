@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTest>
 #include <fstream>
 #include <numbers>
 
@@ -827,6 +828,64 @@ TEST_F(CadImportWindow, LegacyDialogScansImportsTheChosenLayersAndSumsUp) {
     EXPECT_EQ(cad->LegacyDxfWindow(), nullptr);
 }
 
+// The dialog imports the file again at each press, as it is then: a light polyline that gives
+// its points without a count, or counts them twice, is refused saying so (where before its
+// points were taken without a word), nothing is added, and the status list ends saying that the
+// import was refused, where it said "DXF Import Complete" after a refusal too.
+TEST_F(CadImportWindow, LegacyDialogSaysWhenAnImportIsRefused) {
+    frmCAD* cad = OpenDesign(SaveThreeDrawingDesign());
+    const std::string path = (folder / "outline.dxf").string();
+    const auto write = [&path](const std::string& counts) {
+        std::ofstream(path, std::ios::binary)
+            << "  0\nSECTION\n  2\nENTITIES\n  0\nLWPOLYLINE\n  8\n0\n"
+            << counts << " 70\n0\n 10\n0\n 20\n0\n 10\n48\n 20\n24\n  0\nENDSEC\n  0\nEOF\n";
+    };
+    write(" 90\n2\n");
+    ScriptedUi ui;
+    ui.AnswerOpenDialog(path);
+    cad->Item("mnuFileDXFImportLegacy")->trigger();
+    QApplication::processEvents();
+    auto* d = qobject_cast<DXFImport*>(cad->LegacyDxfWindow());
+    ASSERT_TRUE(d);
+    const auto lastNotes = [d] {
+        const int n = d->StatusNotes->count();
+        return std::pair(d->StatusNotes->item(n - 2)->text().toStdString(),
+                         d->StatusNotes->item(n - 1)->text().toStdString());
+    };
+    const struct Case {
+        const char* what;
+        std::string counts;
+        const char* says;  // the message of a refusal; empty: imported
+    } cases[] = {
+        {"counted", " 90\n2\n", ""},
+        {"without a count", "", "the first point of a polyline that does not count its points"},
+        {"counted twice", " 90\n2\n 90\n2\n", "a second count of the polyline's points"},
+        {"counted again", " 90\n2\n", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        write(c.counts);
+        const int32_t before = LiveItems();
+        const size_t prompts = ui.Prompts().size();
+        if (*c.says != '\0') ui.AnswerMessageBox(vbOK);
+        QTest::mouseClick(d->OKDXFImport, Qt::LeftButton);
+        if (*c.says == '\0') {
+            EXPECT_EQ(ui.Prompts().size(), prompts) << ui.PromptLog();
+            EXPECT_EQ(LiveItems(), before + 1);
+            EXPECT_EQ(lastNotes().second, "DXF Import Complete");
+            continue;
+        }
+        ASSERT_EQ(ui.Prompts().size(), prompts + 1) << ui.PromptLog();
+        EXPECT_NE(ui.Prompts().back().text.find(c.says), std::string::npos)
+            << ui.Prompts().back().text;
+        EXPECT_EQ(LiveItems(), before);
+        EXPECT_EQ(lastNotes(),
+                  std::pair(std::string("Nothing imported."), std::string("DXF Import Refused")));
+    }
+    d->close();
+    QApplication::processEvents();
+}
+
 // A shift typed beyond the drawing's reach (a 43-digit number) is refused by name when the
 // import runs, and nothing is added; a shift within it imports.
 TEST_F(CadImportWindow, LegacyDialogRefusesAShiftBeyondTheDrawing) {
@@ -854,6 +913,8 @@ TEST_F(CadImportWindow, LegacyDialogRefusesAShiftBeyondTheDrawing) {
                   0u)
             << ui.Prompts().back().text;
         EXPECT_TRUE(ui.Prompts().back().text.ends_with("Nothing was imported."));
+        EXPECT_EQ(d->StatusNotes->item(d->StatusNotes->count() - 1)->text().toStdString(),
+                  "DXF Import Refused");
         EXPECT_EQ(LiveItems(), before);
         EXPECT_EQ(DesignModified, 0);
     }
