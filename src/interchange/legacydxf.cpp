@@ -345,6 +345,14 @@ class LegacyImporter {
     DxfConversion c_;
 };
 
+// Whether the header's extents are a drawing's: DXF writers leave them unset, as 1e+20 for the
+// least corner and -1e+20 for the greatest, until they measure the drawing.
+bool HeaderExtentsSet(const CadDrawingData& data) {
+    for (const double v : {data.ExtMin[0], data.ExtMin[1], data.ExtMax[0], data.ExtMax[1]})
+        if (!(std::fabs(v) < 1e20)) return false;
+    return data.ExtMin[0] <= data.ExtMax[0] && data.ExtMin[1] <= data.ExtMax[1];
+}
+
 }  // namespace
 
 void ResetLegacyDxfState() {
@@ -361,7 +369,23 @@ bool ScanDxfFile(const std::string& path, DxfScanResult& scan, const DxfStatusNo
         return false;
     }
     note("Reading HEADER Section");
-    if (data->HasHeaderExtents) {
+    if (data->HasHeaderExtents && !HeaderExtentsSet(*data)) {
+        // Taken from the drawing itself, as its extents are: every entity of the model is
+        // measured as it is read, and none is kept.
+        note("Drawing extents not set in the file: measured from its entities");
+        CadBox box;
+        LegacyDxfKeep measure;
+        measure.Items = [&box](const CadEntity& e) {
+            box.Add(e);
+            return int64_t{0};
+        };
+        if (ReadLegacyDxf(path, error, false, &measure)) {
+            scan.ExtMinX = box.box[0];
+            scan.ExtMinY = -box.box[3];
+            scan.ExtMaxX = box.box[1];
+            scan.ExtMaxY = -box.box[2];
+        }
+    } else if (data->HasHeaderExtents) {
         scan.ExtMinX = static_cast<float>(data->ExtMin[0]);
         scan.ExtMinY = static_cast<float>(-data->ExtMin[1]);
         scan.ExtMaxX = static_cast<float>(data->ExtMax[0]);

@@ -25,7 +25,9 @@ using DxfStatusNote = std::function<void(const std::string& line)>;
 struct DxfScanResult {
     bool Loaded = false;
     // From the header: x of $EXTMIN, y of $EXTMIN with its sign changed, x of $EXTMAX, y of
-    // $EXTMAX with its sign changed; 0 for a file without them.
+    // $EXTMAX with its sign changed; 0 for a file without them. Extents the header leaves unset
+    // (1e+20 for the least corner, -1e+20 for the greatest) are the drawing's own, measured from
+    // its entities.
     float ExtMinX = 0, ExtMinY = 0, ExtMaxX = 0, ExtMaxY = 0;
     std::vector<std::string> Layers;  // the layer table's names, upper case
     int32_t Units = 0;                // the drawing's $INSUNITS code

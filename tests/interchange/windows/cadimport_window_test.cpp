@@ -886,6 +886,60 @@ TEST_F(CadImportWindow, LegacyDialogSaysWhenAnImportIsRefused) {
     QApplication::processEvents();
 }
 
+// A release 12 file whose header leaves its extents unset, as ezdxf writes one ($EXTMIN 1e+20,
+// $EXTMAX -1e+20), is placed by the extents of its drawing, measured from its entities: View
+// Extents shows the drawing's 400 by 210 inches, and the import brings it in, where before it
+// was refused, saying that a line lay at -8.3e18 feet, and nothing came in.
+TEST_F(CadImportWindow, LegacyDialogPlacesADrawingWhoseExtentsAreUnsetByItsOwn) {
+    frmCAD* cad = OpenDesign(SaveThreeDrawingDesign());
+    const std::string path = (folder / "unset.dxf").string();
+    std::ofstream(path, std::ios::binary)
+        << "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1009\n  9\n$INSBASE\n 10\n0.0\n"
+           " 20\n0.0\n 30\n0.0\n  9\n$EXTMIN\n 10\n1e+20\n 20\n1e+20\n 30\n1e+20\n  9\n$EXTMAX\n"
+           " 10\n-1e+20\n 20\n-1e+20\n 30\n-1e+20\n  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n"
+           "  0\nLINE\n  8\nWALLS\n 10\n100.0\n 20\n50.0\n 30\n0.0\n 11\n500.0\n 21\n50.0\n"
+           " 31\n0.0\n  0\nLINE\n  8\nWALLS\n 10\n100.0\n 20\n50.0\n 30\n0.0\n 11\n100.0\n"
+           " 21\n260.0\n 31\n0.0\n  0\nCIRCLE\n  8\nWALLS\n 10\n300.0\n 20\n200.0\n 30\n0.0\n"
+           " 40\n25.0\n  0\nTEXT\n  8\nNOTES\n 10\n120.0\n 20\n240.0\n 30\n0.0\n 40\n8.0\n"
+           "  1\nStage\n  0\nENDSEC\n  0\nEOF\n";
+    ScriptedUi ui;
+    ui.AnswerOpenDialog(path);
+    cad->Item("mnuFileDXFImportLegacy")->trigger();
+    QApplication::processEvents();
+    auto* d = qobject_cast<DXFImport*>(cad->LegacyDxfWindow());
+    ASSERT_TRUE(d);
+    const auto notes = [d] {
+        std::vector<std::string> out;
+        for (int i = 0; i < d->StatusNotes->count(); ++i)
+            out.push_back(d->StatusNotes->item(i)->text().toStdString());
+        return out;
+    };
+    const auto extent = [&notes](const std::string& label) {
+        for (const std::string& line : notes())
+            if (line.rfind(label, 0) == 0) return std::stod(line.substr(label.size()));
+        ADD_FAILURE() << "no line " << label;
+        return 0.0;
+    };
+    cad->Item("mnuViewZoomLevel", 3)->trigger();  // 50%: the whole printable area in view
+    QTest::mouseClick(d->ViewExtents, Qt::LeftButton);
+    EXPECT_EQ(notes().back(), "Drawing extents displayed");
+    EXPECT_NEAR(extent("Max X Drawing extent: ") - extent("Min X Drawing extent: "), 400, 1e-3);
+    EXPECT_NEAR(extent("Min Y Drawing extent: ") - extent("Max Y Drawing extent: "), 210, 1e-3);
+    const int32_t before = LiveItems();
+    QTest::mouseClick(d->OKDXFImport, Qt::LeftButton);
+    EXPECT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();  // the file's choice alone
+    EXPECT_EQ(notes().back(), "DXF Import Complete");
+    ASSERT_EQ(LiveItems(), before + 4);
+    // The drawing's lower-left corner, the walls' meeting point, where View Extents put it.
+    const LineItem& wall = LineItems(LineItems.UBound() - 2);
+    EXPECT_NEAR(wall.X1, extent("Min X Drawing extent: "), 1e-3);
+    EXPECT_NEAR(wall.Y1, extent("Min Y Drawing extent: "), 1e-3);
+    QApplication::processEvents();
+    SaveTestImage(cad->PlotPicture->surface().Image(), "legacy_dxf_unset_extents_plan");
+    d->close();
+    QApplication::processEvents();
+}
+
 // A shift typed beyond the drawing's reach (a 43-digit number) is refused by name when the
 // import runs, and nothing is added; a shift within it imports.
 TEST_F(CadImportWindow, LegacyDialogRefusesAShiftBeyondTheDrawing) {
