@@ -1027,7 +1027,8 @@ class DxflibLocale {
 // in degrees (as DXF gives it) after them. A file without that comment, as other programs write
 // them, left the release as whatever the memory held, and the turn read either way. The read
 // begins with the comment of the release in use; a file's own comment still names its release.
-void ReadWithDxflib(DL_Dxf& dxf, DxfCollector& collector, std::string_view groups) {
+// False when dxflib could not read a line (none is longer than it reads).
+bool ReadWithDxflib(DL_Dxf& dxf, DxfCollector& collector, std::string_view groups) {
     std::istringstream release("999\ndxflib " DL_VERSION "\n");
     dxf.in(release, &collector);
     const DxflibLocale decimalPoint;
@@ -1051,7 +1052,9 @@ void ReadWithDxflib(DL_Dxf& dxf, DxfCollector& collector, std::string_view group
     while (nextLine(code) && nextLine(value)) {
         collector.processCodeValuePair(static_cast<unsigned int>(dxf.toInt(code)), value);
         dxf.readDxfGroups(stream, &collector);
+        if (stream.fail()) return false;
     }
+    return true;
 }
 
 }  // namespace
@@ -1097,7 +1100,10 @@ std::unique_ptr<CadDrawingData> ReadDxfDrawing(const std::string& path, std::str
     DxfCollector collector;
     DL_Dxf dxf;
     try {
-        ReadWithDxflib(dxf, collector, embedded.empty() ? text : groups);
+        if (!ReadWithDxflib(dxf, collector, embedded.empty() ? text : groups)) {
+            error = "\"" + path + "\" could not be read as a DXF file." + kSaveTheDrawingAgain;
+            return nullptr;
+        }
     } catch (const std::exception& failure) {
         error = "\"" + path + "\" is damaged: " + failure.what();
         return nullptr;
