@@ -370,8 +370,8 @@ bool ScanDxfFile(const std::string& path, DxfScanResult& scan, const DxfStatusNo
     }
     note("Reading HEADER Section");
     if (data->HasHeaderExtents && !HeaderExtentsSet(*data)) {
-        // Taken from the drawing itself, as its extents are: every entity of the model is
-        // measured as it is read, and none is kept.
+        // The drawing's own extents: the file is read again, each entity of its model measured
+        // as it is read and none kept.
         note("Drawing extents not set in the file: measured from its entities");
         CadBox box;
         LegacyDxfKeep measure;
@@ -471,8 +471,7 @@ DxfPlacement LegacyDxfPlacement(float scale, float extMinX, float extMinY, doubl
 
 int32_t ImportDxfEntities(const DxfImportRequest& request, const DxfStatusNote& notes) {
     const DxfStatusNote note = notes ? notes : [](const std::string&) {};
-    // The status list's last lines say that nothing came in, where they said "DXF Import
-    // Complete" after a refusal too.
+    // A refused import adds nothing, and the status list's last lines say so.
     const auto refused = [&note] {
         note("Nothing imported.");
         note("DXF Import Refused");
