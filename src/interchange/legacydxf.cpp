@@ -345,6 +345,14 @@ class LegacyImporter {
     DxfConversion c_;
 };
 
+// Whether the header's extents are a drawing's: DXF writers leave them unset, as 1e+20 for the
+// least corner and -1e+20 for the greatest, until they measure the drawing.
+bool HeaderExtentsSet(const CadDrawingData& data) {
+    for (const double v : {data.ExtMin[0], data.ExtMin[1], data.ExtMax[0], data.ExtMax[1]})
+        if (!(std::fabs(v) < 1e20)) return false;
+    return data.ExtMin[0] <= data.ExtMax[0] && data.ExtMin[1] <= data.ExtMax[1];
+}
+
 }  // namespace
 
 void ResetLegacyDxfState() {
@@ -361,7 +369,23 @@ bool ScanDxfFile(const std::string& path, DxfScanResult& scan, const DxfStatusNo
         return false;
     }
     note("Reading HEADER Section");
-    if (data->HasHeaderExtents) {
+    if (data->HasHeaderExtents && !HeaderExtentsSet(*data)) {
+        // The drawing's own extents: the file is read again, each entity of its model measured
+        // as it is read and none kept.
+        note("Drawing extents not set in the file: measured from its entities");
+        CadBox box;
+        LegacyDxfKeep measure;
+        measure.Items = [&box](const CadEntity& e) {
+            box.Add(e);
+            return int64_t{0};
+        };
+        if (ReadLegacyDxf(path, error, false, &measure)) {
+            scan.ExtMinX = box.box[0];
+            scan.ExtMinY = -box.box[3];
+            scan.ExtMaxX = box.box[1];
+            scan.ExtMaxY = -box.box[2];
+        }
+    } else if (data->HasHeaderExtents) {
         scan.ExtMinX = static_cast<float>(data->ExtMin[0]);
         scan.ExtMinY = static_cast<float>(-data->ExtMin[1]);
         scan.ExtMaxX = static_cast<float>(data->ExtMax[0]);
@@ -447,10 +471,16 @@ DxfPlacement LegacyDxfPlacement(float scale, float extMinX, float extMinY, doubl
 
 int32_t ImportDxfEntities(const DxfImportRequest& request, const DxfStatusNote& notes) {
     const DxfStatusNote note = notes ? notes : [](const std::string&) {};
+    // A refused import adds nothing, and the status list's last lines say so.
+    const auto refused = [&note] {
+        note("Nothing imported.");
+        note("DXF Import Refused");
+        return -1;
+    };
     if (request.Scale == 0 || !std::isfinite(request.Scale)) {
         MsgBox("The scale is 0: choose the drawing's units or enter a scale.",
                vbOKOnly | vbCritical, kImportErrorTitle);
-        return -1;
+        return refused();
     }
     for (const auto& [name, shift] :
          {std::pair{"Shift X", request.ShiftX}, std::pair{"Shift Y", request.ShiftY}}) {
@@ -458,7 +488,7 @@ int32_t ImportDxfEntities(const DxfImportRequest& request, const DxfStatusNote& 
         if (!refusal.empty()) {
             MsgBox(refusal + NewLineText + "Nothing was imported.", vbOKOnly | vbExclamation,
                    kImportErrorTitle);
-            return -1;
+            return refused();
         }
     }
     BusyPointer busy;
@@ -473,8 +503,7 @@ int32_t ImportDxfEntities(const DxfImportRequest& request, const DxfStatusNote& 
     const std::unique_ptr<CadDrawingData> data = ReadLegacyDxf(request.Path, error, false, &keep);
     if (!data) {
         MsgBox(error, vbOKOnly | vbCritical, kImportErrorTitle);
-        note("DXF Import Complete");
-        return -1;
+        return refused();
     }
     const DxfPlacement placement = LegacyDxfPlacement(
         request.Scale, request.ExtMinX, request.ExtMinY, request.ShiftX, request.ShiftY);
@@ -494,9 +523,7 @@ int32_t ImportDxfEntities(const DxfImportRequest& request, const DxfStatusNote& 
     if (!outside.empty()) {
         MsgBox(outside + NewLineText + "Nothing was imported.", vbOKOnly | vbExclamation,
                kImportErrorTitle);
-        note("Nothing imported.");
-        note("DXF Import Complete");
-        return -1;
+        return refused();
     }
     const std::string what =
         keep.Passed ? "The DXF file, with the layers selected, read as far as its line " +
@@ -507,9 +534,7 @@ int32_t ImportDxfEntities(const DxfImportRequest& request, const DxfStatusNote& 
         note("Total Entities would exceed capacity: " +
              std::to_string(CountDrawingEntities() + keep.Kept) +
              "  >= " + std::to_string(kDrawingEntityLimit));
-        note("Nothing imported.");
-        note("DXF Import Complete");
-        return -1;
+        return refused();
     }
     LegacyImporter importer(request, placement);
     for (size_t i = 0; i < entities.size(); ++i) importer.Take(entities[i], keep.Numbers[i]);

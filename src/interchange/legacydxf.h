@@ -25,7 +25,9 @@ using DxfStatusNote = std::function<void(const std::string& line)>;
 struct DxfScanResult {
     bool Loaded = false;
     // From the header: x of $EXTMIN, y of $EXTMIN with its sign changed, x of $EXTMAX, y of
-    // $EXTMAX with its sign changed; 0 for a file without them.
+    // $EXTMAX with its sign changed; 0 for a file without them. Extents the header leaves unset
+    // (1e+20 for the least corner, -1e+20 for the greatest) are the drawing's own, measured from
+    // its entities.
     float ExtMinX = 0, ExtMinY = 0, ExtMaxX = 0, ExtMaxY = 0;
     std::vector<std::string> Layers;  // the layer table's names, upper case
     int32_t Units = 0;                // the drawing's $INSUNITS code
@@ -66,6 +68,7 @@ struct DxfImportRequest {
 // Brings the entities in and writes the summary; returns the number of items added, or -1
 // when nothing was (the file could not be read or is damaged, the scale is 0, a number of the
 // items would lie beyond the drawing, or the items would pass the design's entity limit, which
-// stops the reading there: each says why in a message). Circles and arcs of a radius larger
+// stops the reading there: each says why in a message, and the status lines end with "Nothing
+// imported." and "DXF Import Refused"). Circles and arcs of a radius larger
 // than a line item takes are left out of an import and named in a message.
 int32_t ImportDxfEntities(const DxfImportRequest& request, const DxfStatusNote& note);

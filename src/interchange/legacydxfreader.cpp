@@ -551,16 +551,28 @@ class Reader {
             if (code == 20 && !vertices_.empty()) vertices_.back().y = Num(value);
             if (code == 42 && !vertices_.empty()) vertices_.back().bulge = Num(value);
         }
-        // A count other than the points given (a cut or damaged polyline) refuses the file, as
-        // the CAD import's reader refuses it, rather than read the polyline of the points left.
+        // A count other than the points given, a second count, or points without a count (a
+        // cut or damaged polyline) refuse the file, as the CAD import's reader refuses them,
+        // rather than read the polyline of the points left.
         const auto given =
             lightPassedOver_ ? lightVertices_ : static_cast<int64_t>(vertices_.size());
-        for (const auto& [code, value] : groups_)
-            if (code == 90 && !stop_ && Integer(value) != given)
+        bool counted = false;
+        std::string_view firstPoint;
+        for (const auto& [code, value] : groups_) {
+            if (code == 10 && firstPoint.empty()) firstPoint = value;
+            if (code != 90 || stop_) continue;
+            if (counted)
+                Refuse(value, " a second count of the polyline's points", true);
+            else if (Integer(value) != given)
                 Refuse(value,
                        " a count of points other than the " + std::to_string(given) +
                            " the polyline gives",
                        true);
+            counted = true;
+        }
+        if (!stop_ && !counted && given > 0)
+            Refuse(firstPoint, " the first point of a polyline that does not count its points",
+                   true);
         if (stop_) return;
         for (Vertex& v : vertices_) v.z = elevation;
         polyClosed_ = (flags & 1) != 0;

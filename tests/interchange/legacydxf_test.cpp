@@ -172,6 +172,72 @@ TEST_F(LegacyDxfTest, ExtentsAndLayersAreThoseOfEachFile) {
     EXPECT_EQ(scan.Layers, std::vector<std::string>{"0"});
 }
 
+// Extents a header leaves unset, as ezdxf and other writers leave those of a release 12 file
+// ($EXTMIN 1e+20, $EXTMAX -1e+20), are the drawing's own, measured from its model's entities:
+// the file imports as the same drawing whose header gives the extents it has. Before, every item
+// lay some 1e+20 units away and the import was refused ("a line lies at -8.3e18 ft").
+TEST_F(LegacyDxfTest, ExtentsTheHeaderLeavesUnsetAreTheDrawingsOwn) {
+    const auto write = [this](const std::string& minX, const std::string& minY,
+                              const std::string& maxX, const std::string& maxY) {
+        return WriteText(
+            "extents.dxf",
+            "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1009\n  9\n$EXTMIN\n 10\n" + minX +
+                "\n 20\n" + minY + "\n 30\n1e+20\n  9\n$EXTMAX\n 10\n" + maxX + "\n 20\n" + maxY +
+                "\n 30\n-1e+20\n  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n"
+                "  0\nLINE\n  8\nWALLS\n 10\n100.0\n 20\n50.0\n 30\n0.0\n 11\n500.0\n 21\n50.0\n"
+                " 31\n0.0\n  0\nCIRCLE\n  8\nWALLS\n 10\n300.0\n 20\n200.0\n 30\n0.0\n 40\n25.0\n"
+                "  0\nTEXT\n  8\nNOTES\n 10\n120.0\n 20\n260.0\n 30\n0.0\n 40\n8.0\n  1\nStage\n"
+                "  0\nLINE\n 67\n1\n  8\n0\n 10\n9000.0\n 20\n9000.0\n 11\n9500.0\n 21\n9000.0\n"
+                "  0\nENDSEC\n  0\nEOF\n");
+    };
+    // The items an import of the file adds.
+    const auto import = [this](const std::string& path, const DxfScanResult& scan) {
+        LineItems.ReDim(0, 0);
+        TextItems.ReDim(0, 0);
+        ScriptedUi ui;
+        EXPECT_EQ(ImportDxfEntities(Request(path, scan), Notes()), 3) << ui.PromptLog();
+        std::vector<LineItem> lines;
+        std::vector<TextItem> texts;
+        for (int32_t i = 1; LineItems.IsCreated() && i <= LineItems.UBound(); ++i)
+            lines.push_back(LineItems(i));
+        for (int32_t i = 1; TextItems.IsCreated() && i <= TextItems.UBound(); ++i)
+            texts.push_back(TextItems(i));
+        return std::pair(lines, texts);
+    };
+    const std::string measured = "Drawing extents not set in the file: measured from its entities";
+    DxfScanResult given;
+    const std::string set = write("100.0", "50.0", "500.0", "260.0");
+    ASSERT_TRUE(ScanDxfFile(set, given, Notes()));
+    EXPECT_FALSE(Noted(measured));
+    const auto [lines, texts] = import(set, given);
+    ASSERT_EQ(lines.size(), 2u);
+    const struct Case {
+        const char* what;
+        const char *minX, *minY, *maxX, *maxY;
+    } cases[] = {
+        {"as ezdxf leaves them", "1e+20", "1e+20", "-1e+20", "-1e+20"},
+        {"the greatest corner unset", "100.0", "50.0", "-1e+20", "-1e+20"},
+        {"the least corner unset", "1e+20", "1e+20", "500.0", "260.0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        notes_.clear();
+        const std::string path = write(c.minX, c.minY, c.maxX, c.maxY);
+        DxfScanResult scan;
+        ASSERT_TRUE(ScanDxfFile(path, scan, Notes()));
+        EXPECT_TRUE(Noted(measured));
+        // The paper's line far off is no part of the model's extents.
+        EXPECT_FLOAT_EQ(scan.ExtMinX, 100);
+        EXPECT_FLOAT_EQ(scan.ExtMinY, -50);
+        EXPECT_FLOAT_EQ(scan.ExtMaxX, 500);
+        EXPECT_FLOAT_EQ(scan.ExtMaxY, -260);
+        const auto [unsetLines, unsetTexts] = import(path, scan);
+        EXPECT_RECORDS_EQ(unsetLines, lines, kLineItemKeys);
+        EXPECT_RECORDS_EQ(unsetTexts, texts, kTextItemKeys);
+        EXPECT_EQ(notes_.back(), "DXF Import Complete");
+    }
+}
+
 TEST_F(LegacyDxfTest, ScanOfAFileThatIsNotThereSaysSo) {
     DxfScanResult scan;
     EXPECT_FALSE(ScanDxfFile((folder_.Path() / "none.dxf").string(), scan, Notes()));
@@ -677,28 +743,48 @@ TEST_F(LegacyDxfTest, DrawingsAreReadUpToTheirEofGroupAndNoFurther) {
 }
 
 // A light polyline whose count is other than the points it gives (a million or 32,767 where it
-// gives 2, or 1) is refused, naming the count, as the CAD import refuses it; before, the legacy
-// import took the points given as the whole polyline.
+// gives 2, or 1), that counts them twice, or that gives points without a count is refused,
+// naming the count or the first point, as the CAD import refuses it; before, the legacy import
+// took the points given as the whole polyline.
 TEST_F(LegacyDxfTest, LightPolylinesCountingOtherThanTheirPointsAreRefused) {
-    const auto polyline = [](const std::string& count) {
-        return "  0\nLWPOLYLINE\n  8\n0\n 90\n" + count +
-               "\n 70\n0\n 10\n0\n 20\n0\n 10\n5\n 20\n5\n";
+    const std::string points = " 10\n0\n 20\n0\n 10\n5\n 20\n5\n";
+    const auto polyline = [&points](const std::string& counts) {
+        return "  0\nLWPOLYLINE\n  8\n0\n" + counts + " 70\n0\n" + points;
     };
-    for (const std::string count : {"1000000", "32767", "3", "1"}) {
-        SCOPED_TRACE(count);
-        EXPECT_EQ(RefusedImportMessage(polyline(count)),
-                  "\"" + (folder_.Path() / "entities.dxf").string() +
-                      "\" is damaged: line 10 gives the number \"" + count +
-                      "\" in a LWPOLYLINE of its ENTITIES section, a count of points other "
-                      "than the 2 the polyline gives. Correct the drawing in the program that "
-                      "made it and import it again.");
+    const std::string other =
+        "\" in a LWPOLYLINE of its ENTITIES section, a count of points "
+        "other than the 2 the polyline gives";
+    const struct Case {
+        std::string counts;  // the groups before the flags
+        std::string says;
+    } cases[] = {
+        {" 90\n1000000\n", "line 10 gives the number \"1000000" + other},
+        {" 90\n32767\n", "line 10 gives the number \"32767" + other},
+        {" 90\n3\n", "line 10 gives the number \"3" + other},
+        {" 90\n1\n", "line 10 gives the number \"1" + other},
+        {" 90\n2\n 90\n2\n",
+         "line 12 gives the number \"2\" in a LWPOLYLINE of its ENTITIES section, a second count "
+         "of the polyline's points"},
+        {"",
+         "line 12 gives the number \"0\" in a LWPOLYLINE of its ENTITIES section, the first point "
+         "of a polyline that does not count its points"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.counts);
+        EXPECT_EQ(RefusedImportMessage(polyline(c.counts)),
+                  "\"" + (folder_.Path() / "entities.dxf").string() + "\" is damaged: " + c.says +
+                      ". Correct the drawing in the program that made it and import it again.");
     }
-    const std::string path = WriteEntities(polyline("2"));
+    // Counted once, as it gives them; without points, a polyline needs no count (and adds
+    // nothing).
+    const std::string path =
+        WriteEntities(polyline(" 90\n2\n") + "  0\nLWPOLYLINE\n  8\n0\n 70\n0\n");
     DxfScanResult scan;
     ASSERT_TRUE(ScanDxfFile(path, scan, {}));
     ScriptedUi ui;
     EXPECT_EQ(ImportDxfEntities(Request(path, scan), Notes()), 1);
     EXPECT_TRUE(Noted("Polylines = 1"));
+    EXPECT_EQ(notes_.back(), "DXF Import Complete");
 }
 
 TEST_F(LegacyDxfTest, OnlyTheSelectedLayersComeIn) {

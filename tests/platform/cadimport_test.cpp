@@ -5,11 +5,19 @@
 
 #include <gtest/gtest.h>
 #include <malloc.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
+#include <sstream>
+#include <thread>
 
 #include "testing/dxf_drawing.h"
 #include "testing/temp_folder.h"
@@ -657,28 +665,99 @@ TEST_F(CadImportTest, CountsOtherThanThePointsThatFollowAreRefused) {
     }
 }
 
-// dxflib reads on past a drawing's EOF group: a drawing that goes on after it is read from a
-// copy up to there, in the folder for temporary files, which is removed once it is read; when
-// the copy cannot be written there the drawing is refused, saying where.
-TEST_F(CadImportTest, CopiesReadInPlaceOfADrawingAreRemovedOrTheirFaultSaid) {
-    const std::string path = PathOf("beyond.dxf");
-    std::ofstream(path, std::ios::binary)
-        << FramedEntities("  0\nLINE\n  8\n0\n 10\n5\n 20\n5\n 11\n10\n 21\n10\n") << "ignore\n";
+// The processor time a process has taken, in clock ticks (0 when it cannot be told).
+long ProcessorTicks(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    const std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t name = stat.rfind(')');
+    if (name == std::string::npos) return 0;
+    std::istringstream fields(stat.substr(name + 2));
+    std::string field;
+    long user = 0, system = 0;
+    for (int i = 3; i <= 15 && fields >> field; ++i) {  // fields 14 and 15: user and system time
+        if (i == 14) user = std::stol(field);
+        if (i == 15) system = std::stol(field);
+    }
+    return user + system;
+}
+
+// The files a folder holds, by name.
+std::vector<std::string> FilesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    return names;
+}
+
+// A drawing that goes on after its EOF group, or holds a text whose columns are an embedded
+// object, was read from a copy in the folder for temporary files, which an import stopped while
+// it read (the program killed, 24 of 27 times on a 22 MB drawing) left there, and the next
+// import did not remove. Now no copy is written: a 22 MB drawing of both kinds is read in a
+// process of its own, which is killed at a quarter, at half and at three quarters of the
+// processor time a whole read takes, and the folder for temporary files stays empty; the
+// drawing is read whole without any such folder at all.
+TEST_F(CadImportTest, ImportsKilledWhileTheyReadLeaveNothingBehind) {
+    std::string body =
+        "  0\nMTEXT\n  8\n0\n 10\n500.0\n 20\n300.0\n 40\n10.0\n  1\nColumns\n101\nEmbedded "
+        "Object\n 70\n1\n 10\n1.0\n 20\n0.0\n 11\n500.0\n 21\n300.0\n 40\n120.0\n";
+    const size_t points = 40000;
+    while (body.size() < (size_t{22} << 20)) {
+        body += "  0\nLWPOLYLINE\n  8\nSEATS\n 90\n" + std::to_string(points) + "\n 70\n0\n";
+        for (size_t i = 0; i < points; ++i)
+            body += " 10\n" + std::to_string(i) + ".25\n 20\n" + std::to_string(i % 7) + ".5\n";
+    }
+    const std::string path = PathOf("large.dxf");
+    std::ofstream(path, std::ios::binary) << FramedEntities(body) << "ignore\nwhat follows\n";
+    body.clear();
     const char* before = std::getenv("TMPDIR");
     const std::string saved = before ? before : "";
     const std::filesystem::path temp = folder_.Path() / "temp";
     std::filesystem::create_directory(temp);
     setenv("TMPDIR", temp.c_str(), 1);
-    const int32_t h = DXFCreate(path);
+    // Reads the drawing in a process of its own, which is killed once it has taken `stopAt`
+    // ticks of processor time (never when 0); its status, and the ticks it took.
+    const auto read = [&path](long stopAt, long& ticks) {
+        const pid_t child = fork();
+        if (child == 0) _exit(DXFCreate(path) != 0 ? 0 : 1);
+        int status = 0;
+        if (stopAt > 0) {
+            while (waitpid(child, &status, WNOHANG) == 0) {
+                if (ProcessorTicks(child) >= stopAt) {
+                    kill(child, SIGKILL);
+                    waitpid(child, &status, 0);
+                    break;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+        } else {
+            rusage usage{};
+            wait4(child, &status, 0, &usage);
+            const auto ms = [](const timeval& t) { return t.tv_sec * 1000L + t.tv_usec / 1000; };
+            ticks = (ms(usage.ru_utime) + ms(usage.ru_stime)) * sysconf(_SC_CLK_TCK) / 1000;
+        }
+        return status;
+    };
+    long whole = 0;
+    const int status = read(0, whole);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the drawing was not read";
+    EXPECT_TRUE(FilesIn(temp).empty());
+    ASSERT_GE(whole, 8) << "a whole read took too little time to be stopped while it reads";
+    for (const long quarters : {1, 2, 3}) {
+        SCOPED_TRACE("killed at " + std::to_string(quarters) + "/4 of the read");
+        long unused = 0;
+        const int stopped = read(whole * quarters / 4, unused);
+        EXPECT_TRUE(WIFSIGNALED(stopped) && WTERMSIG(stopped) == SIGKILL)
+            << "the read ended before it was killed";
+        EXPECT_EQ(FilesIn(temp), std::vector<std::string>{});
+    }
+    // A file where the folder for temporary files belongs.
+    setenv("TMPDIR", path.c_str(), 1);
+    const std::string small = PathOf("beyond.dxf");
+    std::ofstream(small, std::ios::binary)
+        << FramedEntities("  0\nLINE\n  8\n0\n 10\n5\n 20\n5\n 11\n10\n 21\n10\n") << "ignore\n";
+    const int32_t h = DXFCreate(small);
     EXPECT_NE(h, 0) << CadLastError();
     EXPECT_EQ(All(h).size(), 1u);
-    EXPECT_TRUE(std::filesystem::is_empty(temp));
-    setenv("TMPDIR", path.c_str(), 1);  // a file, where a folder belongs
-    EXPECT_EQ(DXFCreate(path), 0);
-    EXPECT_EQ(CadLastError(),
-              "\"" + path +
-                  "\" could not be read: there is no folder for temporary files to copy it to. "
-                  "Set TMPDIR to a folder you may write in, then import it again.");
     if (before)
         setenv("TMPDIR", saved.c_str(), 1);
     else

@@ -8,6 +8,7 @@
 
 #include "platform/cadimport/cadimport.h"
 #include "platform/cadimport/dxftext.h"
+#include "testing/memory_left.h"
 #include "testing/temp_folder.h"
 
 namespace cadtexttest {
@@ -122,6 +123,51 @@ TEST_F(CadTextTest, MultiLineTextsBreakTheirLinesAndDropTheirFormatting) {
         const std::vector<CadEntity> all = Read("", "", MTextGroups(c.raw));
         ASSERT_EQ(all.size(), 1u);
         EXPECT_EQ(all[0].Text, c.text);
+    }
+}
+
+// An MTEXT turned by its group 50 alone, as ezdxf writes it (degrees, no direction, no comment
+// naming a dxflib release), is turned 45 degrees at every read, whatever memory the read is
+// given: dxflib read the turn by a release number it leaves unset, as 45 radians (58.3 degrees)
+// or 45 degrees by what the memory held. A file that dxflib 2.0 wrote, whose comment names it,
+// still has its turn read in radians, as that release wrote it.
+TEST_F(CadTextTest, MultiLineTextsTurnedByTheirAngleAloneTurnAsTheFileSaysAtEveryRead) {
+    const std::string turned =
+        "  0\nMTEXT\n  5\n2F\n330\n1F\n100\nAcDbEntity\n  8\n0\n100\nAcDbMText\n 10\n10.0\n"
+        " 20\n20.0\n 30\n0.0\n 40\n2.5\n 41\n0.0\n 71\n1\n 72\n5\n  1\nTurned\n 73\n1\n"
+        " 44\n1.0\n 50\n";
+    const struct Case {
+        const char* what;
+        std::string comment;  // at the head of the file
+        const char* turn;
+        float angle;
+    } cases[] = {
+        {"as ezdxf writes it", "", "45.0", 45},
+        {"as dxflib 2.0 wrote it", "999\ndxflib 2.0.0.0\n", "0.7853981633974483", 45},
+        {"as dxflib 3 writes it", "999\ndxflib 3.26.4.0\n", "45.0", 45},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = (folder_.Path() / "turned.dxf").string();
+        std::ofstream(path, std::ios::binary)
+            << c.comment << Header("") << "  0\nSECTION\n  2\nENTITIES\n"
+            << turned << c.turn << "\n  0\nENDSEC\n  0\nEOF\n";
+        for (const unsigned char byte : {0x00, 0x01, 0x02, 0x10, 0x7F, 0x80, 0xFF}) {
+            SCOPED_TRACE(static_cast<int>(byte));
+            LeaveMemoryHolding(byte);
+            const int32_t h = DXFCreate(path);
+            ASSERT_NE(h, 0) << CadLastError();
+            std::vector<CadEntity> all;
+            DXFEnum(h, -1, [&](const CadEntity& e) {
+                all.push_back(e);
+                return true;
+            });
+            DXFClose(h);
+            ASSERT_EQ(all.size(), 1u);
+            EXPECT_EQ(all[0].Kind, kCadKindMText);
+            EXPECT_EQ(all[0].Text, "Turned");
+            EXPECT_NEAR(all[0].Angle, c.angle, 1e-4);
+        }
     }
 }
 

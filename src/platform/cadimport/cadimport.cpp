@@ -48,35 +48,10 @@ void Extend(float box[4], bool& any, double x, double y) {
 }
 
 void MeasureBox(OpenDrawing& d) {
-    std::fill(d.box, d.box + 4, 0.0f);
-    const std::vector<CadEntity>* entities = Entities(d);
-    if (!entities) return;
-    bool any = false;
-    for (const CadEntity& e : *entities) {
-        switch (e.Kind) {
-            case kCadKindCircle:
-                Extend(d.box, any, e.Point1.X - e.CurveRadius, e.Point1.Y - e.CurveRadius);
-                Extend(d.box, any, e.Point1.X + e.CurveRadius, e.Point1.Y + e.CurveRadius);
-                break;
-            case kCadKindArc:
-                for (const CadPoint& p :
-                     FlattenArc(e.Point1.X, e.Point1.Y, e.CurveRadius, e.StartAngle, e.EndAngle))
-                    Extend(d.box, any, p.X, p.Y);
-                break;
-            case kCadKindEllipse:
-                for (const CadPoint& p : FlattenEllipse(
-                         {e.Point1.X, e.Point1.Y, e.Point2.X, e.Point2.Y, e.Ratio, 0, 0}))
-                    Extend(d.box, any, p.X, p.Y);
-                break;
-            case kCadKindText:
-            case kCadKindMText:
-                Extend(d.box, any, e.Point1.X, e.Point1.Y);
-                break;
-            default:
-                for (const CadPoint& p : e.Points) Extend(d.box, any, p.X, p.Y);
-                break;
-        }
-    }
+    CadBox box;
+    if (const std::vector<CadEntity>* entities = Entities(d))
+        for (const CadEntity& e : *entities) box.Add(e);
+    std::copy(box.box, box.box + 4, d.box);
 }
 
 std::string LowerExtension(const std::string& path) {
@@ -87,6 +62,32 @@ std::string LowerExtension(const std::string& path) {
 }
 
 }  // namespace
+
+void CadBox::Add(const CadEntity& e) {
+    switch (e.Kind) {
+        case kCadKindCircle:
+            Extend(box, any, e.Point1.X - e.CurveRadius, e.Point1.Y - e.CurveRadius);
+            Extend(box, any, e.Point1.X + e.CurveRadius, e.Point1.Y + e.CurveRadius);
+            break;
+        case kCadKindArc:
+            for (const CadPoint& p :
+                 FlattenArc(e.Point1.X, e.Point1.Y, e.CurveRadius, e.StartAngle, e.EndAngle))
+                Extend(box, any, p.X, p.Y);
+            break;
+        case kCadKindEllipse:
+            for (const CadPoint& p :
+                 FlattenEllipse({e.Point1.X, e.Point1.Y, e.Point2.X, e.Point2.Y, e.Ratio, 0, 0}))
+                Extend(box, any, p.X, p.Y);
+            break;
+        case kCadKindText:
+        case kCadKindMText:
+            Extend(box, any, e.Point1.X, e.Point1.Y);
+            break;
+        default:
+            for (const CadPoint& p : e.Points) Extend(box, any, p.X, p.Y);
+            break;
+    }
+}
 
 bool IsReadableDrawingFile(const std::string& path, uintmax_t largest, std::string& error) {
     std::error_code ec;

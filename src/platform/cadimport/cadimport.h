@@ -97,6 +97,15 @@ struct CadDrawingData {
     bool operator==(const CadDrawingData&) const = default;
 };
 
+// The box of entities, as GetBox gives a layout's, taken one entity at a time: a circle by its
+// radius, an arc and an ellipse by their curves, a text by its insertion point, the others by
+// their points. Box: MinX, MaxX, MaxY, MinY; all 0 until an entity with a point is added.
+struct CadBox {
+    float box[4] = {0, 0, 0, 0};
+    bool any = false;
+    void Add(const CadEntity& e);
+};
+
 // Reads a drawing from a file; nullptr with the reason in `error` when it cannot.
 using CadFileReader =
     std::function<std::unique_ptr<CadDrawingData>(const std::string& path, std::string& error)>;

@@ -8,20 +8,22 @@
 #include <dxflib/dl_codes.h>
 #include <dxflib/dl_creationadapter.h>
 #include <dxflib/dl_dxf.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <climits>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <istream>
+#include <locale>
 #include <map>
 #include <memory>
 #include <numbers>
+#include <sstream>
+#include <streambuf>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -993,44 +995,67 @@ std::string DxfGroupsFault(const std::string& text,
     return countsFault();
 }
 
-// A copy of the groups dxflib is to read, when they are not the whole file, in a file of its
-// own (dxflib hands every group over only as it reads a file), removed when it is read.
-class DxflibCopy {
+// A stream over text held elsewhere, read without a copy of it.
+class DxfTextBuffer : public std::streambuf {
   public:
-    ~DxflibCopy() {
-        std::error_code ec;
-        if (!path_.empty()) std::filesystem::remove(path_, ec);
+    explicit DxfTextBuffer(std::string_view text) {
+        char* begin = const_cast<char*>(text.data());  // only read
+        setg(begin, begin, begin + text.size());
     }
+};
 
-    // Writes the copy; false, with the reason in `error`, when it cannot be written.
-    bool Write(std::string_view text, const std::string& drawing, std::string& error) {
-        std::error_code ec;
-        const std::filesystem::path folder = std::filesystem::temp_directory_path(ec);
-        std::string name = (folder / "darvello-dxf-XXXXXX").string();
-        const int fd = ec ? -1 : mkstemp(name.data());
-        if (fd >= 0) path_ = name;
-        FILE* file = fd >= 0 ? fdopen(fd, "wb") : nullptr;
-        if (fd >= 0 && !file) close(fd);
-        bool written = file && std::fwrite(text.data(), 1, text.size(), file) == text.size();
-        if (file && std::fclose(file) != 0) written = false;
-        if (written) return true;
-        error = "\"" + drawing + "\" could not be read: ";
-        if (ec)
-            error +=
-                "there is no folder for temporary files to copy it to. Set TMPDIR to a "
-                "folder you may write in, then import it again.";
-        else
-            error +=
-                "its copy to be read could not be written in the folder for temporary "
-                "files \"" +
-                folder.string() + "\". Make room there, then import it again.";
-        return false;
-    }
-    const std::string& Path() const { return path_; }
+// Numbers are read with a decimal point while dxflib reads, whatever the program's locale, as
+// dxflib's own reading of a file has it.
+class DxflibLocale {
+  public:
+    DxflibLocale() : before_(std::locale::global(std::locale("C"))) {}
+    ~DxflibLocale() { std::locale::global(before_); }
+    DxflibLocale(const DxflibLocale&) = delete;
+    DxflibLocale& operator=(const DxflibLocale&) = delete;
 
   private:
-    std::string path_;
+    std::locale before_;
 };
+
+// dxflib's read of the groups, from the text read and checked, as it reads a file: each group
+// goes to the collector's own reading of the groups (which dxflib makes only as it reads a file),
+// then to dxflib. No copy of the drawing is written anywhere, so none is left behind when the
+// program is stopped while it reads, and dxflib reads what was checked.
+//
+// dxflib reads the turn of an MTEXT (its group 50) by the release of dxflib that a comment at
+// the head of the file names, which its own files carry: in radians for releases up to 2.0.2.0,
+// in degrees (as DXF gives it) after them. A file without that comment, as other programs write
+// them, left the release as whatever the memory held, and the turn read either way. The read
+// begins with the comment of the release in use; a file's own comment still names its release.
+// False when dxflib could not read a line (none is longer than it reads).
+bool ReadWithDxflib(DL_Dxf& dxf, DxfCollector& collector, std::string_view groups) {
+    std::istringstream release("999\ndxflib " DL_VERSION "\n");
+    dxf.in(release, &collector);
+    const DxflibLocale decimalPoint;
+    if (groups.starts_with("\xEF\xBB\xBF")) groups.remove_prefix(3);  // the mark of UTF-8 text
+    DxfTextBuffer buffer(groups);
+    std::istream stream(&buffer);
+    // The lines as dxflib takes them: a code line without the blanks around it, a value line
+    // up to a byte of 0 and without its line end.
+    size_t at = 0;
+    const auto nextLine = [&groups, &at](std::string& line) {
+        if (at >= groups.size()) return false;
+        size_t end = groups.find('\n', at);
+        if (end == std::string_view::npos) end = groups.size();
+        line.assign(groups.substr(at, end - at));
+        at = end + 1;
+        line.resize(std::min(line.size(), line.find('\0')));
+        line.erase(line.find_last_not_of('\r') + 1);
+        return true;
+    };
+    std::string code, value;
+    while (nextLine(code) && nextLine(value)) {
+        collector.processCodeValuePair(static_cast<unsigned int>(dxf.toInt(code)), value);
+        dxf.readDxfGroups(stream, &collector);
+        if (stream.fail()) return false;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -1053,20 +1078,16 @@ std::unique_ptr<CadDrawingData> ReadDxfDrawing(const std::string& path, std::str
         error = "\"" + path + "\" is not a whole DXF file: it ends before its EOF group.";
         return nullptr;
     }
-    const bool beyondEnd = end < text.size();
     text.resize(end);
     std::vector<std::pair<size_t, size_t>> embedded;
     if (const std::string fault = DxfGroupsFault(text, embedded); !fault.empty()) {
         error = "\"" + path + "\" " + fault;
         return nullptr;
     }
-    // dxflib reads the file itself: only from a file does it hand every group over, which the
-    // entities it does not know (SHAPE, 3DLINE) are read from. It reads on past the EOF group,
-    // and takes an embedded object's groups for its entity's: when the file goes on after its
-    // EOF group or holds embedded objects, dxflib reads a copy without them.
-    DxflibCopy copy;
-    if (beyondEnd || !embedded.empty()) {
-        std::string groups;
+    // The text ends at its EOF group, past which dxflib would read on; dxflib takes an
+    // embedded object's groups for its entity's, so it reads the groups without them.
+    std::string groups;
+    if (!embedded.empty()) {
         size_t from = 0;
         for (const auto& [first, next] : embedded) {
             groups.append(text, from, first - from);
@@ -1075,13 +1096,12 @@ std::unique_ptr<CadDrawingData> ReadDxfDrawing(const std::string& path, std::str
         groups.append(text, from);
         text.clear();
         text.shrink_to_fit();
-        if (!copy.Write(groups, path, error)) return nullptr;
     }
     DxfCollector collector;
     DL_Dxf dxf;
     try {
-        if (!dxf.in(copy.Path().empty() ? path : copy.Path(), &collector)) {
-            error = "\"" + path + "\" could not be read as a DXF file.";
+        if (!ReadWithDxflib(dxf, collector, embedded.empty() ? text : groups)) {
+            error = "\"" + path + "\" could not be read as a DXF file." + kSaveTheDrawingAgain;
             return nullptr;
         }
     } catch (const std::exception& failure) {

@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTest>
 #include <fstream>
 #include <numbers>
 
@@ -32,6 +33,7 @@
 #include "platform/strings/resourcestrings.h"
 #include "testing/dxf_drawing.h"
 #include "testing/dxf_fixtures.h"
+#include "testing/memory_left.h"
 #include "testing/test_images.h"
 #include "ui/cad/frmCAD.h"
 #include "ui/interchange/DXFImport.h"
@@ -459,6 +461,39 @@ TEST_F(CadImportWindow, TextsWithColumnsAreWhereTheirOwnGroupsPutThem) {
     QApplication::processEvents();
 }
 
+// An MTEXT turned by its group 50 alone, as ezdxf writes it, converts turned 45 degrees each
+// time the drawing is loaded and converted, whatever the memory the load is given: before,
+// dxflib read its turn by a release number it leaves unset, as 45 radians (58.3 degrees) in 12
+// of 18 imports of the same file and as 45 degrees in the others.
+TEST_F(CadImportWindow, TextTurnedByItsAngleAloneConvertsAtThatAngleEveryTime) {
+    frmCAD* cad = OpenDesign(SaveThreeDrawingDesign());
+    frmCADimport* w = OpenWindow(cad);
+    ASSERT_TRUE(w);
+    const std::string path = (folder / "turned.dxf").string();
+    std::ofstream(path, std::ios::binary)
+        << "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1015\n  9\n$INSUNITS\n 70\n1\n"
+           "  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n  0\nMTEXT\n  5\n2F\n330\n1F\n100\n"
+           "AcDbEntity\n  8\n0\n100\nAcDbMText\n 10\n10.0\n 20\n20.0\n 30\n0.0\n 40\n2.5\n"
+           " 41\n0.0\n 71\n1\n 72\n5\n  1\nTurned\n 73\n1\n 44\n1.0\n 50\n45.0\n"
+           "  0\nENDSEC\n  0\nEOF\n";
+    for (const unsigned char byte : {0x00, 0x10, 0xFF, 0x01, 0x7F, 0x80}) {
+        SCOPED_TRACE(static_cast<int>(byte));
+        ScriptedUi ui;
+        ui.AnswerOpenDialog(path);
+        ui.AnswerMessageBox(vbOK);
+        LeaveMemoryHolding(byte);
+        w->cmdButton[0]->click();
+        ASSERT_NE(CadImport.CadHandle, 0) << ui.PromptLog();
+        const int32_t before = TextItems.IsCreated() ? TextItems.UBound() : 0;
+        w->cmdButton[2]->click();
+        ASSERT_EQ(TextItems.UBound(), before + 1) << ui.PromptLog();
+        EXPECT_EQ(TextItems(before + 1).TextString, "Turned");
+        EXPECT_EQ(TextItems(before + 1).Rotation, 315);
+    }
+    w->mnuClose->trigger();
+    QApplication::processEvents();
+}
+
 // A drawing whose code page the program cannot read, or whose texts hold bytes that are no
 // character of its page, converts with the outcome saying so; a drawing of a page it reads
 // converts with the plain outcome.
@@ -793,6 +828,118 @@ TEST_F(CadImportWindow, LegacyDialogScansImportsTheChosenLayersAndSumsUp) {
     EXPECT_EQ(cad->LegacyDxfWindow(), nullptr);
 }
 
+// The dialog imports the file again at each press, as it is then: a light polyline that gives
+// its points without a count, or counts them twice, is refused saying so (where before its
+// points were taken without a word), nothing is added, and the status list ends saying that the
+// import was refused, where it said "DXF Import Complete" after a refusal too.
+TEST_F(CadImportWindow, LegacyDialogSaysWhenAnImportIsRefused) {
+    frmCAD* cad = OpenDesign(SaveThreeDrawingDesign());
+    const std::string path = (folder / "outline.dxf").string();
+    const auto write = [&path](const std::string& counts) {
+        std::ofstream(path, std::ios::binary)
+            << "  0\nSECTION\n  2\nENTITIES\n  0\nLWPOLYLINE\n  8\n0\n"
+            << counts << " 70\n0\n 10\n0\n 20\n0\n 10\n48\n 20\n24\n  0\nENDSEC\n  0\nEOF\n";
+    };
+    write(" 90\n2\n");
+    ScriptedUi ui;
+    ui.AnswerOpenDialog(path);
+    cad->Item("mnuFileDXFImportLegacy")->trigger();
+    QApplication::processEvents();
+    auto* d = qobject_cast<DXFImport*>(cad->LegacyDxfWindow());
+    ASSERT_TRUE(d);
+    const auto lastNotes = [d] {
+        const int n = d->StatusNotes->count();
+        return std::pair(d->StatusNotes->item(n - 2)->text().toStdString(),
+                         d->StatusNotes->item(n - 1)->text().toStdString());
+    };
+    const struct Case {
+        const char* what;
+        std::string counts;
+        const char* says;  // the message of a refusal; empty: imported
+    } cases[] = {
+        {"counted", " 90\n2\n", ""},
+        {"without a count", "", "the first point of a polyline that does not count its points"},
+        {"counted twice", " 90\n2\n 90\n2\n", "a second count of the polyline's points"},
+        {"counted again", " 90\n2\n", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        write(c.counts);
+        const int32_t before = LiveItems();
+        const size_t prompts = ui.Prompts().size();
+        if (*c.says != '\0') ui.AnswerMessageBox(vbOK);
+        QTest::mouseClick(d->OKDXFImport, Qt::LeftButton);
+        if (*c.says == '\0') {
+            EXPECT_EQ(ui.Prompts().size(), prompts) << ui.PromptLog();
+            EXPECT_EQ(LiveItems(), before + 1);
+            EXPECT_EQ(lastNotes().second, "DXF Import Complete");
+            continue;
+        }
+        ASSERT_EQ(ui.Prompts().size(), prompts + 1) << ui.PromptLog();
+        EXPECT_NE(ui.Prompts().back().text.find(c.says), std::string::npos)
+            << ui.Prompts().back().text;
+        EXPECT_EQ(LiveItems(), before);
+        EXPECT_EQ(lastNotes(),
+                  std::pair(std::string("Nothing imported."), std::string("DXF Import Refused")));
+    }
+    d->close();
+    QApplication::processEvents();
+}
+
+// A release 12 file whose header leaves its extents unset, as ezdxf writes one ($EXTMIN 1e+20,
+// $EXTMAX -1e+20), is placed by the extents of its drawing, measured from its entities: View
+// Extents shows the drawing's 400 by 210 inches, and the import brings it in, where before it
+// was refused, saying that a line lay at -8.3e18 feet, and nothing came in.
+TEST_F(CadImportWindow, LegacyDialogPlacesADrawingWhoseExtentsAreUnsetByItsOwn) {
+    frmCAD* cad = OpenDesign(SaveThreeDrawingDesign());
+    const std::string path = (folder / "unset.dxf").string();
+    std::ofstream(path, std::ios::binary)
+        << "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1009\n  9\n$INSBASE\n 10\n0.0\n"
+           " 20\n0.0\n 30\n0.0\n  9\n$EXTMIN\n 10\n1e+20\n 20\n1e+20\n 30\n1e+20\n  9\n$EXTMAX\n"
+           " 10\n-1e+20\n 20\n-1e+20\n 30\n-1e+20\n  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n"
+           "  0\nLINE\n  8\nWALLS\n 10\n100.0\n 20\n50.0\n 30\n0.0\n 11\n500.0\n 21\n50.0\n"
+           " 31\n0.0\n  0\nLINE\n  8\nWALLS\n 10\n100.0\n 20\n50.0\n 30\n0.0\n 11\n100.0\n"
+           " 21\n260.0\n 31\n0.0\n  0\nCIRCLE\n  8\nWALLS\n 10\n300.0\n 20\n200.0\n 30\n0.0\n"
+           " 40\n25.0\n  0\nTEXT\n  8\nNOTES\n 10\n120.0\n 20\n240.0\n 30\n0.0\n 40\n8.0\n"
+           "  1\nStage\n  0\nENDSEC\n  0\nEOF\n";
+    ScriptedUi ui;
+    ui.AnswerOpenDialog(path);
+    cad->Item("mnuFileDXFImportLegacy")->trigger();
+    QApplication::processEvents();
+    auto* d = qobject_cast<DXFImport*>(cad->LegacyDxfWindow());
+    ASSERT_TRUE(d);
+    const auto notes = [d] {
+        std::vector<std::string> out;
+        for (int i = 0; i < d->StatusNotes->count(); ++i)
+            out.push_back(d->StatusNotes->item(i)->text().toStdString());
+        return out;
+    };
+    const auto extent = [&notes](const std::string& label) {
+        for (const std::string& line : notes())
+            if (line.rfind(label, 0) == 0) return std::stod(line.substr(label.size()));
+        ADD_FAILURE() << "no line " << label;
+        return 0.0;
+    };
+    cad->Item("mnuViewZoomLevel", 3)->trigger();  // 50%: the whole printable area in view
+    QTest::mouseClick(d->ViewExtents, Qt::LeftButton);
+    EXPECT_EQ(notes().back(), "Drawing extents displayed");
+    EXPECT_NEAR(extent("Max X Drawing extent: ") - extent("Min X Drawing extent: "), 400, 1e-3);
+    EXPECT_NEAR(extent("Min Y Drawing extent: ") - extent("Max Y Drawing extent: "), 210, 1e-3);
+    const int32_t before = LiveItems();
+    QTest::mouseClick(d->OKDXFImport, Qt::LeftButton);
+    EXPECT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();  // the file's choice alone
+    EXPECT_EQ(notes().back(), "DXF Import Complete");
+    ASSERT_EQ(LiveItems(), before + 4);
+    // The drawing's lower-left corner, the walls' meeting point, where View Extents put it.
+    const LineItem& wall = LineItems(LineItems.UBound() - 2);
+    EXPECT_NEAR(wall.X1, extent("Min X Drawing extent: "), 1e-3);
+    EXPECT_NEAR(wall.Y1, extent("Min Y Drawing extent: "), 1e-3);
+    QApplication::processEvents();
+    SaveTestImage(cad->PlotPicture->surface().Image(), "legacy_dxf_unset_extents_plan");
+    d->close();
+    QApplication::processEvents();
+}
+
 // A shift typed beyond the drawing's reach (a 43-digit number) is refused by name when the
 // import runs, and nothing is added; a shift within it imports.
 TEST_F(CadImportWindow, LegacyDialogRefusesAShiftBeyondTheDrawing) {
@@ -820,6 +967,8 @@ TEST_F(CadImportWindow, LegacyDialogRefusesAShiftBeyondTheDrawing) {
                   0u)
             << ui.Prompts().back().text;
         EXPECT_TRUE(ui.Prompts().back().text.ends_with("Nothing was imported."));
+        EXPECT_EQ(d->StatusNotes->item(d->StatusNotes->count() - 1)->text().toStdString(),
+                  "DXF Import Refused");
         EXPECT_EQ(LiveItems(), before);
         EXPECT_EQ(DesignModified, 0);
     }
