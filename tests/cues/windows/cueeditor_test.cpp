@@ -45,6 +45,7 @@
 #include "model/programvalues.h"
 #include "platform/dmx/oladmx.h"
 #include "platform/strings/resourcestrings.h"
+#include "testing/fader_input.h"
 #include "testing/modal_dialogs.h"
 #include "testing/private_olad.h"
 #include "testing/record_diff.h"
@@ -59,6 +60,8 @@ namespace {
 
 using Frame = std::array<uint8_t, kDmxUniverseChannels>;
 using cadwindowtest::CadWindowTest;
+using faderinput::ExpectFaderRisesUpwards;
+using faderinput::ScrollBarPart;
 
 class CueEditorTest : public CadWindowTest {
   protected:
@@ -397,22 +400,7 @@ TEST_F(CueEditorTest, TheSliderThumbDragsFromNothingAtTheBottomToFullAtTheTop) {
     QScrollBar* slider = editor->ChLevelSlider;
     ASSERT_GT(slider->height(), 100) << "the slider has room to move";
     // Where the thumb and its groove are.
-    const auto part = [slider](QStyle::SubControl which) {
-        QStyleOptionSlider option;
-        option.initFrom(slider);
-        option.subControls = QStyle::SC_None;
-        option.activeSubControls = QStyle::SC_None;
-        option.orientation = slider->orientation();
-        option.minimum = slider->minimum();
-        option.maximum = slider->maximum();
-        option.sliderPosition = slider->sliderPosition();
-        option.sliderValue = slider->value();
-        option.singleStep = slider->singleStep();
-        option.pageStep = slider->pageStep();
-        option.upsideDown = slider->invertedAppearance();
-        if (slider->orientation() == Qt::Horizontal) option.state |= QStyle::State_Horizontal;
-        return slider->style()->subControlRect(QStyle::CC_ScrollBar, &option, which, slider);
-    };
+    const auto part = [slider](QStyle::SubControl which) { return ScrollBarPart(slider, which); };
     const auto dragThumbTo = [&](int y) {
         const QPointF from = QRectF(part(QStyle::SC_ScrollBarSlider)).center();
         const QPointF to(from.x(), y);
@@ -463,6 +451,60 @@ TEST_F(CueEditorTest, TheSliderThumbDragsFromNothingAtTheBottomToFullAtTheTop) {
     EXPECT_EQ(CueList(2).Levels(2), half);
     EXPECT_EQ(CueList(2).Levels(5), 77);
     EXPECT_EQ(CueList(1).Levels(1), 0) << "cue 1 is left as it was";
+}
+
+// The level slider and the DMX set-up's test faders run upwards: the top arrow and a click
+// above the thumb raise the level, the bottom arrow and a click below it lower it, and the
+// thumb follows the level; the set-up's faders take the Up and Page Up keys the same way. The
+// selected channel follows the slider, and a fader's channel reaches the daemon.
+TEST_F(CueEditorTest, TheLevelFadersRaiseTheLevelUpwards) {
+    PrivateOlad olad;
+    std::string why;
+    ASSERT_TRUE(olad.Start(why)) << why;
+    Dmx().DmxServerPort = olad.Port();
+    CueList.ReDim(0, 1);
+    ASSERT_NE(OpenFromMainWindow(), nullptr);
+    ASSERT_GT(editor->ChLevelSlider->height(), 100) << "the slider has room to move";
+    SetChannel(4, 0);
+    ExpectFaderRisesUpwards(editor->ChLevelSlider, 100, [] { return int{CueList(0).Levels(4)}; });
+    editor->ChLevelSlider->setValue(200);
+    SaveTestImage(editor->parentWidget()->grab().toImage(), "cue_editor_level_slider_at_200");
+
+    bool tested = false;
+    WhenModalShows<frmDMXSetup>(QStringLiteral("frmDMXSetup"), [&](frmDMXSetup& w) {
+        w.Option1[2]->click();  // Write DMX on universe 1
+        for (int i : {0, 5}) {
+            SCOPED_TRACE(i);
+            QScrollBar* fader = w.VScroll1[static_cast<size_t>(i)];
+            ExpectFaderRisesUpwards(fader, 60, [&w, i] {
+                return w.LabelLevel[static_cast<size_t>(i)]->text().toInt();
+            });
+            // The keys on a fader that has the focus: Up and Page Up raise, Down and Page Down
+            // lower.
+            fader->setFocus();
+            const std::pair<int, int> keys[] = {{Qt::Key_Up, 1},
+                                                {Qt::Key_PageUp, fader->pageStep()},
+                                                {Qt::Key_Down, -1},
+                                                {Qt::Key_PageDown, -fader->pageStep()}};
+            for (const auto& [key, by] : keys) {
+                const int before = fader->value();
+                Key(fader, key);
+                EXPECT_EQ(fader->value(), before + by) << "key " << key;
+            }
+        }
+        w.VScroll1[0]->setValue(230);
+        w.VScroll1[5]->setValue(20);
+        Frame wanted{};
+        wanted[0] = 230;
+        wanted[5] = 20;
+        EXPECT_EQ(Arrived(olad.Port(), 1, wanted), wanted) << "the faders' levels went out";
+        SaveTestImage(w.grab().toImage(), "dmx_setup_faders_at_230_and_20");
+        tested = true;
+        w.cmdButton[0]->click();  // Cancel
+    });
+    editor->cmdButton[0]->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(tested);
 }
 
 // Record pressed while a fade plays on the system's clock and the grid is slow to draw (a
