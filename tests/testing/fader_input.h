@@ -50,11 +50,12 @@ struct FaderClick {
     const char* where;
     int by;
 };
-inline void ExpectFaderRisesUpwards(QScrollBar* fader, int from, const std::function<int()>& shown) {
+inline void ExpectFaderRisesUpwards(QScrollBar* fader, int from,
+                                    const std::function<int()>& shown) {
     const int step = fader->singleStep(), page = fader->pageStep();
     const QRect groove = ScrollBarPart(fader, QStyle::SC_ScrollBarGroove);
-    const FaderClick clicks[] = {{"top arrow", step},      {"top arrow", step},
-                                 {"bottom arrow", -step},  {"above the thumb", page},
+    const FaderClick clicks[] = {{"top arrow", step},        {"top arrow", step},
+                                 {"bottom arrow", -step},    {"above the thumb", page},
                                  {"below the thumb", -page}, {"below the thumb", -page}};
     fader->setValue(from);
     for (const FaderClick& c : clicks) {
@@ -75,7 +76,8 @@ inline void ExpectFaderRisesUpwards(QScrollBar* fader, int from, const std::func
         EXPECT_EQ(shown(), fader->value());
         // The thumb goes up for a higher level (by a page, far enough to be seen on any bar;
         // a single step may stay within the pixel it stood on).
-        const int rise = thumb.center().y() - ScrollBarPart(fader, QStyle::SC_ScrollBarSlider).center().y();
+        const int rise =
+            thumb.center().y() - ScrollBarPart(fader, QStyle::SC_ScrollBarSlider).center().y();
         if (c.by > step) EXPECT_GT(rise, 0) << "the thumb went up";
         if (c.by < -step) EXPECT_LT(rise, 0) << "the thumb went down";
         EXPECT_GE(rise * c.by, 0) << "the thumb never goes the other way";
