@@ -78,8 +78,12 @@ inline void ExpectFaderRisesUpwards(QScrollBar* fader, int from,
         // a single step may stay within the pixel it stood on).
         const int rise =
             thumb.center().y() - ScrollBarPart(fader, QStyle::SC_ScrollBarSlider).center().y();
-        if (c.by > step) EXPECT_GT(rise, 0) << "the thumb went up";
-        if (c.by < -step) EXPECT_LT(rise, 0) << "the thumb went down";
+        if (c.by > step) {
+            EXPECT_GT(rise, 0) << "the thumb went up";
+        }
+        if (c.by < -step) {
+            EXPECT_LT(rise, 0) << "the thumb went down";
+        }
         EXPECT_GE(rise * c.by, 0) << "the thumb never goes the other way";
     }
     // Full stands at the top of the groove, nothing at its bottom.
