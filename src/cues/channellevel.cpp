@@ -115,7 +115,7 @@ MoverAddresses MoverAddressesOf(const Instrument& unit, const FixtureType& type)
 }
 
 float PanTiltDegrees(int16_t level, float range) {
-    return static_cast<float>(level) * range / 255.0f - range / 2.0f;
+    return static_cast<float>(level) * range / 256.0f - range / 2.0f;
 }
 
 float IrisOpenAngle(const Instrument& unit, const FixtureType& type) {

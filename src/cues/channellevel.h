@@ -23,8 +23,9 @@ struct MoverAddresses {
 };
 MoverAddresses MoverAddressesOf(const Instrument& unit, const FixtureType& type);
 
-// The angle in degrees a pan or tilt level 0 to 255 gives over a full range: level 0 is minus
-// half the range, 255 plus half of it.
+// The angle in degrees a pan or tilt level 0 to 255 gives over a full range counted in 256
+// steps: level 0 is minus half the range, 128 its middle, and 255 one step short of plus half
+// of it (the level Record gives an aim at the very end of the range).
 float PanTiltDegrees(int16_t level, float range);
 
 // The open angle an iris at full gives: the unit's own beam angle, else the type's field and

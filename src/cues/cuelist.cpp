@@ -58,9 +58,12 @@ void RecordAim(int16_t n, const Instrument& unit, const FixtureType& type) {
     const double degrees = 180.0 / 3.14159265358979;
     Cue& cue = CueList(n);
     const MoverAddresses a = MoverAddressesOf(unit, type);
+    // The level the aim reads back: a range counted in 256 steps, so that the end of the range
+    // gives 256, which the output cannot send (it would switch DMX output off): it is held at
+    // the last level, 255.
     auto level = [&](float angle, float range) {
         if (range == 0.0f) return int16_t{0};
-        const int32_t v = vb::CLng(angle * degrees / range * 255.0);
+        const int32_t v = vb::CLng(angle * degrees / range * 256.0);
         return static_cast<int16_t>(v < 0 ? 0 : v > 255 ? 255 : v);
     };
     if (a.hasDimmer && a.intensity >= 1 && a.intensity <= kDmxChannels)

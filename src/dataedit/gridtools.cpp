@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/vbstrings.h"
+#include "dataedit/columnlayout.h"
 #include "dataedit/unitfields.h"
 
 namespace {
@@ -74,6 +75,31 @@ bool fillSeriesSelection(DataGrid& grid, const GridSelection& s) {
     for (int32_t r = std::max(0, s.Top()); r <= Bottom(grid, s); ++r)
         for (int32_t c = left; c <= right; ++c) grid.Cell(r, c).text = std::to_string(n++);
     return true;
+}
+
+std::string TypedNumberRefusal(const DataGrid& grid, int32_t row, int32_t col,
+                               const std::string& text) {
+    if (!grid.InGrid(row, col)) return {};
+    const int16_t field = grid.FieldOf(col);
+    if (EditKindOf(grid.dataType, field) != ekNumber) return {};
+    const std::string t = vb::Trim(text);
+    if (t.find_first_not_of("0123456789") == std::string::npos) return {};
+    const bool address = field == fldDMXStart || field == fldDimmer;
+    const std::string& caption = grid.columns[static_cast<size_t>(col)].caption;
+    const int16_t inst = grid.ColumnOf(fldInst);
+    const std::string unit = inst >= 0 ? vb::Trim(grid.Text(row, inst)) : std::string();
+    const std::string cell = "The " + caption + " cell of " +
+                             (unit.empty() ? "row " + std::to_string(row + 1) : "unit " + unit);
+    const std::string& now = grid.Text(row, col);
+    std::string said = cell + " takes " + (address ? "a whole DMX address" : "a whole number") +
+                       ", so \"" + text + "\" was not stored there and the cell " +
+                       (now.empty() ? "stays empty." : "keeps \"" + now + "\".");
+    const int16_t bus = grid.ColumnOf(fldBus);
+    if (address && t.find_first_of(".,") != std::string::npos && bus >= 0 &&
+        grid.columns[static_cast<size_t>(bus)].width > 0)
+        said += " Type the universe in the " + grid.columns[static_cast<size_t>(bus)].caption +
+                " column.";
+    return said;
 }
 
 void CommitTypedText(DataGrid& grid, const GridSelection& s, const std::string& text) {

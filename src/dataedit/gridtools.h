@@ -19,6 +19,13 @@ bool fillDownSelection(DataGrid& grid, const GridSelection& selection);
 // from the top-left cell, with the column rule of Fill Down.
 bool fillSeriesSelection(DataGrid& grid, const GridSelection& selection);
 
+// Why a text typed into the cell at (row, col) of a number column (BUS, Dimmer, DMX, DMX Chan's)
+// cannot be stored there, naming the cell by its column and its row's unit: it is not a whole
+// number (digits alone; blanks around them are dropped, and blanks alone clear the cell). A
+// text with a point or a comma in a DMX or Dimmer cell is told where the universe goes when the
+// table shows a BUS column. Empty when the text can be stored, and in every other column.
+std::string TypedNumberRefusal(const DataGrid& grid, int32_t row, int32_t col,
+                               const std::string& text);
 // Writes a typed text into the edited column of the selected rows (the editor's in-place
 // editing): a unit number typed on a row of a multi-circuit unit renumbers all its rows with
 // the text as typed ("14-1" gives "14-1-A", "14-1-B", ...; an empty text empties them all), a

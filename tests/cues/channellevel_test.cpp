@@ -132,13 +132,14 @@ TEST_F(MovingLevelTest, PanAndTiltAimTheFixtureOverTheirFullRange) {
     EXPECT_NEAR(throwLength(), 228.0f, 0.5f);
     EXPECT_TRUE(Instruments(unit).FocusX != tiltedX || Instruments(unit).FocusZ != tiltedZ)
         << "the tilt moved the aim";
-    // 0 and 255 are the two ends of the range: with a pan range of 540 degrees, -270 and +270
-    // point opposite ways, the one aim the mirror image of the other (a divisor of 256 would
-    // leave 255 two degrees short, its focus 6 in. off the mirror).
+    // The range counts 256 steps, 128 its middle: levels 1 and 255 lie one step inside either
+    // end, and with a pan range of 540 degrees they point at -267.9 and +267.9 degrees, the one
+    // aim the mirror image of the other (a range of 255 steps would take 255 to the very end,
+    // its focus 6 in. off the mirror).
     ApplyDmxChannelLevel("100", 255);
     const float endX = Instruments(unit).FocusX, endY = Instruments(unit).FocusY,
                 endZ = Instruments(unit).FocusZ;
-    ApplyDmxChannelLevel("100", 0);
+    ApplyDmxChannelLevel("100", 1);
     EXPECT_NEAR(Instruments(unit).FocusX, endX, 0.5f);
     EXPECT_NEAR(Instruments(unit).FocusY - 20.0f, -(endY - 20.0f), 0.5f);
     EXPECT_GT(std::abs(endY - 20.0f), 100.0f) << "pan turned the beam well to the side";

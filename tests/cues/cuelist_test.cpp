@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "cues/dmxstate.h"
 #include "lampandhead.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
+#include "model/programvalues.h"
 #include "shell/programstate.h"
 #include "testing/scripted_ui.h"
 
@@ -89,6 +92,41 @@ TEST_F(CueListTest, RecordTakesTheLiveStateAndTheBoxes) {
     float seconds = 0;
     EXPECT_FALSE(ReadCueTime("abc", seconds));
     EXPECT_EQ(CueTimeText(2.5f), "2.5");
+}
+
+// A head's aim is recorded on the scale its aim is read back by, a range of 256 steps with 128
+// its middle: a head hung at 20 ft is aimed straight down, 30 degrees off the vertical across
+// its tilt and across its pan, and beyond the ends of a pan of 40 degrees, whose far end gives
+// 256 and is held at 255, the highest level there is. Its intensity keeps the live level.
+TEST_F(CueListTest, RecordTakesPanAndTiltOnTheScaleOfTheAim) {
+    cuetest::LampAndHeadTypes();
+    cuetest::PlaceUnits({{true, "1", 1}});
+    Instrument& head = Instruments(1);
+    // Plan units off the point below the head that are 30 degrees off the vertical.
+    const float off = 20.0f * static_cast<float>(UnitsPerFoot) * std::tan(3.14159265f / 6);
+    const struct {
+        const char* aim;
+        float dx, dy;  // from the head to its focus point, in plan units
+        float panRange;
+        int16_t pan, tilt;
+    } cases[] = {{"straight down", 0, 0, 540, 128, 128},
+                 {"30 degrees across the tilt", 0, off, 540, 128, 100},
+                 {"30 degrees across a pan of 180 degrees", off, 0, 180, 171, 128},
+                 {"30 degrees the other way", -off, 0, 180, 85, 128},
+                 {"beyond the end of a pan of 40 degrees", off, 0, 40, 255, 128},
+                 {"beyond its start", -off, 0, 40, 0, 128}};
+    CueList(0).Levels(6) = 210;  // the head's intensity
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.aim);
+        FixtureTypes(2).PAN = c.panRange;
+        head.FocusX = head.X + c.dx;
+        head.FocusY = head.Y + c.dy;
+        head.FocusZ = 0;
+        SavePreset(1, "0", {});
+        EXPECT_EQ(CueList(1).Levels(1), c.pan) << "pan";
+        EXPECT_EQ(CueList(1).Levels(3), c.tilt) << "tilt";
+        EXPECT_EQ(CueList(1).Levels(6), 210) << "intensity";
+    }
 }
 
 // With universe 2 chosen in the DMX set-up, the cue holds universe 2: head 1 there records its

@@ -4,6 +4,7 @@
 // are typical values of the generic instrument, in degrees; weights in
 // pounds (kilograms are worked out).
 #include <cmath>
+#include <stdexcept>
 #include <string>
 
 #include "model/fixtureclassifier.h"
@@ -90,16 +91,56 @@ const TypeRow kTypes[] = {
     {"LED Strip 1m",      "STRIP LED", "LED Strip 1m", "LED", 80, 1, 1, 3, 3, 12, 20, 20, 40, 40, false, 10, 0, "", 2500, 2500},
     {"Follow Spot 1200W", "FOLLOW", "Follow Spot", "HMI 1200W", 1200, 1, 1, 0, 0, 0, 2, 10, 3, 14, true, 95, 0, "W", 2000000, 200000},
     {"Follow Spot 2kW Xenon", "FOLLOW", "Follow Spot Long Throw", "XENON 2000W", 2000, 1, 1, 0, 0, 0, 1, 6, 2, 9, true, 150, 0, "W", 6000000, 600000},
-    {"Moving Head Spot",  "MOVING HEAD", "Moving Head Spot", "MSR 575", 575, 1, 1, 0, 2, 20, 12, 30, 14, 35, true, 55, 0, "3", 250000, 50000},
+    {"Moving Head Spot",  "MOVING HEAD", "Moving Head Spot", "MSR 575", 575, 1, 1, 0, 2, 16, 12, 30, 14, 35, true, 55, 0, "3", 250000, 50000},
     {"Moving Head Spot 1200", "MOVING HEAD", "Moving Head Spot", "MSR 1200", 1200, 1, 1, 0, 2, 24, 12, 30, 15, 36, true, 80, 0, "3", 500000, 100000},
-    {"Moving Head Profile", "MOVING HEAD", "Moving Head Profile", "LED", 600, 1, 1, 0, 2, 30, 7, 45, 8, 50, true, 75, 0, "3", 400000, 20000},
+    {"Moving Head Profile", "MOVING HEAD", "Moving Head Profile", "LED", 600, 1, 1, 0, 2, 38, 7, 45, 8, 50, true, 75, 0, "3", 400000, 20000},
     {"Moving Head Beam",  "MOVING HEAD", "Moving Head Beam", "Platinum 7R", 230, 1, 1, 0, 2, 16, 3, 3, 4, 4, false, 40, 0, "3", 1000000, 1000000},
     {"Moving Head Wash",  "MOVING HEAD", "Moving Head Wash", "MSR 1200", 1200, 1, 1, 0, 2, 16, 10, 50, 14, 60, true, 60, 0, "3", 150000, 15000},
     {"Moving Head LED Wash", "MOVING HEAD", "Moving Head LED Wash", "LED", 400, 1, 1, 0, 2, 14, 6, 45, 8, 55, true, 40, 0, "3", 120000, 8000},
-    {"Moving Mirror",     "MOVING MIRROR", "Moving Mirror", "MSR 575", 575, 1, 1, 0, 1, 12, 14, 14, 18, 18, false, 40, 0, "4", 150000, 150000},
+    {"Moving Mirror",     "MOVING MIRROR", "Moving Mirror", "MSR 575", 575, 1, 1, 0, 1, 11, 14, 14, 18, 18, false, 40, 0, "4", 150000, 150000},
     {"LED Wash Panel",    "LED", "LED Wash Panel", "LED", 200, 1, 1, 0, 3, 8, 25, 25, 45, 45, false, 18, 0, "", 10000, 10000},
     {"LED Wash Large",    "LED", "LED Wash Large", "LED", 400, 1, 1, 0, 3, 10, 20, 20, 40, 40, false, 30, 0, "", 25000, 25000},
 };
+
+// The channel layout of each moving fixture: that of the real fixture of its kind named
+// beside it, in the mode whose channel count the type gives: its full pan and tilt in degrees
+// and the offsets of its intensity and of its coarse and fine pan and tilt channels from its
+// start address (the fixture's channel n is offset n - 1). Record writes the aim into the pan
+// and tilt channels and the live level into the intensity channel, so a moving fixture without
+// its layout would be recorded with its aim over its start address.
+struct MoverLayout {
+    const char* alias;
+    float pan, tilt;
+    int16_t intensity, pan0, pan1, tilt0, tilt1;
+};
+
+const MoverLayout kMoverLayouts[] = {
+    {"Moving Head Spot",      440, 306, 1, 10, 11, 12, 13},  // Martin MAC 500, mode 4 (16 channels)
+    {"Moving Head Spot 1200", 540, 267, 1, 18, 19, 20, 21},  // Martin MAC 2000 Profile II, 16-bit (24)
+    {"Moving Head Profile",   540, 268, 1, 28, 29, 30, 31},  // Martin MAC Encore Performance (38)
+    {"Moving Head Beam",      540, 250, 2,  9, 10, 11, 12},  // Clay Paky Sharpy, standard (16)
+    {"Moving Head Wash",      540, 246, 1, 10, 11, 12, 13},  // Martin MAC 700 Wash, 16-bit basic (16)
+    {"Moving Head LED Wash",  540, 232, 1,  3,  4,  5,  6},  // Martin MAC Aura, standard (14)
+    {"Moving Mirror",         176,  85, 1,  5,  6,  7,  8},  // Martin Roboscan 518, mode 3 (11)
+};
+
+// Gives a moving fixture type its layout; a moving type the table misses stops the build of
+// the library, which would otherwise ship it without one.
+void SetMoverLayout(FixtureType& f) {
+    for (const MoverLayout& m : kMoverLayouts) {
+        if (f.Alias != m.alias) continue;
+        f.PAN = m.pan;
+        f.TILT = m.tilt;
+        f.ChDimmer = m.intensity;
+        f.ChPan(0) = m.pan0;
+        f.ChPan(1) = m.pan1;
+        f.ChTilt(0) = m.tilt0;
+        f.ChTilt(1) = m.tilt1;
+        return;
+    }
+    throw std::runtime_error("The moving fixture type \"" + f.Alias +
+                             "\" has no channel layout in the equipment library's table.");
+}
 
 struct LampRow {
     const char* code;
@@ -300,6 +341,7 @@ void BuildEquipmentLibrary() {
         std::string category, kind;
         NormalizeFixtureType(f.Type, category, kind);
         f.PicFile = kind + ".bmp";
+        if (IsMovingFixture(f)) SetMoverLayout(f);
     }
 
     const int32_t lamps = static_cast<int32_t>(std::size(kLamps));

@@ -14,6 +14,7 @@
 #include "platform/strings/resourcestrings.h"
 #include "platform/ui/userinterface.h"
 #include "ui/common/formhelpers.h"
+#include "ui/qt/upwardscrollbar.h"
 #include "ui/shell/localizeform.h"
 
 namespace {
@@ -81,8 +82,7 @@ BeamSel::BeamSel(QWidget* parent) : QDialog(parent) {
     LevelScroll = Control(new QScrollBar(Qt::Vertical, Frame1[2]), "LevelScroll", -1,
                           Twips(300, 540, 195, 1245));
     LevelScroll->setRange(0, 100);
-    LevelScroll->setInvertedAppearance(true);  // 100 % at the top
-    LevelScroll->setInvertedControls(true);
+    MakeScrollBarRunUpwards(LevelScroll);  // 100 % at the top
     LevelScroll->setValue(0);
 
     const char* levels[] = {"@0%", "@50%", "@100%"};

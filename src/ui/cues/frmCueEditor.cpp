@@ -40,6 +40,7 @@
 #include "ui/common/drawingwindowhooks.h"
 #include "ui/common/formhelpers.h"
 #include "ui/cues/frmDMXSetup.h"
+#include "ui/qt/upwardscrollbar.h"
 #include "ui/shell/frmMain.h"
 #include "ui/shell/localizeform.h"
 #include "ui/shell/toolbaricons.h"
@@ -324,8 +325,7 @@ frmCueEditor::frmCueEditor(QWidget* parent) : QWidget(parent) {
     ChLevelSlider = new QScrollBar(Qt::Vertical, this);
     ChLevelSlider->setObjectName(QStringLiteral("ChLevelSlider"));
     ChLevelSlider->setRange(0, 255);
-    ChLevelSlider->setInvertedAppearance(true);  // 255 at the top
-    ChLevelSlider->setInvertedControls(true);
+    MakeScrollBarRunUpwards(ChLevelSlider);  // 255 at the top
     ChLevelSlider->setPageStep(26);
     slider->addWidget(ChLevelSlider, 1, Qt::AlignHCenter);
     grid->addLayout(slider);

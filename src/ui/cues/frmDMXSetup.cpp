@@ -20,6 +20,7 @@
 #include "shell/helptopics.h"
 #include "ui/common/drawingwindowhooks.h"
 #include "ui/common/formhelpers.h"
+#include "ui/qt/upwardscrollbar.h"
 #include "ui/shell/frmMain.h"
 #include "ui/shell/localizeform.h"
 
@@ -87,10 +88,12 @@ frmDMXSetup::frmDMXSetup(QWidget* parent) : QDialog(parent) {
         const auto s = static_cast<size_t>(i);
         LabelLevel[s] = new QLabel(QStringLiteral("0"), Frame2);
         LabelLevel[s]->setAlignment(Qt::AlignCenter);
+        // Wide enough for the highest level, which a fader as narrow as its column would cut.
+        LabelLevel[s]->setMinimumWidth(
+            LabelLevel[s]->fontMetrics().horizontalAdvance(QStringLiteral("255")) + 4);
         VScroll1[s] = new QScrollBar(Qt::Vertical, Frame2);
         VScroll1[s]->setRange(0, 255);
-        VScroll1[s]->setInvertedAppearance(true);  // 255 at the top
-        VScroll1[s]->setInvertedControls(true);
+        MakeScrollBarRunUpwards(VScroll1[s]);  // 255 at the top
         VScroll1[s]->setMinimumHeight(120);
         LabelChannel[s] = new QLabel(QString::number(i + 1), Frame2);
         LabelChannel[s]->setAlignment(Qt::AlignCenter);

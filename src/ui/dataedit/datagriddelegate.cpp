@@ -3,22 +3,19 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
-#include <QRegularExpressionValidator>
 
 #include "ui/dataedit/datagridmodel.h"
 
-DataGridDelegate::DataGridDelegate(const DataGridModel& model,
-                                   std::function<bool(int column)> digitsOnly, QObject* parent)
-    : QStyledItemDelegate(parent), model_(model), digitsOnly_(std::move(digitsOnly)) {}
+DataGridDelegate::DataGridDelegate(const DataGridModel& model, QObject* parent)
+    : QStyledItemDelegate(parent), model_(model) {}
 
 QWidget* DataGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
-                                        const QModelIndex& index) const {
+                                        const QModelIndex&) const {
+    // Every character typed shows as typed: a number column refuses a text that is not a whole
+    // number when it is stored, rather than dropping characters and storing another number.
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QStringLiteral("EditText"));
     edit->setFrame(false);
-    if (digitsOnly_ && digitsOnly_(index.column()))
-        edit->setValidator(
-            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
     return edit;
 }
 

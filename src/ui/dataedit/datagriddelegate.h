@@ -1,7 +1,7 @@
 #pragma once
-// The cells of the data editor's grid: a borderless text box laid over the cell being edited
-// (taking digits only in the number columns), and the gobo pictures of the colour table drawn
-// square, centred in their cells, under the gobo's name.
+// The cells of the data editor's grid: a borderless text box laid over the cell being edited,
+// and the gobo pictures of the colour table drawn square, centred in their cells, under the
+// gobo's name.
 #include <QStyledItemDelegate>
 #include <functional>
 
@@ -10,9 +10,7 @@ class DataGridModel;
 class DataGridDelegate : public QStyledItemDelegate {
     Q_OBJECT
   public:
-    // `digitsOnly` tells, for a column, whether its editor takes digits only.
-    DataGridDelegate(const DataGridModel& model, std::function<bool(int column)> digitsOnly,
-                     QObject* parent = nullptr);
+    explicit DataGridDelegate(const DataGridModel& model, QObject* parent = nullptr);
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
@@ -26,5 +24,4 @@ class DataGridDelegate : public QStyledItemDelegate {
 
   private:
     const DataGridModel& model_;
-    std::function<bool(int)> digitsOnly_;
 };

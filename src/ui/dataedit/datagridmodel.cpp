@@ -2,7 +2,10 @@
 
 #include <QColor>
 
+#include "dataedit/gridtools.h"
 #include "dataedit/session.h"
+#include "platform/strings/resourcestrings.h"
+#include "platform/ui/userinterface.h"
 
 namespace {
 
@@ -78,6 +81,13 @@ Qt::ItemFlags DataGridModel::flags(const QModelIndex& index) const {
 
 bool DataGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (role != Qt::EditRole || !index.isValid()) return false;
+    // A number column takes a whole number as typed, never another one made of its digits.
+    const std::string refusal = TypedNumberRefusal(session_.grid, index.row(), index.column(),
+                                                   value.toString().toStdString());
+    if (!refusal.empty()) {
+        MsgBox(refusal, vbOKOnly | vbExclamation, GetResourceText(2937));
+        return false;
+    }
     GridSelection& s = session_.selection;
     // The text goes into the selected rows of the edited column; without a selection that
     // holds the cell, into the cell alone.

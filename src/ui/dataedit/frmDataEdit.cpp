@@ -127,14 +127,7 @@ void frmDataEdit::BuildControls() {
     DataGrid->setObjectName(QStringLiteral("DataGrid"));
     model_ = new DataGridModel(*session_, this);
     DataGrid->setModel(model_);
-    delegate_ = new DataGridDelegate(
-        *model_,
-        [this](int column) {
-            const ::DataGrid& grid = session_->grid;
-            return column < grid.ColCount() &&
-                   EditKindOf(grid.dataType, grid.FieldOf(column)) == ekNumber;
-        },
-        this);
+    delegate_ = new DataGridDelegate(*model_, this);
     DataGrid->setItemDelegate(delegate_);
     delegate_->ArrowKey = [this](bool up) {
         const QModelIndex current = DataGrid->currentIndex();

@@ -22,6 +22,7 @@
 #include "cad/windows/plot_scenario_design.h"
 #include "model/library_expendables.h"
 #include "model/sheets_drawing.h"
+#include "testing/fader_input.h"
 #include "testing/modal_dialogs.h"
 #include "testing/record_diff.h"
 #include "testing/scripted_ui.h"
@@ -164,6 +165,28 @@ TEST_F(BeamScenarioTest, CancelChangesNothing) {
         TearDown();
         SetUp();
     }
+}
+
+// The level scroll bar runs upwards: the top arrow and a click above the thumb raise the
+// level, the bottom arrow and a click below it lower it, the thumb follows, and the level shown
+// beside it follows too.
+TEST_F(BeamScenarioTest, TheLevelScrollBarRaisesTheLevelUpwards) {
+    frmCAD* cad = Hang();
+    ASSERT_NE(cad, nullptr);
+    cad->mnuDrawTool_Click(kDrawBeam);
+    bool shown = false;
+    WhenModalShows<BeamSel>("BeamSel", [&](BeamSel& window) {
+        faderinput::ExpectFaderRisesUpwards(window.LevelScroll, 40, [&window] {
+            return window.Level->text().remove(QLatin1Char('%')).toInt();
+        });
+        window.LevelScroll->setValue(80);
+        SaveTestImage(window.grab().toImage(), "show_beam_level_at_80");
+        shown = true;
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&window, &esc);
+    });
+    MoveAndClick(300, 216);
+    EXPECT_TRUE(shown);
 }
 
 TEST_F(BeamScenarioTest, TheDrawMenuWritesACrossSectionDrawing) {

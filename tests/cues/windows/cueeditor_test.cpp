@@ -29,6 +29,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -45,6 +46,8 @@
 #include "model/programvalues.h"
 #include "platform/dmx/oladmx.h"
 #include "platform/strings/resourcestrings.h"
+#include "storage/libraryfile.h"
+#include "testing/fader_input.h"
 #include "testing/modal_dialogs.h"
 #include "testing/private_olad.h"
 #include "testing/record_diff.h"
@@ -59,6 +62,8 @@ namespace {
 
 using Frame = std::array<uint8_t, kDmxUniverseChannels>;
 using cadwindowtest::CadWindowTest;
+using faderinput::ExpectFaderRisesUpwards;
+using faderinput::ScrollBarPart;
 
 class CueEditorTest : public CadWindowTest {
   protected:
@@ -356,6 +361,103 @@ TEST_F(CueEditorTest, RecordKeepsTheLevelsOfTheUniverseItHoldsFromMoversOfAnothe
             << " read back:" << LevelDifferences(CueList(n), expected[static_cast<size_t>(n - 2)]);
 }
 
+// A cue recorded with the moving fixtures of the shipped library, one of each, patched one after
+// another on universe 1 and each aimed 30 degrees off the vertical across its tilt: the grid
+// and the slider open their first channels at full and bring their intensity channels to 200,
+// Record takes the aim into their pan and tilt channels, and the cue brought up after a
+// black-out reaches the daemon whole: each start address at full, each intensity at 200, each
+// pan at the middle of its range (128) and each tilt at its aim on its own range.
+TEST_F(CueEditorTest, ACueOfTheShippedMovingFixturesIsReadBackFromTheWire) {
+    {
+        ScriptedUi ui;
+        ASSERT_EQ(OpenLibraryFile(kLibraryRead, 0,
+                                  std::string(DARVELLO_STARTER_DIR) + "/Library/default.flb"),
+                  0);
+        EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
+    }
+    std::vector<int16_t> movers;
+    for (int16_t t = 1; t <= FixtureTypes.UBound(); ++t)
+        if (IsMovingFixture(FixtureTypes(t))) movers.push_back(t);
+    ASSERT_GE(movers.size(), 2u) << "the library ships moving heads and a mirror";
+    // Each one's layout: its ranges, and intensity, pan and tilt on channels of their own
+    // inside its footprint, none of them its start address.
+    for (const int16_t t : movers) {
+        const FixtureType& f = FixtureTypes(t);
+        SCOPED_TRACE(f.Alias);
+        EXPECT_GT(f.PAN, 60.0f);
+        EXPECT_GT(f.TILT, 60.0f);
+        const std::set<int16_t> offsets = {f.ChDimmer, f.ChPan(0), f.ChPan(1), f.ChTilt(0),
+                                           f.ChTilt(1)};
+        EXPECT_EQ(offsets.size(), 5u) << "five channels of their own";
+        EXPECT_GE(*offsets.begin(), 1) << "none is the start address";
+        EXPECT_LT(*offsets.rbegin(), f.NumDMXCh) << "all inside the footprint";
+    }
+
+    PrivateOlad olad;
+    std::string why;
+    ASSERT_TRUE(olad.Start(why)) << why;
+    Dmx().DmxServerPort = olad.Port();
+    // The units, one of each, at 20 ft; what the cue is to send.
+    const float off = 20.0f * static_cast<float>(UnitsPerFoot) * std::tan(3.14159265f / 6);
+    Instruments.ReDim(0, static_cast<int32_t>(movers.size()));
+    Frame wanted{};
+    std::vector<int32_t> starts, intensities;
+    int16_t address = 1;
+    for (int32_t i = 1; i <= Instruments.UBound(); ++i) {
+        const int16_t t = movers[static_cast<size_t>(i - 1)];
+        const FixtureType& f = FixtureTypes(t);
+        Instrument& unit = Instruments(i);
+        unit.Number = std::to_string(i);
+        unit.Page = 1;
+        unit.Layer = 1;
+        unit.X = 100.0f * static_cast<float>(i);
+        unit.Y = 200;
+        unit.Trim = 20;
+        unit.Type = VariantValue(t);
+        unit.Automated = f.Moveable;
+        unit.DMXUniverse(1) = "1";
+        unit.DMXAssign = address;
+        unit.FocusX = unit.X;
+        unit.FocusY = unit.Y + off;
+        unit.FocusZ = 0;
+        starts.push_back(address);
+        intensities.push_back(address + f.ChDimmer);
+        wanted[static_cast<size_t>(address - 1)] = 255;
+        wanted[static_cast<size_t>(address + f.ChDimmer - 1)] = 200;
+        wanted[static_cast<size_t>(address + f.ChPan(0) - 1)] = 128;
+        wanted[static_cast<size_t>(address + f.ChTilt(0) - 1)] =
+            static_cast<uint8_t>(std::lround((f.TILT / 2 - 30) / f.TILT * 256));
+        address = static_cast<int16_t>(address + f.NumDMXCh);
+    }
+    ASSERT_LE(address, 200);
+    Channels.ReDim(0, 200);
+    CueList.ReDim(0, 0);
+    ASSERT_NE(OpenFromMainWindow(), nullptr);
+    WriteDmxThroughTheSetUp(1);
+    ASSERT_EQ(Dmx().DmxOutputOn, -1);
+    editor->cmdButton[2]->click();   // New: cue 1
+    editor->cmdButton[12]->click();  // Black Out
+    for (const auto& [channels, level] : {std::pair{starts, 255}, std::pair{intensities, 200}}) {
+        ClickChannel(channels[0], Qt::RightButton);  // clears the selection
+        for (const int32_t c : channels) ClickChannel(c);
+        editor->ChLevelSlider->setValue(0);
+        editor->ChLevelSlider->setValue(level);
+    }
+    {
+        ScriptedUi ui;
+        editor->cmdButton[9]->click();  // Record Cue
+        EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
+    }
+    editor->cmdButton[12]->click();
+    ASSERT_EQ(Arrived(olad.Port(), 1, Frame{}), Frame{}) << "the black-out went out";
+    Q_EMIT editor->PresetSelect->itemDoubleClicked(editor->PresetSelect->item(0));
+    QApplication::processEvents();
+    const Frame read = Arrived(olad.Port(), 1, wanted);
+    for (size_t k = 0; k < read.size(); ++k)
+        EXPECT_EQ(int{read[k]}, int{wanted[k]}) << "DMX address " << k + 1;
+    SaveTestImage(editor->parentWidget()->grab().toImage(), "cue_editor_shipped_movers_cue");
+}
+
 // The DMX button shows the output's state: when the daemon goes away, the first level sent
 // fails, output stops with one message and the button turns to "DMX OFF" at once.
 TEST_F(CueEditorTest, TheDmxButtonShowsOutputStoppedWhenTheDaemonGoesAway) {
@@ -397,22 +499,7 @@ TEST_F(CueEditorTest, TheSliderThumbDragsFromNothingAtTheBottomToFullAtTheTop) {
     QScrollBar* slider = editor->ChLevelSlider;
     ASSERT_GT(slider->height(), 100) << "the slider has room to move";
     // Where the thumb and its groove are.
-    const auto part = [slider](QStyle::SubControl which) {
-        QStyleOptionSlider option;
-        option.initFrom(slider);
-        option.subControls = QStyle::SC_None;
-        option.activeSubControls = QStyle::SC_None;
-        option.orientation = slider->orientation();
-        option.minimum = slider->minimum();
-        option.maximum = slider->maximum();
-        option.sliderPosition = slider->sliderPosition();
-        option.sliderValue = slider->value();
-        option.singleStep = slider->singleStep();
-        option.pageStep = slider->pageStep();
-        option.upsideDown = slider->invertedAppearance();
-        if (slider->orientation() == Qt::Horizontal) option.state |= QStyle::State_Horizontal;
-        return slider->style()->subControlRect(QStyle::CC_ScrollBar, &option, which, slider);
-    };
+    const auto part = [slider](QStyle::SubControl which) { return ScrollBarPart(slider, which); };
     const auto dragThumbTo = [&](int y) {
         const QPointF from = QRectF(part(QStyle::SC_ScrollBarSlider)).center();
         const QPointF to(from.x(), y);
@@ -463,6 +550,60 @@ TEST_F(CueEditorTest, TheSliderThumbDragsFromNothingAtTheBottomToFullAtTheTop) {
     EXPECT_EQ(CueList(2).Levels(2), half);
     EXPECT_EQ(CueList(2).Levels(5), 77);
     EXPECT_EQ(CueList(1).Levels(1), 0) << "cue 1 is left as it was";
+}
+
+// The level slider and the DMX set-up's test faders run upwards: the top arrow and a click
+// above the thumb raise the level, the bottom arrow and a click below it lower it, and the
+// thumb follows the level; the set-up's faders take the Up and Page Up keys the same way. The
+// selected channel follows the slider, and a fader's channel reaches the daemon.
+TEST_F(CueEditorTest, TheLevelFadersRaiseTheLevelUpwards) {
+    PrivateOlad olad;
+    std::string why;
+    ASSERT_TRUE(olad.Start(why)) << why;
+    Dmx().DmxServerPort = olad.Port();
+    CueList.ReDim(0, 1);
+    ASSERT_NE(OpenFromMainWindow(), nullptr);
+    ASSERT_GT(editor->ChLevelSlider->height(), 100) << "the slider has room to move";
+    SetChannel(4, 0);
+    ExpectFaderRisesUpwards(editor->ChLevelSlider, 100, [] { return int{CueList(0).Levels(4)}; });
+    editor->ChLevelSlider->setValue(200);
+    SaveTestImage(editor->parentWidget()->grab().toImage(), "cue_editor_level_slider_at_200");
+
+    bool tested = false;
+    WhenModalShows<frmDMXSetup>(QStringLiteral("frmDMXSetup"), [&](frmDMXSetup& w) {
+        w.Option1[2]->click();  // Write DMX on universe 1
+        for (int i : {0, 5}) {
+            SCOPED_TRACE(i);
+            QScrollBar* fader = w.VScroll1[static_cast<size_t>(i)];
+            ExpectFaderRisesUpwards(fader, 60, [&w, i] {
+                return w.LabelLevel[static_cast<size_t>(i)]->text().toInt();
+            });
+            // The keys on a fader that has the focus: Up and Page Up raise, Down and Page Down
+            // lower.
+            fader->setFocus();
+            const std::pair<int, int> keys[] = {{Qt::Key_Up, 1},
+                                                {Qt::Key_PageUp, fader->pageStep()},
+                                                {Qt::Key_Down, -1},
+                                                {Qt::Key_PageDown, -fader->pageStep()}};
+            for (const auto& [key, by] : keys) {
+                const int before = fader->value();
+                Key(fader, key);
+                EXPECT_EQ(fader->value(), before + by) << "key " << key;
+            }
+        }
+        w.VScroll1[0]->setValue(230);
+        w.VScroll1[5]->setValue(20);
+        Frame wanted{};
+        wanted[0] = 230;
+        wanted[5] = 20;
+        EXPECT_EQ(Arrived(olad.Port(), 1, wanted), wanted) << "the faders' levels went out";
+        SaveTestImage(w.grab().toImage(), "dmx_setup_faders_at_230_and_20");
+        tested = true;
+        w.cmdButton[0]->click();  // Cancel
+    });
+    editor->cmdButton[0]->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(tested);
 }
 
 // Record pressed while a fade plays on the system's clock and the grid is slow to draw (a

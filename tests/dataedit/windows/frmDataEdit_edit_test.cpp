@@ -52,8 +52,16 @@ TEST_F(DataEditEditing, TypingIntoCellsReachesTheUnitsOnUpdate) {
     EXPECT_EQ(Text(1, 1), "14-A");
     EXPECT_EQ(Text(3, 1), "14-C");
     TypeIntoCell(0, 11, "Area A");
-    // The dimmer column takes digits only.
-    TypeIntoCell(0, 9, "4x2");
+    // The dimmer column takes a whole number: a text with a letter in it is refused, not taken
+    // for the number its digits make.
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        TypeIntoCell(0, 9, "4x2");
+        EXPECT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
+        EXPECT_EQ(Text(0, 9), "10");
+    }
+    TypeIntoCell(0, 9, "42");
     EXPECT_EQ(Text(0, 9), "42");
     // Space opens the text box with the cell's text.
     ClickCell(0, 11);
@@ -86,6 +94,68 @@ TEST_F(DataEditEditing, TypingIntoCellsReachesTheUnitsOnUpdate) {
     EXPECT_EQ(Instruments(kUnit7).DimmerNumber(1), 42);
     EXPECT_EQ(Instruments(kUnitS).Purpose(1), "strip");
     EXPECT_EQ(DesignModified, -1);
+}
+
+// A DMX or Dimmer cell takes a whole DMX address as typed: "2.1" or "2.17" (a universe and an
+// address run together) or a letter among the digits is refused with a message that names the
+// cell, and the universe is shown its own column; the cell and, after Update, the design keep
+// the address they had. A whole address is stored as typed.
+TEST_F(DataEditEditing, AnAddressCellRefusesATextThatIsNoWholeAddress) {
+    const std::string busHint = " Type the universe in the BUS column.";
+    const struct {
+        int tab;
+        const char* unit;
+        int16_t field;
+        const char* typed;
+        const char* said;  // what the message says of the cell
+        std::string hint;
+    } cases[] = {
+        {2, "101", fldDMXStart, "2.1", "The DMX cell of unit 101", busHint},
+        {2, "101", fldDMXStart, "2.17", "The DMX cell of unit 101", busHint},
+        {2, "101", fldDMXStart, "1O1", "The DMX cell of unit 101", ""},
+        {0, "12-B", fldDimmer, "1.32", "The Dimmer cell of unit 12-B", busHint},
+        {7, "12-B", fldDMXStart, "2,32", "The DMX cell of unit 12-B", busHint},
+    };
+    frmDataEdit& w = Open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ChooseTab(c.tab);
+        const ::DataGrid& grid = w.Session().grid;
+        const int inst = grid.ColumnOf(fldInst);
+        const int column = grid.ColumnOf(c.field);
+        ASSERT_GE(column, 0);
+        int row = -1;
+        for (int r = 0; r < w.Model().rowCount(); ++r)
+            if (Text(r, inst) == c.unit) row = r;
+        ASSERT_GE(row, 0);
+        const std::string before = Text(row, column);
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        TypeIntoCell(row, column, c.typed);
+        ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
+        EXPECT_EQ(ui.Prompts()[0].text,
+                  std::string(c.said) + " takes a whole DMX address, so \"" + c.typed +
+                      "\" was not stored there and the cell keeps \"" + before + "\"." + c.hint);
+        EXPECT_EQ(Text(row, column), before);
+        if (c.tab == 2) {
+            EXPECT_EQ(Text(row, grid.ColumnOf(fldDMXThru)), "116") << "the end address stays";
+        }
+    }
+    Picture("DataEditor_address_refused");
+    Update();
+    EXPECT_EQ(Instruments(kUnit101).DMXAssign, 101);
+    EXPECT_EQ(Instruments(kUnit12).DimmerNumber(2), 32);
+    // A whole address goes in as typed, its end address with it.
+    ChooseTab(2);
+    const int dmx = w.Session().grid.ColumnOf(fldDMXStart);
+    int row = -1;
+    for (int r = 0; r < w.Model().rowCount(); ++r)
+        if (Text(r, w.Session().grid.ColumnOf(fldInst)) == "101") row = r;
+    ASSERT_GE(row, 0);
+    TypeIntoCell(row, dmx, "217");
+    EXPECT_EQ(Text(row, dmx), "217");
+    Update();
+    EXPECT_EQ(Instruments(kUnit101).DMXAssign, 217);
 }
 
 // A unit number typed on a row of a multi-circuit unit keeps its text, as the instrument window
