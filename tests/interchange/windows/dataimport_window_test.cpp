@@ -898,8 +898,8 @@ TEST_F(CadWindowTest, ExchangeFileAndFixtureListThroughTheMenus) {
         cad->Item("mnuFileImportEquipment")->trigger();
         ASSERT_EQ(ui.Prompts().size(), 4u) << ui.PromptLog();
         EXPECT_EQ(ui.Prompts()[3].text,
-                  "No fixture types were added; 1 record was refused. 1 record is a fixture type "
-                  "the Instrument Inventory holds already, kept as it was." +
+                  "No fixture types were added; 1 record is a fixture type the Instrument "
+                  "Inventory holds already, kept as it was." +
                       NewLineText + dat);
         EXPECT_EQ(ui.Prompts()[1].text,
                   "Do you want to add all Lighting Instruments in the selected file to the "
@@ -1107,9 +1107,8 @@ TEST_F(CadWindowTest, FilesThatAreNotTextAreRefusedByEveryImport) {
     ui.AnswerMessageBox(vbOK);
     cad->Item("mnuFileImportFixtureList")->trigger();
     ASSERT_EQ(ui.Prompts().size(), 2u);
-    EXPECT_EQ(
-        ui.Prompts()[1].text,
-        "2 fixture types were added; 1 row was refused. 1 row is blank." + NewLineText + list);
+    EXPECT_EQ(ui.Prompts()[1].text,
+              "2 fixture types were added; 1 row is blank." + NewLineText + list);
     ASSERT_EQ(FixtureTypes.UBound(), types + 2);
     EXPECT_EQ(FixtureTypes(types + 1).Manuf, "Caf\xC3\xA9");
     EXPECT_EQ(FixtureTypes(types + 2).Model, "Two");
