@@ -150,11 +150,10 @@ void MultiRowTabBar::paintEvent(QPaintEvent*) {
                           : firstOfRow            ? QStyleOptionTab::Beginning
                           : lastOfRow             ? QStyleOptionTab::End
                                                   : QStyleOptionTab::Middle;
-        option.selectedPosition = i - 1 == currentIndex() && !firstOfRow
-                                      ? QStyleOptionTab::PreviousIsSelected
-                                  : i + 1 == currentIndex() && !lastOfRow
-                                      ? QStyleOptionTab::NextIsSelected
-                                      : QStyleOptionTab::NotAdjacent;
+        option.selectedPosition =
+            i - 1 == currentIndex() && !firstOfRow  ? QStyleOptionTab::PreviousIsSelected
+            : i + 1 == currentIndex() && !lastOfRow ? QStyleOptionTab::NextIsSelected
+                                                    : QStyleOptionTab::NotAdjacent;
         if (!isTabEnabled(i)) option.state &= ~QStyle::State_Enabled;
         if (i == currentIndex()) {
             option.state |= QStyle::State_Selected;
