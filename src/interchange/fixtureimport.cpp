@@ -1,6 +1,8 @@
 #include "interchange/fixtureimport.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <unordered_map>
@@ -215,16 +217,32 @@ std::string FixtureImportSummary(const FixtureImportCounts& counts, const std::s
             text += " " + std::to_string(n) + " " + noun + (n == 1 ? " " : "s ") +
                     (n == 1 ? one : many);
     };
+    struct Refusal {
+        int32_t n;
+        const char* one;
+        const char* many;
+    };
+    const Refusal refusals[] = {
+        {counts.kept, "is a fixture type the Instrument Inventory holds already, kept as it was.",
+         "are fixture types the Instrument Inventory holds already, kept as they were."},
+        {counts.repeated, "repeats a fixture type given earlier in the file.",
+         "repeat fixture types given earlier in the file."},
+        {counts.blank, "is blank.", "are blank."},
+        {counts.stopped, "was not taken because the import stopped.",
+         "were not taken because the import stopped."},
+    };
+    // Records refused for one reason alone are counted once, by that reason, in place of the
+    // first sentence's count of the refused.
+    const auto one = std::count_if(std::begin(refusals), std::end(refusals),
+                                   [](const Refusal& r) { return r.n > 0; }) == 1;
+    if (one) {
+        text.erase(text.find("; ") + 1);
+        for (const Refusal& r : refusals) reason(r.n, refusedNoun, r.one, r.many);
+    }
     reason(counts.replaced, "fixture type", "was replaced with the file's.",
            "were replaced with the file's.");
-    reason(counts.kept, refusedNoun,
-           "is a fixture type the Instrument Inventory holds already, kept as it was.",
-           "are fixture types the Instrument Inventory holds already, kept as they were.");
-    reason(counts.repeated, refusedNoun, "repeats a fixture type given earlier in the file.",
-           "repeat fixture types given earlier in the file.");
-    reason(counts.blank, refusedNoun, "is blank.", "are blank.");
-    reason(counts.stopped, refusedNoun, "was not taken because the import stopped.",
-           "were not taken because the import stopped.");
+    if (!one)
+        for (const Refusal& r : refusals) reason(r.n, refusedNoun, r.one, r.many);
     reason(counts.symbolsAdded, "symbol", "was added to the symbol library.",
            "were added to the symbol library.");
     reason(counts.symbolsReplaced, "symbol", "of the symbol library was replaced with the file's.",

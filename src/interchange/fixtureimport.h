@@ -42,9 +42,10 @@ int32_t AddFixtureTypesOnce(const std::vector<FixtureType>& incoming,
 // The closing message of a fixture import: how many types were added and how many records
 // (`refusedNoun`: "record", "row") were refused (ImportCountText), then a sentence for each
 // reason of a refusal, for the types replaced and for the symbols merged, then the file's path on
-// a line of its own:
-// "No fixture types were added; 1 record was refused. 1 record is a fixture type the
-// Instrument Inventory holds already, kept as it was."
+// a line of its own. Records refused for one reason alone are counted once, by their reason:
+// "No fixture types were added; 3 records were refused. 1 record is blank. 2 records repeat
+// fixture types given earlier in the file.", but "No fixture types were added; 1 record is a
+// fixture type the Instrument Inventory holds already, kept as it was."
 std::string FixtureImportSummary(const FixtureImportCounts& counts, const std::string& refusedNoun,
                                  const std::string& path);
 

@@ -252,7 +252,8 @@ void LightwrightImport::ChooseFixtureType(size_t row, int32_t fixtureType) {
     if (row < types_.size()) types_[row].FixtureType = fixtureType;
 }
 
-int32_t LightwrightImport::PlaceInPlot(const std::vector<PipeLayout>& layouts) {
+int32_t LightwrightImport::PlaceInPlot(const std::vector<PipeLayout>& layouts,
+                                       bool skipFirstRecord) {
     if (records_.size() < 2 || positions_.empty()) return 0;
     if (placed_) {
         MsgBox("The positions and units of this file are already in the plot.",
@@ -261,8 +262,9 @@ int32_t LightwrightImport::PlaceInPlot(const std::vector<PipeLayout>& layouts) {
     }
     // The room the design has is checked first, and every pipe's numbers, before anything is
     // added.
-    const int64_t adding =
-        static_cast<int64_t>(positions_.size()) + static_cast<int64_t>(records_.size()) - 1;
+    const size_t firstRecord = skipFirstRecord ? 1 : 0;
+    const int64_t adding = static_cast<int64_t>(positions_.size()) +
+                           static_cast<int64_t>(records_.size() - firstRecord);
     if (!DrawingAdditionFits(adding, "The imported positions and units", "Data Import")) return 0;
     const int pos = columns_.Position < 0 ? 0 : columns_.Position;
     // Records of each position, in their sorted order; a record goes to the first position whose
@@ -271,7 +273,7 @@ int32_t LightwrightImport::PlaceInPlot(const std::vector<PipeLayout>& layouts) {
     positionIndex.reserve(positions_.size());
     for (size_t i = 0; i < positions_.size(); ++i) positionIndex.emplace(positions_[i], i);
     std::vector<std::vector<size_t>> byPosition(positions_.size());
-    for (size_t r = 1; r < records_.size(); ++r) {
+    for (size_t r = firstRecord; r < records_.size(); ++r) {
         const auto it = positionIndex.find(vb::Trim(records_[r].Field[static_cast<size_t>(pos)]));
         if (it != positionIndex.end()) byPosition[it->second].push_back(r);
     }

@@ -82,7 +82,9 @@ class LightwrightImport {
     // Adds one pipe per position name around the sheet centre of the current
     // drawing and hangs each position's units on the pipe it made, each of
     // the fixture type chosen for its instrument type (the current fixture
-    // type where none was chosen). layouts[i] gives the length, height and
+    // type where none was chosen). With `skipFirstRecord` clear the header
+    // record takes part too: it hangs when its position text names a
+    // position, before that position's data records. layouts[i] gives the length, height and
     // spacing of position i (the last one serves the positions beyond it). A
     // second call adds nothing and says so. A dimmer or wattage that is not a
     // whole number from 0 to 32767 is left out, and all of them are reported in
@@ -92,7 +94,7 @@ class LightwrightImport {
     // try again). The drawing's wattage and the inventory tree's counts are
     // brought up to date once, when every unit is in. The number of units
     // placed.
-    int32_t PlaceInPlot(const std::vector<PipeLayout>& layouts);
+    int32_t PlaceInPlot(const std::vector<PipeLayout>& layouts, bool skipFirstRecord = true);
     bool Placed() const { return placed_; }
     // The rows of the file left out as it was read: blank rows.
     int32_t RefusedRows() const { return blankRows_; }

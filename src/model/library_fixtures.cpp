@@ -1,6 +1,7 @@
 #include "model/library_fixtures.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "base/vbstrings.h"
 #include "model/library_textnumbers.h"
@@ -272,6 +273,26 @@ bool IsMovingFixture(const FixtureType& f) {
 
 bool IsLiveFixtureType(int64_t t) {
     return t >= 1 && FixtureTypes.InRange(t) && FixtureTypes(t).Flag == 0;
+}
+
+std::string LiveFixtureTypeNumbers() {
+    std::vector<std::string> parts;
+    const int32_t last = FixtureTypes.IsCreated() ? FixtureTypes.UBound() : 0;
+    for (int32_t t = 1; t <= last; ++t) {
+        if (FixtureTypes(t).Flag != 0) continue;
+        int32_t end = t;
+        while (end < last && FixtureTypes(end + 1).Flag == 0) ++end;
+        if (end - t >= 2) {
+            parts.push_back(std::to_string(t) + " to " + std::to_string(end));
+        } else {
+            for (int32_t n = t; n <= end; ++n) parts.push_back(std::to_string(n));
+        }
+        t = end;
+    }
+    std::string text;
+    for (size_t i = 0; i < parts.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == parts.size() ? " and " : ", ") + parts[i];
+    return text;
 }
 
 int16_t FirstLiveFixtureType() {

@@ -114,6 +114,10 @@ bool IsMovingFixture(const FixtureType& f);
 bool IsLiveFixtureType(int64_t t);
 // The first fixture type from 1 that is not removed (Flag 0); 0 when there is none.
 int16_t FirstLiveFixtureType();
+// The numbers of the fixture types not removed, as a sentence names them: a run of three or more
+// as "first to last", the parts joined by commas and a last "and" ("1, 2, 5 to 9 and 12"); empty
+// when there is none.
+std::string LiveFixtureTypeNumbers();
 
 // "LampSpacing" is stored only in files newer than 8.017; for older ones a
 // type "STRIP" (exactly) gets a spacing of 8 inches.

@@ -56,24 +56,64 @@ int32_t CountedBound(const VbArray<T>& table) {
 
 }  // namespace
 
-int32_t CountDrawingEntities() {
-    int32_t total = 0;
+DrawingEntityCount CountDrawingEntityParts() {
+    DrawingEntityCount c;
     for (int32_t i = 1; i <= CountedBound(LineItems); ++i)
-        if (LineItems(i).Flag == 0) ++total;
+        if (LineItems(i).Flag == 0) ++c.drawingItems;
     for (int32_t i = 1; i <= CountedBound(PolylinePoints); ++i)
-        if (PolylinePoints(i).Flag != 0) ++total;
+        if (PlotPolyPointInUse(PolylinePoints(i))) ++c.drawingItems;
     for (int32_t i = 1; i <= CountedBound(TextItems); ++i)
-        if (TextItems(i).Flag == 0) ++total;
-    total += CountedBound(Instruments) + CountedBound(SymbolLibrary) + CountedBound(FixtureTypes) +
-             CountedBound(Components) + CountedBound(SymbolPlacements) + CountedBound(Rulers) +
-             CountedBound(LightingPositions) + CountedBound(PlotTables().PositionTypes) +
-             CountedBound(CueList) + CountedBound(Channels) + CountedBound(Dimmers) +
-             CountedBound(Circuits) + CountedBound(Cables) + CountedBound(Distros) +
-             CountedBound(DistroTypes) + CountedBound(CableLibTypes) + CountedBound(MiscLibTypes) +
-             CountedBound(GripTypes) + CountedBound(StandTypes) + CountedBound(MountTypes) +
-             CountedBound(DollyTypes) + CountedBound(GripItems) + CountedBound(Gels) +
-             CountedBound(Gobos) + CountedBound(Lamps);
-    return total;
+        if (TextItems(i).Flag == 0) ++c.drawingItems;
+    // The item tables count every row up to the last, the deleted ones among them.
+    const auto items = [&c](const auto& table) {
+        const int32_t rows = CountedBound(table);
+        const int32_t live = table.IsCreated() ? LiveItems(table) : 0;
+        c.drawingItems += live;
+        c.deletedItems += rows - live;
+    };
+    items(Instruments);
+    items(SymbolPlacements);
+    items(Rulers);
+    items(LightingPositions);
+    items(Cables);
+    items(Distros);
+    items(GripItems);
+    c.drawingItems += CountedBound(CueList) + CountedBound(Dimmers);
+    c.inventoryRecords = CountedBound(SymbolLibrary) + CountedBound(FixtureTypes) +
+                         CountedBound(PlotTables().PositionTypes) + CountedBound(Gels) +
+                         CountedBound(Gobos) + CountedBound(Lamps) + CountedBound(CableLibTypes) +
+                         CountedBound(DistroTypes) + CountedBound(GripTypes) +
+                         CountedBound(DollyTypes) + CountedBound(StandTypes) +
+                         CountedBound(MountTypes) + CountedBound(MiscLibTypes);
+    c.patchRecords = CountedBound(Channels) + CountedBound(Circuits) + CountedBound(Components);
+    for (int32_t i = 1; i <= CountedBound(SymbolPolylinePoints); ++i)
+        if (SymbolPolyPointInUse(SymbolPolylinePoints(i))) ++c.symbolPoints;
+    return c;
+}
+
+int32_t CountDrawingEntities() {
+    return CountDrawingEntityParts().Total();
+}
+
+std::string DrawingEntityCountText(const DrawingEntityCount& c) {
+    const auto counted = [](int32_t n, const char* what, const char* after = "") {
+        return std::to_string(n) + " " + what + (n == 1 ? "" : "s") + after;
+    };
+    std::vector<std::string> parts = {counted(c.drawingItems, "drawing item"),
+                                      counted(c.inventoryRecords, "inventory record")};
+    if (c.deletedItems > 0)
+        parts.push_back(counted(c.deletedItems, "deleted item", " kept until the next save"));
+    if (c.patchRecords > 0)
+        parts.push_back(counted(c.patchRecords, "channel, circuit and component record"));
+    std::string text = "These are ";
+    for (size_t k = 0; k < parts.size(); ++k)
+        text += (k == 0 ? "" : k + 1 == parts.size() ? " and " : ", ") + parts[k];
+    text += parts.size() == 2 ? "; File | Project | Statistics lists both"
+                              : "; File | Project | Statistics lists the first two";
+    if (c.symbolPoints > 0)
+        text += ", and its total of drawing entities adds the " + std::to_string(c.symbolPoints) +
+                " points of the graphic symbols";
+    return text + ".";
 }
 
 int32_t DrawingEntityRoom() {
@@ -85,7 +125,8 @@ namespace {
 // The refusal of an addition; `kinds` names what it brings, or is empty.
 bool AdditionFits(int64_t adding, const std::string& kinds, const std::string& what,
                   const std::string& title) {
-    const int32_t held = CountDrawingEntities();
+    const DrawingEntityCount parts = CountDrawingEntityParts();
+    const int32_t held = parts.Total();
     const int32_t room = std::max(0, kDrawingEntityLimit - held);
     if (adding <= room) return true;
     MsgBox(what + " would add " + std::to_string(adding) + " drawing entities" +
@@ -93,6 +134,7 @@ bool AdditionFits(int64_t adding, const std::string& kinds, const std::string& w
                " fit: the design holds " + std::to_string(held) + " of the " +
                std::to_string(kDrawingEntityLimit) +
                " drawing entities a design file keeps. Nothing was added." + NewLineText +
+               DrawingEntityCountText(parts) + NewLineText +
                "Delete items you no longer need, or add a smaller part, and try again.",
            vbOKOnly | vbExclamation, title);
     return false;

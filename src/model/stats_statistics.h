@@ -12,6 +12,24 @@ inline constexpr int32_t kDrawingEntityLimit = 31000;
 // Live line items, polyline points in use, live text items and the upper
 // bound of each other counted table (a table not created counts 0).
 int32_t CountDrawingEntities();
+// The same count in the parts the statistics tell apart: the drawing items they list (live, the
+// graphic symbols' points left out), the deleted rows the item tables keep until a save, the
+// inventory records they list, and the channel, circuit and component records they do not
+// list; and beside the count, the symbols' points in use, which the statistics' total adds.
+struct DrawingEntityCount {
+    int32_t drawingItems = 0;
+    int32_t deletedItems = 0;
+    int32_t inventoryRecords = 0;
+    int32_t patchRecords = 0;
+    int32_t symbolPoints = 0;  // not counted
+    int32_t Total() const { return drawingItems + deletedItems + inventoryRecords + patchRecords; }
+};
+DrawingEntityCount CountDrawingEntityParts();
+// The sentence that says what the count holds, so that it can be compared with File | Project |
+// Statistics: "These are 30700 drawing items, 206 inventory records and 89 channel, circuit and
+// component records; File | Project | Statistics lists the first two, and its total of drawing
+// entities adds the 1500 points of the graphic symbols." (parts of 0 left out, but the first two)
+std::string DrawingEntityCountText(const DrawingEntityCount& count);
 // How many more drawing entities the design takes before a save would leave
 // any out (0 when it holds kDrawingEntityLimit or more).
 int32_t DrawingEntityRoom();

@@ -25,6 +25,7 @@
 #include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
 #include "model/sort_instruments.h"
+#include "model/stats_statistics.h"
 #include "model/symbols_definition.h"
 #include "model/userfolders.h"
 #include "platform/keyedstore/keyedstore.h"
@@ -472,7 +473,10 @@ void CheckDrawingEntityLimit() {
         else
             ++leftOut;
     }
-    const int32_t total = CountDrawingEntities() - leftOut;
+    // The lines of drawings that are not saved are not counted.
+    DrawingEntityCount parts = CountDrawingEntityParts();
+    parts.drawingItems -= leftOut;
+    const int32_t total = parts.Total();
     DrawingEntityTotal = total;
     LineSaveLimit = LastRecordIndex(LineItems);
     if (total < kDrawingEntityLimit) return;
@@ -504,9 +508,9 @@ void CheckDrawingEntityLimit() {
             text += " Even without its line items the file holds " + std::to_string(stillOver) +
                     " entities more than it should.";
     }
-    text += NewLineText +
+    text += NewLineText + DrawingEntityCountText(parts) + NewLineText +
             "Delete items you no longer need, or move part of the design into another design "
-            "file, and save again. File | Project | Statistics counts the drawing entities.";
+            "file, and save again.";
     MsgBox(text, vbOKOnly | vbExclamation);
 }
 

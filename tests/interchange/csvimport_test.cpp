@@ -525,8 +525,8 @@ TEST_F(FixtureCsv, AListOf200000RowsIsRefusedInSecondsAndLittleMemory) {
               0u)
         << ui.Prompts()[0].text;
     EXPECT_EQ(ui.Prompts()[1].text,
-              "No fixture types were added; 200000 rows were refused. 200000 rows were not "
-              "taken because the import stopped." +
+              "No fixture types were added; 200000 rows were not taken because the import "
+              "stopped." +
                   NewLineText + path);
     EXPECT_EQ(FixtureTypes.UBound(), 0);
     EXPECT_LT(took.count(), 5.0);

@@ -113,8 +113,8 @@ TEST_F(FixtureImportTest, ExchangeFileWithADuplicateAsksOnceAndNeverAddsASecondC
                       "2 fixture types of the file are already in the Instrument Inventory.", 0),
                   0u);
         EXPECT_EQ(ui.Prompts()[2].text,
-                  "1 fixture type was added; 2 records were refused. 2 records are fixture types "
-                  "the Instrument Inventory holds already, kept as they were." +
+                  "1 fixture type was added; 2 records are fixture types the Instrument "
+                  "Inventory holds already, kept as they were." +
                       NewLineText + path);
     }
     ASSERT_EQ(FixtureTypes.UBound(), 3);
@@ -147,8 +147,8 @@ TEST_F(FixtureImportTest, ExchangeFileWithADuplicateAsksOnceAndNeverAddsASecondC
         EXPECT_EQ(ImportFixtureFile(path), FixtureFileOutcome::Cancelled);
         ASSERT_EQ(ui.Prompts().size(), 3u) << ui.PromptLog();
         EXPECT_EQ(ui.Prompts()[2].text,
-                  "No fixture types were added; 3 records were refused. 3 records were not taken "
-                  "because the import stopped." +
+                  "No fixture types were added; 3 records were not taken because the import "
+                  "stopped." +
                       NewLineText + path);
         ui.AnswerMessageBox(vbNo);
         EXPECT_EQ(ImportFixtureFile(path), FixtureFileOutcome::Browse);
@@ -264,9 +264,8 @@ TEST_F(FixtureImportTest, NewTypesBeyondTheEntityLimitAreRefusedAsAWhole) {
                                              0),
                   0u)
             << ui.Prompts()[1].text;
-        EXPECT_EQ(ui.Prompts()[2].text.rfind("No fixture types were added; 4 records were "
-                                             "refused. 4 records were not taken because the "
-                                             "import stopped.",
+        EXPECT_EQ(ui.Prompts()[2].text.rfind("No fixture types were added; 4 records were not "
+                                             "taken because the import stopped.",
                                              0),
                   0u)
             << ui.Prompts()[2].text;
@@ -327,9 +326,9 @@ TEST_F(FixtureImportTest, ThousandsOfTypesFindTheirLikesByIdentityInAFractionOfA
         << ui.Prompts()[0].text;
     EXPECT_EQ(ui.Prompts()[1].text,
               std::to_string(kNew + 3) + " fixture types were added; " + std::to_string(kRepeat) +
-                  " rows were refused. " + std::to_string(kDesign + 1) +
-                  " fixture types were replaced with the file's. " + std::to_string(kRepeat) +
-                  " rows repeat fixture types given earlier in the file." + NewLineText + path);
+                  " rows repeat fixture types given earlier in the file. " +
+                  std::to_string(kDesign + 1) + " fixture types were replaced with the file's." +
+                  NewLineText + path);
 
     ASSERT_EQ(FixtureTypes.UBound(), kDesign + 3 + kNew + 3);
     EXPECT_EQ(FixtureTypes(1).Notes, "file");
@@ -384,8 +383,7 @@ TEST_F(FixtureImportTest, SymbolsBeyondWhatALibraryFileHoldsAreRefusedWithTheirT
         EXPECT_EQ(FixtureTypes.UBound(), 2);
     };
     const std::string stopped =
-        "No fixture types were added; 2 records were refused. 2 records were not taken because "
-        "the import stopped." +
+        "No fixture types were added; 2 records were not taken because the import stopped." +
         NewLineText + twoNew;
     {
         SCOPED_TRACE("the fixture library's import, all types");

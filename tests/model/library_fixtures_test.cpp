@@ -361,3 +361,28 @@ TEST_F(FixtureTypeTest, RefIdTextIsReadAsANumber) {
 }
 
 }  // namespace
+
+// The live types' numbers as the refusal of a removed one names them: runs of three and more
+// joined to "a to b", pairs and single numbers listed, a table without live types empty.
+TEST_F(FixtureTypeTest, LiveFixtureTypeNumbersNameRunsAndSingleTypes) {
+    const struct {
+        const char* flags;  // one character per type from 1: '.' live, 'x' removed
+        const char* named;
+    } cases[] = {
+        {"", ""},           {"xxx", ""},
+        {"x.", "2"},        {"..xx.....xx.", "1, 2, 5 to 9 and 12"},
+        {"....", "1 to 4"}, {"x...x.", "2 to 4 and 6"},
+        {"..", "1 and 2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.flags);
+        const int32_t n = static_cast<int32_t>(std::string(c.flags).size());
+        FixtureTypes.ReDim(0, n);
+        for (int32_t t = 1; t <= n; ++t)
+            FixtureTypes(t).Flag = c.flags[t - 1] == 'x' ? int16_t{-1} : int16_t{0};
+        FixtureTypes(0).Flag = 0;  // element 0 is no type
+        EXPECT_EQ(LiveFixtureTypeNumbers(), c.named);
+    }
+    FixtureTypes.Erase();
+    EXPECT_EQ(LiveFixtureTypeNumbers(), "") << "no table";
+}

@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "infowindow_testing.h"
+#include "model/components_inventory.h"
 #include "model/currentstate.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
@@ -16,6 +19,7 @@
 #include "model/programvalues.h"
 #include "model/stats_infowindow.h"
 #include "model/stats_inventory.h"
+#include "model/symbols_definition.h"
 #include "shell/programstate.h"
 #include "testing/scripted_ui.h"
 
@@ -176,10 +180,39 @@ TEST_F(StatisticsTest, CleaningWithoutDeletedTypesOnlyReordersAndRemaps) {
     EXPECT_EQ(FixtureTypes(Instruments(2).Type.ToLong()).Type, "CYC");
 }
 
+// The statistics' "Total Number of Drawing Entities" and the sum of its Inventory Records lines.
+std::pair<int64_t, int64_t> StatisticsTotals() {
+    const std::string text = DrawingStatisticsText();
+    int64_t total = -1, inventory = 0;
+    bool inInventory = false;
+    size_t at = 0;
+    while (at < text.size()) {
+        const size_t end = text.find(NewLineText, at);
+        const std::string line = text.substr(at, end == std::string::npos ? end : end - at);
+        at = end == std::string::npos ? text.size() : end + NewLineText.size();
+        const size_t equals = line.find(" = ");
+        if (line == "Inventory Records") inInventory = true;
+        if (line.empty()) inInventory = false;
+        if (equals == std::string::npos) continue;
+        const int64_t n = std::stoll(line.substr(equals + 3));
+        if (line.rfind("Total Number of Drawing Entities", 0) == 0)
+            total = n;
+        else if (inInventory)
+            inventory += n;
+    }
+    return {total, inventory};
+}
+
 // An addition fits while the design stays within 31000 entities; one more is refused with the
-// counts, and the caller adds nothing.
+// counts, and the caller adds nothing. The refusal says what it counts in the numbers the
+// statistics show: their drawing items (less the graphic symbols' points their total adds) and
+// inventory records, and the deleted rows and patch records they do not list.
 TEST_F(StatisticsTest, AnAdditionFitsUpToTheEntityLimit) {
     LineItems.ReDim(0, 0);
+    Instruments.ReDim(0, 3);
+    Instruments(2).Flag = -1;  // deleted: counted until a save leaves it out
+    SymbolPolylinePoints.ReDim(0, 4);
+    SymbolPolylinePoints(4).Flag = -1;  // not in use
     const int32_t others = CountDrawingEntities();
     LineItems.ReDim(0, 30990 - others);  // 30990 entities: room for 10
     ASSERT_EQ(CountDrawingEntities(), 30990);
@@ -190,6 +223,12 @@ TEST_F(StatisticsTest, AnAdditionFitsUpToTheEntityLimit) {
         EXPECT_TRUE(DrawingAdditionFits(0, "The paste", "Paste"));
         EXPECT_TRUE(ui.Prompts().empty());
     }
+    const auto [statisticsTotal, statisticsInventory] = StatisticsTotals();
+    ASSERT_GT(statisticsTotal, 0);
+    const int64_t patch = Channels.UBound() + Circuits.UBound() + Components.UBound();
+    ASSERT_GT(patch, 0);
+    EXPECT_EQ(statisticsTotal - 3 + statisticsInventory + 1 + patch, 30990)
+        << "the parts make the count";
     for (const int64_t adding : {int64_t{11}, int64_t{5000000000}}) {
         ScriptedUi ui;
         ui.AnswerMessageBox(vbOK);
@@ -200,6 +239,13 @@ TEST_F(StatisticsTest, AnAdditionFitsUpToTheEntityLimit) {
                   "The paste would add " + std::to_string(adding) +
                       " drawing entities, and only 10 fit: the design holds 30990 of the 31000 "
                       "drawing entities a design file keeps. Nothing was added." +
+                      NewLineText + "These are " + std::to_string(statisticsTotal - 3) +
+                      " drawing items, " + std::to_string(statisticsInventory) +
+                      " inventory records, 1 deleted item kept until the next save and " +
+                      std::to_string(patch) +
+                      " channel, circuit and component records; File | Project | Statistics "
+                      "lists the first two, and its total of drawing entities adds the 3 points "
+                      "of the graphic symbols." +
                       NewLineText +
                       "Delete items you no longer need, or add a smaller part, and try again.");
     }

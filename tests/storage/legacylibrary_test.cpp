@@ -244,16 +244,16 @@ TEST_F(LegacyLibraryTest, ALibraryBeyondTheEntityLimitChangesNothingAndSaysTheCo
             EXPECT_FALSE(c.merge ? MergeInventoryFile(c.path) : LoadInventoryFile(c.path));
             ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
             EXPECT_EQ(ui.Prompts()[0].title, c.title);
-            EXPECT_EQ(ui.Prompts()[0].text,
-                      "The records of the library " + c.path + " would add " +
-                          std::to_string(c.adding) + " drawing entities (" + c.kinds +
-                          "), and only " + std::to_string(c.adding - 1) +
-                          " fit: the design holds " +
-                          std::to_string(kDrawingEntityLimit - c.adding + 1) +
-                          " of the 31000 drawing entities a design file keeps. Nothing was "
-                          "added." +
-                          NewLineText +
-                          "Delete items you no longer need, or add a smaller part, and try again.");
+            EXPECT_EQ(
+                ui.Prompts()[0].text,
+                "The records of the library " + c.path + " would add " + std::to_string(c.adding) +
+                    " drawing entities (" + c.kinds + "), and only " +
+                    std::to_string(c.adding - 1) + " fit: the design holds " +
+                    std::to_string(kDrawingEntityLimit - c.adding + 1) +
+                    " of the 31000 drawing entities a design file keeps. Nothing was "
+                    "added." +
+                    NewLineText + DrawingEntityCountText(CountDrawingEntityParts()) + NewLineText +
+                    "Delete items you no longer need, or add a smaller part, and try again.");
         }
         EXPECT_RECORDS_EQ(FixtureTypes.Items(), types.Items(), kFixtureTypeKeys);
         EXPECT_RECORDS_EQ(Lamps.Items(), lamps.Items(), kLampTypeKeys);

@@ -5,6 +5,7 @@
 #include "model/library_expendables.h"
 #include "model/plot_tables.h"
 #include "model/programvalues.h"
+#include "model/stats_statistics.h"
 #include "plotfile_testing.h"
 
 namespace plotfile_test {
@@ -37,9 +38,9 @@ class EntityLimitTest : public DesignFileTest {
                       "open design until it is closed.";
         return "The design holds " + std::to_string(total) +
                " drawing entities; a design file keeps at most 31000." + NewLineText + middle +
-               NewLineText +
+               NewLineText + DrawingEntityCountText(CountDrawingEntityParts()) + NewLineText +
                "Delete items you no longer need, or move part of the design into another design "
-               "file, and save again. File | Project | Statistics counts the drawing entities.";
+               "file, and save again.";
     }
 };
 

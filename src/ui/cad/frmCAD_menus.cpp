@@ -10,6 +10,7 @@
 #include <cmath>
 #include <map>
 
+#include "attributes/propertygrid.h"
 #include "base/resumenext.h"
 #include "base/vbstrings.h"
 #include "cad/engine/enginestate.h"
@@ -171,10 +172,15 @@ void frmCAD::mnuInstType_Click(int index) {
         return;
     }
     CurrentFixtureType = static_cast<int16_t>(index);
-    // A type chosen is a type to hang: the instrument tool takes it, unless it is already on.
-    if (ViewerMode != 0 || (EditTool == 0 && DrawTool == kDrawInstrument)) return;
+    // A type chosen is a type to hang: the instrument tool takes it, unless it is already on;
+    // the panel shows it as the tool's type either way.
+    if (ViewerMode != 0 || (EditTool == 0 && DrawTool == kDrawInstrument)) {
+        FillPropertyGrid();
+        return;
+    }
     mnuDrawTool_Click(kDrawInstrument);
     CurrentFixtureType = static_cast<int16_t>(index);
+    FillPropertyGrid();
 }
 
 // --- layer menus ------------------------------------------------------------------

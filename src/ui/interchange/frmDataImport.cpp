@@ -1,6 +1,7 @@
 #include "ui/interchange/frmDataImport.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCursor>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -16,6 +17,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -72,6 +74,13 @@ bool IsEnterKey(int key) {
 // A box losing the focus as the window goes ends its edit: its handler is let go first.
 frmDataImport::~frmDataImport() {
     LetHandlersGo(this);
+    if (typeToGiveBack_) CurrentFixtureType = savedFixtureType_;
+}
+
+void frmDataImport::done(int result) {
+    if (typeToGiveBack_) CurrentFixtureType = savedFixtureType_;
+    typeToGiveBack_ = false;
+    QDialog::done(result);
 }
 
 frmDataImport::frmDataImport(QWidget* parent) : QDialog(parent) {
@@ -114,8 +123,10 @@ frmDataImport::frmDataImport(QWidget* parent) : QDialog(parent) {
         stepButtons->addWidget(cmdButton[static_cast<size_t>(i)]);
     }
     lblRecord = new QLabel("Record:", steps);
+    Check1 = new QCheckBox("Do not import first record", steps);
     stepsLayout->addLayout(stepButtons);
     stepsLayout->addWidget(lblRecord);
+    stepsLayout->addWidget(Check1);
     stepsLayout->addStretch();
 
     auto* pipes = new QGroupBox(this);
@@ -163,6 +174,7 @@ frmDataImport::frmDataImport(QWidget* parent) : QDialog(parent) {
         connect(cmdButton[static_cast<size_t>(i)], &QPushButton::clicked, this,
                 [this, i] { cmdButton_Click(i); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });
     connect(InvTree, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item, int) { InvTree_NodeClick(item); });
     connect(DataGrid, &QTableWidget::cellClicked, this,
@@ -176,7 +188,8 @@ frmDataImport::frmDataImport(QWidget* parent) : QDialog(parent) {
 }
 
 void frmDataImport::Form_Load() {
-    chosenType_ = CurrentFixtureType;
+    savedFixtureType_ = CurrentFixtureType;
+    typeToGiveBack_ = true;
     FileDialogOptions options;
     options.title = vb::Replace(GetResourceText(4620), "&", "");
     options.flags = cdlOFNFileMustExist | cdlOFNPathMustExist | cdlOFNHideReadOnly;
@@ -328,18 +341,25 @@ void frmDataImport::cmdButton_Click(int index) {
     lblRecord->setText("Record: " + QString::number(currentRecord_));
 }
 
+void frmDataImport::Check1_Click() {
+    skipFirstRecord_ = Check1->isChecked();
+}
+
+// A fixture type picked in the tree is the design's current one while the window is open: the
+// units of the rows without a choice take it, and a click in a row's second column chooses it.
 void frmDataImport::InvTree_NodeClick(QTreeWidgetItem* node) {
     if (!node) return;
     const int32_t index = NodeToFixtureIndex(node->data(0, kKeyRole).toString().toStdString());
-    if (index > 0) chosenType_ = index;
+    if (index > 0 && index <= INT16_MAX) CurrentFixtureType = static_cast<int16_t>(index);
 }
 
 void frmDataImport::DataGrid_CellClicked(int row, int column) {
     if (gridMode_ != 1 || row < 1 || column != 1) return;
-    if (chosenType_ <= 0 || chosenType_ > FixtureTypes.UBound()) return;
-    import_.ChooseFixtureType(static_cast<size_t>(row - 1), chosenType_);
+    const int16_t type = CurrentFixtureType;
+    if (!IsLiveFixtureType(type)) return;
+    import_.ChooseFixtureType(static_cast<size_t>(row - 1), type);
     const QSignalBlocker block(DataGrid);
-    DataGrid->setItem(row, 1, Cell(Q(vb::Trim(FixtureTypes(chosenType_).Model))));
+    DataGrid->setItem(row, 1, Cell(Q(vb::Trim(FixtureTypes(type).Model))));
 }
 
 bool frmDataImport::eventFilter(QObject* watched, QEvent* event) {
@@ -407,6 +427,10 @@ bool frmDataImport::EditText_KeyPress(const QKeyEvent& key) {
 }
 
 bool frmDataImport::EditText_KeyUp(const QKeyEvent& key) {
+    // A key held down repeats as presses and releases of its own, all before the key is let go:
+    // only the last release, when the user lets go, acts.
+    if (key.isAutoRepeat())
+        return key.key() == Qt::Key_Up || key.key() == Qt::Key_Down || IsEnterKey(key.key());
     if (key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) return false;
     const int row = DataGrid->currentRow();
     if (key.key() == Qt::Key_Up) {
@@ -438,15 +462,17 @@ void frmDataImport::TakeTypedFixtureType() {
         return;
     }
     const int32_t type = text.toInt();
-    const int32_t count = FixtureTypes.IsCreated() ? FixtureTypes.UBound() : 0;
     if (!IsLiveFixtureType(type)) {
-        MsgBox(
-            "The inventory has no fixture type number " + text.toStdString() +
-                (count > 0 ? " (its fixture types are numbered 1 to " + std::to_string(count) + ")"
-                           : std::string()) +
-                ". Type the number of one of its fixture types, or pick one in the tree and "
-                "click the row's second column; the row keeps its choice.",
-            vbOKOnly | vbExclamation);
+        // The numbers named are those of the types not removed, which alone may be chosen.
+        const std::string live = LiveFixtureTypeNumbers();
+        const bool one = !live.empty() && live.find_first_not_of("0123456789") == std::string::npos;
+        MsgBox("The inventory has no fixture type number " + text.toStdString() +
+                   (live.empty() ? std::string(" (it holds no fixture types)")
+                    : one        ? " (its only fixture type is number " + live + ")"
+                                 : " (its fixture types are numbered " + live + ")") +
+                   ". Type the number of one of its fixture types, or pick one in the tree and "
+                   "click the row's second column; the row keeps its choice.",
+               vbOKOnly | vbExclamation);
         return;
     }
     import_.ChooseFixtureType(row, type);
@@ -477,7 +503,8 @@ std::vector<PipeLayout> frmDataImport::Layouts() const {
 void frmDataImport::Command1_Click() {
     try {
         BusyPointer busy;
-        if (import_.PlaceInPlot(Layouts()) > 0) {
+        skipFirstRecord_ = Check1->isChecked();
+        if (import_.PlaceInPlot(Layouts(), skipFirstRecord_) > 0) {
             DesignModified = -1;
             if (RedrawViews) RedrawViews();
         }

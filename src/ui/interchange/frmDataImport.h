@@ -2,19 +2,20 @@
 // The Lightwright data importer: asks for a paperwork export when it opens,
 // then shows it on three tabs. "Input File Format" steps through the records
 // as attribute/value pairs; "Instrument Types" lists the imported instrument
-// types beside the design's fixture types, and a type picked in the tree and
-// then clicked into a row's second column is the fixture type every unit of
-// that instrument type gets. There the in-place editor takes a fixture type's
-// number for the current row instead: Enter (with the pointer over the second
+// types beside the design's fixture types: a type picked in the tree becomes
+// the design's current fixture type, which the units of every row without a
+// choice get, and clicked into a row's second column it becomes that row's
+// choice, the fixture type every unit of its instrument type gets; closing
+// the window gives the design back the current fixture type it had. There the in-place editor takes
+// a fixture type's number for the current row instead: Enter (with the pointer over the second
 // column), a blank or a character opens it over the row's second cell; it
-// takes digits only, and letting go of Up, Down or Enter makes the number the
-// row's choice, moves to the row above or below (Enter stays) and puts the
-// editor over that row's cell, its text selected, the focus back on the grid.
-// "Lighting Positions" lists the positions with the length, height and spacing
-// of their pipes (the boxes set them for every row) and holds Select All,
-// which makes the pipes and hangs the units.
-// Cancel drops the type choices; Next steps to the next tab and, on the last,
-// Finish closes the window, as its close box does.
+// takes digits only, and letting go of Up, Down or Enter (a key held down
+// acts once, when it is let go) makes the number the row's choice, moves to the row above or below
+// (Enter stays) and puts the editor over that row's cell, its text selected, the focus back on the
+// grid. "Lighting Positions" lists the positions with the length, height and spacing of their pipes
+// (the boxes set them for every row) and holds Select All, which makes the pipes and hangs the
+// units. Cancel drops the type choices; Next steps to the next tab and, on the last, Finish closes
+// the window, as its close box does.
 #include <QDialog>
 #include <functional>
 #include <string>
@@ -49,6 +50,7 @@ class frmDataImport : public QDialog {
     std::vector<QGroupBox*> frameOptions;  // 0 record steps, 1 pipe values
     std::vector<QPushButton*> cmdButton;   // 0 Cancel, 1 Next, 2 "<<", 3 "<", 4 ">", 5 ">>"
     QLabel* lblRecord = nullptr;
+    QCheckBox* Check1 = nullptr;  // "Do not import first record"
     QLineEdit* txtLength = nullptr;
     QLineEdit* txtHeight = nullptr;
     QLineEdit* txtSpacing = nullptr;
@@ -57,17 +59,20 @@ class frmDataImport : public QDialog {
     void TabStrip1_Click(int tab);
     void cmdButton_Click(int index);
     void Command1_Click();
+    void Check1_Click();
     void InvTree_NodeClick(QTreeWidgetItem* node);
     void DataGrid_CellClicked(int row, int column);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Closing gives the design back the current fixture type it had when the window opened.
+    void done(int result) override;
 
     // Redraws the views after the import changed the plot.
     std::function<void()> RedrawViews;
 
     const LightwrightImport& Import() const { return import_; }
     int CurrentRecord() const { return currentRecord_; }
-    int32_t ChosenFixtureType() const { return chosenType_; }
+    bool SkipFirstRecord() const { return skipFirstRecord_; }
 
   private:
     // The grid's keys on the second tab, and the editor's: true when the key was taken.
@@ -88,7 +93,10 @@ class frmDataImport : public QDialog {
     LightwrightImport import_;
     int currentRecord_ = 0;
     int gridMode_ = 0;
-    int32_t chosenType_ = 0;
+    bool skipFirstRecord_ = false;
+    // The design's current fixture type when the window opened, until the window gives it back.
+    int16_t savedFixtureType_ = 0;
+    bool typeToGiveBack_ = false;
     // The row the editor stands on, and whether a digit was typed or taken back there since.
     int editRow_ = 0;
     bool typed_ = false;

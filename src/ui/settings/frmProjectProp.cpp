@@ -39,7 +39,6 @@
 
 namespace {
 
-constexpr int kPageTop = 480;
 constexpr int kPageWidth = 5385;
 constexpr int kPageHeight = 7300;
 constexpr int kImageWidth = 4935;
@@ -91,21 +90,27 @@ frmProjectProp::frmProjectProp(QWidget* parent) : QDialog(parent) {
     setProperty("tag", 3197);
     setWindowTitle(ResourceText(3197));
     setFixedSize(Twips(0, 0, 7110, 8835).size());
-    TabStrip1 = new QTabBar(this);
+    // The eight captions take two rows of tabs in the window font, each caption whole.
+    TabStrip1 = new MultiRowTabBar(this);
     TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
-    TabStrip1->setExpanding(false);
-    TabStrip1->setUsesScrollButtons(true);
     for (int i = 0; i < 8; ++i) {
         const int tab = TabStrip1->addTab(kTabIds[i] ? ResourceText(kTabIds[i])
                                                      : QString::fromLatin1(kTabCaptions[i]));
         if (kTabIds[i])
             TabStrip1->setTabData(tab, QVariantMap{{QStringLiteral("tag"), kTabIds[i]}});
+    }
+    const QRect strip = Twips(120, 120, kPageWidth, 360);
+    TabStrip1->setGeometry(strip.x(), strip.y(), strip.width(),
+                           TabStrip1->heightForWidth(strip.width()));
+    // The pages lie under the tabs' rows.
+    const QRect place = Twips(120, 0, kPageWidth, kPageHeight);
+    for (int i = 0; i < 8; ++i) {
         auto* page = new QFrame(this);
         page->setObjectName(QStringLiteral("AttrFrame%1").arg(i));
-        page->setGeometry(Twips(120, kPageTop, kPageWidth, kPageHeight));
+        page->setGeometry(place.x(), TabStrip1->geometry().bottom() + 1, place.width(),
+                          place.height());
         AttrFrame.push_back(page);
     }
-    TabStrip1->setGeometry(Twips(120, 120, kPageWidth, 360));
     connect(TabStrip1, &QTabBar::currentChanged, this, [this](int tab) {
         for (size_t i = 0; i < AttrFrame.size(); ++i)
             AttrFrame[i]->setVisible(static_cast<int>(i) == tab);

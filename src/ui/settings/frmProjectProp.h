@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "settings/projectsettings.h"
+#include "ui/common/multirowtabbar.h"
 #include "ui/settings/cellgrid.h"
 
 class QCheckBox;
@@ -18,7 +19,6 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QTabBar;
 class QTableWidget;
 
 class frmProjectProp : public QDialog {
@@ -26,7 +26,7 @@ class frmProjectProp : public QDialog {
   public:
     explicit frmProjectProp(QWidget* parent = nullptr);
 
-    QTabBar* TabStrip1 = nullptr;
+    MultiRowTabBar* TabStrip1 = nullptr;
     std::vector<QFrame*> AttrFrame;  // pages 0 to 7
     QPushButton* OKSystemSettings = nullptr;
     QPushButton* CancelSystemSettings = nullptr;

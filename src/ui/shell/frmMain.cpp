@@ -728,10 +728,19 @@ void frmMain::mnuViewToolbar_Click() {
 void frmMain::mnuToolsLightPlot_Click() {
     QWidget* cad = ShowChildWindow(QStringLiteral("frmCAD"));
     if (!cad) return;
-    if (CurrentDrawing != 0)
+    // The drawing window's activation sets the tool bar up for it, with the buttons that follow
+    // its views (Camera works only while its 3D view is shown).
+    if (WindowCommandTarget* target = Commands(cad)) {
+        try {
+            target->Form_Activate();
+        } catch (const std::exception& error) {
+            ReportEventError(error);
+        }
+    } else if (CurrentDrawing != 0) {
         ApplyToolbarForWindow(cad);
-    else
+    } else {
         ShowCadToolbarButtons(0);
+    }
     SyncToolbarViewMenu(cad);
     cad->setFocus();
 }

@@ -7,9 +7,11 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QTableWidget>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "attributes/propertygrid_rows.h"
 #include "cad/engine/enginestate.h"
 #include "cad/engine/inventorypresence.h"
 #include "cad/windows/cad_window_fixture.h"
@@ -108,14 +110,33 @@ TEST_F(CadMenusTest, RebuildingKeepsOneItemPerTypeAndResetEmptiesEveryKind) {
 }
 
 TEST_F(CadMenusTest, ChoosingATypeSetsTheInstrumentToolsTypeOrTheDataEditorsPick) {
-    SetFixtureTypes({{"Fresnel", "", "Acme", "F6", 0}, {"Strip", "", "Acme", "S8", 0}});
+    SetFixtureTypes({{"Fresnel", "", "Acme", "F6", 0},
+                     {"Strip", "", "Acme", "S8", 0},
+                     {"PAR", "", "Acme", "PAR64", 0}});
     frmCAD* cad = ShowCad();
-    cad->Item("mnuInstTypeStrip", 2)->trigger();
-    EXPECT_EQ(CurrentFixtureType, 2);
-    cad->Item("mnuInstTypeEllips", 0)->trigger();  // "None"
-    EXPECT_EQ(CurrentFixtureType, 0);
-    cad->Item("mnuInstTypeFresnel", 1)->trigger();
-    EXPECT_EQ(CurrentFixtureType, 1);
+    // The panel's Type row shows the tool's type after every choice: the first one turns the
+    // instrument tool on, the later ones find it on.
+    const auto panelType = [cad] {
+        QTableWidgetItem* row = cad->PropertyGrid->item(instrument_rows::Type, 0);
+        return row ? row->text().toStdString() : std::string("(no row)");
+    };
+    const struct {
+        const char* array;
+        int index;
+        const char* shown;
+    } picks[] = {
+        {"mnuInstTypeStrip", 2, "Type: S8"},
+        {"mnuInstTypePAR", 3, "Type: PAR64"},
+        {"mnuInstTypeEllips", 0, "Type: "},  // "None"
+        {"mnuInstTypeFresnel", 1, "Type: F6"},
+    };
+    for (const auto& p : picks) {
+        SCOPED_TRACE(p.array);
+        cad->Item(p.array, p.index)->trigger();
+        EXPECT_EQ(CurrentFixtureType, p.index);
+        EXPECT_EQ(DrawTool, kDrawInstrument);
+        EXPECT_EQ(panelType(), p.shown);
+    }
     EXPECT_FALSE(cad->Item("mnuInstTypeFresnel", 1)->isChecked());
 
     // While the data editor is the active window, the pick is the editor's.

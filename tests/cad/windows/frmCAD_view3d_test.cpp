@@ -2,8 +2,12 @@
 // 3D View still builds the scene of the current drawing and the pane says what is missing,
 // the camera settings window follows the pane's switch, and an edit in an attribute window
 // rebuilds the edited item's node.
+#include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTimer>
 #include <filesystem>
@@ -153,6 +157,71 @@ TEST_F(PlotClicksTest, AnEditInTheLineWindowRebuildsTheLinesNodeInThe3DView) {
     ASSERT_NE(wall, nullptr);
     EXPECT_EQ(wall->transform.Y, 4.0f);                  // rebuilt at its new trim
     EXPECT_EQ(View3D().scene.FindNode("Floor"), other);  // the rest of the scene stays
+}
+
+}  // namespace
+
+namespace {
+
+// The tool bar's Camera button works exactly while the 3D view is shown: also after the user
+// comes back to the drawing window from the Current Project page (by a click on the drawing
+// window or by Tasks > Lighting Plot), and after closing it and opening it again with Tasks >
+// Lighting Plot.
+TEST_F(CadWindowTest, TheCameraButtonFollowsThe3DViewWhenTheDrawingWindowComesBack) {
+    ShowCad();
+    const int camera = ToolbarButtonIndex("Camera");
+    ASSERT_GT(camera, 0);
+    const auto drawingWindow = [this] {
+        return qobject_cast<frmCAD*>(frame->FindChildWindow(QStringLiteral("frmCAD")));
+    };
+    const struct {
+        const char* route;
+        bool threeD;  // the 3D view shown before the user goes away
+        bool closed;  // the drawing window closed, else the Current Project page opened
+        bool byMenu;  // back by Tasks > Lighting Plot, else a click on the drawing window
+    } routes[] = {
+        {"project page, a click back, 3D off", false, false, false},
+        {"project page, a click back, 3D on", true, false, false},
+        {"project page, Lighting Plot, 3D off", false, false, true},
+        {"project page, Lighting Plot, 3D on", true, false, true},
+        {"closed, Lighting Plot, 3D off", false, true, true},
+        {"closed, Lighting Plot, 3D on", true, true, true},
+    };
+    for (const auto& r : routes) {
+        SCOPED_TRACE(r.route);
+        frmCAD* cad = drawingWindow();
+        ASSERT_NE(cad, nullptr);
+        if (cad->Item("mnuViewDisplayView", 3)->isChecked() != r.threeD)
+            cad->Item("mnuViewDisplayView", 3)->trigger();
+        QApplication::processEvents();
+        ASSERT_EQ(frame->tbToolBar->Button(camera)->isEnabled(), r.threeD);
+        auto* sub = qobject_cast<QMdiSubWindow*>(cad->parentWidget());
+        ASSERT_NE(sub, nullptr);
+        if (r.closed) {
+            DesignModified = 0;
+            sub->close();
+            QApplication::processEvents();
+            ASSERT_EQ(drawingWindow(), nullptr) << "the drawing window closed";
+        } else {
+            cad->Item("mnuToolsProjectPage")->trigger();
+            QApplication::processEvents();
+            ASSERT_NE(frame->ActiveChildWindow(), cad);
+        }
+        if (r.byMenu)
+            frame->mnuToolsLightPlot->trigger();
+        else
+            frame->mdiArea->setActiveSubWindow(sub);
+        QApplication::processEvents();
+        cad = drawingWindow();
+        ASSERT_NE(cad, nullptr);
+        ASSERT_EQ(frame->ActiveChildWindow(), cad);
+        const bool shown = cad->Item("mnuViewDisplayView", 3)->isChecked();
+        EXPECT_EQ(shown, r.threeD && !r.closed);
+        EXPECT_EQ(frame->tbToolBar->Button(camera)->isEnabled(), shown);
+        EXPECT_EQ(cad->Item("mnuViewCameraProperties")->isEnabled(), shown);
+        if (QWidget* page = frame->FindChildWindow(QStringLiteral("frmProjectPage"))) page->close();
+        QApplication::processEvents();
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCursor>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -219,7 +220,9 @@ TEST_F(CadWindowTest, PaperworkImportOf300UnitsThroughTheFileMenu) {
         EXPECT_EQ(Instruments(i).HolderNumber, positionsBefore + 1 + (i - unitsBefore - 1) / 30);
         if (Instruments(i).Type.ToLong() == fresnel) ++fresnels;
     }
-    EXPECT_EQ(fresnels, 100);
+    // The Fresnel rows chose it, and the other row, left without a choice, takes the fixture
+    // type picked last in the tree: the Fresnel too.
+    EXPECT_EQ(fresnels, 300);
     EXPECT_EQ(DesignModified, -1);
     cad->Item("mnuViewZoomLevel", 3)->trigger();  // 50%: the whole import on its sheet
     QApplication::processEvents();
@@ -423,6 +426,202 @@ TEST_F(CadWindowTest, PaperworkTypesTakeAFixtureTypeNumberTypedInTheirCell) {
     EXPECT_EQ(ellipsoidals, 200);
 }
 
+// A left-button click at the middle of a tree item, as the user makes it.
+void ClickTreeItem(QTreeWidget* tree, QTreeWidgetItem* item) {
+    tree->scrollToItem(item);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
+}
+
+QTreeWidgetItem* TreeItemOfModel(QTreeWidget* tree, const std::string& model) {
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        if ((*it)->childCount() == 0 && (*it)->text(0).contains(QString::fromStdString(model)))
+            return *it;
+    return nullptr;
+}
+
+// The first record's box on the first tab: left clear, the header record hangs on the position
+// its position text names; checked, it is left out. A fixture type clicked in the tree is the
+// type the units of the rows without a choice get, while a row given a type keeps it; closing
+// the window gives the design back its current fixture type. All with the mouse, as a user
+// does it.
+TEST_F(CadWindowTest, PaperworkHeaderRecordAndTheTypePickedInTheTreeReachThePlacedUnits) {
+    frmCAD* cad = ShippedTemplate("default.ovd",
+                                  [this](const std::string& path) { return OpenDesign(path); });
+    ASSERT_NE(cad, nullptr);
+    const int32_t fresnel = TypeIndexByModelPart("Fresnel");
+    const int32_t par = TypeIndexByModelPart("PAR");
+    ASSERT_GT(fresnel, 0);
+    ASSERT_GT(par, 0);
+    const int16_t current = CurrentFixtureType;
+    ASSERT_NE(current, fresnel);
+    ASSERT_NE(current, par);
+    // A data record on a position named as the header's column: the header record names it too.
+    const std::string file = (folder / "header.csv").string();
+    std::ofstream(file, std::ios::binary) << "Channel,Unit#,Position,Instrument Type\r\n"
+                                             "1,1,Position,Mystery Spot\r\n"
+                                             "2,2,1st Electric,Source 4 26\r\n";
+    using Placed = std::vector<std::pair<std::string, int32_t>>;  // unit number, fixture type
+    const struct {
+        const char* name;
+        int boxClicks;
+        Placed units;  // by position ("1st Electric", then "Position"), then in record order
+    } cases[] = {
+        {"box left clear", 0, {{"2", par}, {"Unit#", fresnel}, {"1", fresnel}}},
+        {"box checked", 1, {{"2", par}, {"1", fresnel}}},
+        {"box checked and cleared again", 2, {{"2", par}, {"Unit#", fresnel}, {"1", fresnel}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int32_t unitsBefore = Instruments.IsCreated() ? Instruments.UBound() : 0;
+        bool seen = false;
+        bool skipShown = false;
+        int16_t typeWhileOpen = 0;
+        WhenImporterShows(
+            [&](frmDataImport& w) {
+                w.show();
+                w.activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+                QCheckBox* box = nullptr;
+                for (QCheckBox* b : w.frameOptions[0]->findChildren<QCheckBox*>())
+                    if (b->text() == "Do not import first record") box = b;
+                ASSERT_NE(box, nullptr) << "the first tab's check box";
+                ASSERT_TRUE(box->isVisible());
+                EXPECT_FALSE(box->isChecked());
+                for (int k = 0; k < c.boxClicks; ++k)
+                    QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+                skipShown = box->isChecked();
+                SaveTestImage(w.grab().toImage(), "dataimport_first_record_box");
+
+                QTest::mouseClick(w.TabStrip1, Qt::LeftButton, {},
+                                  w.TabStrip1->tabRect(1).center());
+                ASSERT_EQ(w.TabStrip1->currentIndex(), 1);
+                ASSERT_EQ(w.DataGrid->rowCount(), 3);
+                const int sourceRow = w.DataGrid->item(1, 0)->text() == "Source 4 26" ? 1 : 2;
+                // The Source 4 row takes the PAR: picked in the tree, clicked into its row.
+                QTreeWidgetItem* parNode = TreeItemOfModel(w.InvTree, FixtureTypes(par).Model);
+                QTreeWidgetItem* fresnelNode =
+                    TreeItemOfModel(w.InvTree, FixtureTypes(fresnel).Model);
+                ASSERT_NE(parNode, nullptr);
+                ASSERT_NE(fresnelNode, nullptr);
+                ClickTreeItem(w.InvTree, parNode);
+                const QRect cell = w.DataGrid->visualItemRect(w.DataGrid->item(sourceRow, 1));
+                QTest::mouseClick(w.DataGrid->viewport(), Qt::LeftButton, {}, cell.center());
+                EXPECT_EQ(w.DataGrid->item(sourceRow, 1)->text().toStdString(),
+                          vb::Trim(FixtureTypes(par).Model));
+                // The Fresnel picked last, clicked into no row: the rows without a choice.
+                ClickTreeItem(w.InvTree, fresnelNode);
+                typeWhileOpen = CurrentFixtureType;
+                SaveTestImage(w.grab().toImage(), "dataimport_type_picked_in_tree");
+
+                QTest::mouseClick(w.TabStrip1, Qt::LeftButton, {},
+                                  w.TabStrip1->tabRect(2).center());
+                ASSERT_TRUE(w.Command1->isVisible());
+                QTest::mouseClick(w.Command1, Qt::LeftButton);
+            },
+            seen);
+        ScriptedUi ui;
+        ui.AnswerOpenDialog(file);
+        ui.AnswerMessageBox(vbOK);  // what the import added
+        cad->Item("mnuFileExportLightWright", 0)->trigger();
+        QApplication::processEvents();
+        ASSERT_TRUE(seen);
+        ASSERT_EQ(ui.Prompts().size(), 2u) << ui.PromptLog();
+        EXPECT_EQ(skipShown, c.boxClicks % 2 == 1);
+        EXPECT_EQ(typeWhileOpen, fresnel) << "the tree's pick is the current fixture type";
+        EXPECT_EQ(CurrentFixtureType, current) << "given back at the close";
+        Placed units;
+        for (int32_t i = unitsBefore + 1; i <= Instruments.UBound(); ++i)
+            units.emplace_back(Instruments(i).Number, Instruments(i).Type.ToLong());
+        EXPECT_EQ(units, c.units);
+    }
+}
+
+// Sends a key as the window system does: to the window, which hands it to its focus widget of
+// the moment.
+void SendSystemKey(QWidget& window, QEvent::Type type, Qt::Key key, bool autoRepeat,
+                   const QString& text = {}) {
+    qt_handleKeyEvent(window.windowHandle(), type, key, Qt::NoModifier, text, autoRepeat);
+    QApplication::processEvents();
+}
+
+void TypeSystemKeys(QWidget& window, const std::string& digits) {
+    for (const char c : digits) {
+        const auto key = static_cast<Qt::Key>(Qt::Key_0 + (c - '0'));
+        SendSystemKey(window, QEvent::KeyPress, key, false, QString(QChar(c)));
+        SendSystemKey(window, QEvent::KeyRelease, key, false, QString(QChar(c)));
+    }
+}
+
+// Down held in the type editor, as the keyboard's auto-repeat sends it, acts once, when the key
+// is let go: the typed number is the row's choice and the editor moves one row down and stays
+// over the current cell, as after a single press. An X server repeats a held key as pairs of
+// release and press marked as repeats; other systems repeat the press alone.
+TEST_F(CadWindowTest, PaperworkTypeEditorMovesOneRowForADownKeyHeld) {
+    frmCAD* cad = ShippedTemplate("default.ovd",
+                                  [this](const std::string& path) { return OpenDesign(path); });
+    ASSERT_NE(cad, nullptr);
+    const int32_t fresnel = TypeIndexByModelPart("Fresnel");
+    ASSERT_GT(fresnel, 0);
+    const std::string file = (folder / "four types.csv").string();
+    std::ofstream(file, std::ios::binary) << "Unit#,Position,Instrument Type\r\n"
+                                             "1,1st Electric,Type A\r\n"
+                                             "2,1st Electric,Type B\r\n"
+                                             "3,1st Electric,Type C\r\n"
+                                             "4,1st Electric,Type D\r\n";
+    const struct {
+        const char* name;
+        bool releasesRepeat;  // each repeat is a release and a press, else a press alone
+        int repeats;
+    } holds[] = {
+        {"X server's release and press pairs", true, 6},
+        {"repeated presses alone", false, 6},
+        {"one repeat pair", true, 1},
+    };
+    bool seen = false;
+    WhenImporterShows(
+        [&](frmDataImport& w) {
+            w.show();
+            w.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+            QTest::mouseClick(w.TabStrip1, Qt::LeftButton, {}, w.TabStrip1->tabRect(1).center());
+            ASSERT_EQ(w.DataGrid->rowCount(), 5);
+            for (const auto& h : holds) {
+                SCOPED_TRACE(h.name);
+                w.cmdButton[0]->click();  // Cancel: no row has a choice
+                w.DataGrid->setFocus();
+                w.DataGrid->setCurrentCell(1, 1);
+                TypeSystemKeys(w, std::to_string(fresnel));
+                ASSERT_TRUE(w.EditText->isVisible());
+                ASSERT_EQ(w.focusWidget(), w.EditText);
+                ASSERT_EQ(w.EditText->text(), QString::number(fresnel));
+                SendSystemKey(w, QEvent::KeyPress, Qt::Key_Down, false);
+                for (int k = 0; k < h.repeats; ++k) {
+                    if (h.releasesRepeat) SendSystemKey(w, QEvent::KeyRelease, Qt::Key_Down, true);
+                    SendSystemKey(w, QEvent::KeyPress, Qt::Key_Down, true);
+                }
+                EXPECT_EQ(w.DataGrid->currentRow(), 1) << "acted before the key was let go";
+                SendSystemKey(w, QEvent::KeyRelease, Qt::Key_Down, false);
+                std::vector<int32_t> choices;
+                for (const InstrumentTypeChoice& t : w.Import().TypeChoices())
+                    choices.push_back(t.FixtureType);
+                EXPECT_EQ(choices, (std::vector<int32_t>{fresnel, 0, 0, 0}));
+                EXPECT_EQ(w.DataGrid->currentRow(), 2);
+                EXPECT_TRUE(w.EditText->isVisible());
+                EXPECT_EQ(w.EditText->geometry(),
+                          w.DataGrid->visualItemRect(w.DataGrid->item(2, 1)));
+                EXPECT_EQ(w.focusWidget(), w.DataGrid);
+            }
+            SaveTestImage(w.grab().toImage(), "dataimport_down_held");
+        },
+        seen);
+    ScriptedUi ui;
+    ui.AnswerOpenDialog(file);
+    cad->Item("mnuFileExportLightWright", 0)->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
+}
+
 // After Save As removed the unused types of the shipped template, the units of a paperwork file
 // whose type no fixture type was chosen for take the type placed next, a live one, and the next
 // save keeps the removed types removed.
@@ -459,6 +658,17 @@ TEST_F(CadWindowTest, PaperworkImportAfterARemovalGivesItsUnitsALiveType) {
     bool seen = false;
     WhenImporterShows(
         [](frmDataImport& w) {
+            // The number of a removed type typed for the row is refused, naming the live one.
+            w.show();
+            w.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+            w.TabStrip1->setCurrentIndex(1);
+            QApplication::processEvents();
+            w.DataGrid->setFocus();
+            w.DataGrid->setCurrentCell(1, 1);
+            TypeCharacters("1");
+            PressAndLetGo(Qt::Key_Return);
+            EXPECT_EQ(w.Import().TypeChoices().at(0).FixtureType, 0);
             w.TabStrip1->setCurrentIndex(2);
             QApplication::processEvents();
             w.Command1->click();
@@ -468,11 +678,17 @@ TEST_F(CadWindowTest, PaperworkImportAfterARemovalGivesItsUnitsALiveType) {
     {
         ScriptedUi ui;
         ui.AnswerOpenDialog(file);
+        ui.AnswerMessageBox(vbOK);  // type 1 is removed
         ui.AnswerMessageBox(vbOK);  // what the import added
         cad->Item("mnuFileExportLightWright", 0)->trigger();
         QApplication::processEvents();
         ASSERT_TRUE(seen);
-        ASSERT_EQ(ui.Prompts().size(), 2u) << ui.PromptLog();
+        ASSERT_EQ(ui.Prompts().size(), 3u) << ui.PromptLog();
+        EXPECT_EQ(ui.Prompts()[1].text,
+                  "The inventory has no fixture type number 1 (its only fixture type is number " +
+                      std::to_string(fresnel) +
+                      "). Type the number of one of its fixture types, or pick one in the tree "
+                      "and click the row's second column; the row keeps its choice.");
     }
     ASSERT_EQ(Instruments.UBound(), 3);
     for (int32_t i = 2; i <= 3; ++i)
@@ -683,8 +899,8 @@ TEST_F(CadWindowTest, ExchangeFileAndFixtureListThroughTheMenus) {
         cad->Item("mnuFileImportEquipment")->trigger();
         ASSERT_EQ(ui.Prompts().size(), 4u) << ui.PromptLog();
         EXPECT_EQ(ui.Prompts()[3].text,
-                  "No fixture types were added; 1 record was refused. 1 record is a fixture type "
-                  "the Instrument Inventory holds already, kept as it was." +
+                  "No fixture types were added; 1 record is a fixture type the Instrument "
+                  "Inventory holds already, kept as it was." +
                       NewLineText + dat);
         EXPECT_EQ(ui.Prompts()[1].text,
                   "Do you want to add all Lighting Instruments in the selected file to the "
@@ -892,9 +1108,8 @@ TEST_F(CadWindowTest, FilesThatAreNotTextAreRefusedByEveryImport) {
     ui.AnswerMessageBox(vbOK);
     cad->Item("mnuFileImportFixtureList")->trigger();
     ASSERT_EQ(ui.Prompts().size(), 2u);
-    EXPECT_EQ(
-        ui.Prompts()[1].text,
-        "2 fixture types were added; 1 row was refused. 1 row is blank." + NewLineText + list);
+    EXPECT_EQ(ui.Prompts()[1].text,
+              "2 fixture types were added; 1 row is blank." + NewLineText + list);
     ASSERT_EQ(FixtureTypes.UBound(), types + 2);
     EXPECT_EQ(FixtureTypes(types + 1).Manuf, "Caf\xC3\xA9");
     EXPECT_EQ(FixtureTypes(types + 2).Model, "Two");

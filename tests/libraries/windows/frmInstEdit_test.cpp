@@ -31,7 +31,9 @@
 #include <functional>
 #include <iterator>
 #include <random>
+#include <regex>
 #include <set>
+#include <string>
 
 #include "base/vbstrings.h"
 #include "cad/windows/cad_window_fixture.h"
@@ -62,6 +64,7 @@
 #include "ui/libraries/AccessorySelect.h"
 #include "ui/libraries/frmComponentInventory.h"
 #include "ui/render/ViewGraphic.h"
+#include "ui/shell/modelservices.h"
 #include "ui/storage/frmFileSaveAs.h"
 
 namespace {
@@ -489,16 +492,15 @@ TEST_F(FixtureEditorWindowTest, ImportPageTakesAnExchangeFileAndAListWithoutSeco
                   0u)
             << ui.PromptLog();
         EXPECT_EQ(ui.Prompts()[2].text,
-                  "1 fixture type was added; " + std::to_string(types) + " records were refused. " +
-                      std::to_string(types) +
+                  "1 fixture type was added; " + std::to_string(types) +
                       " records are fixture types the Instrument Inventory holds already, kept "
                       "as they were. " +
                       std::to_string(symbols) +
                       " symbols of the symbol library were replaced with the file's." +
                       NewLineText + (folder / "rental shop.dat").string());
         EXPECT_EQ(ui.Prompts()[5].text,
-                  "1 fixture type was added; 1 row was refused. 1 row is a fixture type the "
-                  "Instrument Inventory holds already, kept as it was." +
+                  "1 fixture type was added; 1 row is a fixture type the Instrument Inventory "
+                  "holds already, kept as it was." +
                       NewLineText + list);
         EXPECT_EQ(ui.Prompts()[6].text.rfind("Do you want to add all", 0), 0u);
     }
@@ -595,7 +597,6 @@ TEST_F(FixtureEditorWindowTest, ImportPageSaysWhatEachImportAddedAndRefused) {
             const auto prompts = shown();
             ASSERT_EQ(prompts.size(), 3u) << ui.PromptLog();
             EXPECT_EQ(prompts[2].text, "No fixture types were added; " + std::to_string(types + 2) +
-                                           " records were refused. " + std::to_string(types + 2) +
                                            " records were not taken because the import stopped." +
                                            NewLineText + shop);
             EXPECT_RECORDS_EQ(Rows(FixtureTypes), before, kFixtureTypeKeys);
@@ -1385,7 +1386,7 @@ class InventoryLimitTest : public FixtureEditorWindowTest {
                (kinds.empty() ? "" : " (" + kinds + ")") + ", and only " + std::to_string(room) +
                " fit: the design holds " + std::to_string(kDrawingEntityLimit - room) +
                " of the 31000 drawing entities a design file keeps. Nothing was added." +
-               NewLineText +
+               NewLineText + DrawingEntityCountText(CountDrawingEntityParts()) + NewLineText +
                "Delete items you no longer need, or add a smaller part, and try again.";
     }
 
@@ -1407,10 +1408,45 @@ TEST_F(InventoryLimitTest, ImportEquipmentFileCountsTheSymbolsWithTheTypes) {
               Refusal("The new fixture types and symbols of the file", kTypes + kSymbols,
                       "52 fixture types and 44 symbols", kTypes + kSymbols - 1));
     EXPECT_EQ(shown[3].text,
-              "No fixture types were added; 52 records were refused. 52 records were not taken "
-              "because the import stopped." +
+              "No fixture types were added; 52 records were not taken because the import "
+              "stopped." +
                   NewLineText + path);
     ExpectUnchanged(before);
+    // The refusal's count in the numbers File > Project > Statistics shows: its total of drawing
+    // entities is the refusal's drawing items and the symbols' points, its inventory records
+    // add up to the refusal's, and the rest the statistics do not list.
+    {
+        const std::regex said(
+            "These are (\\d+) drawing items, (\\d+) inventory records(?:, (\\d+) deleted items "
+            "kept until the next save)? and (\\d+) channel, circuit and component records; File "
+            "\\| Project \\| Statistics lists the first two, and its total of drawing entities "
+            "adds the (\\d+) points of the graphic symbols\\.");
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(shown[2].text, m, said)) << shown[2].text;
+        const auto number = [&m](int k) { return m[k].matched ? std::stoll(m[k].str()) : 0; };
+        EXPECT_EQ(number(1) + number(2) + number(3) + number(4),
+                  kDrawingEntityLimit - (kTypes + kSymbols - 1));
+        InstallModelWindowServices();
+        struct Services {
+            ~Services() { RemoveModelWindowServices(); }
+        } services;
+        cad->Item("mnuDrawingStatistics")->trigger();
+        int64_t total = -1, inventory = 0;
+        bool inInventory = false;
+        for (size_t at = 0; at < InfoText.size();) {
+            const size_t end = std::min(InfoText.find(NewLineText, at), InfoText.size());
+            const std::string line = InfoText.substr(at, end - at);
+            at = end + NewLineText.size();
+            inInventory = line == "Inventory Records" || (inInventory && !line.empty());
+            const size_t equals = line.find(" = ");
+            if (equals == std::string::npos) continue;
+            const int64_t n = std::stoll(line.substr(equals + 3));
+            if (line.rfind("Total Number of Drawing Entities", 0) == 0) total = n;
+            if (inInventory) inventory += n;
+        }
+        EXPECT_EQ(total, number(1) + number(5)) << InfoText;
+        EXPECT_EQ(inventory, number(2)) << InfoText;
+    }
     EXPECT_EQ(DesignModified, 0);
 
     LineItems.ReDimPreserve(LineItems.UBound() - 1);  // room for all of it
@@ -1431,15 +1467,15 @@ TEST_F(InventoryLimitTest, TheDatabaseFilePageCountsTheSymbolsWithTheTypesAndWhe
         const char* name;
         int32_t room;
         VbMsgBoxResult addAll;
-        std::string refusal;  // "" when taken
+        const char* refused;  // what the refusal names, with its kinds; null when taken
+        const char* kinds;
     } cases[] = {
         {"all types, one entity short", kTypes + kSymbols - 1, vbYes,
-         Refusal("The new fixture types and symbols of the file", kTypes + kSymbols,
-                 "52 fixture types and 44 symbols", kTypes + kSymbols - 1)},
+         "The new fixture types and symbols of the file", "52 fixture types and 44 symbols"},
         {"browsing, one entity short of the symbols", kSymbols - 1, vbNo,
-         Refusal("The new symbols of the file", kSymbols, "44 symbols", kSymbols - 1)},
-        {"browsing, room for the symbols", kSymbols, vbNo, ""},
-        {"all types, room for all", kTypes + kSymbols, vbYes, ""},
+         "The new symbols of the file", "44 symbols"},
+        {"browsing, room for the symbols", kSymbols, vbNo, nullptr, nullptr},
+        {"all types, room for all", kTypes + kSymbols, vbYes, nullptr, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1453,6 +1489,9 @@ TEST_F(InventoryLimitTest, TheDatabaseFilePageCountsTheSymbolsWithTheTypesAndWhe
         frmCAD* cad = TemplateWithRoomFor(c.room);
         RenamedShippedEquipment();
         const Tables before;
+        // The refusal, counted in the design as it is before the command.
+        const std::string refusal =
+            c.refused ? Refusal(c.refused, c.room + 1, c.kinds, c.room) : std::string();
         int typesListed = 0;
         WhenModalShows<frmInstEdit>("frmInstEdit", [&](frmInstEdit& w) {
             w.DataSourceTab->setCurrentIndex(1);
@@ -1462,15 +1501,15 @@ TEST_F(InventoryLimitTest, TheDatabaseFilePageCountsTheSymbolsWithTheTypesAndWhe
         });
         ScriptedUi ui;
         ui.AnswerMessageBox(c.addAll);
-        if (!c.refusal.empty()) ui.AnswerMessageBox(vbOK);  // refused
-        if (c.addAll == vbYes) ui.AnswerMessageBox(vbOK);   // what was taken
+        if (!refusal.empty()) ui.AnswerMessageBox(vbOK);   // refused
+        if (c.addAll == vbYes) ui.AnswerMessageBox(vbOK);  // what was taken
         cad->Item("mnuLibraryInstrument")->trigger();
         ASSERT_EQ(ui.Prompts().size(),
-                  1u + (c.refusal.empty() ? 0u : 1u) + (c.addAll == vbYes ? 1u : 0u))
+                  1u + (refusal.empty() ? 0u : 1u) + (c.addAll == vbYes ? 1u : 0u))
             << ui.PromptLog();
-        if (!c.refusal.empty()) {
+        if (!refusal.empty()) {
             EXPECT_EQ(ui.Prompts()[1].title, "Import Fixture Types");
-            EXPECT_EQ(ui.Prompts()[1].text, c.refusal);
+            EXPECT_EQ(ui.Prompts()[1].text, refusal);
             ExpectUnchanged(before);
         } else if (c.addAll == vbYes) {
             EXPECT_EQ(FixtureTypes.UBound(),

@@ -13,8 +13,10 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QTest>
 #include <chrono>
 #include <fstream>
+#include <string>
 
 #include "base/enc64.h"
 #include "base/vbnumbers.h"
@@ -33,6 +35,7 @@
 #include "testing/test_images.h"
 #include "testing/widget_clicks.h"
 #include "testing/widget_input.h"
+#include "ui/common/windowfont.h"
 #include "ui/qt/picturebox.h"
 #include "ui/settings/DisplaySettings.h"
 #include "ui/settings/frmDrawingSettings.h"
@@ -625,6 +628,64 @@ TEST_F(SettingsWindowsTest, ProjectInfoFromTheMainFrameAndSymbolTextSizesAtOnce)
     frame->mnuPropertiesProject_Click();
     EXPECT_EQ(PRODUCTION, "The Tempest");
     EXPECT_EQ(DesignModified, -1);
+}
+
+// Project Properties in the program's window font: every tab's caption shows whole inside the
+// tab bar, with no scroll arrows, clear of the buttons and above the page, and a click on each
+// tab shows its page.
+TEST_F(SettingsWindowsTest, ProjectPropertiesShowsEveryTabWholeAndClickable) {
+    const QFont before = QApplication::font();
+    PinWindowFont();
+    struct FontBack {
+        QFont font;
+        ~FontBack() {
+            QApplication::setFont(font);
+            QFont::removeSubstitutions(QStringLiteral("MS Sans Serif"));
+        }
+    } fontBack{before};
+    ASSERT_EQ(QApplication::font().family(), QString::fromLatin1(kWindowFontFamily));
+    bool seen = false;
+    WhenModalShows<frmProjectProp>("frmProjectProp", [&](frmProjectProp& window) {
+        seen = true;
+        MultiRowTabBar* bar = window.TabStrip1;
+        ASSERT_EQ(bar->count(), 8);
+        EXPECT_FALSE(bar->usesScrollButtons());
+        for (const QWidget* child : bar->findChildren<QWidget*>())
+            EXPECT_FALSE(child->isVisible()) << "a scroll arrow shows";
+        const QRect barPlace = bar->geometry();
+        EXPECT_TRUE(window.rect().contains(barPlace));
+        for (const QPushButton* button :
+             {window.OKSystemSettings, window.CancelSystemSettings, window.SystemSettingsHelp})
+            EXPECT_FALSE(barPlace.intersects(button->geometry()))
+                << button->objectName().toStdString();
+        const QFontMetrics metrics(bar->font());
+        const auto checkTabs = [&] {
+            for (int i = 0; i < bar->count(); ++i) {
+                SCOPED_TRACE(bar->tabText(i).toStdString());
+                const QRect tab = bar->TabPlace(i);
+                EXPECT_TRUE(bar->rect().contains(tab)) << "the tab lies outside the bar";
+                EXPECT_GE(tab.width(), metrics.horizontalAdvance(bar->tabText(i)) + 8)
+                    << "the caption is cut";
+                for (int j = 0; j < i; ++j) EXPECT_FALSE(tab.intersects(bar->TabPlace(j)));
+            }
+        };
+        checkTabs();
+        for (int i = 0; i < bar->count(); ++i) {
+            SCOPED_TRACE(bar->tabText(i).toStdString());
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->TabPlace(i).center());
+            EXPECT_EQ(bar->currentIndex(), i);
+            EXPECT_TRUE(window.AttrFrame[static_cast<size_t>(i)]->isVisible());
+            EXPECT_GT(window.AttrFrame[static_cast<size_t>(i)]->geometry().top(), barPlace.bottom())
+                << "the page lies under the tabs";
+            if (i == 0 || i == 3)
+                SaveTestImage(window.grab().toImage(),
+                              "ProjectProperties_tabs_after_" + std::to_string(i + 1));
+            checkTabs();
+        }
+        window.CancelSystemSettings->click();
+    });
+    frame->mnuPropertiesProject_Click();
+    EXPECT_TRUE(seen);
 }
 
 TEST_F(SettingsWindowsTest, ProductionImageIsABitmapAndABadPictureKeepsTheStoredOne) {
