@@ -6,7 +6,6 @@
 #include "shell/startup.h"
 #include "ui/cad/frmCAD.h"
 #include "ui/common/application.h"
-#include "ui/common/windowfont.h"
 #include "ui/online/frmCloudServices.h"
 #include "ui/qt/keyring_qt.h"
 #include "ui/qt/print_qt.h"
@@ -23,7 +22,6 @@ int main(int argc, char** argv) {
     // The web pages of the cloud window share the windows' OpenGL contexts.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     DarvelloApplication app(argc, argv);
-    PinWindowFont();
     QtUserInterface ui;
     SetUserInterface(&ui);
     QtShellOpener shell;

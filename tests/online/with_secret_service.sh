@@ -22,9 +22,9 @@ dbus-run-session -- sh -c '
   keyring=$!
   # Until the keyring offers the Secret Service on the bus (at most five seconds).
   tries=0
-  until gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
-      --method org.freedesktop.DBus.NameHasOwner org.freedesktop.secrets 2>/dev/null |
-      grep -q true; do
+  until dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+      org.freedesktop.DBus.NameHasOwner string:org.freedesktop.secrets 2>/dev/null |
+      grep -q "boolean true"; do
     tries=$((tries + 1))
     if [ "$tries" -gt 100 ]; then echo "the keyring did not start" >&2; kill "$keyring"; exit 1; fi
     sleep 0.05

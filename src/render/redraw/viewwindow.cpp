@@ -169,7 +169,16 @@ bool PanByMovingPicture(Surface& plan, float x, float y) {
     GdiRect rows{restLeft, 0, restRight, 0};
     if (my > 0) rows.bottom = std::min(height, my + kEdge);
     if (my < 0) rows = GdiRect{restLeft, std::max(0, height + my - kEdge), restRight, height};
-    const GdiRect strips[] = {columns, rows};
+    // And the same few pixels along the edges the picture moved across: what stands there now
+    // was drawn whole, away from the edge, while a redraw cuts the figures that cross the edge
+    // there, where the painter may set a pixel that the whole figure does not.
+    GdiRect farColumns{0, 0, 0, height};
+    if (mx > 0) farColumns = GdiRect{std::max(0, width - kEdge), 0, width, height};
+    if (mx < 0) farColumns.right = std::min(width, kEdge);
+    GdiRect farRows{0, 0, width, 0};
+    if (my > 0) farRows = GdiRect{0, std::max(0, height - kEdge), width, height};
+    if (my < 0) farRows.bottom = std::min(height, kEdge);
+    const GdiRect strips[] = {columns, rows, farColumns, farRows};
     RedrawPlanAreas(strips);
     return true;
 }

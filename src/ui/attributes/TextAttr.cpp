@@ -25,6 +25,7 @@
 #include "ui/attributes/rigwindowkit.h"
 #include "ui/common/formhelpers.h"
 #include "ui/qt/colours.h"
+#include "ui/qt/fontfamilies.h"
 #include "ui/shell/localizeform.h"
 
 namespace {
@@ -227,7 +228,7 @@ TextAttrForm TextAttr::CurrentForm() const {
 }
 
 void TextAttr::ShowSample() {
-    QFont font(TextItemFontStyle->currentText());
+    QFont font = DesignFont(TextItemFontStyle->currentText());
     double size = LeadingFieldNumber(TextItemFontSize->currentText().toStdString());
     if (size <= 0) size = 10;
     font.setPointSizeF(size);

@@ -24,6 +24,7 @@
 #include "shell/helptopics.h"
 #include "ui/common/drawingwindowhooks.h"
 #include "ui/common/formhelpers.h"
+#include "ui/qt/fontfamilies.h"
 #include "ui/shell/localizeform.h"
 
 namespace {
@@ -34,7 +35,7 @@ QPointer<frmLegendBuilder>& WaitingBuilder() {
 }
 
 QFont QtFont(const LegendFont& f) {
-    QFont font(QString::fromStdString(f.name));
+    QFont font = DesignFont(f.name);
     font.setPointSizeF(f.size);
     font.setBold(f.bold);
     font.setItalic(f.italic);

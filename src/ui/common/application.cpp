@@ -4,8 +4,11 @@
 #include <stdexcept>
 
 #include "ui/common/formhelpers.h"
+#include "ui/common/windowfont.h"
 
-DarvelloApplication::DarvelloApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+DarvelloApplication::DarvelloApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    PinWindowFont();
+}
 
 bool DarvelloApplication::notify(QObject* receiver, QEvent* event) {
     try {

@@ -36,7 +36,7 @@ bool QtFontServices::ChooseTextStyle(TextStyleChoice& style, float minSize, floa
     QFontDialog dialog(MainFrameWindow());
     dialog.setObjectName(QStringLiteral("dlgCommonDialogFont"));
     dialog.setOptions(QFontDialog::DontUseNativeDialog | QFontDialog::ScalableFonts);
-    QFont start(QString::fromStdString(style.name));
+    QFont start = DesignFont(style.name);
     start.setPointSizeF(std::clamp(static_cast<double>(style.size), static_cast<double>(minSize),
                                    static_cast<double>(maxSize)));
     start.setBold(style.bold);

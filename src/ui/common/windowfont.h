@@ -10,6 +10,6 @@
 inline constexpr const char* kWindowFontFamily = "Liberation Sans";
 inline constexpr int kWindowFontPoints = 8;
 
-// Makes that font the application's: call once the application object exists, before the
-// first window is made.
+// Makes that font the application's: the program's application object does, as it is made,
+// before the first window is made.
 void PinWindowFont();

@@ -54,3 +54,20 @@ const QStringList& InstalledFontFamilies() {
     }();
     return families;
 }
+
+QString DesignFontFamily(const QString& name) {
+    if (name.trimmed().isEmpty()) return QStringLiteral("Arial");
+    return name;
+}
+
+QString DesignFontFamily(const std::string& name) {
+    return DesignFontFamily(QString::fromStdString(name));
+}
+
+QFont DesignFont(const QString& name) {
+    return QFont(DesignFontFamily(name));
+}
+
+QFont DesignFont(const std::string& name) {
+    return DesignFont(QString::fromStdString(name));
+}

@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "platform/scene3d/scene.h"
+#include "ui/qt/fontfamilies.h"
 
 using scene3d::Attribute;
 using scene3d::AttributeKind;
@@ -1131,7 +1132,7 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
 
     void AddLabel(const Attribute& a, const Matrix& frame, NodeBuffers& out) {
         if (a.text.empty()) return;
-        QFont font(QString::fromStdString(a.fontName.empty() ? "Sans" : a.fontName));
+        QFont font = DesignFont(a.fontName);
         font.setPixelSize(48);
         const QFontMetrics metrics(font);
         const int w = std::max(1, metrics.horizontalAdvance(QString::fromStdString(a.text)));

@@ -26,6 +26,7 @@
 #include "platform/ui/userinterface.h"
 #include "ui/calculators/calcframe.h"
 #include "ui/common/formhelpers.h"
+#include "ui/qt/fontfamilies.h"
 
 namespace {
 
@@ -223,7 +224,7 @@ void frmEquipSpec::DrawSampleText() {
                               QStringLiteral("Parameters:"), QStringLiteral("Beam Angle: 30 deg")};
     int y = 2;
     for (int i = 1; i <= 4; ++i) {
-        QFont font(FontStyle[static_cast<size_t>(i)]->text());
+        QFont font = DesignFont(FontStyle[static_cast<size_t>(i)]->text());
         const auto size = BoxNumber(SizeFont[static_cast<size_t>(i)]->currentText());
         // A size that no font has (none, 0, below 1 or huge) shows at 10 points.
         font.setPointSizeF(size && *size >= 1 && *size <= 72 ? *size : 10);

@@ -9,6 +9,7 @@
 #include <QPrinter>
 
 #include "ui/qt/colours.h"
+#include "ui/qt/fontfamilies.h"
 
 namespace {
 
@@ -151,7 +152,7 @@ const QFontMetricsF& QtReportCanvas::Metrics(const Font& font) {
         font.bold != cachedFont_.bold || font.underline != cachedFont_.underline) {
         cachedFont_ = font;
         hasCache_ = true;
-        qfont_ = QFont(QString::fromStdString(font.name));
+        qfont_ = DesignFont(font.name);
         qfont_.setPointSizeF(font.size);
         qfont_.setBold(font.bold);
         qfont_.setUnderline(font.underline);

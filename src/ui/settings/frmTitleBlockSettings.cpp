@@ -17,6 +17,7 @@
 #include "render/titleblock.h"
 #include "shell/helptopics.h"
 #include "ui/common/formhelpers.h"
+#include "ui/qt/fontfamilies.h"
 #include "ui/qt/picturebox.h"
 #include "ui/settings/settingswindow.h"
 #include "ui/shell/localizeform.h"
@@ -235,12 +236,11 @@ void frmTitleBlockSettings::ShowForm(const TitleBlockForm& form) {
         const TitleBlockFont& font = form.fonts[static_cast<size_t>(g)];
         QLineEdit* box = TextItemFontStyle[static_cast<size_t>(g)];
         // A group without a font name shows Arial; the drawing keeps its own until one is chosen.
-        const QString shown =
-            font.Style.empty() ? QStringLiteral("Arial") : QString::fromStdString(font.Style);
+        const QString shown = DesignFontFamily(font.Style);
         box->setText(shown);
         box->setProperty("fontName", QString::fromStdString(font.Style));
         box->setProperty("foreColor", QVariant::fromValue(static_cast<qulonglong>(font.ForeColor)));
-        box->setFont(QFont(shown));
+        box->setFont(DesignFont(shown));
         box->setStyleSheet(QStringLiteral("color: %1;").arg(ColorOfValue(font.ForeColor).name()));
         TextItemFontSize[static_cast<size_t>(g)]->setText(
             QString::fromStdString(form.fontSizes[static_cast<size_t>(g)]));
@@ -334,7 +334,7 @@ void frmTitleBlockSettings::ChangeTextFont(int index) {
     box->setText(QString::fromStdString(font.Style));
     box->setProperty("fontName", QString::fromStdString(font.Style));
     box->setProperty("foreColor", QVariant::fromValue(static_cast<qulonglong>(font.ForeColor)));
-    box->setFont(QFont(QString::fromStdString(font.Style)));
+    box->setFont(DesignFont(font.Style));
     box->setStyleSheet(QStringLiteral("color: %1;").arg(ColorOfValue(font.ForeColor).name()));
     TextItemFontSize[static_cast<size_t>(index)]->setText(
         QString::fromStdString(form.fontSizes[static_cast<size_t>(index)]));

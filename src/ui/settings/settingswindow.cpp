@@ -11,6 +11,7 @@
 
 #include "ui/common/formhelpers.h"
 #include "ui/qt/colours.h"
+#include "ui/qt/fontfamilies.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ bool ChooseColor(uint32_t& color, const QString& title, QWidget* parent) {
 
 bool ChooseFont(TitleBlockFont& font, QWidget* parent) {
     if (FontHook()) return FontHook()(font, parent);
-    QFont start(QString::fromStdString(font.Style));
+    QFont start = DesignFont(font.Style);
     if (font.Size > 0) start.setPointSizeF(font.Size);
     start.setBold(font.Bold != 0);
     start.setItalic(font.Italic != 0);

@@ -53,7 +53,8 @@ TEST_F(FocusScenarioTest, TheDragShowsTheBeamAndTheClickLeavesOnlyTheNewFocus) {
     const QImage dragged = Plan(*cad);
     SaveTestImage(dragged, "plot_scenario_focus_drag");
     // The rubber line from the unit and the footprint round the pointer are on the plan: the
-    // pixels half way to the pointer and on the footprint's far side have changed.
+    // pixels half way to the pointer have changed, and the footprint is a ring round the aim
+    // point: just beyond the pointer, where the rubber line ends, the plan is as it was.
     const Surface& plan = cad->PlotPicture->surface();
     const auto changed = [&](float x, float y) {
         const int px = static_cast<int>(plan.WorldToPixelX(x));
@@ -65,7 +66,7 @@ TEST_F(FocusScenarioTest, TheDragShowsTheBeamAndTheClickLeavesOnlyTheNewFocus) {
         return n > 0;
     };
     EXPECT_TRUE(changed(408, 360)) << "the rubber line";
-    EXPECT_FALSE(changed(456, 420)) << "the footprint surrounds its aim point";
+    EXPECT_FALSE(changed(466, 432)) << "the footprint surrounds its aim point";
     EXPECT_GT(DifferentPixels(dragged, picked), 200);
 
     ClickAt(456, 420);

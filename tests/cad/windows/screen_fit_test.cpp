@@ -14,7 +14,6 @@
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QEvent>
-#include <QFont>
 #include <QGuiApplication>
 #include <QMargins>
 #include <QMdiSubWindow>
@@ -36,7 +35,6 @@
 #include "testing/scripted_ui.h"
 #include "testing/test_images.h"
 #include "ui/common/formhelpers.h"
-#include "ui/common/windowfont.h"
 #include "ui/shell/startupwindows.h"
 
 namespace screenfittest {
@@ -83,8 +81,6 @@ class ScreenFit : public shelltest::ShellTest {
     void SetUp() override {
         cadwindowtest::TestApplication();
         ShellTest::SetUp();
-        font_ = QApplication::font();
-        PinWindowFont();  // as main() does: the sizes follow the window font
         screen_ = QGuiApplication::primaryScreen();
         ASSERT_NE(screen_, nullptr);
         // The entry's screen is the platform's: a configuration that did not take would test
@@ -99,7 +95,6 @@ class ScreenFit : public shelltest::ShellTest {
         DesignModified = 0;  // nothing to ask when the frame goes
         delete StartUpMainFrame();
         QApplication::processEvents();
-        QApplication::setFont(font_);
         ShellTest::TearDown();
     }
 
@@ -114,7 +109,6 @@ class ScreenFit : public shelltest::ShellTest {
     }
 
     QScreen* screen_ = nullptr;
-    QFont font_;
 };
 
 TEST_F(ScreenFit, TheFrameFitsMaximisesAndKeepsItsSizeThroughTopMost) {

@@ -135,21 +135,6 @@ class Declining : public UserInterface {
     UserInterface* previous_ = nullptr;
 };
 
-// The program's window font for the length of a test, the font before it put back after.
-class PinnedFont {
-  public:
-    PinnedFont() : before_(QApplication::font()) { PinWindowFont(); }
-    ~PinnedFont() {
-        QApplication::setFont(before_);
-        QFont::removeSubstitutions(QStringLiteral("MS Sans Serif"));
-    }
-    PinnedFont(const PinnedFont&) = delete;
-    PinnedFont& operator=(const PinnedFont&) = delete;
-
-  private:
-    QFont before_;
-};
-
 QString Plain(QString text) {
     text.remove(QLatin1Char('&'));
     return text;
@@ -358,7 +343,8 @@ TEST_F(TextsShownWhole, NoWindowCutsATextShort) {
     CurrentInstrument = 1;
     CurrentLightingPosition = 1;
     DesignModified = 0;
-    const PinnedFont font;
+    // The windows are measured in the font the program gives them.
+    ASSERT_EQ(QApplication::font().family(), QLatin1String(kWindowFontFamily));
     QLineEdit folderBox;
     std::string viewName;
     using Make = std::function<QWidget*(QWidget*)>;
@@ -553,7 +539,7 @@ TEST_F(TextsShownWhole, NoWindowCutsATextShort) {
 TEST_F(TextsShownWhole, TranslatedLibraryAndCueWindowsCutNoTextShort) {
     frmCAD* cad = LoadScenario();
     ASSERT_NE(cad, nullptr);
-    const PinnedFont font;
+    ASSERT_EQ(QApplication::font().family(), QLatin1String(kWindowFontFamily));
     using Make = std::function<QWidget*(QWidget*)>;
     const std::pair<const char*, Make> windows[] = {
         {"frmExpendLib", [](QWidget* p) { return new frmExpendLib(p); }},

@@ -6,7 +6,10 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontInfo>
+#include <string>
+#include <utility>
 
 #include "testing/qt_application.h"
 
@@ -44,6 +47,29 @@ TEST(FontFamilies, ArialIsAcceptedWhereTheSystemDrawsItWithLiberationSans) {
     const bool arialDrawnByIt = QFontInfo(QFont("Arial")).family() == "Liberation Sans";
     if (!liberation || !arialDrawnByIt) GTEST_SKIP() << "no Liberation Sans standing in for Arial";
     EXPECT_TRUE(families.contains("Arial"));
+}
+
+// The tests see the fonts the project installs and no other, whatever else the machine has, as
+// a fresh machine would show them: Arial, the font every font of a design starts as, drawn with
+// Liberation Sans through the system's aliases, and a design's empty font name drawn with it too.
+TEST(FontFamilies, TheTestsSeeOnlyTheFontsTheProjectInstalls) {
+    EnsureApplication();
+    QStringList families;  // the toolkit's generic names aside
+    for (const QString& family : QFontDatabase::families())
+        if (family != "Sans Serif" && family != "Serif" && family != "Monospace")
+            families.append(family);
+    families.sort();
+    EXPECT_EQ(families.join(", ").toStdString(),
+              "DejaVu Sans, DejaVu Sans Mono, DejaVu Serif, Liberation Mono, Liberation Sans, "
+              "Liberation Serif");
+    const std::pair<const char*, const char*> drawn[] = {{"Arial", "Liberation Sans"},
+                                                         {"", "Liberation Sans"},
+                                                         {"  ", "Liberation Sans"},
+                                                         {"Times New Roman", "Liberation Serif"},
+                                                         {"DejaVu Serif", "DejaVu Serif"}};
+    for (const auto& [name, family] : drawn)
+        EXPECT_EQ(QFontInfo(DesignFont(std::string(name))).family().toStdString(), family)
+            << '"' << name << '"';
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/accessorykinds.h"
@@ -395,15 +396,38 @@ std::string Spelled(std::string word) {
     return word;
 }
 
-// The Instrument Schedule of a fresh start (the templates' report font) printed to PDF on Letter,
-// portrait and landscape:
-// its accessory legend (a page of its own, longer than a Letter page) goes on over the next
-// page line by line, each code with its name on one line at their columns, and nothing of the
-// report, "End of Report" neither, stands left of the report's margin after a page break.
+// The fonts a PDF file sets its texts in, by their PostScript names (a subset's tag left out).
+std::vector<std::string> PdfFontNames(const QString& file) {
+    QProcess process;
+    process.start(QStringLiteral("pdffonts"), {file});
+    if (!process.waitForFinished(60000)) return {};
+    std::vector<std::string> names;
+    const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split('\n');
+    for (qsizetype i = 2; i < lines.size(); ++i) {  // under the heading and its rule
+        QString name = lines[i].section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
+        if (name.isEmpty()) continue;
+        if (name.size() > 7 && name[6] == QLatin1Char('+')) name = name.mid(7);
+        names.push_back(name.toStdString());
+    }
+    return names;
+}
+
+// The Instrument Schedule of a fresh start printed to PDF on Letter, portrait and landscape, its
+// body text at 14 points: its accessory legend, on a page of its own, is then longer than a
+// Letter page, a line of 16 points in the report font for each of its 48 codes. The legend goes
+// on over the next page line by line, each code with its name on one line at their columns,
+// and nothing of the report, "End of Report" neither, stands left of the report's margin after
+// a page break. The report is set in Arial (drawn with Liberation Sans) as the templates name
+// it, and so it is for a design that names no report font, which keeps its empty name.
 TEST_F(WholeValuesWindows, TheAccessoryLegendRunsOnOverItsPagesLineByLineAtItsColumns) {
-    FONTREPORT.clear();  // as the shipped templates have it: the toolkit's own font
-    for (const int16_t orientation : {vbPRORPortrait, vbPRORLandscape}) {
-        SCOPED_TRACE(orientation == vbPRORPortrait ? "portrait" : "landscape");
+    REPORTFONTSIZEBODY = 14;
+    using Case = std::pair<const char*, int16_t>;  // the report font, the orientation
+    for (const auto& [reportFont, orientation] :
+         {Case{"Arial", vbPRORPortrait}, Case{"Arial", vbPRORLandscape}, Case{"", vbPRORPortrait},
+          Case{"", vbPRORLandscape}}) {
+        SCOPED_TRACE(std::string(orientation == vbPRORPortrait ? "portrait" : "landscape") +
+                     ", report font \"" + reportFont + "\"");
+        FONTREPORT = reportFont;
         const std::filesystem::path pdf =
             folder_ / (orientation == vbPRORPortrait ? "portrait.pdf" : "landscape.pdf");
         PdfPrinting printing(pdf, 1, orientation);  // Letter
@@ -412,6 +436,11 @@ TEST_F(WholeValuesWindows, TheAccessoryLegendRunsOnOverItsPagesLineByLineAtItsCo
             (pdf.parent_path() / (pdf.stem().string() + " - Instrument Schedule.pdf")).string());
         const std::vector<PdfWord> words = PdfWords(file);
         ASSERT_FALSE(words.empty());
+        EXPECT_EQ(FONTREPORT, reportFont) << "printing changes no font of the design";
+        const std::vector<std::string> fonts = PdfFontNames(file);
+        EXPECT_FALSE(fonts.empty());
+        for (const std::string& font : fonts)
+            EXPECT_EQ(font.substr(0, font.find('-')), "LiberationSans") << font;
         const double margin =
             printing.device.Printer().pageLayout().paintRect(QPageLayout::Point).left() + 15.0;
         for (const PdfWord& w : words)
@@ -445,6 +474,20 @@ TEST_F(WholeValuesWindows, TheAccessoryLegendRunsOnOverItsPagesLineByLineAtItsCo
             if (line.size() > 1) {
                 EXPECT_NEAR(line[1].left, lines[1][1].left, 0.5) << kind.Name;
             }
+        }
+        // The legend's pages, of the design that names no report font, pictured.
+        if (*reportFont == '\0') {
+            const std::filesystem::path images(DARVELLO_TEST_IMAGE_DIR);
+            std::filesystem::create_directories(images);
+            const std::string picture =
+                (images / ("report_accessory_legend_" + pdf.stem().string())).string();
+            for (const int page : {caption->page, lines.back()[0].page})
+                EXPECT_EQ(QProcess::execute(
+                              QStringLiteral("pdftoppm"),
+                              {"-png", "-r", "60", "-f", QString::number(page), "-l",
+                               QString::number(page), "-singlefile", file,
+                               QString::fromStdString(picture + "_page" + std::to_string(page))}),
+                          0);
         }
     }
 }

@@ -1,10 +1,12 @@
 // The program's application object: an error a window's event handler lets escape is told in a
-// message, and the program goes on.
+// message, and the program goes on; every window is set in the program's window font.
 #include "ui/common/application.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <functional>
@@ -62,6 +64,21 @@ TEST(DarvelloApplicationTest, AnErrorAnEventHandlerLetsEscapeIsToldAndTheProgram
     QTest::mouseClick(&button, Qt::LeftButton);
     EXPECT_EQ(clicks, 4) << "the button still answers";
     EXPECT_TRUE(quiet.Prompts().empty()) << quiet.PromptLog();
+}
+
+// From the moment the application object is made, a window's texts are set in Liberation Sans
+// at 8 points, the font the windows' controls are sized for, and so is a control that asks for
+// the Windows dialog font by name: not in the desktop's or the toolkit's own font.
+TEST(DarvelloApplicationTest, EveryWindowIsSetInTheProgramsWindowFont) {
+    EnsureApplication();
+    QLabel plain(QStringLiteral("Channel"));
+    QLabel dialogFont(QStringLiteral("Channel"));
+    dialogFont.setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    for (const QLabel* label : {&plain, &dialogFont}) {
+        const QFontInfo shown(label->font());
+        EXPECT_EQ(shown.family(), QStringLiteral("Liberation Sans"));
+        EXPECT_EQ(shown.pointSize(), 8);
+    }
 }
 
 }  // namespace
