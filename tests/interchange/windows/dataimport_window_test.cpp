@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
@@ -487,8 +489,13 @@ TEST_F(CadWindowTest, PaperworkHeaderRecordAndTheTypePickedInTheTreeReachThePlac
                 ASSERT_NE(box, nullptr) << "the first tab's check box";
                 ASSERT_TRUE(box->isVisible());
                 EXPECT_FALSE(box->isChecked());
+                // On its square, where a user clicks it (the box is wider than its text).
+                QStyleOptionButton option;
+                option.initFrom(box);
+                const QRect square =
+                    box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
                 for (int k = 0; k < c.boxClicks; ++k)
-                    QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+                    QTest::mouseClick(box, Qt::LeftButton, {}, square.center());
                 skipShown = box->isChecked();
                 SaveTestImage(w.grab().toImage(), "dataimport_first_record_box");
 
