@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
-#include <QMargins>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
@@ -129,17 +128,6 @@ QRect PlaceOnShow(const QWidget* holder, QRect place) {
     place.moveLeft(std::clamp(place.left(), area.left(), area.right() - place.width() + 1));
     place.moveTop(std::clamp(place.top(), area.top(), area.bottom() - place.height() + 1));
     return place;
-}
-
-std::optional<QRect> FitFrameInside(const QRect& inner, const QRect& frame, const QRect& area) {
-    if (area.isEmpty() || (frame.width() <= area.width() && frame.height() <= area.height()))
-        return std::nullopt;
-    const QMargins decorations(inner.left() - frame.left(), inner.top() - frame.top(),
-                               frame.right() - inner.right(), frame.bottom() - inner.bottom());
-    QRect fitted(frame.topLeft(), frame.size().boundedTo(area.size()));
-    fitted.moveLeft(std::clamp(fitted.left(), area.left(), area.right() - fitted.width() + 1));
-    fitted.moveTop(std::clamp(fitted.top(), area.top(), area.bottom() - fitted.height() + 1));
-    return fitted.marginsRemoved(decorations);
 }
 
 QPlainTextEdit* NewTextBox(QWidget* parent) {

@@ -144,12 +144,13 @@ TEST_F(ScreenFit, TheFrameFitsMaximisesAndKeepsItsSizeThroughTopMost) {
         };
         const QRect started = fits("at the start");
 
-        // Restored from the maximised fresh start: the frame with its title bar and borders
-        // still fits the work area, and fills it as far as they leave room.
+        // Restored from the maximised fresh start: the frame takes the normal place of a fresh
+        // start, 8000 by 6000 twips at the screen's corner, its title bar and borders included.
         frame->showNormal();
         const QRect restored = fits("restored");
         EXPECT_FALSE(frame->isMaximized());
-        EXPECT_EQ(Describe(restored), Describe(area)) << "restored, the frame fills the work area";
+        EXPECT_EQ(Describe(restored), Describe(QRect(0, 0, 8000 / 15, 6000 / 15)))
+            << "restored, the frame takes its normal place";
         std::cout << "[ restored ] " << Describe(frame->geometry()) << " inside, "
                   << Describe(restored) << " with decorations\n";
 
@@ -213,41 +214,6 @@ TEST_F(ScreenFit, ANormalPlaceIsGivenBackAtTheNextStartAsItWas) {
     EXPECT_FALSE(frame->isMaximized());
     EXPECT_EQ(Describe(frame->geometry()), Describe(inside));
     EXPECT_EQ(Describe(frame->frameGeometry()), Describe(outside));
-}
-
-// The place a frame is given when the window manager's title bar and borders make it larger
-// than the work area; a frame that fits keeps its place, though the user dragged it partly off.
-TEST(FrameFit, AFrameLargerThanTheWorkAreaIsBroughtInsideItWithItsDecorations) {
-    const QMargins decorations(1, 24, 1, 1);  // a title bar 24 pixels high, borders of one
-    const struct {
-        const char* what;
-        QRect area, inner;
-        std::optional<QRect> fitted;
-    } cases[] = {
-        {"the whole screen inside", {0, 0, 1280, 800}, {0, 0, 1280, 800}, QRect(1, 24, 1278, 775)},
-        {"a work area under a panel",
-         {0, 30, 1920, 1050},
-         {5, 40, 1920, 1050},
-         QRect(1, 54, 1918, 1025)},
-        {"too tall only, right of the area's start",
-         {0, 0, 1280, 800},
-         {300, 100, 700, 790},
-         QRect(300, 24, 700, 775)},
-        {"fits", {0, 0, 1280, 800}, {1, 24, 1278, 775}, std::nullopt},
-        {"dragged partly off, of a size that fits",
-         {0, 0, 1280, 800},
-         {900, -10, 800, 600},
-         std::nullopt},
-        {"no work area known", {}, {0, 0, 1280, 800}, std::nullopt},
-    };
-    for (const auto& c : cases) {
-        const std::optional<QRect> got = FitFrameInside(c.inner, c.inner + decorations, c.area);
-        EXPECT_EQ(got.has_value(), c.fitted.has_value()) << c.what;
-        if (got && c.fitted) {
-            EXPECT_EQ(Describe(*got), Describe(*c.fitted)) << c.what;
-            EXPECT_TRUE(c.area.contains(*got + decorations)) << c.what;
-        }
-    }
 }
 
 // The buttons of the shared tool bar that the toolbar shows in its overflow menu, by key.
