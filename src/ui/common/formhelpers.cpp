@@ -130,6 +130,17 @@ QRect PlaceOnShow(const QWidget* holder, QRect place) {
     return place;
 }
 
+void SetNormalPlace(QMdiSubWindow* sub, const QRect& place) {
+    if (!sub->isMaximized()) {
+        sub->setGeometry(place);
+        return;
+    }
+    // A sub-window maximised takes the place it had before when it is restored.
+    sub->showNormal();
+    sub->setGeometry(place);
+    sub->showMaximized();
+}
+
 QPlainTextEdit* NewTextBox(QWidget* parent) {
     auto* box = new QPlainTextEdit(parent);
     box->setWordWrapMode(QTextOption::WordWrap);

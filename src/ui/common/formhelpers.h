@@ -13,6 +13,7 @@
 class QComboBox;
 class QDialog;
 class QLineEdit;
+class QMdiSubWindow;
 class QPlainTextEdit;
 class QString;
 class QPushButton;
@@ -43,6 +44,10 @@ void StoreWindowPlace(int slot, const QWidget* window);
 // and wholly on it. A settings file edited by hand or damaged can give a place that nothing shows
 // or a size of millions of pixels. Where that area is not known yet, the place stays as it is.
 QRect PlaceOnShow(const QWidget* holder, QRect place);
+// Gives a child window's sub-window its normal place. A sub-window shown maximised (the area
+// maximises a child opened while another is maximised) stays maximised, and the place is the
+// one it takes when it is restored.
+void SetNormalPlace(QMdiSubWindow* sub, const QRect& place);
 
 // The toolkit's shift code of a key or mouse event's modifiers: 1 Shift, 2 Ctrl, 4 Alt, added.
 int16_t ShiftCodeOf(Qt::KeyboardModifiers modifiers);

@@ -216,6 +216,89 @@ TEST_F(ScreenFit, ANormalPlaceIsGivenBackAtTheNextStartAsItWas) {
     EXPECT_EQ(Describe(frame->frameGeometry()), Describe(outside));
 }
 
+// A child window opened while another is maximised opens maximised too, as the area shows the
+// active window, and keeps its normal place for when it is restored: the place it has when it
+// opens with no window maximised. Opened again, it stays as it is; the drawing window, brought
+// forward again, fills the frame. The drawing window of a fresh start, restored, takes the
+// normal place of its slot: 8000 by 6000 twips at the area's corner, and no bare title bar.
+TEST_F(ScreenFit, AChildOpenedOverAMaximisedWindowOpensMaximisedAndKeepsItsNormalPlace) {
+    frmMain* frame = Start("");
+    ASSERT_NE(frame, nullptr);
+    frame->showMaximized();
+    Settle(frame);
+    auto* cad = qobject_cast<frmCAD*>(frame->FindChildWindow("frmCAD"));
+    ASSERT_NE(cad, nullptr);
+    auto* cadSub = qobject_cast<QMdiSubWindow*>(cad->parentWidget());
+    ASSERT_NE(cadSub, nullptr);
+    const QRect area = frame->mdiArea->viewport()->rect();
+    EXPECT_TRUE(cadSub->isMaximized()) << "a fresh start shows the drawing window maximised";
+    const auto subOf = [&](const char* name) {
+        QWidget* window = frame->FindChildWindow(QString::fromLatin1(name));
+        return window ? qobject_cast<QMdiSubWindow*>(window->parentWidget()) : nullptr;
+    };
+    const struct {
+        const char* name;
+        QAction* command;
+        const char* picture;
+    } windows[] = {
+        {"frmCueEditor", frame->mnuToolsCueEditor, "cue_editor_over_maximised_drawing"},
+        {"frmCalcElectrics", frame->mnuToolsCalcElectrics, "calculator_over_maximised_drawing"},
+    };
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.name);
+        // Its normal place, as it opens beside a drawing window shown normal.
+        cadSub->showNormal();
+        QApplication::processEvents();
+        w.command->trigger();
+        QApplication::processEvents();
+        QMdiSubWindow* sub = subOf(w.name);
+        ASSERT_NE(sub, nullptr);
+        ASSERT_FALSE(sub->isMaximized());
+        const QRect normal = sub->geometry();
+        sub->close();
+        QApplication::processEvents();
+        ASSERT_EQ(subOf(w.name), nullptr);
+
+        cadSub->showMaximized();
+        QApplication::processEvents();
+        for (const char* opening : {"opened", "opened again"}) {
+            SCOPED_TRACE(opening);
+            w.command->trigger();
+            QApplication::processEvents();
+            sub = subOf(w.name);
+            ASSERT_NE(sub, nullptr);
+            EXPECT_TRUE(sub->isMaximized());
+            EXPECT_EQ(Describe(sub->geometry()), Describe(area));
+        }
+        SaveTestImage(frame->grab().toImage(), w.picture);
+        frame->mdiArea->setActiveSubWindow(cadSub);
+        QApplication::processEvents();
+        EXPECT_TRUE(cadSub->isMaximized());
+        EXPECT_EQ(Describe(cadSub->geometry()), Describe(area)) << "the drawing window";
+        frame->mdiArea->setActiveSubWindow(sub);
+        sub->showNormal();
+        QApplication::processEvents();
+        EXPECT_EQ(Describe(sub->geometry()), Describe(normal)) << "restored";
+        sub->close();
+        QApplication::processEvents();
+    }
+
+    // A fresh start's drawing window, restored.
+    DesignModified = 0;
+    delete frame;
+    QApplication::processEvents();
+    ResetProgramState();
+    frame = Start("");
+    ASSERT_NE(frame, nullptr);
+    cad = qobject_cast<frmCAD*>(frame->FindChildWindow("frmCAD"));
+    ASSERT_NE(cad, nullptr);
+    cadSub = qobject_cast<QMdiSubWindow*>(cad->parentWidget());
+    ASSERT_TRUE(cadSub->isMaximized());
+    cadSub->showNormal();
+    QApplication::processEvents();
+    EXPECT_EQ(Describe(cadSub->geometry()), Describe(QRect(0, 0, 8000 / 15, 6000 / 15)));
+}
+
 // The buttons of the shared tool bar that the toolbar shows in its overflow menu, by key.
 std::vector<std::string> InOverflow(const frmMain& frame) {
     SharedToolbar* bar = frame.tbToolBar;
