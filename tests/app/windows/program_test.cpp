@@ -308,6 +308,46 @@ TEST(ProgramUnderAWindowManager, TheFrameOpensInsideTheWorkAreaAtTheFirstAndSeco
     }
 }
 
+// A message of the start, shown while the splash screen is up (here: the settings file is beyond
+// its bounds), opens over the splash, where the user sees it and can answer it.
+TEST(ProgramUnderAWindowManager, AStartUpMessageShowsOverTheSplash) {
+    EnsureQtApplication();
+    if (XvfbSession::XvfbPath().isEmpty())
+        GTEST_SKIP() << "Xvfb is not installed (scripts/install-deps.sh installs it), so the "
+                        "whole program cannot be started under a virtual display";
+    ASSERT_FALSE(XvfbSession::WindowManagerPath().isEmpty())
+        << "openbox is not installed (scripts/install-deps.sh installs it)";
+    const fs::path folder = TestFolder();
+    const fs::path home = folder / "home";
+    const fs::path settings = home / ".config/Darvello10/Darvello10.ini";
+    fs::create_directories(settings.parent_path());
+    {
+        std::ofstream out(settings);
+        out << "[Darvello10]\n";
+        for (int k = 0; k < 70000; ++k) out << "Key" << k << "=1\n";
+    }
+    XvfbSession xvfb(1920, 1080);
+    QString error;
+    ASSERT_TRUE(xvfb.Start(&error)) << error.toStdString();
+    ASSERT_TRUE(xvfb.StartWindowManager(QString::fromStdString((folder / "wm").string()), &error))
+        << error.toStdString();
+    ASSERT_TRUE(xvfb.StartProgram(kProgram, {}, QString::fromStdString(home.string()), &error))
+        << error.toStdString();
+    const XvfbSession::ShownWindow box = xvfb.SettledWindow(QStringLiteral("Darvello"));
+    ASSERT_TRUE(box.found) << xvfb.DescribeWindows().toStdString();
+    const QImage shot = xvfb.Grab();
+    SaveTestImage(shot, "program_start_up_message_over_the_splash");
+    // The box's face is light grey; the splash under it is dark.
+    const QImage face = shot.copy(box.inside);
+    EXPECT_GT(
+        PixelShare(face, [](QRgb c) { return qRed(c) > 200 && qGreen(c) > 200 && qBlue(c) > 200; }),
+        0.6)
+        << "the box is hidden: " << xvfb.DescribeWindows().toStdString();
+    EXPECT_TRUE(xvfb.CloseWindow(QStringLiteral("Darvello")));
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+}
+
 // --- a first start in this process --------------------------------------------------
 
 struct ShippedType {
