@@ -364,7 +364,7 @@ class XvfbSession {
                     xcb_intern_atom(connection_, 0, static_cast<uint16_t>(std::strlen(name)), name),
                     nullptr),
                 std::free);
-            return reply ? reply->atom : XCB_ATOM_NONE;
+            return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
         }
         QByteArray Property(xcb_window_t window, const char* name) const {
             return Property(window, Atom(name));

@@ -1038,10 +1038,10 @@ void frmMain::KeepStateOnNewNativeWindow() {
 }
 
 // The outer place the frame was given at its load: once a window manager has put its title bar
-// and borders around the frame shown normal, its inside becomes the place less them, so long as
-// the frame still stands where and as large as it was put (the user may have moved it since). A
-// frame restored from maximised keeps its maximised size for a step or two before the window
-// manager gives it its normal place: those steps are passed over.
+// and borders around the frame shown normal, standing where and as large as it was put (at the
+// start, or restored from maximised), its inside becomes the place less them. A frame restored
+// from maximised keeps its maximised size for a step or two before the window manager gives it
+// its normal place: those steps are passed over.
 void frmMain::OnFramePlaced() {
     if (!isVisible() || (windowState() & (Qt::WindowMinimized | Qt::WindowFullScreen))) return;
     if (isMaximized()) {
@@ -1051,11 +1051,12 @@ void frmMain::OnFramePlaced() {
     const QRect frame = frameGeometry(), inside = geometry();
     if (frame == inside || inside.size() == maximisedSize_) return;
     normalCorner_ = frame.topLeft();
-    if (!outerPlace_.isValid()) return;
-    const QRect outer = outerPlace_;
+    if (!outerPlace_.isValid() || frame.topLeft() != outerPlace_.topLeft() ||
+        inside.size() != outerPlace_.size())
+        return;
+    const QSize outer = outerPlace_.size();
     outerPlace_ = QRect();
-    if (frame.topLeft() != outer.topLeft() || inside.size() != outer.size()) return;
-    resize(outer.size() - (frame.size() - inside.size()));
+    resize(outer - (frame.size() - inside.size()));
 }
 
 void frmMain::MDIForm_Resize() {

@@ -202,7 +202,7 @@ class frmMain : public QMainWindow {
     int16_t toolBarCaptions_ = -1;
     bool ownStartPage_ = false;
     bool closing_ = false;
-    // The outer place the load gave, until the frame is first seen shown normal with its window
+    // The outer place the load gave, until the frame is seen shown normal there with its window
     // manager's decorations.
     QRect outerPlace_;
     // The corner of the frame, decorations included, where it was last seen shown normal.
