@@ -11,7 +11,8 @@
 # (dpkg-shlibdeps reads its dependencies); the installed program's test checks the desktop entry
 # and the MIME types with the desktop's own tools (desktop-file-validate, xmllint,
 # update-mime-database), the package with Debian's checker (lintian), finds its window with
-# xwininfo and keeps the screen with netpbm.
+# xwininfo and keeps the screen with netpbm. The program's tests under a virtual display run a
+# window manager there (openbox), as every user has one.
 set -euo pipefail
 
 PACKAGES=(
@@ -26,6 +27,7 @@ PACKAGES=(
   qt6-webengine-dev libqt6webenginecore6-bin
   qtkeychain-qt6-dev gnome-keyring dbus-daemon libsecret-tools
   dpkg-dev desktop-file-utils libxml2-utils shared-mime-info x11-utils netpbm lintian
+  openbox
 )
 
 missing=()

@@ -761,22 +761,24 @@ void frmCAD::showEvent(QShowEvent* event) {
     const WindowSlot& slot = WindowSlots(kWindowSlotCad);
     auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
     if (!sub) return;
-    if (slot.State == 3 || slot.State == 2) {
+    // The slot's place is the normal place, also of a window shown maximised or minimised, which
+    // takes it when it is restored. A place too small to work in (a title bar, say) is not taken
+    // again: the window shows maximised instead.
+    const int width = Px(static_cast<float>(slot.Width)),
+              height = Px(static_cast<float>(slot.Height));
+    const bool workable = width >= kSmallestWorkingWidth && height >= kSmallestWorkingHeight;
+    const bool maximised = slot.State == 3 || slot.State == 2 ||
+                           (slot.State == 0 && !workable && slot.Width > 0 && slot.Height > 0);
+    // The place of a window shown maximised is fitted to the screen, not to the frame, which at
+    // the start may not have its maximised size yet.
+    if (workable)
+        SetNormalPlace(sub, PlaceOnShow(maximised ? sub->window() : sub,
+                                        QRect(Px(static_cast<float>(slot.Left)),
+                                              Px(static_cast<float>(slot.Top)), width, height)));
+    if (maximised)
         sub->showMaximized();
-    } else if (slot.State == 1) {
+    else if (slot.State == 1)
         sub->showMinimized();
-    } else if (slot.Width > 0 && slot.Height > 0) {
-        // A place too small to work in (a title bar, say) is not taken again: the window fills
-        // the frame instead.
-        const int width = Px(static_cast<float>(slot.Width)),
-                  height = Px(static_cast<float>(slot.Height));
-        if (width < kSmallestWorkingWidth || height < kSmallestWorkingHeight)
-            sub->showMaximized();
-        else
-            sub->setGeometry(
-                PlaceOnShow(sub, QRect(Px(static_cast<float>(slot.Left)),
-                                       Px(static_cast<float>(slot.Top)), width, height)));
-    }
 }
 
 void frmCAD::closeEvent(QCloseEvent* event) {

@@ -232,7 +232,7 @@ void CalculatorWindow::showEvent(QShowEvent* event) {
         };
         for (qsizetype n = 0; n < others.size() && taken(at); ++n) at += QPoint(step, step);
     }
-    sub->setGeometry(at.x(), at.y(), width, height);
+    SetNormalPlace(sub, QRect(at.x(), at.y(), width, height));
     if (slot.State == 1) sub->showMinimized();
     if (slot.State == 2) sub->showMaximized();
 }

@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
-#include <QMargins>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
@@ -131,15 +130,15 @@ QRect PlaceOnShow(const QWidget* holder, QRect place) {
     return place;
 }
 
-std::optional<QRect> FitFrameInside(const QRect& inner, const QRect& frame, const QRect& area) {
-    if (area.isEmpty() || (frame.width() <= area.width() && frame.height() <= area.height()))
-        return std::nullopt;
-    const QMargins decorations(inner.left() - frame.left(), inner.top() - frame.top(),
-                               frame.right() - inner.right(), frame.bottom() - inner.bottom());
-    QRect fitted(frame.topLeft(), frame.size().boundedTo(area.size()));
-    fitted.moveLeft(std::clamp(fitted.left(), area.left(), area.right() - fitted.width() + 1));
-    fitted.moveTop(std::clamp(fitted.top(), area.top(), area.bottom() - fitted.height() + 1));
-    return fitted.marginsRemoved(decorations);
+void SetNormalPlace(QMdiSubWindow* sub, const QRect& place) {
+    if (!sub->isMaximized()) {
+        sub->setGeometry(place);
+        return;
+    }
+    // A sub-window maximised takes the place it had before when it is restored.
+    sub->showNormal();
+    sub->setGeometry(place);
+    sub->showMaximized();
 }
 
 QPlainTextEdit* NewTextBox(QWidget* parent) {

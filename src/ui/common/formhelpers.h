@@ -13,6 +13,7 @@
 class QComboBox;
 class QDialog;
 class QLineEdit;
+class QMdiSubWindow;
 class QPlainTextEdit;
 class QString;
 class QPushButton;
@@ -43,12 +44,10 @@ void StoreWindowPlace(int slot, const QWidget* window);
 // and wholly on it. A settings file edited by hand or damaged can give a place that nothing shows
 // or a size of millions of pixels. Where that area is not known yet, the place stays as it is.
 QRect PlaceOnShow(const QWidget* holder, QRect place);
-// The inner place that brings a top-level window whose frame (its inner place `inner` with the
-// window manager's title bar and borders, `frame`) is larger than `area` inside it: the frame
-// the area's size at most, wholly on it, the decorations' widths kept. A frame of a size that
-// fits the area needs nothing (no value), wherever it is, so that a window the user dragged
-// partly off the screen stays where it was put.
-std::optional<QRect> FitFrameInside(const QRect& inner, const QRect& frame, const QRect& area);
+// Gives a child window's sub-window its normal place. A sub-window shown maximised (the area
+// maximises a child opened while another is maximised) stays maximised, and the place is the
+// one it takes when it is restored.
+void SetNormalPlace(QMdiSubWindow* sub, const QRect& place);
 
 // The toolkit's shift code of a key or mouse event's modifiers: 1 Shift, 2 Ctrl, 4 Alt, added.
 int16_t ShiftCodeOf(Qt::KeyboardModifiers modifiers);

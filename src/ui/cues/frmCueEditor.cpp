@@ -398,9 +398,10 @@ void frmCueEditor::showEvent(QShowEvent* event) {
     auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
     const WindowSlot& slot = WindowSlots(kWindowSlotCueEditor);
     if (!sub || slot.Width <= 0) return;
-    sub->setGeometry(PlaceOnShow(
-        sub, QRect(std::max(0, slot.Left / kTwips), std::max(0, slot.Top / kTwips),
-                   std::max(820, slot.Width / kTwips), std::max(300, slot.Height / kTwips))));
+    SetNormalPlace(
+        sub, PlaceOnShow(sub, QRect(std::max(0, slot.Left / kTwips), std::max(0, slot.Top / kTwips),
+                                    std::max(820, slot.Width / kTwips),
+                                    std::max(300, slot.Height / kTwips))));
     if (slot.State == 1) sub->showMinimized();
     if (slot.State == 2) sub->showMaximized();
 }

@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSpacerItem>
 #include <algorithm>
 
@@ -90,7 +91,22 @@ class ProgramMessageBox : public QMessageBox {
 };
 
 QWidget* DialogParent() {
-    return QApplication::activeWindow();
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    // A window kept above the others (the splash screen while the program starts) would hide a
+    // box of no window: the box opens as that window's own.
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible() && top->isWindow() &&
+            top->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+            return top;
+    return nullptr;
+}
+
+// A box of a window kept above the others is kept above them too, over its window: a window
+// manager stacks it with the ordinary windows otherwise, under its own window.
+void KeepAboveItsWindow(QWidget* box) {
+    const QWidget* owner = box->parentWidget() ? box->parentWidget()->window() : nullptr;
+    if (owner && owner->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+        box->setWindowFlag(Qt::WindowStaysOnTopHint, true);
 }
 
 // "*.ovd; *.ovB" -> {"*.ovd", "*.ovB"}
@@ -106,9 +122,9 @@ QStringList SplitPatterns(const QString& patterns) {
 // than any screen, with its buttons out of reach. Its details show more, in lines short enough
 // to lay out at once (a line of letters with no space between them takes a time that grows
 // with the square of its length).
-constexpr qsizetype kShownLines = 25;
-constexpr qsizetype kShownLineChars = 300;
-constexpr qsizetype kShownChars = 1500;
+// The height a box takes beside its text: the caption, the margins, the buttons and the note
+// that the message goes on in the details.
+constexpr int kBoxRoomBesideText = 220;
 constexpr qsizetype kDetailLines = 5000;
 constexpr qsizetype kDetailLineChars = 1000;
 
@@ -134,6 +150,72 @@ QString FirstLines(const QString& text, qsizetype most, qsizetype lineChars, qsi
     return kept;
 }
 
+// The part of a message its box shows on a screen of the work area `area`: its lines as the box
+// wraps them, at about half the screen's width, while they fit the screen's height; a word wider
+// than the screen is cut at its edge. True in `cut` when anything was left out.
+QString ShownOnScreen(const QString& text, const QFont& font, const QRect& area, bool& cut) {
+    const QFontMetrics metrics(font);
+    const int wrap = std::clamp(area.width() / 2, 200, 500);
+    // A word is as wide as the box grows for it, the screen's width less its margins at most.
+    const int widest = std::max(wrap, area.width() - 100);
+    const int spacing = std::max(1, metrics.lineSpacing());
+    const int room = std::max(area.height() - kBoxRoomBesideText, 5 * spacing);
+    const qsizetype wordChars =
+        std::max(10, widest / std::max(1, metrics.horizontalAdvance(QLatin1Char('M'))));
+    // A line longer than the screen could hold with its narrowest letters is cut there: nothing
+    // beyond it would show.
+    const qsizetype lineChars =
+        static_cast<qsizetype>(room / spacing + 1) *
+        (wrap / std::max(1, metrics.horizontalAdvance(QLatin1Char('i'))) + 1);
+    const auto heightOf = [&](const QString& part) {
+        return part.isEmpty()
+                   ? spacing
+                   : metrics.boundingRect(QRect(0, 0, wrap, 1 << 30), Qt::TextWordWrap, part)
+                         .height();
+    };
+    QString kept;
+    int height = 0;
+    cut = false;
+    bool first = true;
+    for (QString line : text.split(QLatin1Char('\n'))) {
+        bool lineCut = line.size() > lineChars;
+        if (lineCut) line.truncate(lineChars);
+        qsizetype run = 0;
+        for (qsizetype i = 0; i < line.size(); ++i) {
+            run = line[i].isSpace() ? 0 : run + 1;
+            if (run > wordChars) {
+                line.truncate(i);
+                lineCut = true;
+                break;
+            }
+        }
+        if (lineCut) line += QChar(0x2026);
+        int lineHeight = heightOf(line);
+        if (height + lineHeight > room) {
+            // The start of the line that still fits, found by halving.
+            qsizetype fits = 0, over = line.size();
+            while (over - fits > 1) {
+                const qsizetype middle = (fits + over) / 2;
+                if (height + heightOf(line.left(middle) + QChar(0x2026)) <= room)
+                    fits = middle;
+                else
+                    over = middle;
+            }
+            if (fits > 0) {
+                if (!first) kept += QLatin1Char('\n');
+                kept += line.left(fits) + QChar(0x2026);
+            }
+            cut = true;
+            break;
+        }
+        if (!first) kept += QLatin1Char('\n');
+        kept += line;
+        height += lineHeight;
+        cut = cut || lineCut;
+        first = false;
+    }
+    return kept;
+}
 }  // namespace
 
 QString QtPromptText(std::string_view text) {
@@ -158,8 +240,10 @@ std::unique_ptr<QMessageBox> CreateQtMessageBox(const MessageBoxRequest& request
     box->setWindowTitle(ToQString(request.title));
     box->setTextFormat(Qt::PlainText);
     const QString text = QtPromptText(request.prompt);
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
     bool cut = false;
-    const QString shown = FirstLines(text, kShownLines, kShownLineChars, kShownChars, cut);
+    const QString shown = ShownOnScreen(text, box->font(), area, cut);
     if (!cut) {
         box->setText(text);
     } else {
@@ -303,12 +387,14 @@ FileDialogAnswer QtFileDialogAnswer(const QFileDialog& dialog) {
 
 VbMsgBoxResult QtUserInterface::ShowMessageBox(const MessageBoxRequest& request) {
     auto box = CreateQtMessageBox(request, DialogParent());
+    KeepAboveItsWindow(box.get());
     box->exec();
     return QtMessageBoxAnswer(*box, request.buttons);
 }
 
 InputBoxAnswer QtUserInterface::ShowInputBox(const InputBoxRequest& request) {
     auto dialog = CreateQtInputDialog(request, DialogParent());
+    KeepAboveItsWindow(dialog.get());
     if (dialog->exec() != QDialog::Accepted) return {{}, true};
     return {ToStdString(dialog->textValue()), false};
 }
@@ -316,6 +402,7 @@ InputBoxAnswer QtUserInterface::ShowInputBox(const InputBoxRequest& request) {
 FileDialogAnswer QtUserInterface::ShowFileDialog(PromptKind kind,
                                                  const FileDialogOptions& options) {
     QFileDialog dialog(DialogParent());
+    KeepAboveItsWindow(&dialog);
     ConfigureQtFileDialog(dialog, kind, options);
     if (dialog.exec() != QDialog::Accepted) return {};
     FileDialogAnswer answer = QtFileDialogAnswer(dialog);

@@ -15,12 +15,10 @@
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
-#include <QScreen>
 #include <QStyle>
 #include <QTextBrowser>
-#include <QTimer>
 #include <QUrl>
-#include <QWindowStateChangeEvent>
+#include <QWindow>
 #include <algorithm>
 #include <filesystem>
 
@@ -435,18 +433,18 @@ void frmMain::MDIForm_Load() {
     InitToolbarImages();
     LightScale3D = 0.0014F;
     PatchLookup().HighestDmxChannel = 512;
+    // The slot keeps the frame's outer place, its title bar and borders included: the frame's
+    // corner goes there, and its inside gets the rest once the window manager has put its
+    // decorations around it (OnFramePlaced).
     const WindowSlot& slot = WindowSlots(kWindowSlotMain);
-    setGeometry(PlaceOnShow(this, QRect(slot.Left / kTwips, slot.Top / kTwips, slot.Width / kTwips,
-                                        slot.Height / kTwips)));
+    const QRect outer = PlaceOnShow(this, QRect(slot.Left / kTwips, slot.Top / kTwips,
+                                                slot.Width / kTwips, slot.Height / kTwips));
+    outerPlace_ = outer;
+    normalCorner_ = outer.topLeft();
+    setWindowState(Qt::WindowNoState);
+    move(outer.topLeft());
+    resize(outer.size());
     const int16_t state = FrameOpeningState(slot.State);
-    // Without a saved place (a fresh start) the frame opens maximised: it takes the whole screen
-    // itself as well, so that it is as large where no window manager maximises it.
-    if (state == 2 && slot == StoredWindowSlots()[0].defaults)
-        if (const QScreen* shown = screen()) {
-            const QRect area = shown->availableGeometry();
-            resize(area.size());
-            move(area.topLeft());
-        }
     setWindowState(state == 2   ? Qt::WindowMaximized
                    : state == 1 ? Qt::WindowMinimized
                                 : Qt::WindowNoState);
@@ -698,7 +696,10 @@ bool frmMain::NewDesignFromTemplate() {
 void frmMain::mnuFileClose_Click() {
     try {
         QWidget* active = ActiveChildWindow();
-        if (!active) return;  // no child window: nothing to close; File > Exit ends the program
+        if (!active) {  // no child window to close: the program closes, as File > Exit
+            close();
+            return;
+        }
         if (active->objectName() == QLatin1String("frmCloudServices")) {
             if (QWidget* sub = active->parentWidget()) sub->close();
             return;
@@ -958,9 +959,9 @@ void frmMain::ShowToolbarCaptions(int16_t flag) {
 
 void frmMain::MDIForm_QueryUnload() {
     const int16_t state = isMinimized() ? 1 : isMaximized() ? 2 : 0;
-    // The inside place, as the next start gives it back (a window manager puts its title bar and
-    // borders around it again).
-    const QRect place = geometry();
+    // The outer place, the window manager's title bar and borders included, as the next start
+    // gives it back.
+    const QRect place = frameGeometry();
     std::vector<LoadedWindowState> loaded;
     for (QMdiSubWindow* sub : mdiArea->subWindowList()) {
         if (!sub->widget() || sub->isHidden()) continue;
@@ -1007,55 +1008,64 @@ void frmMain::resizeEvent(QResizeEvent* event) {
     const HoldEventPasses inResize;
     QMainWindow::resizeEvent(event);
     MDIForm_Resize();
-    FitRestoredPlace();
 }
 
-// A window manager puts its title bar and borders around the place the frame had before it was
-// maximised, which on a fresh start is the whole work area: the frame restored from maximised
-// is brought inside the work area where its frame is larger. The window manager gives the place
-// and the decorations in steps of its own (a restore can change the decorations only, and no
-// size, and the decorations the toolkit knows can be the maximised frame's until the window
-// manager has answered), so the frame looks at each step, for two seconds at most, and once it
-// has fitted a place and seen it fit and keep still for six looks, it leaves its place to the
-// window manager and the user.
-void frmMain::changeEvent(QEvent* event) {
-    QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange &&
-        (static_cast<QWindowStateChangeEvent*>(event)->oldState() &
-         (Qt::WindowMaximized | Qt::WindowFullScreen))) {
-        fitUntil_ = QDeadlineTimer(2000);
-        fittedPlace_ = false;
-        quietLooks_ = 0;
-        if (!fitTimer_) {
-            fitTimer_ = new QTimer(this);
-            fitTimer_->setInterval(50);
-            connect(fitTimer_, &QTimer::timeout, this, &frmMain::FitRestoredPlace);
-        }
-        fitTimer_->start();
-        FitRestoredPlace();
+bool frmMain::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    switch (event->type()) {
+        case QEvent::WinIdChange:
+            KeepStateOnNewNativeWindow();
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::WindowStateChange:
+            OnFramePlaced();
+            break;
+        default:
+            break;
     }
+    return handled;
 }
 
-void frmMain::FitRestoredPlace() {
-    if (!fitTimer_ || !fitTimer_->isActive()) return;
-    if (fitUntil_.hasExpired()) {
-        fitTimer_->stop();
+// A child window that draws with OpenGL (the cloud window's web pages) makes the toolkit build
+// the frame's native window anew while it is shown, and the new one starts in no window state:
+// the window manager would show the frame normal, at the size it had maximised, larger than the
+// work area. The new window gets the frame's state again, with its normal place behind it.
+void frmMain::KeepStateOnNewNativeWindow() {
+    QWindow* native = windowHandle();
+    if (!native || !isVisible()) return;
+    const Qt::WindowStates kept = windowState();
+    if (!(kept & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) ||
+        native->windowStates() == kept)
+        return;
+    // The normal place's corner is the corner of its frame, the decorations included.
+    if (const QRect normal = normalGeometry(); normal.isValid()) {
+        native->resize(normal.size());
+        native->setFramePosition(normalCorner_);
+    }
+    native->setWindowStates(kept);
+}
+
+// The outer place the frame was given at its load: once a window manager has put its title bar
+// and borders around the frame shown normal, standing where and as large as it was put (at the
+// start, or restored from maximised), its inside becomes the place less them. A frame restored
+// from maximised keeps its maximised size for a step or two before the window manager gives it
+// its normal place: those steps are passed over.
+void frmMain::OnFramePlaced() {
+    if (!isVisible() || (windowState() & (Qt::WindowMinimized | Qt::WindowFullScreen))) return;
+    if (isMaximized()) {
+        maximisedSize_ = size();
         return;
     }
-    const QScreen* shown = screen();
-    if (!shown || !isVisible() ||
-        (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
+    const QRect frame = frameGeometry(), inside = geometry();
+    if (frame == inside || inside.size() == maximisedSize_) return;
+    normalCorner_ = frame.topLeft();
+    if (!outerPlace_.isValid() || frame.topLeft() != outerPlace_.topLeft() ||
+        inside.size() != outerPlace_.size())
         return;
-    const QRect frame = frameGeometry();
-    if (const auto place = FitFrameInside(geometry(), frame, shown->availableGeometry())) {
-        fittedPlace_ = true;
-        quietLooks_ = 0;
-        setGeometry(*place);
-    } else {
-        quietLooks_ = frame == lastFrame_ ? quietLooks_ + 1 : 0;
-        if (fittedPlace_ && quietLooks_ >= 6) fitTimer_->stop();
-    }
-    lastFrame_ = frame;
+    const QSize outer = outerPlace_.size();
+    outerPlace_ = QRect();
+    resize(outer - (frame.size() - inside.size()));
 }
 
 void frmMain::MDIForm_Resize() {

@@ -3,7 +3,6 @@
 // and the tool windows as sub-windows of its multiple-document area, with the
 // shared tool bar, the Quick Links side bar with the start page, and its own
 // menus while no child window with menus of its own is active.
-#include <QDeadlineTimer>
 #include <QMainWindow>
 #include <QToolBar>
 #include <functional>
@@ -16,7 +15,6 @@ class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class QTextBrowser;
-class QTimer;
 class QUrl;
 
 // The shared tool bar: one QAction per button, named by the button's key,
@@ -181,7 +179,7 @@ class frmMain : public QMainWindow {
   protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -192,7 +190,8 @@ class frmMain : public QMainWindow {
     void OnSubWindowActivated(QMdiSubWindow* sub);
     void FillWindowMenu();
     void MDIForm_Resize();
-    void FitRestoredPlace();
+    void KeepStateOnNewNativeWindow();
+    void OnFramePlaced();
     void PopupSavedViews();
     void RunStartPageFollow(const QString& url);
 
@@ -203,12 +202,12 @@ class frmMain : public QMainWindow {
     int16_t toolBarCaptions_ = -1;
     bool ownStartPage_ = false;
     bool closing_ = false;
-    // While the frame's place after a restore is looked at, to be fitted inside the work area.
-    QDeadlineTimer fitUntil_;
-    QTimer* fitTimer_ = nullptr;
-    bool fittedPlace_ = false;
-    int quietLooks_ = 0;  // looks since the fitted frame last changed
-    QRect lastFrame_;
+    // The outer place the load gave, until the frame is seen shown normal there with its window
+    // manager's decorations.
+    QRect outerPlace_;
+    // The corner of the frame, decorations included, where it was last seen shown normal.
+    QPoint normalCorner_;
+    QSize maximisedSize_;  // the inside the frame last had maximised
 };
 
 // The shared tool bar's operations as the child windows call them: they act

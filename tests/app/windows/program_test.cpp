@@ -7,6 +7,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QProcessEnvironment>
+#include <QSize>
 #include <QTabBar>
 #include <filesystem>
 #include <fstream>
@@ -123,9 +125,16 @@ class ProgramUnderXvfb : public ::testing::Test {
         if (XvfbSession::XvfbPath().isEmpty())
             GTEST_SKIP() << "Xvfb is not installed (scripts/install-deps.sh installs it), so the "
                             "whole program cannot be started under a virtual display";
+        // Users run the program under a window manager: it maximises the frame, and puts its
+        // title bar and borders around it.
+        ASSERT_FALSE(XvfbSession::WindowManagerPath().isEmpty())
+            << "openbox is not installed (scripts/install-deps.sh installs it)";
         folder_ = TestFolder();
         QString error;
         ASSERT_TRUE(xvfb_.Start(&error)) << error.toStdString();
+        ASSERT_TRUE(
+            xvfb_.StartWindowManager(QString::fromStdString((folder_ / "wm").string()), &error))
+            << error.toStdString();
     }
     void TearDown() override {
         // The program goes first: it writes its settings as it closes.
@@ -181,8 +190,8 @@ TEST_F(ProgramUnderXvfb, AFirstStartShowsTheShippedTemplate) {
                                   << " pixels of its outline; "
                                   << xvfb_.DescribeWindows().toStdString()
                                   << "; program output: " << xvfb_.ProgramOutput().toStdString();
-    // Without saved window places the frame opens maximised; with no window manager to do that,
-    // it fills the screen itself (not a small window in a corner of a black screen).
+    // Without saved window places the frame opens maximised (not a small window in a corner of a
+    // black screen).
     EXPECT_LT(PixelShare(shot, IsBlack), 0.02) << xvfb_.DescribeWindows().toStdString();
     EXPECT_TRUE(fs::exists(home / "Documents/Darvello10/Files/Templates/default.ovd"));
     EXPECT_TRUE(fs::exists(home / "Documents/Darvello10/Library/default.flb"));
@@ -198,6 +207,145 @@ TEST_F(ProgramUnderXvfb, AFirstStartShowsTheShippedTemplate) {
             << "a window opened by itself: " << caption.toStdString() << " in "
             << windows.toStdString();
     }
+}
+
+// --- the frame's place under a window manager, on the screens designers use --------------
+
+// The settings file's keys of the frame's place ("MainSetting" to "MainWidth").
+std::map<std::string, std::string> FramePlaceKeys(const fs::path& settings) {
+    std::map<std::string, std::string> keys;
+    std::ifstream in(settings);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const size_t equals = line.find('=');
+        if (line.rfind("Main", 0) == 0 && equals != std::string::npos)
+            keys[line.substr(0, equals)] = line.substr(equals + 1);
+    }
+    return keys;
+}
+
+std::string Describe(const QRect& r) {
+    return std::to_string(r.width()) + "x" + std::to_string(r.height()) + " at " +
+           std::to_string(r.x()) + "," + std::to_string(r.y());
+}
+
+// Every user's start: the cloud window is offered (for the administrator only with the web
+// engine's sandbox switched off, so that here it is offered whoever runs the test) and, with the
+// default design, takes the focus at a first start. The frame opens maximised into the work area
+// at the first start and, its state kept at the close, at the second; a place of its own the
+// frame had shown normal comes back where it was, its title bar and borders on the screen.
+TEST(ProgramUnderAWindowManager, TheFrameOpensInsideTheWorkAreaAtTheFirstAndSecondStart) {
+    EnsureQtApplication();
+    if (XvfbSession::XvfbPath().isEmpty())
+        GTEST_SKIP() << "Xvfb is not installed (scripts/install-deps.sh installs it), so the "
+                        "whole program cannot be started under a virtual display";
+    ASSERT_FALSE(XvfbSession::WindowManagerPath().isEmpty())
+        << "openbox is not installed (scripts/install-deps.sh installs it)";
+    QProcessEnvironment cloud;
+    cloud.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
+    cloud.insert(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"),
+                 QStringLiteral("--no-sandbox --disable-gpu"));
+    const QString caption = QStringLiteral("Darvello 10");
+    for (const QSize screen : {QSize(1920, 1080), QSize(1280, 800)}) {
+        const std::string size =
+            std::to_string(screen.width()) + "x" + std::to_string(screen.height());
+        SCOPED_TRACE(size);
+        const fs::path folder = TestFolder() / size;
+        const fs::path home = folder / "home";
+        fs::create_directories(home);
+        const fs::path settings = home / ".config/Darvello10/Darvello10.ini";
+        XvfbSession xvfb(screen.width(), screen.height());
+        QString error;
+        ASSERT_TRUE(xvfb.Start(&error)) << error.toStdString();
+        ASSERT_TRUE(
+            xvfb.StartWindowManager(QString::fromStdString((folder / "wm").string()), &error))
+            << error.toStdString();
+        const QRect area(QPoint(0, 0), screen);  // the window manager keeps no panel
+        // Starts the program, gives back its frame as shown and closes it with its close box.
+        const auto run = [&](const char* start) {
+            SCOPED_TRACE(start);
+            EXPECT_TRUE(xvfb.StartProgram(kProgram, {}, QString::fromStdString(home.string()),
+                                          &error, cloud))
+                << error.toStdString();
+            // The cloud window's caption in the frame's shows that it opened.
+            xvfb.SettledWindow(caption + QStringLiteral(" - [Cloud"));
+            const XvfbSession::ShownWindow frame = xvfb.SettledWindow(caption);
+            SaveTestImage(xvfb.Grab(), "program_frame_" + size + "_" + start);
+            EXPECT_TRUE(frame.found) << xvfb.DescribeWindows().toStdString() << "; "
+                                     << xvfb.ProgramOutput().toStdString();
+            EXPECT_TRUE(xvfb.Window(caption + QStringLiteral(" - [Cloud")).found)
+                << "the cloud window is not the active one: "
+                << xvfb.DescribeWindows().toStdString();
+            EXPECT_TRUE(area.contains(frame.Outer()))
+                << "the frame with its decorations is " << Describe(frame.Outer());
+            // The cloud window keeps the frame open while it waits for the service: the close
+            // box is pressed again until the program ends, for half a minute at most.
+            bool ended = false;
+            for (int tries = 0; tries < 30 && !ended && xvfb.CloseWindow(caption); ++tries)
+                ended = xvfb.WaitForProgramEnd(1000);
+            EXPECT_TRUE(ended || xvfb.WaitForProgramEnd(1000))
+                << "the program did not end at its close: " << xvfb.DescribeWindows().toStdString();
+            return frame;
+        };
+        for (const char* start : {"first", "second"}) {
+            const XvfbSession::ShownWindow frame = run(start);
+            EXPECT_TRUE(frame.maximised) << start << " start";
+            EXPECT_EQ(Describe(frame.Outer()), Describe(area)) << start << " start";
+            EXPECT_EQ(FramePlaceKeys(settings)["MainSetting"], "2") << start << " start";
+        }
+        // A place of the frame's own, shown normal and as large as the screen: it comes back
+        // whole at the next start, and the close keeps it as it was.
+        const QRect place(0, 0, screen.width(), screen.height());
+        std::ofstream(settings, std::ios::trunc)
+            << "[Darvello10]\nMainSetting=0\nMainTop=0\nMainLeft=0\nMainHeight="
+            << place.height() * 15 << "\nMainWidth=" << place.width() * 15 << "\n";
+        const std::map<std::string, std::string> kept = FramePlaceKeys(settings);
+        const XvfbSession::ShownWindow frame = run("own place");
+        EXPECT_FALSE(frame.maximised);
+        EXPECT_EQ(Describe(frame.Outer()), Describe(place));
+        EXPECT_GT(frame.inside.top(), 0) << "the title bar is above the screen";
+        EXPECT_EQ(FramePlaceKeys(settings), kept);
+    }
+}
+
+// A message of the start, shown while the splash screen is up (here: the settings file is beyond
+// its bounds), opens over the splash, where the user sees it and can answer it.
+TEST(ProgramUnderAWindowManager, AStartUpMessageShowsOverTheSplash) {
+    EnsureQtApplication();
+    if (XvfbSession::XvfbPath().isEmpty())
+        GTEST_SKIP() << "Xvfb is not installed (scripts/install-deps.sh installs it), so the "
+                        "whole program cannot be started under a virtual display";
+    ASSERT_FALSE(XvfbSession::WindowManagerPath().isEmpty())
+        << "openbox is not installed (scripts/install-deps.sh installs it)";
+    const fs::path folder = TestFolder();
+    const fs::path home = folder / "home";
+    const fs::path settings = home / ".config/Darvello10/Darvello10.ini";
+    fs::create_directories(settings.parent_path());
+    {
+        std::ofstream out(settings);
+        out << "[Darvello10]\n";
+        for (int k = 0; k < 70000; ++k) out << "Key" << k << "=1\n";
+    }
+    XvfbSession xvfb(1920, 1080);
+    QString error;
+    ASSERT_TRUE(xvfb.Start(&error)) << error.toStdString();
+    ASSERT_TRUE(xvfb.StartWindowManager(QString::fromStdString((folder / "wm").string()), &error))
+        << error.toStdString();
+    ASSERT_TRUE(xvfb.StartProgram(kProgram, {}, QString::fromStdString(home.string()), &error))
+        << error.toStdString();
+    const XvfbSession::ShownWindow box = xvfb.SettledWindow(QStringLiteral("Darvello"));
+    ASSERT_TRUE(box.found) << xvfb.DescribeWindows().toStdString();
+    const QImage shot = xvfb.Grab();
+    SaveTestImage(shot, "program_start_up_message_over_the_splash");
+    // The box's face is light grey; the splash under it is dark.
+    const QImage face = shot.copy(box.inside);
+    EXPECT_GT(
+        PixelShare(face, [](QRgb c) { return qRed(c) > 200 && qGreen(c) > 200 && qBlue(c) > 200; }),
+        0.6)
+        << "the box is hidden: " << xvfb.DescribeWindows().toStdString();
+    EXPECT_TRUE(xvfb.CloseWindow(QStringLiteral("Darvello")));
+    std::error_code ec;
+    fs::remove_all(folder, ec);
 }
 
 // --- a first start in this process --------------------------------------------------

@@ -138,12 +138,13 @@ TEST_F(ScreenFit, TheFrameFitsMaximisesAndKeepsItsSizeThroughTopMost) {
         };
         const QRect started = fits("at the start");
 
-        // Restored from the maximised fresh start: the frame with its title bar and borders
-        // still fits the work area, and fills it as far as they leave room.
+        // Restored from the maximised fresh start: the frame takes the normal place of a fresh
+        // start, 8000 by 6000 twips at the screen's corner, its title bar and borders included.
         frame->showNormal();
         const QRect restored = fits("restored");
         EXPECT_FALSE(frame->isMaximized());
-        EXPECT_EQ(Describe(restored), Describe(area)) << "restored, the frame fills the work area";
+        EXPECT_EQ(Describe(restored), Describe(QRect(0, 0, 8000 / 15, 6000 / 15)))
+            << "restored, the frame takes its normal place";
         std::cout << "[ restored ] " << Describe(frame->geometry()) << " inside, "
                   << Describe(restored) << " with decorations\n";
 
@@ -209,39 +210,87 @@ TEST_F(ScreenFit, ANormalPlaceIsGivenBackAtTheNextStartAsItWas) {
     EXPECT_EQ(Describe(frame->frameGeometry()), Describe(outside));
 }
 
-// The place a frame is given when the window manager's title bar and borders make it larger
-// than the work area; a frame that fits keeps its place, though the user dragged it partly off.
-TEST(FrameFit, AFrameLargerThanTheWorkAreaIsBroughtInsideItWithItsDecorations) {
-    const QMargins decorations(1, 24, 1, 1);  // a title bar 24 pixels high, borders of one
-    const struct {
-        const char* what;
-        QRect area, inner;
-        std::optional<QRect> fitted;
-    } cases[] = {
-        {"the whole screen inside", {0, 0, 1280, 800}, {0, 0, 1280, 800}, QRect(1, 24, 1278, 775)},
-        {"a work area under a panel",
-         {0, 30, 1920, 1050},
-         {5, 40, 1920, 1050},
-         QRect(1, 54, 1918, 1025)},
-        {"too tall only, right of the area's start",
-         {0, 0, 1280, 800},
-         {300, 100, 700, 790},
-         QRect(300, 24, 700, 775)},
-        {"fits", {0, 0, 1280, 800}, {1, 24, 1278, 775}, std::nullopt},
-        {"dragged partly off, of a size that fits",
-         {0, 0, 1280, 800},
-         {900, -10, 800, 600},
-         std::nullopt},
-        {"no work area known", {}, {0, 0, 1280, 800}, std::nullopt},
+// A child window opened while another is maximised opens maximised too, as the area shows the
+// active window, and keeps its normal place for when it is restored: the place it has when it
+// opens with no window maximised. Opened again, it stays as it is; the drawing window, brought
+// forward again, fills the frame. The drawing window of a fresh start, restored, takes the
+// normal place of its slot: 8000 by 6000 twips at the area's corner, and no bare title bar.
+TEST_F(ScreenFit, AChildOpenedOverAMaximisedWindowOpensMaximisedAndKeepsItsNormalPlace) {
+    frmMain* frame = Start("");
+    ASSERT_NE(frame, nullptr);
+    frame->showMaximized();
+    Settle(frame);
+    auto* cad = qobject_cast<frmCAD*>(frame->FindChildWindow("frmCAD"));
+    ASSERT_NE(cad, nullptr);
+    auto* cadSub = qobject_cast<QMdiSubWindow*>(cad->parentWidget());
+    ASSERT_NE(cadSub, nullptr);
+    const QRect area = frame->mdiArea->viewport()->rect();
+    EXPECT_TRUE(cadSub->isMaximized()) << "a fresh start shows the drawing window maximised";
+    const auto subOf = [&](const char* name) {
+        QWidget* window = frame->FindChildWindow(QString::fromLatin1(name));
+        return window ? qobject_cast<QMdiSubWindow*>(window->parentWidget()) : nullptr;
     };
-    for (const auto& c : cases) {
-        const std::optional<QRect> got = FitFrameInside(c.inner, c.inner + decorations, c.area);
-        EXPECT_EQ(got.has_value(), c.fitted.has_value()) << c.what;
-        if (got && c.fitted) {
-            EXPECT_EQ(Describe(*got), Describe(*c.fitted)) << c.what;
-            EXPECT_TRUE(c.area.contains(*got + decorations)) << c.what;
+    const struct {
+        const char* name;
+        QAction* command;
+        const char* picture;
+    } windows[] = {
+        {"frmCueEditor", frame->mnuToolsCueEditor, "cue_editor_over_maximised_drawing"},
+        {"frmCalcElectrics", frame->mnuToolsCalcElectrics, "calculator_over_maximised_drawing"},
+    };
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.name);
+        // Its normal place, as it opens beside a drawing window shown normal.
+        cadSub->showNormal();
+        QApplication::processEvents();
+        w.command->trigger();
+        QApplication::processEvents();
+        QMdiSubWindow* sub = subOf(w.name);
+        ASSERT_NE(sub, nullptr);
+        ASSERT_FALSE(sub->isMaximized());
+        const QRect normal = sub->geometry();
+        sub->close();
+        QApplication::processEvents();
+        ASSERT_EQ(subOf(w.name), nullptr);
+
+        cadSub->showMaximized();
+        QApplication::processEvents();
+        for (const char* opening : {"opened", "opened again"}) {
+            SCOPED_TRACE(opening);
+            w.command->trigger();
+            QApplication::processEvents();
+            sub = subOf(w.name);
+            ASSERT_NE(sub, nullptr);
+            EXPECT_TRUE(sub->isMaximized());
+            EXPECT_EQ(Describe(sub->geometry()), Describe(area));
         }
+        SaveTestImage(frame->grab().toImage(), w.picture);
+        frame->mdiArea->setActiveSubWindow(cadSub);
+        QApplication::processEvents();
+        EXPECT_TRUE(cadSub->isMaximized());
+        EXPECT_EQ(Describe(cadSub->geometry()), Describe(area)) << "the drawing window";
+        frame->mdiArea->setActiveSubWindow(sub);
+        sub->showNormal();
+        QApplication::processEvents();
+        EXPECT_EQ(Describe(sub->geometry()), Describe(normal)) << "restored";
+        sub->close();
+        QApplication::processEvents();
     }
+
+    // A fresh start's drawing window, restored.
+    DesignModified = 0;
+    delete frame;
+    QApplication::processEvents();
+    ResetProgramState();
+    frame = Start("");
+    ASSERT_NE(frame, nullptr);
+    cad = qobject_cast<frmCAD*>(frame->FindChildWindow("frmCAD"));
+    ASSERT_NE(cad, nullptr);
+    cadSub = qobject_cast<QMdiSubWindow*>(cad->parentWidget());
+    ASSERT_TRUE(cadSub->isMaximized());
+    cadSub->showNormal();
+    QApplication::processEvents();
+    EXPECT_EQ(Describe(cadSub->geometry()), Describe(QRect(0, 0, 8000 / 15, 6000 / 15)));
 }
 
 // The buttons of the shared tool bar that the toolbar shows in its overflow menu, by key.

@@ -113,13 +113,22 @@ TEST_F(QtUi, MessageBoxHasTheButtonsIconAndDefaultOfItsStyle) {
 // A message of a damaged file may quote one of its values whole or list thousands of lines: its
 // box still fits on the screen, with the start of the message, and Show Details opens at once on
 // more of it (each line cut short: a long line without spaces takes seconds to lay out); the box
-// answers as any other. A message of usual length shows as it is, without details.
+// answers as any other. A message that fits the screen shows as it is, without details, however
+// long its lines.
 TEST_F(QtUi, AMessageLongerThanTheScreenShowsItsStartAndMoreOfItInTheDetails) {
     std::string manyLines = "The file is damaged:";
     for (int k = 1; k <= 3000; ++k) manyLines += "\n- record " + std::to_string(k) + " was cut.";
     const std::string value =
         "Some values were left out:\nline 3, Item_Qty: " + std::string(200000, '9') +
         " is outside the range.";
+    // Some 430 characters in one line, as the settings file's message when it is too large: the
+    // box wraps them in a few lines that fit any screen.
+    const std::string sentence =
+        "The settings file \"/home/someone/.config/Darvello10/Darvello10.ini\" is larger than a "
+        "settings file can be (1 MB or 65,536 lines), so it was not read: the program starts "
+        "with its standard settings and leaves the file as it is, so changes to the settings are "
+        "not kept. Move the file away or delete it, and the next start writes a new one. The "
+        "file's folder is kept as it is, with every other file in it.";
     const struct {
         const char* name;
         std::string text;
@@ -127,6 +136,7 @@ TEST_F(QtUi, AMessageLongerThanTheScreenShowsItsStartAndMoreOfItInTheDetails) {
         std::string details;  // the start of the details; the whole of them when it ends in '.'
     } cases[] = {
         {"usual", "The file could not be read.\nIt was not changed.", "", ""},
+        {"a long sentence", sentence, "", ""},
         {"value", value, "Some values were left out:\nline 3, Item_Qty: 999",
          "Some values were left out:\nline 3, Item_Qty: " + std::string(982, '9') + "\u2026"},
         {"lines", manyLines, "The file is damaged:\n- record 1 was cut.\n", manyLines},

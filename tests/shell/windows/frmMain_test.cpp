@@ -307,12 +307,10 @@ TEST_F(FrameWindowTest, LinksOfAnotherPageRunNoCommand) {
     std::filesystem::remove_all(dir);
 }
 
-TEST_F(FrameWindowTest, FileCloseClosesTheActiveWindowOnly) {
+// File > Close closes the active child window; with none active it runs File > Exit, with the
+// exit's question when the design has changes (Cancel keeps the program, No ends it).
+TEST_F(FrameWindowTest, FileCloseClosesTheActiveWindowOrExits) {
     ScriptedUi ui;
-    frame->mnuFileClose->trigger();
-    EXPECT_TRUE(frame->isVisible()) << "no child window: the program keeps running";
-    EXPECT_TRUE(ui.Prompts().empty());
-
     frame->ShowChildWindow("frmCAD");
     frame->mnuFileClose->trigger();
     EXPECT_EQ(cad->calls, (std::vector<std::string>{"mnuFileClose_Click"}));
@@ -321,6 +319,25 @@ TEST_F(FrameWindowTest, FileCloseClosesTheActiveWindowOnly) {
     ASSERT_NE(cloud, nullptr);
     frame->mnuFileClose->trigger();
     EXPECT_EQ(frame->FindChildWindow("frmCloudServices"), nullptr);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_TRUE(ui.Prompts().empty());
+
+    frame->mdiArea->closeAllSubWindows();
+    ASSERT_EQ(frame->ActiveChildWindow(), nullptr);
+    DesignModified = -1;
+    const struct {
+        VbMsgBoxResult answer;
+        bool running;
+    } answers[] = {{vbCancel, true}, {vbNo, false}};
+    for (const auto& a : answers) {
+        SCOPED_TRACE(a.answer);
+        const size_t asked = ui.Prompts().size();
+        ui.AnswerMessageBox(a.answer);
+        frame->mnuFileClose->trigger();
+        ASSERT_EQ(ui.Prompts().size(), asked + 1) << "the exit's question";
+        EXPECT_EQ(ui.Prompts().back().buttons, vbYesNoCancel | vbCritical);
+        EXPECT_EQ(frame->isVisible(), a.running);
+    }
 }
 
 class FrameViewerTest : public FrameTest {};
