@@ -10,8 +10,9 @@
 # (gnome-keyring, dbus-daemon) and read back with secret-tool. The package is built with CPack
 # (dpkg-shlibdeps reads its dependencies); the installed program's test checks the desktop entry
 # and the MIME types with the desktop's own tools (desktop-file-validate, xmllint,
-# update-mime-database), the package with Debian's checker (lintian), finds its window with
-# xwininfo and keeps the screen with netpbm.
+# update-mime-database, and gio of libglib2.0-bin, which types a file by its content), the
+# package with Debian's checker (lintian), finds its window with xwininfo and keeps the screen
+# with netpbm.
 set -euo pipefail
 
 PACKAGES=(
@@ -25,7 +26,7 @@ PACKAGES=(
   adwaita-icon-theme poppler-utils clang-format-14 clang-14 python3
   qt6-webengine-dev libqt6webenginecore6-bin
   qtkeychain-qt6-dev gnome-keyring dbus-daemon libsecret-tools
-  dpkg-dev desktop-file-utils libxml2-utils shared-mime-info x11-utils netpbm lintian
+  dpkg-dev desktop-file-utils libxml2-utils shared-mime-info libglib2.0-bin x11-utils netpbm lintian
 )
 
 missing=()
