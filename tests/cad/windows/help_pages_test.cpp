@@ -103,7 +103,8 @@ std::vector<HelpWindow> HelpWindows() {
         {81, "frmProjectProp", MakeWindow<frmProjectProp>(), "TabStrip1", 3, "SystemSettingsHelp"},
         {96, "frmProjectProp", MakeWindow<frmProjectProp>(), "TabStrip1", 4, "SystemSettingsHelp"},
         {97, "frmProjectProp", MakeWindow<frmProjectProp>(), "TabStrip1", 5, "SystemSettingsHelp"},
-        {1000, "frmProjectProp", MakeWindow<frmProjectProp>(), "TabStrip1", 6, "SystemSettingsHelp"},
+        {1000, "frmProjectProp", MakeWindow<frmProjectProp>(), "TabStrip1", 6,
+         "SystemSettingsHelp"},
         {87, "frmTitleBlockSettings", MakeWindow<frmTitleBlockSettings>(), nullptr, 0,
          "SystemSettingsHelp"},
         {94, "frmDataEdit", dataEdit, nullptr, 0, "Help"},
@@ -164,8 +165,9 @@ std::set<QString> ShownCaptions(QWidget* window) {
         return !version.match(text).hasMatch() && text.simplified().count(QLatin1Char(' ')) < 6;
     };
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
-        if (shown(button) && (qobject_cast<QPushButton*>(button) ||
-                              qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button)))
+        if (shown(button) &&
+            (qobject_cast<QPushButton*>(button) || qobject_cast<QCheckBox*>(button) ||
+             qobject_cast<QRadioButton*>(button)))
             add(button->text());
     for (QGroupBox* frame : window->findChildren<QGroupBox*>())
         if (shown(frame)) add(frame->title());
