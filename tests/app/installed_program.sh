@@ -46,6 +46,23 @@ for file in doc/darvello/copyright doc/darvello/changelog.gz man/man1/darvello.1
   [ -s "$usr/share/$file" ] || fail "share/$file is missing"
 done
 
+# The help guide is installed whole, as the build ships it.
+(cd "$build/Docs" && find . -type f) | while IFS= read -r file; do
+  cmp -s "$build/Docs/$file" "$share/Docs/$file" || fail "share/darvello/Docs/$file is not the build's"
+done || exit 1
+
+# The dates the package's files record are the time of the commit built (or SOURCE_DATE_EPOCH):
+# the changelog's entry and the symbol library's DateSaved.
+epoch=${SOURCE_DATE_EPOCH:-$(git -C "$(dirname "$0")" log -1 --format=%ct 2>/dev/null || true)}
+if [ -n "$epoch" ]; then
+  dated=$(LC_ALL=C date -u -d "@$epoch" '+%a, %d %b %Y %H:%M:%S +0000')
+  zcat "$usr/share/doc/darvello/changelog.gz" | grep -qF -- " -- Darvello developers <developers@darvello.invalid>  $dated" ||
+    fail "the changelog is not dated $dated, the time of the commit"
+  saved=$(LC_ALL=C date -u -d "@$epoch" '+%m/%d/%y %H:%M:%S')
+  grep -aqx "DateSaved=t:$saved" "$share/Starter/Library/mySystemSymbols.gph" ||
+    fail "the symbol library is not dated $saved, the time of the commit"
+fi
+
 # The package, as lintian, Debian's package checker, reads it: no error.
 command -v lintian >/dev/null || fail "lintian is not installed (scripts/install-deps.sh installs it)"
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/package" >"$tmp/cpack.log" 2>&1 ||
