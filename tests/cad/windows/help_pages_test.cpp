@@ -11,7 +11,12 @@
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QUrl>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -24,9 +29,11 @@
 
 #include "model/plot_tables.h"
 #include "model/userfolders.h"
+#include "platform/resources/embedded.h"
 #include "platform/shell/shellopen.h"
 #include "plot_scenario_design.h"
 #include "shell/helptopics.h"
+#include "shell/startpage.h"
 #include "ui/attributes/frmCableAttr.h"
 #include "ui/attributes/frmHolderAttr.h"
 #include "ui/attributes/frmPipeSettings.h"
@@ -42,6 +49,7 @@
 #include "ui/settings/frmProjectProp.h"
 #include "ui/settings/frmSystemProp.h"
 #include "ui/settings/frmTitleBlockSettings.h"
+#include "ui/shell/frmMain.h"
 
 namespace {
 
@@ -231,6 +239,25 @@ std::string AnchorSection(const std::string& html, const std::string& anchor) {
     return html.substr(open, next == std::string::npos ? std::string::npos : next - open);
 }
 
+// A left click on the link of a text browser whose target is `href`, where the link is shown.
+void ClickLink(QTextBrowser& browser, const std::string& href) {
+    const QString target = QString::fromStdString(href);
+    for (QTextBlock block = browser.document()->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.isValid() || fragment.charFormat().anchorHref() != target) continue;
+            QTextCursor cursor(browser.document());
+            cursor.setPosition(fragment.position() + fragment.length() / 2);
+            browser.setTextCursor(cursor);
+            browser.ensureCursorVisible();
+            const QPoint at = browser.cursorRect(cursor).center();
+            QTest::mouseClick(browser.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+            QApplication::processEvents();
+            return;
+        }
+    ADD_FAILURE() << "the page shows no link to " << href;
+}
+
 class HelpPagesTest : public ScenarioTest {
   protected:
     frmCAD* LoadWindowsDesign() {
@@ -364,6 +391,58 @@ TEST_F(HelpPagesTest, EveryHelpButtonOpensItsTopicOrSaysWhyNot) {
         }
     }
     EXPECT_EQ(DesignModified, 0) << "the Help buttons change nothing";
+}
+
+// The help links of the start page (the Quick Links side bar), clicked as the user clicks them:
+// each opens a page the program ships, and says so in a message when no browser could be
+// started to show it.
+TEST_F(HelpPagesTest, TheStartPagesHelpLinksOpenShippedPagesOrSayWhyNot) {
+    frmCAD* cad = LoadWindowsDesign();
+    ASSERT_NE(cad, nullptr);
+    frame->SetQuickLinksVisible(true);
+    QApplication::processEvents();
+    ASSERT_FALSE(frame->Toolbar2->isHidden()) << "the side bar is shown";
+    ASSERT_TRUE(frame->ShowingOwnStartPage());
+    const std::string_view html = EmbeddedResource("startpage/QuickHelp.htm");
+    std::vector<std::string> links;
+    for (size_t at = html.find("href=\""); at != std::string_view::npos;
+         at = html.find("href=\"", at)) {
+        at += 6;
+        const std::string link(html.substr(at, html.find('"', at) - at));
+        const StartPageActionKind kind = StartPageNavigation(link, true).kind;
+        if (kind == StartPageActionKind::ShowHelpTopic ||
+            kind == StartPageActionKind::OpenLocalHelp)
+            links.push_back(link);
+    }
+    EXPECT_GE(links.size(), 5u) << "the guide, the contents and the topics of the side bar";
+    for (const std::string& link : links) {
+        SCOPED_TRACE(link);
+        for (const bool browser : {true, false}) {
+            RecordingShellOpener opener;
+            const ScopedShellOpener scope(opener);
+            opener.SetResult(browser);
+            ScriptedUi ui;
+            if (!browser) ui.AnswerMessageBox(vbOK);
+            ClickLink(*frame->QuikBrowser, link);
+            ASSERT_EQ(opener.Opened().size(), 1u);
+            std::string path = opener.Opened()[0];
+            ASSERT_EQ(path.rfind("file://", 0), 0u) << path;
+            path = path.substr(
+                7, path.find('#') == std::string::npos ? std::string::npos : path.find('#') - 7);
+            EXPECT_TRUE(std::filesystem::is_regular_file(path)) << path;
+            EXPECT_EQ(path.rfind(DARVELLO_SHIPPED_DOCS, 0), 0u) << path << " is a shipped page";
+            if (browser) {
+                EXPECT_TRUE(ui.Prompts().empty());
+            } else {
+                ASSERT_EQ(ui.Prompts().size(), 1u);
+                EXPECT_EQ(ui.Prompts()[0].text,
+                          "No web browser could be started to show the guide: install one and "
+                          "choose the command again, or open the guide's file in one yourself. "
+                          "The file is " +
+                              path + ".");
+            }
+        }
+    }
 }
 
 }  // namespace
