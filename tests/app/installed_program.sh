@@ -6,10 +6,11 @@
 # was given, and write nothing into the installed folders. The screen is kept as a picture.
 # The Debian package made of the same build (CPack, as scripts/package.sh makes it) must pass
 # lintian without an error.
-#   installed_program.sh <build folder> <picture folder>
+#   installed_program.sh <build folder> <picture folder> [<time the build's files record>]
 set -eu
 build=$1
 pictures=$2
+epoch=${3:-}
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/darvello-installed-XXXXXX")
 program=""
 display=""
@@ -51,16 +52,15 @@ done
   cmp -s "$build/Docs/$file" "$share/Docs/$file" || fail "share/darvello/Docs/$file is not the build's"
 done || exit 1
 
-# The dates the package's files record are the time of the commit built (or SOURCE_DATE_EPOCH):
-# the changelog's entry and the symbol library's DateSaved.
-epoch=${SOURCE_DATE_EPOCH:-$(git -C "$(dirname "$0")" log -1 --format=%ct 2>/dev/null || true)}
+# The dates the package's files record are the time the build was configured with (the commit
+# built, or SOURCE_DATE_EPOCH): the changelog's entry and the symbol library's DateSaved.
 if [ -n "$epoch" ]; then
   dated=$(LC_ALL=C date -u -d "@$epoch" '+%a, %d %b %Y %H:%M:%S +0000')
   zcat "$usr/share/doc/darvello/changelog.gz" | grep -qF -- " -- Darvello developers <developers@darvello.invalid>  $dated" ||
-    fail "the changelog is not dated $dated, the time of the commit"
+    fail "the changelog is not dated $dated, the time the build records"
   saved=$(LC_ALL=C date -u -d "@$epoch" '+%m/%d/%y %H:%M:%S')
   grep -aqx "DateSaved=t:$saved" "$share/Starter/Library/mySystemSymbols.gph" ||
-    fail "the symbol library is not dated $saved, the time of the commit"
+    fail "the symbol library is not dated $saved, the time the build records"
 fi
 
 # The package, as lintian, Debian's package checker, reads it: no error.
