@@ -34,6 +34,7 @@
 #include "plot_scenario_design.h"
 #include "shell/helptopics.h"
 #include "shell/startpage.h"
+#include "testing/test_images.h"
 #include "ui/attributes/frmCableAttr.h"
 #include "ui/attributes/frmHolderAttr.h"
 #include "ui/attributes/frmPipeSettings.h"
@@ -295,6 +296,12 @@ TEST_F(HelpPagesTest, EveryTopicIsAShippedPageThatNamesItsWindowsControls) {
         const std::string section = anchor.empty() ? html : AnchorSection(html, anchor);
         EXPECT_FALSE(section.empty()) << path << " has no #" << anchor;
         const QString sectionWords = PageWords(section);
+        // The page as a reader sees it, at the part the topic opens.
+        QTextBrowser reader;
+        reader.resize(760, 900);
+        reader.setSource(QUrl::fromLocalFile(QString::fromStdString(path)));
+        if (!anchor.empty()) reader.scrollToAnchor(QString::fromStdString(anchor));
+        SaveTestImage(reader.grab().toImage(), "help_topic_" + std::to_string(topic));
         if (topic == kStartGuideTopic) continue;  // the start page's link, no window's
         bool opened = false;
         for (const HelpWindow& w : windows) {
