@@ -80,9 +80,10 @@ TEST_F(HelpTopicsTest, EveryTopicOfTheTableOpensAShippedPage) {
         ASSERT_TRUE(std::filesystem::is_regular_file(path)) << path;
         const std::string text = FileText(path);
         EXPECT_NE(text.find("<title>"), std::string::npos) << path;
-        if (!anchor.empty())
+        if (!anchor.empty()) {
             EXPECT_NE(text.find("id=\"" + anchor + "\""), std::string::npos)
                 << path << " #" << anchor;
+        }
     }
     EXPECT_EQ(HelpTopicLink(2001),
               "file://" + std::string(DARVELLO_SHIPPED_DOCS) + "/HTML/getting_started.html");
