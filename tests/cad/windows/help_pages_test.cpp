@@ -300,7 +300,10 @@ TEST_F(HelpPagesTest, EveryTopicIsAShippedPageThatNamesItsWindowsControls) {
         QTextBrowser reader;
         reader.resize(760, 900);
         reader.setSource(QUrl::fromLocalFile(QString::fromStdString(path)));
+        reader.show();
+        QApplication::processEvents();
         if (!anchor.empty()) reader.scrollToAnchor(QString::fromStdString(anchor));
+        QApplication::processEvents();
         SaveTestImage(reader.grab().toImage(), "help_topic_" + std::to_string(topic));
         if (topic == kStartGuideTopic) continue;  // the start page's link, no window's
         bool opened = false;
