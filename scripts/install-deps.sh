@@ -10,9 +10,10 @@
 # (gnome-keyring, dbus-daemon) and read back with secret-tool. The package is built with CPack
 # (dpkg-shlibdeps reads its dependencies); the installed program's test checks the desktop entry
 # and the MIME types with the desktop's own tools (desktop-file-validate, xmllint,
-# update-mime-database), the package with Debian's checker (lintian), finds its window with
-# xwininfo and keeps the screen with netpbm. The program's tests under a virtual display run a
-# window manager there (openbox), as every user has one.
+# update-mime-database, and gio of libglib2.0-bin, which types a file by its content), the
+# package with Debian's checker (lintian), finds its window with xwininfo and keeps the screen
+# with netpbm. The program's tests under a virtual display run a window manager there
+# (openbox), as every user has one.
 set -euo pipefail
 
 PACKAGES=(
@@ -26,8 +27,8 @@ PACKAGES=(
   adwaita-icon-theme poppler-utils clang-format-14 clang-14 python3
   qt6-webengine-dev libqt6webenginecore6-bin
   qtkeychain-qt6-dev gnome-keyring dbus-daemon libsecret-tools
-  dpkg-dev desktop-file-utils libxml2-utils shared-mime-info x11-utils netpbm lintian
-  openbox
+  dpkg-dev desktop-file-utils libxml2-utils shared-mime-info libglib2.0-bin x11-utils netpbm lintian
+  openbox git
 )
 
 missing=()

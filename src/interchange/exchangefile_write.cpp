@@ -6,6 +6,7 @@
 
 #include "base/atomicfile.h"
 #include "base/cp1252.h"
+#include "base/filestamp.h"
 #include "base/vbstrings.h"
 #include "interchange/exchangefile.h"
 #include "interchange/exchangestate.h"
@@ -100,9 +101,7 @@ void ExchangeWriter::Notes(const std::string& indent, const std::string& notes) 
 
 void ExchangeWriter::Header() {
     Line(std::string("// Created by ") + kProductDisplayName + " version " + VersionText);
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
+    const std::tm local = FileStampTime();
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%m-%d-%Y  %H:%M:%S", &local);
     Line("// " + GetResourceText(610) + stamp);

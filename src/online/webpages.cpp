@@ -22,8 +22,9 @@ void OpenWebsite(const std::string& host, const char* page) {
                vbOKOnly | vbExclamation);
 }
 
-// A page of the guide that comes with the program.
-void OpenGuidePage(const std::string& path) {
+}  // namespace
+
+void OpenGuidePage(const std::string& path, const std::string& anchor) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) {
         MsgBox("The guide that comes with the program is missing: " + path +
@@ -31,7 +32,7 @@ void OpenGuidePage(const std::string& path) {
                vbOKOnly | vbExclamation);
         return;
     }
-    if (ShellOpenFile(path)) return;
+    if (ShellOpenUrl(FileUrlFromPath(path) + anchor)) return;
     // What is missing is the program that shows the page: a web browser for the guide's pages,
     // a PDF viewer for the printed guide.
     const bool pdf = vb::LCase(std::filesystem::path(path).extension().string()) == ".pdf";
@@ -41,8 +42,6 @@ void OpenGuidePage(const std::string& path) {
                path + ".",
            vbOKOnly | vbExclamation);
 }
-
-}  // namespace
 
 void OpenWebPage(int16_t pageCode) {
     switch (pageCode) {

@@ -14,9 +14,12 @@ void OpenWebPage(int16_t pageCode);
 // guide shipped in BrowserDirectory (the viewer's page in viewer mode).
 void OpenStartHereGuide();
 
+// Opens a page of the guide that comes with the program (a local file, "#name" its anchor or
+// nothing) in the default browser. A missing page is reported with its path; so is one that no
+// web browser (for a PDF, no PDF viewer) could be started to show, naming what is missing.
+void OpenGuidePage(const std::string& path, const std::string& anchor = {});
+
 // flag 0: opens the guide's contents (BrowserDirectory/HTML/basic_index.html,
 // in viewer mode BrowserDirectory/viewer_index.html), ignoring page; else
-// BrowserDirectory/HTML/page. A missing page is reported with its path; so is one that no
-// web browser (for the printed PDF guide, no PDF viewer) could be started to show, naming
-// what is missing.
+// BrowserDirectory/HTML/page, through OpenGuidePage.
 void OpenLocalHelp(int16_t flag, const std::string& page);

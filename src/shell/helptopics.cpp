@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "model/programvalues.h"
 #include "model/userfolders.h"
+#include "online/webpages.h"
 #include "platform/shell/shellopen.h"
 #include "platform/ui/userinterface.h"
 
@@ -44,6 +44,7 @@ const std::map<int16_t, const char*>& TopicPages() {
         {143, "\\HTML\\modifying_attributes_lighting_position.html"},
         {1000, "\\HTML\\projectpro_preferences.html#project_info"},
         {1001, "\\HTML\\systempro_configuration.html"},
+        {kStartGuideTopic, "\\HTML\\getting_started.html"},
     };
     return pages;
 }
@@ -51,14 +52,21 @@ const std::map<int16_t, const char*>& TopicPages() {
 }  // namespace
 
 HelpTopicPage HelpTopicPageFor(int16_t topicId) {
-    if (topicId == 2001) return {true, "\\DarvelloStartHereGuide.pdf"};
     auto it = TopicPages().find(topicId);
-    return {false, it == TopicPages().end() ? "\\HTML\\basic_index.html" : it->second};
+    return {it == TopicPages().end() ? "\\HTML\\basic_index.html" : it->second};
 }
 
-std::string HelpTopicLink(int16_t topicId) {
-    const HelpTopicPage topic = HelpTopicPageFor(topicId);
-    std::string page = topic.page;
+std::vector<int16_t> HelpTopicIds() {
+    std::vector<int16_t> ids;
+    for (const auto& [id, page] : TopicPages()) ids.push_back(id);
+    return ids;
+}
+
+namespace {
+
+// The topic's page as a path below the help folder, and its anchor ("#name" or nothing).
+std::pair<std::string, std::string> TopicPathAndAnchor(int16_t topicId) {
+    std::string page = HelpTopicPageFor(topicId).page;
     std::string anchor;
     if (size_t hash = page.find('#'); hash != std::string::npos) {
         anchor = page.substr(hash);
@@ -66,11 +74,22 @@ std::string HelpTopicLink(int16_t topicId) {
     }
     for (char& c : page)
         if (c == '\\') c = '/';
-    const std::string folder = topic.inProgramFolder ? ShippedFilesFolder() : BrowserDirectory;
-    return FileUrlFromPath(folder + page) + anchor;
+    return {BrowserDirectory + page, anchor};
+}
+
+}  // namespace
+
+std::string HelpTopicLink(int16_t topicId) {
+    const auto [path, anchor] = TopicPathAndAnchor(topicId);
+    return FileUrlFromPath(path) + anchor;
 }
 
 void ShowHelpTopic(int16_t topicId) {
-    ShellOpenUrl(HelpTopicLink(topicId));
+    if (topicId == kStartGuideTopic) {
+        OpenStartHereGuide();
+    } else {
+        const auto [path, anchor] = TopicPathAndAnchor(topicId);
+        OpenGuidePage(path, anchor);
+    }
     DoEvents();
 }

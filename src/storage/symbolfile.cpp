@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/filestamp.h"
 #include "base/guid.h"
 #include "base/texthelpers.h"
 #include "base/vbnumbers.h"
@@ -469,9 +470,7 @@ void ShowSkippedLines(const std::string& path, const std::string& damage) {
 }
 
 std::string CurrentDateTimeText() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
+    const std::tm local = FileStampTime();
     char buf[64];
     const size_t n = std::strftime(buf, sizeof buf, "%x %X", &local);
     return std::string(buf, n);

@@ -6,10 +6,11 @@
 # was given, and write nothing into the installed folders. The screen is kept as a picture.
 # The Debian package made of the same build (CPack, as scripts/package.sh makes it) must pass
 # lintian without an error.
-#   installed_program.sh <build folder> <picture folder>
+#   installed_program.sh <build folder> <picture folder> [<time the build's files record>]
 set -eu
 build=$1
 pictures=$2
+epoch=${3:-}
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/darvello-installed-XXXXXX")
 program=""
 display=""
@@ -46,11 +47,32 @@ for file in doc/darvello/copyright doc/darvello/changelog.gz man/man1/darvello.1
   [ -s "$usr/share/$file" ] || fail "share/$file is missing"
 done
 
+# The help guide is installed whole, as the build ships it.
+(cd "$build/Docs" && find . -type f) | while IFS= read -r file; do
+  cmp -s "$build/Docs/$file" "$share/Docs/$file" || fail "share/darvello/Docs/$file is not the build's"
+done || exit 1
+
+# The dates the package's files record are the time the build was configured with (the commit
+# built, or SOURCE_DATE_EPOCH): the changelog's entry and the symbol library's DateSaved.
+if [ -n "$epoch" ]; then
+  dated=$(LC_ALL=C date -u -d "@$epoch" '+%a, %d %b %Y %H:%M:%S +0000')
+  zcat "$usr/share/doc/darvello/changelog.gz" | grep -qF -- " -- Darvello developers <developers@darvello.invalid>  $dated" ||
+    fail "the changelog is not dated $dated, the time the build records"
+  saved=$(LC_ALL=C date -u -d "@$epoch" '+%m/%d/%y %H:%M:%S')
+  grep -aqx "DateSaved=t:$saved" "$share/Starter/Library/mySystemSymbols.gph" ||
+    fail "the symbol library is not dated $saved, the time the build records"
+fi
+
 # The package, as lintian, Debian's package checker, reads it: no error.
 command -v lintian >/dev/null || fail "lintian is not installed (scripts/install-deps.sh installs it)"
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/package" >"$tmp/cpack.log" 2>&1 ||
   { cat "$tmp/cpack.log" >&2; fail "CPack did not make the package"; }
 deb=$(ls "$tmp"/package/darvello_*.deb)
+# Every package the package depends on is named once.
+depends=$(dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//' | sort)
+[ -n "$depends" ] || fail "the package depends on nothing"
+[ -z "$(echo "$depends" | uniq -d)" ] || fail "the package names $(echo "$depends" | uniq -d | tr '\n' ' ')twice in Depends"
+echo "$depends" | grep -qx libqt6webenginecore6-bin || fail "the package does not depend on the web engine's page process"
 lintian --fail-on error "$deb" >"$tmp/lintian.log" 2>&1 ||
   { cat "$tmp/lintian.log" >&2; fail "lintian finds errors in the package"; }
 grep -v 'running with root privileges' "$tmp/lintian.log" || true
@@ -72,6 +94,26 @@ update-mime-database "$tmp/mime" >/dev/null 2>&1 || fail "update-mime-database r
 for pair in 'application/x-darvello-design:*.ovd' 'application/x-darvello-plot:*.ovp'; do
   grep -Fqx "$pair" "$tmp/mime/globs" || fail "the MIME database lacks $pair"
   grep -q "^MimeType=.*${pair%%:*};" "$entry" || fail "the desktop entry does not open ${pair%%:*}"
+done
+
+# What the desktop calls each shipped file, read from its first bytes as a file manager reads a
+# file without its ending (GIO, with only this database): a design is a design; the libraries,
+# which share the design's first line, are not.
+mimetype_of() {
+  cp "$1" "$tmp/sniffed"
+  XDG_DATA_HOME="$tmp/no-data-home" XDG_DATA_DIRS="$tmp" \
+    gio info -a standard::content-type "$tmp/sniffed" | sed -n 's/^ *standard::content-type: //p'
+}
+command -v gio >/dev/null || fail "gio is not installed (scripts/install-deps.sh installs it)"
+for file in Starter/Files/Templates/default.ovd Starter/Files/Templates/imperial.ovd \
+  Starter/Files/Templates/metric.ovd; do
+  [ "$(mimetype_of "$share/$file")" = application/x-darvello-design ] ||
+    fail "$file is not typed as a design by its content"
+done
+for file in Starter/Library/default.flb Starter/Library/mySystemSymbols.gph; do
+  type=$(mimetype_of "$share/$file")
+  [ -n "$type" ] || fail "gio gives no type for $file"
+  [ "$type" != application/x-darvello-design ] || fail "the library $file is typed as a design"
 done
 
 # The installed program, started from its tree with a design to open.

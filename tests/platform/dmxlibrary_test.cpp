@@ -175,6 +175,9 @@ TEST(OlaDaemonMissingTest, NoDaemonIsSaidOnceWithHowToStartIt) {
     EXPECT_FALSE(none->Reachable(why));
     EXPECT_NE(why.find("olad"), std::string::npos) << why;
     EXPECT_NE(why.find("\"ola\""), std::string::npos) << "names the package: " << why;
+    // The package's service first, and what to run without it.
+    EXPECT_NE(why.find("systemctl start olad"), std::string::npos) << why;
+    EXPECT_NE(why.find("olad -f"), std::string::npos) << why;
     EXPECT_EQ(none->OpenUniverse(1, kDmxModeWrite, {}), kDmxNoServer);
     EXPECT_EQ(none->OpenUniverse(1, kDmxModeRead, {}), kDmxNoServer);
 }

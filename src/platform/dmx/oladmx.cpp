@@ -118,8 +118,9 @@ class OlaBackEnd final : public DmxBackEnd {
         if (ConnectTo(port_)) return true;
         why = "The DMX server, the OLA daemon olad, does not answer on port " +
               std::to_string(port_) +
-              ". Start it as a user other than root (\"olad -f\"; it comes in the Debian "
-              "package \"ola\"), or give the port it listens on, then choose again.";
+              ". The Debian package \"ola\" runs it as a system service (\"sudo systemctl "
+              "start olad\"); without that service, start it yourself as a user other than "
+              "root (\"olad -f\"). Or give the port it listens on, then choose again.";
         return false;
     }
 

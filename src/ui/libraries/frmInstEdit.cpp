@@ -93,6 +93,7 @@ frmInstEdit::frmInstEdit(QWidget* parent) : QDialog(parent) {
     cmdDeleteAll = new QPushButton(ResourceText(2703), this);
     CmdDeleteUnused = new QPushButton(ResourceText(2705), this);
     cmdHelp = new QPushButton(ResourceText(2686), this);
+    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
     CmdClose = new QPushButton(ResourceText(2685), this);
     for (QPushButton* b : {CmdNew, CmdUpdate, CmdDelete, cmdDeleteAll, CmdDeleteUnused})
         buttons->addWidget(b);

@@ -398,7 +398,10 @@ void frmMain::CreateToolbars() {
     addToolBar(Qt::RightToolBarArea, Toolbar2);
     Toolbar2->hide();
     connect(QuikBrowser, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
-        QuikBrowser_BeforeNavigate2(url.toString(QUrl::FullyDecoded));
+        // A link of the start page without a scheme ("=PlanView", "|94", a page of the help
+        // folder) as its page writes it: the link's URL keeps a "|" percent-encoded.
+        QuikBrowser_BeforeNavigate2(url.isRelative() ? QUrl::fromPercentEncoding(url.toEncoded())
+                                                     : url.toString());
     });
 }
 

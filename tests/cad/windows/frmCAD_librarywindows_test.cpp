@@ -871,6 +871,7 @@ TEST_F(EquipmentWindowsTest, ASymbolPickedForARowShowsItsThumbnailAndEscapeUndoe
 }
 
 TEST_F(EquipmentWindowsTest, HelpOpensTheTopicOfTheShownTab) {
+    BrowserDirectory = DARVELLO_SHIPPED_DOCS;
     RecordingShellOpener browser;
     const ScopedShellOpener opener(browser);
     ScriptedUi ui;

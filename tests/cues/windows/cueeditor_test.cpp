@@ -28,7 +28,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <regex>
 #include <set>
 #include <thread>
 #include <vector>
@@ -263,6 +266,59 @@ TEST_F(CueEditorTest, ThreeCuesRecordedPlayThroughTheDaemonAndAreReadBack) {
     editor = nullptr;
     EXPECT_EQ(Dmx().DmxOutputOn, 0);
     EXPECT_EQ(Dmx().DmxHandle, -1);
+}
+
+// The guide's cue page says what the editor does: GO plays the selected cue (not the one after
+// it), the grid takes no typed levels, and the slider sets the level of the selected channels.
+TEST_F(CueEditorTest, TheGuidesCuePageSaysWhatGoAndTheLevelGridDo) {
+    CueList.ReDim(0, 0);
+    ASSERT_NE(OpenFromMainWindow(), nullptr);
+    // Cue 2 brings channel 1 to full, cue 1 channel 2 to half (New puts a cue in front).
+    for (const auto& [channel, level] : {std::pair{1, 255}, std::pair{2, 128}}) {
+        editor->cmdButton[2]->click();   // New
+        editor->cmdButton[12]->click();  // Black Out
+        SetChannel(channel, level);
+        editor->FadeIn->setText(QStringLiteral("0"));
+        editor->cmdButton[9]->click();  // Record Cue
+    }
+    ASSERT_EQ(CueList.UBound(), 2);
+    ASSERT_EQ(CueList(1).Levels(2), 128);
+    ASSERT_EQ(CueList(2).Levels(1), 255);
+    // Cue 1 selected, from a black-out: GO plays cue 1.
+    editor->cmdButton[12]->click();
+    editor->PresetSelect->setCurrentRow(0);
+    editor->cmdButton[13]->click();  // GO
+    QApplication::processEvents();
+    EXPECT_EQ(CueList(0).Levels(2), 128) << "the selected cue played";
+    EXPECT_EQ(CueList(0).Levels(1), 0) << "not the cue after it";
+    // Digits typed into the grid over a selected channel set no level.
+    ClickChannel(3);
+    editor->LevelWin->setFocus();
+    for (const char* digit : {"5", "0"})
+        Key(editor->LevelWin, Qt::Key_5, QString::fromLatin1(digit));
+    Key(editor->LevelWin, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(CueList(0).Levels(3), 0) << "the grid takes no typed level";
+    editor->ChLevelSlider->setValue(200);
+    EXPECT_EQ(CueList(0).Levels(3), 200) << "the slider sets the selected channel";
+
+    std::ifstream in(std::filesystem::path(DARVELLO_SOURCE_DIR) / "help/HTML/cues_and_dmx.html");
+    std::string page((std::istreambuf_iterator<char>(in)), {});
+    page = std::regex_replace(page, std::regex("<[^>]*>"), "");
+    bool goTold = false, sliderTold = false;
+    const std::regex stop("[.;]\\s");
+    std::sregex_token_iterator sentence(page.begin(), page.end(), stop, -1), end;
+    for (; sentence != end; ++sentence) {
+        const std::string text = *sentence;
+        SCOPED_TRACE(text);
+        EXPECT_EQ(text.find("next cue"), std::string::npos);
+        EXPECT_EQ(text.find("typing into the grid"), std::string::npos);
+        goTold = goTold || (text.find("GO plays the selected cue") != std::string::npos);
+        sliderTold = sliderTold || (text.find("slider") != std::string::npos &&
+                                    text.find("selected channel") != std::string::npos);
+    }
+    EXPECT_TRUE(goTold) << "the page says GO plays the selected cue";
+    EXPECT_TRUE(sliderTold) << "the page says the slider sets the selected channels";
 }
 
 // The channels whose levels differ between two cues' tables, with both levels.
@@ -1021,7 +1077,10 @@ TEST_F(CueEditorTest, TheEditorAndTheSetUpSpeakTheChosenLanguage) {
             SaveTestImage(sheet, "cue_editor_toggle_pictures");
         }
 
-        // The DMX set-up: without a daemon it says so once; its texts follow the language.
+        // The DMX set-up: without a daemon it says so once; its texts follow the language. The
+        // set-up asks at a port no daemon listens on (the ola package's own service may hold
+        // the default one).
+        Dmx().DmxServerPort = PrivateOlad::FreePort();
         ScriptedUi ui;
         ui.AnswerMessageBox(vbOK);
         std::vector<std::string> texts;

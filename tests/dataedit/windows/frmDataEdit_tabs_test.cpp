@@ -88,6 +88,7 @@ TEST_F(DataEditTabs, EveryTableShowsItsRowsButtonsAndPicture) {
 
 TEST_F(DataEditTabs, HelpOpensTheDataEditorsPageOfTheGuide) {
     frmDataEdit& w = Open();
+    BrowserDirectory = std::string(DARVELLO_SOURCE_DIR) + "/help";  // the guide's pages
     RecordingShellOpener opener;
     const ScopedShellOpener scoped(opener);
     w.Help->click();

@@ -884,6 +884,7 @@ TEST_F(FixtureEditorWindowTest, BoxesFilterKeysHelpCheckAndCalculate) {
     });
     RecordingShellOpener browser;
     const ScopedShellOpener opener(browser);
+    BrowserDirectory = std::string(DARVELLO_SOURCE_DIR) + "/help";  // the guide's pages
     {
         ScriptedUi ui;
         ui.AnswerMessageBox(vbOK);  // Peak Candela must be a number

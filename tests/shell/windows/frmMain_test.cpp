@@ -216,6 +216,8 @@ TEST_F(FrameWindowTest, StartPageLinksRunCommands) {
     RecordingShellOpener shell;
     ScopedShellOpener scope(shell);
     ProgramFolder = "/opt/d";
+    BrowserDirectory = std::string(DARVELLO_SOURCE_DIR) + "/help";  // the guide's pages
+    ReferenceDocDirectory = "/nonexistent/Reference";
     frame->ShowChildWindow("frmCAD");
     EXPECT_FALSE(frame->QuikBrowser_BeforeNavigate2("=PlanView")) << "side bar hidden: no command";
     EXPECT_TRUE(cad->calls.empty());
@@ -227,8 +229,9 @@ TEST_F(FrameWindowTest, StartPageLinksRunCommands) {
     EXPECT_EQ(cad->calls,
               (std::vector<std::string>{"mnuViewDisplayView_Click(0)", "mnuViewLayers_Click"}));
     EXPECT_TRUE(frame->QuikBrowser_BeforeNavigate2("|2001"));
-    EXPECT_EQ(shell.Opened(),
-              (std::vector<std::string>{"file:///opt/d/DarvelloStartHereGuide.pdf"}));
+    EXPECT_EQ(shell.Opened(), (std::vector<std::string>{"file://" + BrowserDirectory +
+                                                        "/HTML/getting_started.html"}))
+        << "the guide shipped with the program";
     EXPECT_FALSE(frame->QuikBrowser_BeforeNavigate2("QuickHelp.htm"));
     EXPECT_TRUE(frame->ShowingOwnStartPage());
 
