@@ -78,13 +78,15 @@ void ReportCanvas::DrawHeldTexts() {
         std::string shown = h.text;
         if (h.words) {
             // The room up to the next text of the line, less the gap, and the words' own end.
-            float room = h.reach > 0 ? h.reach : -1;
+            bool limited = h.reach > 0;
+            float room = h.reach;
             for (const HeldText& next : line)
                 if (next.x > h.x) {
                     const float before = next.x - h.x - ColumnGap();
-                    room = room < 0 ? before : std::min(room, before);
+                    room = limited ? std::min(room, before) : before;
+                    limited = true;
                 }
-            if (room >= 0) shown = FitTextIn(h.font, h.text, std::max(0.0f, room));
+            if (limited) shown = FitTextIn(h.font, h.text, std::max(0.0f, room));
         }
         DrawText(h.x, h.y, shown, h.font, h.colour);
     }

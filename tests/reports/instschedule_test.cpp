@@ -474,6 +474,19 @@ TEST_F(Schedules, WordsRunOnOverEmptyColumnsAndEndWithTheMarkWhereTheNextTextBeg
             EXPECT_EQ(cell->narrowing, 1.0f);
         }
     }
+    // An Accy column narrower than the gap: its words give way at once to the purpose after it.
+    for (ReportColumn& col : ReportDefinitions(1).Col)
+        if (col.Index == 14) col.Width = 50;
+    Instruments(2).Accessory = "ABC";
+    Instruments(2).Purpose(1) = "Spot";
+    Instruments(2).Note.clear();
+    auto narrow = RecordingReportCanvas::Printer(14450, 15120);
+    PrintInstSchedule(narrow);
+    const RecordedItem* row = Find(narrow, "1");
+    ASSERT_NE(row, nullptr);
+    const ReportCells line = LineAt(narrow, row->y);
+    ASSERT_GE(line.size(), 2u);
+    EXPECT_EQ(ReportCells(line.end() - 2, line.end()), (ReportCells{{mark, 8800}, {"Spot", 8850}}));
 }
 
 TEST_F(Schedules, ColumnsNarrowToThePrintablePageAndThePreviewLaysThemOutAlike) {
