@@ -88,7 +88,7 @@ void ReportCanvas::DrawHeldTexts() {
                 }
             if (limited) shown = FitTextIn(h.font, h.text, std::max(0.0f, room));
         }
-        DrawText(h.x, h.y, shown, h.font, h.colour);
+        if (!shown.empty()) DrawText(h.x, h.y, shown, h.font, h.colour);
     }
 }
 
@@ -155,6 +155,12 @@ void ReportCanvas::FilledBox(float x1, float y1, float x2, float y2) {
 
 bool ReportCanvas::PaintPicture(const std::string& file, float x, float y, float width,
                                 float height) {
+    // A picture beside the line in hand ends the words before it as a text there does.
+    if (!held_.empty()) {
+        const float line = held_.front().y;
+        if (y < line + TextHeight() && (height <= 0 || y + height > line))
+            held_.push_back({x, line, std::string(), font_, foreColor_, false, 0});
+    }
     DrawHeldTexts();
     BeforeOutput();
     if (width <= 0 || height <= 0) width = height = 0;

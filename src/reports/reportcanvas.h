@@ -95,8 +95,9 @@ class ReportCanvas {
     // it is printed, so the line's pitch stays the row's). Other words run on to the right over
     // what of their line is empty, up to `room` from the current point (0: no end) or the gap
     // before the next text of their line, whichever comes first, and are cut there by FitText.
-    // The texts of a line that holds such a cell are drawn, in the order printed, once the line
-    // is complete: when the line ends, a text goes on another line, or anything else is drawn.
+    // A picture painted beside the line ends them too. The texts of a line that holds such a
+    // cell are drawn, in the order printed, once the line is complete: when the line ends, a
+    // text goes on another line, or anything else is drawn.
     void PrintInColumn(std::string_view text, float room, CellKind kind);
     // The space a text cut short leaves before the next text of its line: a twentieth of an inch.
     float ColumnGap() const { return FromTwips(72); }
@@ -166,7 +167,8 @@ class ReportCanvas {
 
   private:
     // A text of the line in hand, held until the line is complete; words run on up to `reach`
-    // from x (0: no end) and no further than the next held text of the line.
+    // from x (0: no end) and no further than the next held text of the line (an empty one
+    // stands for a picture there).
     struct HeldText {
         float x = 0, y = 0;
         std::string text;
