@@ -20,7 +20,14 @@ float ReportCanvas::TextWidth(std::string_view text) {
 }
 
 std::string ReportCanvas::FitText(std::string_view text, float width) {
-    if (text.empty() || TextWidth(text) <= width) return std::string(text);
+    return FitTextIn(font_, text, width);
+}
+
+std::string ReportCanvas::FitTextIn(const Font& font, std::string_view text, float width) {
+    const auto measure = [&](std::string_view t) {
+        return static_cast<float>(TextWidthInches(font, t) * UnitsPerInch());
+    };
+    if (text.empty() || measure(text) <= width) return std::string(text);
     static constexpr std::string_view kCutMark = "\xE2\x80\xA6";  // "…"
     // A beginning of the text, without the blanks at its end, with the mark after it.
     const auto cut = [&](size_t end) {
@@ -35,7 +42,7 @@ std::string ReportCanvas::FitText(std::string_view text, float width) {
     size_t low = 0, high = ends.size();  // ends[0, low) fit; ends[high, size) do not
     while (low < high) {
         const size_t mid = (low + high) / 2;
-        if (TextWidth(cut(ends[mid])) <= width)
+        if (measure(cut(ends[mid])) <= width)
             low = mid + 1;
         else
             high = mid;
@@ -44,13 +51,56 @@ std::string ReportCanvas::FitText(std::string_view text, float width) {
 }
 
 void ReportCanvas::PrintInColumn(std::string_view text, float room, CellKind kind) {
-    if (kind == CellKind::Words) return Print(FitText(text, room), false);
+    if (text.empty()) return;
+    if (kind == CellKind::Words) return Hold(text, font_, true, room);
+    Font font = font_;
     const float width = TextWidth(text);
-    if (room <= 0 || width <= room) return Print(text, false);
-    const float narrowing = font_.narrowing;
-    font_.narrowing = narrowing * room / width;
-    Print(text, false);
-    font_.narrowing = narrowing;
+    if (room > 0 && width > room) font.narrowing = font_.narrowing * room / width;
+    Hold(text, font, false, 0);
+}
+
+void ReportCanvas::Hold(std::string_view text, const Font& font, bool words, float reach) {
+    ResolvePendingX();
+    if (!held_.empty() && held_.front().y != currentY_) DrawHeldTexts();
+    BreakPageWhenFull();
+    held_.push_back({currentX_, currentY_, std::string(text), font, foreColor_, words, reach});
+    pendingX_ = true;
+    pendingText_.assign(text.data(), text.size());
+    pendingFont_ = font;
+}
+
+void ReportCanvas::DrawHeldTexts() {
+    if (held_.empty()) return;
+    std::vector<HeldText> line;
+    line.swap(held_);
+    BeforeOutput();
+    for (const HeldText& h : line) {
+        std::string shown = h.text;
+        if (h.words) {
+            // The room up to the next text of the line, less the gap, and the words' own end.
+            bool limited = h.reach > 0;
+            float room = h.reach;
+            for (const HeldText& next : line)
+                if (next.x > h.x) {
+                    const float before = next.x - h.x - ColumnGap();
+                    room = limited ? std::min(room, before) : before;
+                    limited = true;
+                }
+            if (limited) shown = FitTextIn(h.font, h.text, std::max(0.0f, room));
+        }
+        if (!shown.empty()) DrawText(h.x, h.y, shown, h.font, h.colour);
+    }
+}
+
+void ReportCanvas::BreakPageWhenFull() {
+    // The printer starts a page by itself when the line would run past the bottom; the text
+    // stands at the top of the new page where it was to stand across.
+    if (IsPrinter() && currentY_ > scaleTop_ &&
+        currentY_ + TextHeight() > scaleTop_ + scaleHeight_) {
+        const float x = currentX_;
+        NewPage();
+        currentX_ = x;
+    }
 }
 
 void ReportCanvas::ResolvePendingX() {
@@ -63,18 +113,19 @@ void ReportCanvas::Print(std::string_view text, bool endLine) {
     if (!text.empty() || !endLine) ResolvePendingX();
     pendingX_ = false;
     const float height = TextHeight();
-    // The printer starts a page by itself when the line would run past the bottom; the text
-    // stands at the top of the new page where it was to stand across.
-    if (IsPrinter() && currentY_ > scaleTop_ && currentY_ + height > scaleTop_ + scaleHeight_) {
-        const float x = currentX_;
-        NewPage();
-        currentX_ = x;
-    }
+    if (!text.empty() && !held_.empty() && held_.front().y != currentY_) DrawHeldTexts();
+    BreakPageWhenFull();
     if (!text.empty()) {
-        BeforeOutput();
-        DrawText(currentX_, currentY_, text, font_, foreColor_);
+        if (!held_.empty()) {
+            // A text on a line that holds cells waits with them, in its place in the order.
+            held_.push_back({currentX_, currentY_, std::string(text), font_, foreColor_, false, 0});
+        } else {
+            BeforeOutput();
+            DrawText(currentX_, currentY_, text, font_, foreColor_);
+        }
     }
     if (endLine) {
+        DrawHeldTexts();
         currentY_ += height;
         currentX_ = scaleLeft_;
     } else if (!text.empty()) {
@@ -85,6 +136,7 @@ void ReportCanvas::Print(std::string_view text, bool endLine) {
 }
 
 void ReportCanvas::Line(float x1, float y1, float x2, float y2) {
+    DrawHeldTexts();
     pendingX_ = false;
     BeforeOutput();
     DrawLine(x1, y1, x2, y2, foreColor_, drawWidth_);
@@ -93,6 +145,7 @@ void ReportCanvas::Line(float x1, float y1, float x2, float y2) {
 }
 
 void ReportCanvas::FilledBox(float x1, float y1, float x2, float y2) {
+    DrawHeldTexts();
     pendingX_ = false;
     BeforeOutput();
     DrawBox(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2), foreColor_);
@@ -102,12 +155,20 @@ void ReportCanvas::FilledBox(float x1, float y1, float x2, float y2) {
 
 bool ReportCanvas::PaintPicture(const std::string& file, float x, float y, float width,
                                 float height) {
+    // A picture beside the line in hand ends the words before it as a text there does.
+    if (!held_.empty()) {
+        const float line = held_.front().y;
+        if (y < line + TextHeight() && (height <= 0 || y + height > line))
+            held_.push_back({x, line, std::string(), font_, foreColor_, false, 0});
+    }
+    DrawHeldTexts();
     BeforeOutput();
     if (width <= 0 || height <= 0) width = height = 0;
     return DrawPicture(file, x, y, width, height);
 }
 
 void ReportCanvas::Cls() {
+    held_.clear();
     pendingX_ = false;
     Clear();
     currentX_ = 0;
@@ -116,6 +177,7 @@ void ReportCanvas::Cls() {
 
 void ReportCanvas::NewPage() {
     if (!IsPrinter()) return;
+    DrawHeldTexts();
     BeforeOutput();
     StartNextPage();
     ++page_;
@@ -125,6 +187,7 @@ void ReportCanvas::NewPage() {
 }
 
 void ReportCanvas::EndDoc() {
+    DrawHeldTexts();
     if (!IsPrinter()) return;
     if (inDocument_) FinishDocument();
     inDocument_ = false;

@@ -90,10 +90,19 @@ class ReportCanvas {
     // font, else its longest beginning of whole characters that fits with the mark "…" after it
     // (the mark alone when no character does), so that a cut always shows.
     std::string FitText(std::string_view text, float width);
-    // Prints a column's text at the current point, staying on the line, no wider than `room`: a
-    // value wider than that whole, narrowed in the same font (the font is as it was again once
-    // it is printed, so the line's pitch stays the row's), other words cut by FitText.
+    // Prints a column's text at the current point, staying on the line. A value wider than
+    // `room` prints whole, narrowed in the same font to `room` (the font is as it was again once
+    // it is printed, so the line's pitch stays the row's). Other words run on to the right over
+    // what of their line is empty, up to `room` from the current point (0: no end) or the gap
+    // before the next text of their line, whichever comes first, and are cut there by FitText.
+    // A picture painted beside the line ends them too. The texts of a line that holds such a
+    // cell are drawn, in the order printed, once the line is complete: when the line ends, a
+    // text goes on another line, or anything else is drawn.
     void PrintInColumn(std::string_view text, float room, CellKind kind);
+    // The space a text cut short leaves before the next text of its line: a twentieth of an inch.
+    float ColumnGap() const { return FromTwips(72); }
+    // Draws the texts of the line in hand that are still held.
+    void DrawHeldTexts();
 
     // A line, or a box filled solid, in the current colour.
     void Line(float x1, float y1, float x2, float y2);
@@ -157,6 +166,21 @@ class ReportCanvas {
     virtual void BeginDocument() {}
 
   private:
+    // A text of the line in hand, held until the line is complete; words run on up to `reach`
+    // from x (0: no end) and no further than the next held text of the line (an empty one
+    // stands for a picture there).
+    struct HeldText {
+        float x = 0, y = 0;
+        std::string text;
+        Font font;
+        uint32_t colour = 0;
+        bool words = false;
+        float reach = 0;
+    };
+    void Hold(std::string_view text, const Font& font, bool words, float reach);
+    // On the printer, a new page when a line at the current Y would run past the bottom.
+    void BreakPageWhenFull();
+    std::string FitTextIn(const Font& font, std::string_view text, float width);
     void BeforeOutput();
     // Text printed staying on the line moves the current X by its width; the width is measured
     // only when something asks for the current X, as a renderer that places every cell itself
@@ -178,6 +202,7 @@ class ReportCanvas {
     bool pendingX_ = false;
     std::string pendingText_;
     Font pendingFont_;
+    std::vector<HeldText> held_;
 };
 
 // What a recording canvas saw, one entry per primitive, in canvas units.

@@ -19,9 +19,6 @@
 
 namespace {
 
-// The space a cut text leaves before the next column: a twentieth of an inch.
-constexpr double kColumnGapTwips = 72;
-
 // An index over Instruments that the table sort can order.
 struct IndexTable {
     std::vector<int32_t> items;
@@ -81,7 +78,7 @@ std::vector<int32_t> ScheduleOrder() {
 }
 
 float ColumnGap(const ReportCanvas& canvas) {
-    return canvas.FromTwips(kColumnGapTwips);
+    return canvas.ColumnGap();
 }
 
 float ColumnScale(int report, const ReportCanvas& canvas) {
@@ -123,7 +120,12 @@ void PrintCell(ReportCanvas& canvas, const ScheduleColumns& columns, int index, 
     if (!columns.Shown(index) || text.empty()) return;
     canvas.SetCurrentY(top);
     canvas.SetCurrentX(columns.Left(index));
-    canvas.PrintInColumn(text, columns.Room(index), kind);
+    if (kind == CellKind::Value) return canvas.PrintInColumn(text, columns.Room(index), kind);
+    // Words run on over the empty columns to their right, at most to the page's margin (with
+    // no end when the page is not known), and have their own column at least.
+    const float reach = canvas.PageWidth() - columns.margin - columns.Left(index);
+    canvas.PrintInColumn(text, canvas.PageWidth() > 0 ? std::max(reach, columns.Room(index)) : 0.0f,
+                         kind);
 }
 
 const FixtureType* FixtureTypeOf(const Instrument& unit) {

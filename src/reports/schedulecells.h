@@ -32,7 +32,7 @@ struct ScheduleColumns {
         return index >= 1 && index <= 20 && shown[static_cast<size_t>(index)];
     }
     float Left(int index) const { return left[static_cast<size_t>(index)]; }
-    // The width of a shown column; its texts are cut to it, less a gap before the next.
+    // The width of a shown column; its values are narrowed to it, less a gap before the next.
     std::array<float, 21> width{};
     float gap = 0;
     float Room(int index) const {
@@ -54,8 +54,10 @@ ScheduleColumns LayoutColumns(int report, const ReportCanvas& canvas);
 float ColumnScale(int report, const ReportCanvas& canvas);
 // The space a column's text leaves before the next column.
 float ColumnGap(const ReportCanvas& canvas);
-// A cell's text at the left edge of column `index` on the line at `top`, staying on the line,
-// inside the column's room; nothing when the column is not printed or the text is empty.
+// A cell's text at the left edge of column `index` on the line at `top`, staying on the line;
+// nothing when the column is not printed or the text is empty. A value is narrowed into its
+// column's room; words run on over the columns to their right that are empty on the line, up
+// to the page's margin, and end with the mark "…" where the next text of the line begins.
 void PrintCell(ReportCanvas& canvas, const ScheduleColumns& columns, int index, float top,
                const std::string& text, CellKind kind);
 

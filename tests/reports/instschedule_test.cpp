@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "model/currentstate.h"
 #include "model/gobotexts.h"
@@ -143,8 +144,8 @@ TEST_F(Schedules, InstrumentScheduleRowsStandUnderTheirColumns) {
     PrintInstSchedule(canvas);
     // Column lefts of the default: margin 300, then Inst 700, Type 2160, Watts, Weight, Chan,
     // Dim, Cir 700 each, Color 1440, Gobo, Accy 700, Purpose 2160, Notes (on a page wide enough
-    // for them). A value wider than its column prints whole, narrowed; other words are cut to the
-    // column, less a gap of 72 twips, with a mark (the canvas's characters are 100 twips wide).
+    // for them). A value wider than its column prints whole, narrowed; other words run on over
+    // the empty columns to their right (the canvas's characters are 100 twips wide).
     const RecordedItem* cyc = Find(canvas, "12");
     ASSERT_NE(cyc, nullptr);
     EXPECT_EQ(LineAt(canvas, cyc->y), (ReportCells{{"12", 300},
@@ -155,9 +156,7 @@ TEST_F(Schedules, InstrumentScheduleRowsStandUnderTheirColumns) {
                                                    {"1.11-1.-1.13", 5260},
                                                    {"21--23", 5960},
                                                    {"R02", 6660},
-                                                   {"Cyc 1 - Cyc 2 - Cyc"
-                                                    "\xE2\x80\xA6",
-                                                    9500}}));
+                                                   {"Cyc 1 - Cyc 2 - Cyc 3", 9500}}));
     const RecordedItem* spot = Find(canvas, "1");
     ASSERT_NE(spot, nullptr);
     EXPECT_EQ(LineAt(canvas, spot->y), (ReportCells{{"1", 300},
@@ -166,9 +165,7 @@ TEST_F(Schedules, InstrumentScheduleRowsStandUnderTheirColumns) {
                                                     {"18.0", 3860},
                                                     {"1.45", 5260},
                                                     {"R02/L201", 6660},
-                                                    {"Dots["
-                                                     "\xE2\x80\xA6",
-                                                     8100}}));
+                                                    {"Dots[Flames]", 8100}}));
     const RecordedItem* mover = Find(canvas, "30");
     ASSERT_NE(mover, nullptr);
     EXPECT_EQ(LineAt(canvas, mover->y), (ReportCells{{"30", 300},
@@ -347,7 +344,10 @@ TEST_F(Schedules, ValuesPrintWholeAndOtherTextsEndWithAMarkInsideTheirColumnsOnT
     spot.Purpose(1) = "Down stage centre special, the long way round";
     spot.Note = "Check the lamp before every performance";
     const std::string mark = "\xE2\x80\xA6";
-    const auto check = [&](const char* report, void (*print)(RecordingReportCanvas&)) {
+    // purposeCut: the notes follow the purpose on its line, so that it ends with the mark where
+    // they begin; without them (the channel schedule) it runs on whole towards the page's margin.
+    const auto check = [&](const char* report, void (*print)(RecordingReportCanvas&),
+                           bool purposeCut) {
         SCOPED_TRACE(report);
         auto canvas = RecordingReportCanvas::Printer(11520, 15120);
         print(canvas);
@@ -377,7 +377,7 @@ TEST_F(Schedules, ValuesPrintWholeAndOtherTextsEndWithAMarkInsideTheirColumnsOnT
                 if (item->text.rfind(begins, 0) == 0) return item;
             return nullptr;
         };
-        // The numbers whole, narrowed into their columns; the purpose cut with its mark.
+        // The numbers whole, narrowed into their columns; the purpose cut with its mark, or whole.
         for (const char* value : {"13629-13630", "123456789012345"}) {
             const RecordedItem* item = cell(value);
             ASSERT_NE(item, nullptr) << value;
@@ -387,10 +387,14 @@ TEST_F(Schedules, ValuesPrintWholeAndOtherTextsEndWithAMarkInsideTheirColumnsOnT
         }
         const RecordedItem* purpose = cell("Down stage");
         ASSERT_NE(purpose, nullptr);
-        EXPECT_EQ(purpose->text.substr(purpose->text.size() - mark.size()), mark);
-        EXPECT_EQ(std::string("Down stage centre special, the long way round")
-                      .rfind(purpose->text.substr(0, purpose->text.size() - mark.size()), 0),
-                  0u);
+        if (purposeCut) {
+            EXPECT_EQ(purpose->text.substr(purpose->text.size() - mark.size()), mark);
+            EXPECT_EQ(std::string("Down stage centre special, the long way round")
+                          .rfind(purpose->text.substr(0, purpose->text.size() - mark.size()), 0),
+                      0u);
+        } else {
+            EXPECT_EQ(purpose->text, "Down stage centre special, the long way round");
+        }
         EXPECT_EQ(purpose->narrowing, 1.0f);
         // The row's font and line pitch stay: what follows the row's texts (its rule or the
         // next row) stands one body line below it, and the next text is in the body font as it
@@ -409,9 +413,80 @@ TEST_F(Schedules, ValuesPrintWholeAndOtherTextsEndWithAMarkInsideTheirColumnsOnT
         EXPECT_EQ(next->narrowing, 1.0f) << next->text;
         EXPECT_EQ(next->fontSize, REPORTFONTSIZEBODY) << next->text;
     };
-    check("instrument schedule", [](RecordingReportCanvas& c) { PrintInstSchedule(c); });
-    check("alternate schedule", [](RecordingReportCanvas& c) { PrintAltInstSchedule(c); });
-    check("channel schedule", [](RecordingReportCanvas& c) { PrintChannelSchedule(c, false); });
+    check(
+        "instrument schedule", [](RecordingReportCanvas& c) { PrintInstSchedule(c); }, true);
+    check(
+        "alternate schedule", [](RecordingReportCanvas& c) { PrintAltInstSchedule(c); }, true);
+    check(
+        "channel schedule", [](RecordingReportCanvas& c) { PrintChannelSchedule(c, false); },
+        false);
+}
+
+TEST_F(Schedules, WordsRunOnOverEmptyColumnsAndEndWithTheMarkWhereTheNextTextBegins) {
+    // On a page of 14450 twips the default columns keep their widths: Type 1000, Watts 3160,
+    // Weight 3860, Accy 8800, Purpose 9500, Notes 11660; the page's margin at 14150. The
+    // canvas's characters are 100 twips wide; a text cut short stops 72 twips before the next.
+    const std::string mark = "\xE2\x80\xA6";
+    const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    FixtureTypes(1) = Type("Generic", "Ellipsoidal", "26deg of a long name", "", 1, 1, 18, 8);
+    const struct {
+        const char* what;
+        std::string accessory, purpose, note;
+        int column;         // the cell looked at: 3 Type, 14 Accy, 15 Purpose
+        std::string shown;  // as printed
+    } cases[] = {
+        // No lamp, so no watts: the type runs on over the Watts column up to the weight.
+        {"type over the empty watts", "", "", "", 3, "Generic Ellipsoidal 26deg" + mark},
+        {"accessories over the empty purpose up to the notes", letters.substr(0, 30), "", "Note",
+         14, letters.substr(0, 26) + mark},
+        {"accessories up to the purpose", letters.substr(0, 30), "Spot", "", 14,
+         letters.substr(0, 5) + mark},
+        {"accessories that fit over the empty purpose", letters.substr(0, 20), "", "Note", 14,
+         letters.substr(0, 20)},
+        {"the purpose over the empty notes to the page's margin", "", letters, "", 15,
+         letters.substr(0, 45) + mark},
+        {"the purpose up to the notes", "", letters, "Note", 15, letters.substr(0, 19) + mark},
+    };
+    const float lefts[] = {0, 0, 0, 1000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 8800, 9500};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Instrument& spot = Instruments(2);
+        spot.Accessory = c.accessory;
+        spot.Purpose(1) = c.purpose;
+        spot.Note = c.note;
+        // The printer and the preview of the same page lay the line out alike.
+        auto printer = RecordingReportCanvas::Printer(14450, 15120);
+        PrintInstSchedule(printer);
+        auto preview = RecordingReportCanvas::Preview(0, 0, 10, 40);
+        preview.SetPageWidth(14450.0f / 1440.0f);
+        PrintInstSchedule(preview);
+        for (const RecordingReportCanvas* canvas : {&printer, &preview}) {
+            const float inch = canvas->IsPrinter() ? 1.0f : 1.0f / 1440.0f;
+            const RecordedItem* row = Find(*canvas, "1");
+            ASSERT_NE(row, nullptr);
+            const RecordedItem* cell = nullptr;
+            for (const RecordedItem& item : canvas->Items())
+                if (item.kind == Kind::Text && item.y == row->y &&
+                    std::abs(item.x - lefts[c.column] * inch) < 0.5f * inch)
+                    cell = &item;
+            ASSERT_NE(cell, nullptr) << (canvas->IsPrinter() ? "printer" : "preview");
+            EXPECT_EQ(cell->text, c.shown) << (canvas->IsPrinter() ? "printer" : "preview");
+            EXPECT_EQ(cell->narrowing, 1.0f);
+        }
+    }
+    // An Accy column narrower than the gap: its words give way at once to the purpose after it.
+    for (ReportColumn& col : ReportDefinitions(1).Col)
+        if (col.Index == 14) col.Width = 50;
+    Instruments(2).Accessory = "ABC";
+    Instruments(2).Purpose(1) = "Spot";
+    Instruments(2).Note.clear();
+    auto narrow = RecordingReportCanvas::Printer(14450, 15120);
+    PrintInstSchedule(narrow);
+    const RecordedItem* row = Find(narrow, "1");
+    ASSERT_NE(row, nullptr);
+    const ReportCells line = LineAt(narrow, row->y);
+    ASSERT_GE(line.size(), 2u);
+    EXPECT_EQ(ReportCells(line.end() - 2, line.end()), (ReportCells{{mark, 8800}, {"Spot", 8850}}));
 }
 
 TEST_F(Schedules, ColumnsNarrowToThePrintablePageAndThePreviewLaysThemOutAlike) {

@@ -62,7 +62,7 @@ TEST_F(LargeDesignReports, InstrumentScheduleGoldenRowsAndFooter) {
     PrintInstSchedule(canvas);
     EXPECT_EQ(LineAfter(canvas, "Location: Electric 1", 2),
               (ReportCells{{"1", 300},
-                           {"Generic  Ellipsoida"
+                           {"Generic  19deg Elli"
                             "\xE2\x80\xA6",
                             1000},  // cut to its column, with its mark
                            {" 575 ", 3160},
@@ -87,7 +87,7 @@ TEST_F(LargeDesignReports, AlternateScheduleHasALinePerCircuitAndEveryDmxRange) 
     PrintAltInstSchedule(canvas);
     EXPECT_EQ(LineAfter(canvas, "Location: Electric 1", 2),
               (ReportCells{{"1", 300},
-                           {"Generic  Ellipsoida"
+                           {"Generic  19deg Elli"
                             "\xE2\x80\xA6",
                             1000},  // cut to its column, with its mark
                            {" 575 ", 3160},
@@ -166,8 +166,8 @@ TEST_F(LargeDesignReports, FirstLinesOfTheSchedulesAndLists) {
            {"Generic", 5940}}}},
         {"inventory list",
          PrintInventoryList,
-         {{{"24", 1000}, {"24", 1700}, {"Generic  Cyc Light 3 Cell", 2400}, {" 1000 ", 5260}},
-          {{"24", 1000}, {"24", 1700}, {"Generic  Cyc Light 4 Cell", 2400}, {" 1000 ", 5260}}}},
+         {{{"24", 1000}, {"24", 1700}, {"Generic  3 Cell Cyc Light", 2400}, {" 1000 ", 5260}},
+          {{"24", 1000}, {"24", 1700}, {"Generic  4 Cell Cyc Light", 2400}, {" 1000 ", 5260}}}},
         {"DMX accessory schedule",
          PrintDmxAccessorySchedule,
          {{{"909", 1740}, {"319", 3180}, {"Balcony Rail", 4580}, {"4", 6020}},
@@ -176,42 +176,34 @@ TEST_F(LargeDesignReports, FirstLinesOfTheSchedulesAndLists) {
          PrintMovingFixtureSchedule,
          {{{"Electric 3", 300},
            {"2", 1740},
-           {"LED Ellipsoidal 2", 2440},
+           {"LED 26deg Ellipso", 2440},
            {"4", 5300},
            {"Ele-2", 6000},
            {"Specials DSC", 6700},
            {"74", 11020}},
           {{"Electric 3", 300},
            {"3", 1740},
-           {"LED Ellipsoidal 3", 2440},
+           {"LED 36deg Ellipso", 2440},
            {"4", 5300},
            {"Ele-3", 6000},
            {"Specials DSC", 6700},
            {"75", 11020}}}},
         {"accessory schedule",
          PrintAccessorySchedule,
-         {{{" 2 ", 300},
-           {"Color Scroller", 1000},
-           {"Generic Cyc Light 3"
-            "\xE2\x80\xA6",
-            3160}},
-          {{" 2 ", 300},
-           {"Color Scroller", 1000},
-           {"Generic Cyc Light 4"
-            "\xE2\x80\xA6",
-            3160}}}},
+         {{{" 3 ", 300}, {"Color Scroller", 1000}, {"Generic 10deg Ellipsoidal", 3160}},
+          {{" 11 ", 300}, {"Color Scroller", 1000}, {"Generic 10in 2kW Fresnel", 3160}}}},
         {"gobo list",
          PrintPatternList,
          {{{"16", 300},
            {"Generic", 1000},
            {"Breakup Leaves", 2440},
            {"G1", 4600},
-           {"PAR 64 VNSPGate", 6760}},
+           {"VNSP PAR 64Gate", 6760}},
           {{"17", 300},
            {"Generic", 1000},
            {"Breakup Leaves", 2440},
            {"G1", 4600},
-           {"Ellipsoidal 5degGate", 6760},
+           {"5deg EllipsoidalGate", 6760},
            {"B", 8920}}}},
     };
     for (const auto& report : reports) {

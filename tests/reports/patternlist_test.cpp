@@ -158,6 +158,27 @@ TEST_F(PatternList, AnInstrumentTypeWiderThanItsColumnEndsWithTheMark) {
     EXPECT_EQ(cut->narrowing, 1.0f);
 }
 
+// A type without a gobo size leaves the Size column empty: its words run on over it and end
+// with the mark before the row's picture (on a page whose margin lies further right).
+TEST_F(PatternList, AnInstrumentTypeRunsOnOverAnEmptySizeUpToThePicture) {
+    Touch(folder_ / "Library" / "gobos" / "breakup.gif");
+    FixtureTypes(1).GoboSize = "";
+    const std::string model = "Source Four Zoom 25-50 degree with the long lens tube, spare";
+    FixtureTypes(1).Model = model;
+    auto canvas = RecordingReportCanvas::Printer(16000, 15120);
+    canvas.SetLoadablePictures({(folder_ / "Library" / "gobos" / "breakup.gif").string()});
+    PrintPatternList(canvas);
+    const RecordedItem* type = nullptr;
+    for (const RecordedItem& item : canvas.Items())
+        if (item.kind == Kind::Text && item.x == 6760 && item.text.rfind("Source Four", 0) == 0)
+            type = &item;
+    ASSERT_NE(type, nullptr);
+    ASSERT_FALSE(ItemsOf(canvas, Kind::Picture).empty());
+    // 100 twips a character: from 6760 to 72 twips before the picture at 11080, 42 characters
+    // hold 41 of the model's and the mark.
+    EXPECT_EQ(type->text, model.substr(0, 41) + "\xE2\x80\xA6");
+}
+
 TEST_F(PatternList, MergedRowTakesTheSlotOfTheLastEntryInSortedOrder) {
     VbArray<GoboListEntry> entries = GatherGoboList();
     // Gathered in instrument and slot order, the deleted unit left out.

@@ -206,11 +206,19 @@ TEST_F(StarterContent, EquipmentLibraryTypesDrawLibrarySymbolsAndNameLibraryLamp
         if (f.Type == "LED") continue;
         EXPECT_NE(InstrumentTypeMenuFor(f.Type), kMenuSpecial) << f.Alias << " " << f.Type;
     }
-    // A zoom type shows ZOOM as its field angle label.
-    for (int32_t i = 1; i <= FixtureTypes.UBound(); ++i)
-        if (FixtureTypes(i).Alias.find("Zoom") != std::string::npos) {
-            EXPECT_EQ(FixtureTypes(i).TypeMod, "ZOOM") << FixtureTypes(i).Alias;
-        }
+    // A zoom type's model begins with its range, the field angles it spans, which the
+    // schedules' narrow Type column shows right after the maker.
+    int zooms = 0;
+    for (int32_t i = 1; i <= FixtureTypes.UBound(); ++i) {
+        const FixtureType& f = FixtureTypes(i);
+        if (f.Alias.find("Zoom") == std::string::npos) continue;
+        ++zooms;
+        const std::string range = std::to_string(static_cast<int>(f.AngleFMin)) + "-" +
+                                  std::to_string(static_cast<int>(f.AngleFMax)) + " ";
+        EXPECT_EQ(f.Model.rfind(range, 0), 0u) << f.Alias << ": " << f.Model;
+        EXPECT_EQ(f.TypeMod, "") << f.Alias;
+    }
+    EXPECT_EQ(zooms, 2);
 }
 
 TEST_F(StarterContent, EveryGelHasMakerNumberNameAndColour) {

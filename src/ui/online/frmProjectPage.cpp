@@ -19,9 +19,15 @@ namespace {
 QString PageStyleSheet() {
     QFile css(QString::fromStdString(JoinPath(BrowserDirectory, "_style.css")));
     // Rich text lays the label and value cells of a row one above the other: the label reads
-    // better left-aligned as a small heading there.
+    // better left-aligned as a small heading there. It would stack a list entry's picture cell on
+    // its text cell too, right under the lines of the entry before, as if it were that entry's:
+    // the picture stands at the left of its own entry's lines instead, and each entry and the
+    // heading after a list begin a little lower, below the picture before them.
     const QString blocks = QStringLiteral(
-        ".rAlign { text-align: left; font-weight: bold; color: #1f4e79; margin-top: 6px; }");
+        ".rAlign { text-align: left; font-weight: bold; color: #1f4e79; margin-top: 6px; }\n"
+        ".cell5 img { float: left; }\n"
+        ".cell5 .cell2 { margin-top: 16px; }\n"
+        ".cell10 { margin-top: 16px; }");
     if (!css.open(QIODevice::ReadOnly)) return blocks;
     return QString::fromUtf8(css.readAll()) + "\n" + blocks;
 }

@@ -27,6 +27,8 @@ QtReportCanvas::QtReportCanvas(int16_t scaleMode, QPaintDevice* device, QPrinter
 }
 
 QtReportCanvas::~QtReportCanvas() {
+    // The preview's last line, when the report ends without ending it.
+    if (image_) DrawHeldTexts();
     if (painter_ && painter_->isActive()) painter_->end();
 }
 

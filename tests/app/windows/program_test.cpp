@@ -418,11 +418,11 @@ TEST(FirstStart, TheInstrumentsMenuListsEveryShippedFixtureType) {
             if (caption.find(words) != std::string::npos) return true;
         return false;
     };
-    EXPECT_TRUE(holds("&Ellipsoidal Spots", "Ellipsoidal 26deg"));
-    EXPECT_TRUE(holds("&Fresnels", "Fresnel 6in"));
+    EXPECT_TRUE(holds("&Ellipsoidal Spots", "26deg Ellipsoidal"));
+    EXPECT_TRUE(holds("&Fresnels", "6in 500W Fresnel"));
     EXPECT_TRUE(holds("&PAR Fixtures", "PAR 64"));
-    EXPECT_TRUE(holds("&Strip Lights", "Strip Light 6ft"));
-    EXPECT_TRUE(holds("&Cyc Lights", "Cyc Light 3 Cell"));
+    EXPECT_TRUE(holds("&Strip Lights", "6ft Strip Light"));
+    EXPECT_TRUE(holds("&Cyc Lights", "3 Cell Cyc Light"));
 
     // Choosing one makes it the type the Instrument tool places.
     const int some = shipped[shipped.size() / 2].index;

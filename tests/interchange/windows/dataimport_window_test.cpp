@@ -636,7 +636,7 @@ TEST_F(CadWindowTest, PaperworkImportAfterARemovalGivesItsUnitsALiveType) {
     frmCAD* cad = ShippedTemplate("default.ovd",
                                   [this](const std::string& path) { return OpenDesign(path); });
     ASSERT_NE(cad, nullptr);
-    const int32_t fresnel = TypeIndexByModelPart("Fresnel 6in 500W");
+    const int32_t fresnel = TypeIndexByModelPart("6in 500W Fresnel");
     ASSERT_GT(fresnel, 1);
     PlaceOnlyUnitOfType(fresnel);
     const std::string path = (folder / "Hamlet.ovd").string();
@@ -655,7 +655,7 @@ TEST_F(CadWindowTest, PaperworkImportAfterARemovalGivesItsUnitsALiveType) {
     std::set<std::string> live;
     for (int32_t t = 1; t <= FixtureTypes.UBound(); ++t)
         if (FixtureTypes(t).Flag == 0) live.insert(FixtureTypes(t).Model);
-    ASSERT_EQ(live, std::set<std::string>{"Fresnel 6in 500W"});
+    ASSERT_EQ(live, std::set<std::string>{"6in 500W Fresnel"});
 
     const std::string file = (folder / "unknown types.csv").string();
     std::ofstream(file, std::ios::binary)
@@ -707,7 +707,7 @@ TEST_F(CadWindowTest, PaperworkImportAfterARemovalGivesItsUnitsALiveType) {
     std::set<std::string> reopened;
     for (int32_t t = 1; t <= FixtureTypes.UBound(); ++t)
         if (FixtureTypes(t).Flag == 0) reopened.insert(FixtureTypes(t).Model);
-    EXPECT_EQ(reopened, std::set<std::string>{"Fresnel 6in 500W"});
+    EXPECT_EQ(reopened, std::set<std::string>{"6in 500W Fresnel"});
 }
 
 // Cancel in the file dialog: the window opens empty, Select All adds nothing, and closing it

@@ -345,8 +345,8 @@ TEST_F(FixtureEditorWindowTest, CloseWithoutStoringAndOpenThenCloseChangeNothing
 // No to "Add as a new entry?", the edits are refused with a message and the removed row stays.
 TEST_F(FixtureEditorWindowTest, AfterARemovalNothingTakesARemovedType) {
     frmCAD* cad = OpenTemplateCopy("imperial.ovd");
-    const int32_t fresnel = TypeOfModel("Fresnel 6in 500W");
-    const int32_t spot = TypeOfModel("Ellipsoidal 5deg");
+    const int32_t fresnel = TypeOfModel("6in 500W Fresnel");
+    const int32_t spot = TypeOfModel("5deg Ellipsoidal");
     ASSERT_GT(fresnel, 0);
     ASSERT_EQ(spot, 1);
     PlaceOnlyUnitOfType(fresnel);
@@ -392,7 +392,7 @@ TEST_F(FixtureEditorWindowTest, AfterARemovalNothingTakesARemovedType) {
     EXPECT_EQ(inTree, std::set<int>{fresnel});
 
     // The editor opens on the live type. A type removed in the editor takes no edits.
-    const int32_t removed = TypeOfModel("Fresnel 6in 750W");
+    const int32_t removed = TypeOfModel("6in 750W Fresnel");
     ASSERT_GT(removed, 0);
     FixtureTypes(removed).Flag = 0;  // brought back by hand, unused, to be removed in the editor
     const std::vector<FixtureType> before = [&] {

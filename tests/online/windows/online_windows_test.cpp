@@ -6,16 +6,21 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QColor>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
@@ -864,6 +869,29 @@ TEST_F(OnlineWindowsTest, TheProjectPageShowsTheDesignAndItsEditCommandOpensTheP
     if (auto* sub = page->parentWidget()) sub->resize(780, 640);
     QApplication::processEvents();
     SaveTestImage(page->grab().toImage(), "online_project_page");
+    // Each fixture's picture stands at the left of its own title, on the title's lines, and the
+    // entries' titles line up one under the other (no picture pushes the next entry aside).
+    {
+        QTextBrowser* view = page->webProject;
+        const QImage shown = view->viewport()->grab().toImage();
+        const auto titleRect = [&](const char* title) {
+            const QTextCursor found = view->document()->find(QString::fromLatin1(title));
+            EXPECT_FALSE(found.isNull()) << title;
+            QTextCursor start = found;
+            start.setPosition(found.selectionStart());
+            return view->cursorRect(start);
+        };
+        const QRect profile = titleRect("Source Four 26");
+        const QRect fresnel = titleRect("Fresnel 8in");
+        EXPECT_EQ(profile.left(), fresnel.left()) << "the titles line up";
+        EXPECT_GT(profile.left(), 60) << "a picture's width from the list's left edge";
+        // The profile's picture, the dark body of the shipped ellipsoidal, beside its title.
+        int dark = 0;
+        for (int y = std::max(0, profile.top() - 8); y < profile.top() + 40 && y < shown.height();
+             ++y)
+            for (int x = 0; x < profile.left() - 2; ++x) dark += qGray(shown.pixel(x, y)) < 90;
+        EXPECT_GT(dark, 40) << "no picture beside \"Source Four 26\"";
+    }
     // Showing the page changed nothing in the design.
     EXPECT_EQ(FixtureTypes.UBound(), typesBefore);
     EXPECT_EQ(FixtureTypes(k).Model, modelBefore);

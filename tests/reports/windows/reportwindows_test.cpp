@@ -117,7 +117,7 @@ TEST_F(ReportWindows, PrintsTheReportsOfTheGeneratedTheatreToPdf) {
         {"GEL Sheet Count", "GEL Sheet Count", "report_gel_sheet_count", "in. X "},
         {"Gobo List", "Gobo List", "report_gobo_list", "Breakup Leaves"},
         {"Lamp List", "Lamp List", "report_lamp_list", "HPL 575/115"},
-        {"Inventory List", "Inventory List", "report_inventory_list", "Cyc Light 3 Cell"},
+        {"Inventory List", "Inventory List", "report_inventory_list", "3 Cell Cyc Light"},
         {"Component Inventory", "Component List", "report_component_list", nullptr},
         {"Group Summary", "Group Summary", "report_group_summary", nullptr},
         {"Channel -> Dimmer Patch", "Channel to Dimmer Patch", "report_channel_dimmer_patch",
@@ -129,7 +129,7 @@ TEST_F(ReportWindows, PrintsTheReportsOfTheGeneratedTheatreToPdf) {
         {"DMX Accessory Schedule", "DMX Accessory Schedule", "report_dmx_accessory_schedule",
          "Balcony Rail"},
         {"Moving Fixture Schedule", "Moving Fixture Schedule", "report_moving_fixture_schedule",
-         "LED Ellipsoidal 2"},
+         "LED 26deg Ellipso"},
         {"Accessory Schedule", "Accessory Schedule", "report_accessory_schedule", "Color Scroller"},
         {"Focus Schedule", "Focus Schedule", "report_focus_schedule", "Shutter off"},
         {"Control System Summary", "Control System Summary", "report_control_summary",
@@ -243,9 +243,11 @@ TEST_F(ReportWindows, EachTickedReportGoesToItsOwnFileAndTheRunListsThem) {
         const char* file;
         const char* title;
         const char* picture;
+        bool purposeWhole;  // nothing follows the purpose on its line, up to the page's margin
     } files[] = {
-        {"show - Instrument Schedule.pdf", "Instrument Schedule", "report_long_texts_instrument"},
-        {"show - Channel Schedule.pdf", "Channel Schedule", "report_long_texts_channel"},
+        {"show - Instrument Schedule.pdf", "Instrument Schedule", "report_long_texts_instrument",
+         false},
+        {"show - Channel Schedule.pdf", "Channel Schedule", "report_long_texts_channel", true},
     };
     for (const auto& f : files) {
         const QString file = QString::fromStdString((folder_ / f.file).string());
@@ -253,9 +255,10 @@ TEST_F(ReportWindows, EachTickedReportGoesToItsOwnFileAndTheRunListsThem) {
         const std::string text = RunTool("pdftotext", {"-layout", file, "-"});
         EXPECT_NE(text.find(f.title), std::string::npos) << f.file;
         EXPECT_NE(text.find("End of Report"), std::string::npos) << f.file;
-        // The long texts begin in their columns; their ends are cut there.
+        // The long texts begin in their columns; their ends are cut where the notes begin, and
+        // run on whole where nothing follows them.
         EXPECT_NE(text.find("Down stage"), std::string::npos) << f.file;
-        EXPECT_EQ(text.find("the long way round"), std::string::npos) << f.file;
+        EXPECT_EQ(text.find("the long way round") != std::string::npos, f.purposeWhole) << f.file;
         RunTool("pdftoppm", {"-png", "-r", "80", "-singlefile", "-f", "1", "-l", "1", file,
                              images + "/" + f.picture});
         EXPECT_TRUE(QFileInfo::exists(images + "/" + f.picture + ".png")) << f.picture;

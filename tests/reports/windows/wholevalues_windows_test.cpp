@@ -1,7 +1,8 @@
 // The default reports of a fresh start printed to PDF through the print-report dialog, on Letter
 // and on A4 portrait, for a design whose values are long: every value in the text pdftotext
 // reads back whole and inside its column, every longer text either whole or ending with the
-// mark, every word inside the printable area of the page; the pages and the preview pictured.
+// mark where the next text of its line begins, every word inside the printable area of the page;
+// the pages and the preview pictured.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +28,8 @@
 #include "model/preferences_project.h"
 #include "reports/reportrun.h"
 #include "reports/reports_testing.h"
+#include "reports/schedulecells.h"
+#include "storage/libraryfile.h"
 #include "testing/qt_application.h"
 #include "testing/scripted_ui.h"
 #include "ui/qt/print_qt.h"
@@ -252,29 +256,34 @@ TEST_F(WholeValuesWindows, TheDefaultSchedulesPrintEveryValueWholeInsideTheirCol
         std::vector<std::string> values;              // printed whole, inside their columns
         std::vector<std::vector<std::string>> texts;  // whole, or ending with the mark
         std::vector<std::string> marked;              // the first word of a text that must be cut
+        std::vector<std::string> whole;               // the first word of a text that runs on whole
     } reports[] = {
         {1,
          "Instrument Schedule",
          {"101-124", "2.17-32", "13629-13630", "1.1001", "1001", "2002", "2003"},
          {{"Generic", "Ellipsoidal", "750W", "26deg"},
           {"Down", "stage", "centre", "special,", "the", "long", "way", "round"}},
-         {"Generic"}},
+         {"Generic"},
+         {}},
         {3,
          "Channel Schedule",
          {"1.101-124", "2.17-32", "13629-13630", "1.1001", "1001", "2002", "2003"},
          {{"1ST", "ELECTRIC"},
           {"Down", "stage", "centre", "special,", "the", "long", "way", "round"}},
+         {},
          {}},
         {4,
          "Dimmer Loading Report",
          {"1001", "13629-13630"},
          {{"1ST", "ELECTRIC"},
           {"Down", "stage", "centre", "special,", "the", "long", "way", "round"}},
+         {},
          {}},
         {5,
          "GEL Cut List",
          {"R02", "6.25"},
          {{"Bastard", "Amber", "from", "the", "long", "roll", "of", "the", "old", "stock"}},
+         {},
          {"Bastard"}},
     };
     for (const auto& paper : papers) {
@@ -360,6 +369,15 @@ TEST_F(WholeValuesWindows, TheDefaultSchedulesPrintEveryValueWholeInsideTheirCol
                 const std::vector<Shown> shown = EveryShowing(words, *text);
                 EXPECT_NE(std::find(shown.begin(), shown.end(), Shown::Marked), shown.end())
                     << first << " is cut with its mark";
+            }
+            // The last column's name runs on over the empty page to its right.
+            for (const std::string& first : r.whole) {
+                const auto text = std::find_if(r.texts.begin(), r.texts.end(),
+                                               [&](const auto& t) { return t[0] == first; });
+                ASSERT_NE(text, r.texts.end());
+                const std::vector<Shown> shown = EveryShowing(words, *text);
+                EXPECT_NE(std::find(shown.begin(), shown.end(), Shown::Whole), shown.end())
+                    << first << " runs on whole";
             }
             const std::string picture =
                 (images / ("report_whole_values_" + std::string(paper.paper) + "_" +
@@ -489,6 +507,122 @@ TEST_F(WholeValuesWindows, TheAccessoryLegendRunsOnOverItsPagesLineByLineAtItsCo
                                QString::fromStdString(picture + "_page" + std::to_string(page))}),
                           0);
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A text as its words print, blanks between them.
+std::string Words(const std::string& text) {
+    std::string words;
+    for (size_t at = 0; at < text.size();) {
+        const size_t begin = text.find_first_not_of(' ', at);
+        if (begin == std::string::npos) break;
+        const size_t end = std::min(text.find(' ', begin), text.size());
+        words += (words.empty() ? "" : " ") + text.substr(begin, end - begin);
+        at = end;
+    }
+    return words;
+}
+
+class ShippedTypesWindows : public ReportsTest {
+  protected:
+    void SetUp() override {
+        EnsureApplication();
+        ReportsTest::SetUp();
+    }
+};
+
+// A unit of every fixture type of the shipped library on one pipe, its Instrument Schedule
+// printed to PDF on Letter through the print-report dialog with the default report settings, in
+// the report font of the shipped templates (the toolkit's own) and in the two faces the program
+// installs: the Type column tells every type apart, each text whole or a beginning of it that
+// ends with the mark where the next text of its line begins.
+TEST_F(ShippedTypesWindows, TheDefaultInstrumentScheduleTellsEveryShippedTypeApart) {
+    {
+        ScriptedUi ui;
+        ASSERT_EQ(OpenLibraryFile(0, 0, std::string(DARVELLO_STARTER_DIR) + "/Library/default.flb"),
+                  0)
+            << ui.PromptLog();
+    }
+    const int32_t types = FixtureTypes.UBound();
+    ASSERT_GE(types, 40) << "the shipped library";
+    LightingPositions.ReDim(1);
+    LightingPositions(1).Number = 1;
+    LightingPositions(1).Name = "1ST ELECTRIC";
+    LightingPositions(1).Type = 1;
+    Instruments.ReDim(types);
+    for (int32_t t = 1; t <= types; ++t) {
+        Instrument& unit = Instruments(t);
+        unit.Number = std::to_string(t);
+        unit.Type = t;
+        unit.HolderNumber = 1;
+    }
+    const std::filesystem::path images(DARVELLO_TEST_IMAGE_DIR);
+    std::filesystem::create_directories(images);
+    const struct {
+        const char* font;
+        const char* file;
+    } fonts[] = {{"", "template"}, {"DejaVu Sans", "dejavu"}, {"Liberation Sans", "liberation"}};
+    for (const auto& font : fonts) {
+        SCOPED_TRACE(font.file);
+        FONTREPORT = font.font;
+        const std::filesystem::path pdf = folder_ / (std::string(font.file) + ".pdf");
+        PdfPrinting printing(pdf, 1, vbPRORPortrait);  // Letter
+        ASSERT_NO_FATAL_FAILURE(PrintTicked({1}));
+        const QString file = QString::fromStdString(
+            (folder_ / (std::string(font.file) + " - Instrument Schedule.pdf")).string());
+        const std::vector<PdfWord> words = PdfWords(file);
+        ASSERT_FALSE(words.empty());
+        const auto inst = std::find_if(words.begin(), words.end(),
+                                       [](const PdfWord& w) { return w.text == "Inst"; });
+        ASSERT_NE(inst, words.end());
+        const std::vector<double> lefts = ColumnLefts(words, *inst);
+        ASSERT_GE(lefts.size(), 3u);
+        // Each unit's line from the Type column's left edge on: the words of its type text as
+        // far as they are printed, the last one whole or a beginning of it with the mark.
+        std::set<std::string> shown;
+        for (int32_t t = 1; t <= types; ++t) {
+            const std::string whole = Words(FixtureTypeText(&FixtureTypes(t)));
+            const auto unit = std::find_if(words.begin(), words.end(), [&](const PdfWord& w) {
+                return w.text == std::to_string(t) && std::abs(w.left - lefts[0]) < 1.0;
+            });
+            ASSERT_NE(unit, words.end()) << whole;
+            std::vector<std::string> expected;
+            for (size_t at = 0, end = 0; at < whole.size(); at = end + 1) {
+                end = std::min(whole.find(' ', at), whole.size());
+                expected.push_back(whole.substr(at, end - at));
+            }
+            std::string type;
+            size_t k = 0;
+            for (const PdfWord& w : LineOf(words, *unit)) {
+                if (w.left < lefts[1] - 1.0) continue;
+                if (k == expected.size() || EndsWithMark(type)) break;
+                const std::string printed = Spelled(w.text);
+                const std::string kept =
+                    EndsWithMark(printed) ? printed.substr(0, printed.size() - kMark.size()) : "";
+                if (printed != expected[k] && (kept.empty() || expected[k].rfind(kept, 0) != 0))
+                    break;
+                type += (type.empty() ? "" : " ") + printed;
+                ++k;
+            }
+            if (EndsWithMark(type)) {
+                EXPECT_EQ(whole.rfind(type.substr(0, type.size() - kMark.size()), 0), 0u)
+                    << type << " is a beginning of " << whole;
+            } else {
+                EXPECT_EQ(type, whole);
+            }
+            EXPECT_TRUE(shown.insert(type).second) << type << " (" << whole << ") prints twice";
+        }
+        EXPECT_EQ(
+            QProcess::execute(
+                QStringLiteral("pdftoppm"),
+                {"-png", "-r", "100", "-f", "1", "-l", "2", file,
+                 QString::fromStdString(
+                     (images / ("report_shipped_types_" + std::string(font.file))).string())}),
+            0);
     }
 }
 
