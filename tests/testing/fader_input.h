@@ -1,7 +1,7 @@
 #pragma once
-// A fader (a vertical scroll bar whose largest value stands at the top) worked with the mouse as
-// a user works it: its parts where the style draws them, clicks on its arrows and in its groove,
-// and what a user sees of it afterwards.
+// A fader (a vertical scroll bar whose largest value stands at the top) worked as a user works
+// it: its parts where the style draws them, clicks on its arrows and in its groove, its keys and
+// the wheel, and what a user sees of it afterwards.
 #include <gtest/gtest.h>
 
 #include <QApplication>
