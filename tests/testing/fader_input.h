@@ -1,16 +1,20 @@
 #pragma once
-// A fader (a vertical scroll bar whose largest value stands at the top) worked with the mouse as
-// a user works it: its parts where the style draws them, clicks on its arrows and in its groove,
-// and what a user sees of it afterwards.
+// A fader (a vertical scroll bar whose largest value stands at the top) worked as a user works
+// it: its parts where the style draws them, clicks on its arrows and in its groove, its keys and
+// the wheel, and what a user sees of it afterwards.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <QWheelEvent>
 #include <cstring>
 #include <functional>
+#include <utility>
 
 namespace faderinput {
 
@@ -91,6 +95,41 @@ inline void ExpectFaderRisesUpwards(QScrollBar* fader, int from,
     EXPECT_LE(ScrollBarPart(fader, QStyle::SC_ScrollBarSlider).top() - groove.top(), 1);
     fader->setValue(fader->minimum());
     EXPECT_LE(groove.bottom() - ScrollBarPart(fader, QStyle::SC_ScrollBarSlider).bottom(), 1);
+}
+
+// A fader worked from the keyboard and the wheel from `from`: Up and Page Up raise it by its step
+// and its page, Down and Page Down lower it, the wheel turned away from the user raises it and
+// turned back lowers it. `shown` follows the fader as above.
+inline void ExpectFaderKeysRaiseUpwards(QScrollBar* fader, int from,
+                                        const std::function<int()>& shown) {
+    fader->setValue(from);
+    fader->setFocus();
+    const int page = fader->pageStep();
+    const std::pair<int, int> keys[] = {{Qt::Key_Up, fader->singleStep()},
+                                        {Qt::Key_PageUp, page},
+                                        {Qt::Key_Down, -fader->singleStep()},
+                                        {Qt::Key_PageDown, -page}};
+    for (const auto& [key, by] : keys) {
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+        const int before = fader->value();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(fader, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+        QApplication::sendEvent(fader, &release);
+        EXPECT_EQ(fader->value(), before + by);
+        EXPECT_EQ(shown(), fader->value());
+    }
+    for (const int away : {1, -1}) {
+        SCOPED_TRACE(away > 0 ? "the wheel turned away" : "the wheel turned back");
+        const int before = fader->value();
+        const QPoint at = fader->rect().center();
+        QWheelEvent wheel(QPointF(at), QPointF(fader->mapToGlobal(at)), QPoint(),
+                          QPoint(0, 120 * away), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                          false);
+        QApplication::sendEvent(fader, &wheel);
+        EXPECT_GT((fader->value() - before) * away, 0);
+        EXPECT_EQ(shown(), fader->value());
+    }
 }
 
 }  // namespace faderinput

@@ -34,6 +34,7 @@
 #include "ui/calculators/MFCalc.h"
 #include "ui/common/formhelpers.h"
 #include "ui/qt/picturebox.h"
+#include "ui/qt/upwardscrollbar.h"
 
 namespace fs = std::filesystem;
 
@@ -173,7 +174,7 @@ frmCalcPhotometrics::frmCalcPhotometrics(QWidget* parent)
         if (i > 0) {
             QScrollBar* zoom = new QScrollBar(Qt::Vertical, page);
             zoom->setRange(2, 120);
-            zoom->setInvertedAppearance(true);
+            MakeScrollBarRunUpwards(zoom);  // 120 ft at the top
             zoom->setValue(40);
             ZoomScroll[static_cast<size_t>(i - 1)] = zoom;
             pl->addWidget(zoom);

@@ -20,6 +20,7 @@
 #include "platform/strings/resourcestrings.h"
 #include "platform/ui/userinterface.h"
 #include "ui/qt/scene3d_view.h"
+#include "ui/qt/upwardscrollbar.h"
 #include "view3d/camerasettings.h"
 
 namespace {
@@ -66,7 +67,7 @@ frmCameraSettings::frmCameraSettings(QWidget* parent, Scene3DView* view)
         auto* bar = new QScrollBar(Qt::Vertical, focus);
         bar->setObjectName(QString("CamDirScroll%1").arg(b.index));
         bar->setRange(std::min(b.top, b.bottom), std::max(b.top, b.bottom));
-        bar->setInvertedAppearance(b.top > b.bottom);  // the larger value at the top
+        if (b.top > b.bottom) MakeScrollBarRunUpwards(bar);  // the larger value at the top
         bar->setValue(0);
         bar->setMinimumHeight(120);
         auto* readout = new QLabel("0", focus);
@@ -89,7 +90,7 @@ frmCameraSettings::frmCameraSettings(QWidget* parent, Scene3DView* view)
     FOVScroll = new QScrollBar(Qt::Vertical, lens);
     FOVScroll->setObjectName("FOVScroll");
     FOVScroll->setRange(1, 179);
-    FOVScroll->setInvertedAppearance(true);  // 179 at the top
+    MakeScrollBarRunUpwards(FOVScroll);  // 179 at the top
     FOVScroll->setValue(35);
     FOVScroll->setMinimumHeight(120);
     lensGrid->addWidget(FOVScroll, 1, 0, Qt::AlignHCenter);

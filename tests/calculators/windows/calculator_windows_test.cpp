@@ -46,6 +46,7 @@
 #include "shell/settings.h"
 #include "shell/toolbar.h"
 #include "shell/windowslots.h"
+#include "testing/fader_input.h"
 #include "testing/modal_dialogs.h"
 #include "testing/qt_application.h"
 #include "testing/scripted_fonts.h"
@@ -455,6 +456,34 @@ TEST_F(CalculatorWindowsTest, PhotometricCalculatorInMetric) {
     w->DataSourceTab->setCurrentIndex(1);
     w->ViewTab->setCurrentIndex(2);
     Picture(w, "calc_photometrics_metric_section");
+}
+
+// The plan and section views' zoom bars run upwards, their tallest view (120 ft) at the top:
+// the top arrow, a click above the thumb, Up, Page Up and the wheel turned away raise the
+// height the view shows, the bottom arrow, a click below the thumb, Down, Page Down and the
+// wheel turned back lower it, and the thumb follows.
+TEST_F(CalculatorWindowsTest, PhotometricZoomBarsShowMoreOfTheFloorUpwards) {
+    auto* w = Open<frmCalcPhotometrics>(frame->mnuToolsCalcPhotometrics, "frmCalcPhotometrics");
+    ASSERT_NE(w, nullptr);
+    w->parentWidget()->resize(900, 560);
+    for (QTreeWidgetItemIterator it(w->TreeView1); *it; ++it)
+        if ((*it)->text(0) == QStringLiteral("Acme Leko 26")) w->TreeView1_NodeClick(*it);
+    const char* const views[] = {"plan", "section"};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(views[i]);
+        w->ViewTab->setCurrentIndex(i + 1);
+        QApplication::processEvents();
+        QScrollBar* zoom = w->ZoomScroll[static_cast<size_t>(i)];
+        ASSERT_GT(zoom->height(), 100) << "the bar has room to move";
+        const auto shown = [w, i] {
+            return qRound(w->PictureDisplay[static_cast<size_t>(i + 1)]->surface().ScaleHeight());
+        };
+        faderinput::ExpectFaderRisesUpwards(zoom, 40, shown);
+        faderinput::ExpectFaderKeysRaiseUpwards(zoom, 40, shown);
+        zoom->setValue(12);
+        Picture(w, std::string("calc_photometrics_") + views[i] + "_zoomed_to_12_ft");
+    }
+    EXPECT_EQ(DesignModified, 0);
 }
 
 // File > Print (Ctrl+P) opens the sheet options; Print asks for the printer (here a PDF file)

@@ -40,6 +40,7 @@
 #include "model/userfolders.h"
 #include "platform/scene3d/modelfile.h"
 #include "render/redraw/nodes3dhook.h"
+#include "testing/fader_input.h"
 #include "testing/test_images.h"
 #include "ui/view3d/frmCameraSettings.h"
 #include "view3d/camerasettings.h"
@@ -1642,6 +1643,63 @@ TEST_F(DrawingWindow3DTest, ThePaneShowsTheDrawingAndTheCameraWindowMovesItsCame
     for (QWidget* w : QApplication::topLevelWidgets())
         open = open || (qobject_cast<frmCameraSettings*>(w) && w->isVisible());
     EXPECT_FALSE(open);
+}
+
+// The camera window's bars that have their larger value at the top (along, height and the
+// field of view) run upwards: the top arrow, a click above the thumb, Up, Page Up and the wheel
+// turned away raise the value, their opposites lower it, and the thumb follows, as does the
+// read-out under the bar and the camera. The across bar keeps -200 at its top: its top arrow
+// takes the focus that way.
+TEST_F(DrawingWindow3DTest, TheCameraWindowsBarsRaiseTheirValuesUpwards) {
+    frmCAD* cad = ShowBlockIn3D();
+    ASSERT_NE(cad, nullptr);
+    cad->Item("mnuViewCameraProperties")->trigger();  // View > Camera Settings
+    QApplication::processEvents();
+    frmCameraSettings* camera = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* c = qobject_cast<frmCameraSettings*>(w); c && c->isVisible()) camera = c;
+    ASSERT_NE(camera, nullptr);
+    MeasureSystem = 1;
+    const auto readout = [](const QLabel* label) { return label->text().chopped(1).toInt(); };
+    struct Bar {
+        const char* name;
+        QScrollBar* bar;
+        std::function<int()> shown;
+    };
+    const Bar bars[] = {
+        {"height", camera->CamDirScroll[0],
+         [&] {
+             EXPECT_EQ(View3D().scene.FindNode("Origin")->transform.Y,
+                       static_cast<float>(camera->CamDirScroll[0]->value()));
+             return readout(camera->LocateText[0]);
+         }},
+        {"along", camera->CamDirScroll[1], [&] { return readout(camera->LocateText[1]); }},
+        {"field of view", camera->FOVScroll,
+         [&] {
+             EXPECT_EQ(View3D().scene.camera.fov, static_cast<float>(camera->FOVScroll->value()));
+             return readout(camera->FOVLabel);
+         }},
+    };
+    for (const Bar& b : bars) {
+        SCOPED_TRACE(b.name);
+        ASSERT_GT(b.bar->height(), 100) << "the bar has room to move";
+        faderinput::ExpectFaderRisesUpwards(b.bar, 40, b.shown);
+        faderinput::ExpectFaderKeysRaiseUpwards(b.bar, 40, b.shown);
+    }
+    QScrollBar* across = camera->CamDirScroll[2];
+    across->setValue(0);
+    faderinput::ClickScrollBarAt(
+        across, faderinput::ScrollBarPart(across, QStyle::SC_ScrollBarSubLine).center());
+    EXPECT_EQ(across->value(), -across->singleStep());
+    across->setValue(across->minimum());
+    EXPECT_LE(faderinput::ScrollBarPart(across, QStyle::SC_ScrollBarSlider).top() -
+                  faderinput::ScrollBarPart(across, QStyle::SC_ScrollBarGroove).top(),
+              1);
+    camera->CamDirScroll[0]->setValue(100);
+    camera->FOVScroll->setValue(150);
+    QApplication::processEvents();
+    SaveTestImage(camera->grab().toImage(), "view3d_camera_settings_height_100_fov_150");
+    camera->close();
 }
 
 }  // namespace
