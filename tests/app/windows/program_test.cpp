@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QProcessEnvironment>
+#include <QPushButton>
 #include <QSize>
 #include <QTabBar>
 #include <filesystem>
