@@ -480,14 +480,10 @@ class StartWithADesign : public shelltest::ShellTest {
     frmCAD* Start(const std::string& commandLine) {
         delete frame_;
         ResetProgramState();
-        StartUpHooks hooks = QtStartUpHooks();
+        // The program's own hooks, with the windows it makes on demand.
+        StartUpHooks hooks = ProgramStartUpHooks();
         hooks.programFolder = kStarter.parent_path().string();
         hooks.Pause = [] {};
-        const auto create = hooks.CreateMainFrame;
-        hooks.CreateMainFrame = [create] {
-            create();
-            if (frmMain* frame = StartUpMainFrame()) RegisterCadWindows(*frame);
-        };
         Main(commandLine, hooks);
         frame_ = StartUpMainFrame();
         return frame_ ? qobject_cast<frmCAD*>(frame_->FindChildWindow("frmCAD")) : nullptr;
