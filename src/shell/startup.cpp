@@ -95,6 +95,19 @@ bool FileExists(const std::string& path) {
     return !path.empty() && fs::is_regular_file(path, ec);
 }
 
+// Reads the design to start with; true when it was read. An error the reader raises leaves
+// the design unnamed before it goes on to the start-up's trap: the tables may then hold part
+// of the file, and no save may write that part over the whole.
+bool OpenStartDesign(const StartUpHooks& hooks, const std::string& path, DesignNaming naming) {
+    if (!hooks.OpenDesign) return false;
+    try {
+        return hooks.OpenDesign(path, naming);
+    } catch (...) {
+        CurrentFileName = UnnamedDesignPath();
+        throw;
+    }
+}
+
 // Step 23: the design to start with.
 void OpenDesignToStartWith(const StartUpHooks& hooks, const std::string& commandLinePath) {
     if (!FileExists(DefaultDesignFile)) {
@@ -118,8 +131,15 @@ void OpenDesignToStartWith(const StartUpHooks& hooks, const std::string& command
             const bool fromTemplate = SameText(opened, DefaultDesignFile) ||
                                       SameText(opened, JoinPath(FileDirectory, "default.ovp"));
             if (fromTemplate) CurrentFileName = UnnamedDesignPath();
-            Call(hooks.OpenDesign, opened,
-                 fromTemplate ? DesignNaming::Unnamed : DesignNaming::FromFile);
+            if (!OpenStartDesign(hooks, opened,
+                                 fromTemplate ? DesignNaming::Unnamed : DesignNaming::FromFile) &&
+                !SameText(opened, DefaultDesignFile)) {
+                // A named design that cannot be read is left as it is on disk: the program
+                // starts as it does without one, from the template and unnamed, so that no
+                // save can write over the file that may still hold the user's work.
+                CurrentFileName = UnnamedDesignPath();
+                OpenStartDesign(hooks, DefaultDesignFile, DesignNaming::Unnamed);
+            }
         }
     }
     Call(hooks.NameSystemLayer);
@@ -305,7 +325,7 @@ StartUpHooks CoreStartUpHooks() {
     // The design to start with is read as File > Open reads one; a damaged one leaves the
     // start-up design in place.
     hooks.OpenDesign = [](const std::string& path, DesignNaming naming) {
-        LoadDesignFile(path, naming, naming == DesignNaming::FromFile);
+        return LoadDesignFile(path, naming, naming == DesignNaming::FromFile);
     };
     hooks.LoadLegacyLibrary = [] { LoadLegacyLibrary(LegacyLibraryFile); };
     hooks.RedrawPlot = [](int16_t plan, int16_t section, int16_t front, int16_t threeD) {

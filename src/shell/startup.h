@@ -79,8 +79,9 @@ struct StartUpHooks {
     std::function<int16_t(int16_t mode, int16_t flag, const std::string& path)> OpenSymbolFile;
     // Reads the design at path (a design file or an older lighting plot) in place of the
     // start-up design, as every command that opens a design does (LoadDesignFile); the template
-    // is read as an unnamed design.
-    std::function<void(const std::string& path, DesignNaming naming)> OpenDesign;
+    // is read as an unnamed design. True when the design was read; false when it was not (the
+    // reader has said why, and the design in hand is as it was).
+    std::function<bool(const std::string& path, DesignNaming naming)> OpenDesign;
     std::function<void()> NameSystemLayer;  // layer 0: resource text 2248
     std::function<void(int16_t plan, int16_t section, int16_t front, int16_t threeD)> RedrawPlot;
 

@@ -100,6 +100,8 @@ class StartUp : public shelltest::ShellTest {
         h.OpenDesign = [this](const std::string& path, DesignNaming naming) {
             events_.push_back("OpenDesign " + path +
                               (naming == DesignNaming::Unnamed ? " unnamed" : " named"));
+            if (path == throwing_) throw VbError(62, "Input past end of file");
+            return std::find(unreadable_.begin(), unreadable_.end(), path) == unreadable_.end();
         };
         h.NameSystemLayer = note("NameSystemLayer");
         h.RedrawPlot = [this](int16_t a, int16_t b, int16_t c, int16_t d) {
@@ -167,6 +169,9 @@ class StartUp : public shelltest::ShellTest {
     StartUpHooks hooks_;
     Events events_;
     Events loaded_;
+    // The designs the recorded reader fails to read, and the one whose read raises an error.
+    Events unreadable_;
+    std::string throwing_;
     std::vector<VbMsgBoxResult> answers_;
     std::vector<RecordedPrompt> prompts_;
 };
@@ -342,6 +347,50 @@ TEST_F(StartUp, CommandLines) {
     }
 }
 
+// A design named on the command line (or opened in the viewer) that cannot be read leaves the
+// file as it is: the start goes on as without a name, from the template and unnamed, so that no
+// save reaches the file. The template that cannot be read itself is not tried twice.
+TEST_F(StartUp, ANamedDesignThatCannotBeReadStartsFromTheUnnamedTemplate) {
+    MakeTemplate();
+    const std::string damaged = Design("Shows/Damaged.ovd");
+    const std::string legacy = Design("Old/Plot.ovp");
+    const std::string tmpl = template_.string();
+    struct Case {
+        std::string commandLine;
+        Events unreadable;
+        std::string throwing;
+        Events opened;
+        std::string focus;
+    };
+    const Case cases[] = {
+        {damaged, {damaged}, "", {damaged + " named", tmpl + " unnamed"}, "frmCloudServices"},
+        {"-v " + damaged, {damaged}, "", {damaged + " named", tmpl + " unnamed"}, "frmCAD"},
+        {legacy, {legacy}, "", {legacy + " named", tmpl + " unnamed"}, "frmCloudServices"},
+        // Both unreadable: the start-up design, still unnamed.
+        {damaged, {damaged, tmpl}, "", {damaged + " named", tmpl + " unnamed"}, "frmCloudServices"},
+        {"", {tmpl}, "", {tmpl + " unnamed"}, "frmCloudServices"},
+        // A reader that raises an error: shown, and the design in hand is unnamed.
+        {damaged, {}, damaged, {damaged + " named"}, "frmCloudServices"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("command line [" + c.commandLine + "], " +
+                     std::to_string(c.unreadable.size()) + " unreadable");
+        ResetProgramState();
+        events_.clear();
+        unreadable_ = c.unreadable;
+        throwing_ = c.throwing;
+        answers_.clear();
+        if (!c.throwing.empty()) answers_ = {vbOK};
+        Run(c.commandLine);
+        Events opened;
+        for (const std::string& e : Only({"OpenDesign "})) opened.push_back(e.substr(11));
+        EXPECT_EQ(opened, c.opened);
+        EXPECT_EQ(CurrentFileName, Unnamed());
+        EXPECT_EQ(prompts_.size(), c.throwing.empty() ? 0u : 1u);
+        EXPECT_EQ(Only({"Focus ", "ShowFileWizard"}), Events{"Focus " + c.focus});
+    }
+}
+
 TEST_F(StartUp, CommandLineTextOfArguments) {
     EXPECT_EQ(CommandLineText({}), "");
     EXPECT_EQ(CommandLineText({"-v"}), "-v");
@@ -442,7 +491,7 @@ TEST_F(StartUp, RedrawOnlyWhenTheDrawingWindowIsLoaded) {
 
 TEST_F(StartUp, ErrorWhileOpeningTheDesignIsShownAndStartUpGoesOn) {
     MakeTemplate();
-    hooks_.OpenDesign = [](const std::string&, DesignNaming) {
+    hooks_.OpenDesign = [](const std::string&, DesignNaming) -> bool {
         throw VbError(53, "File not found");
     };
     answers_ = {vbOK};

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QProcessEnvironment>
+#include <QPushButton>
 #include <QSize>
 #include <QTabBar>
 #include <filesystem>
@@ -25,9 +26,12 @@
 #include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
 #include "shell/programstate.h"
+#include "shell/shell_testing.h"
 #include "shell/startup.h"
+#include "storage/designcommands.h"
 #include "storage/libraryfile.h"
 #include "storage/plotfile.h"
+#include "testing/modal_dialogs.h"
 #include "testing/scripted_ui.h"
 #include "testing/test_images.h"
 #include "testing/xvfb_session.h"
@@ -35,6 +39,7 @@
 #include "ui/common/application.h"
 #include "ui/shell/frmMain.h"
 #include "ui/shell/startupwindows.h"
+#include "ui/storage/frmFileSaveAs.h"
 
 namespace {
 
@@ -436,6 +441,136 @@ TEST(FirstStart, TheInstrumentsMenuListsEveryShippedFixtureType) {
     SaveTestImage(frame->grab().toImage(), "first_start_in_process");
     DesignModified = 0;
     delete frame;
+}
+
+// --- a design on the command line that cannot be read ---------------------------------
+
+// What a start shows of the design in hand: its drawings, the first one's title block, its
+// fixture types and drawn lines, and the drawing window's tabs and caption.
+struct StartedDesign {
+    std::string drawingCount;
+    std::string firstDrawing;
+    int16_t titleBlock = 0;
+    int32_t fixtureTypes = 0;
+    int32_t lines = 0;
+    int tabs = 0;
+    bool operator==(const StartedDesign&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const StartedDesign& d) {
+    return out << d.drawingCount << " drawings, the first \"" << d.firstDrawing
+               << "\" with title block " << d.titleBlock << ", " << d.fixtureTypes
+               << " fixture types, " << d.lines << " lines, " << d.tabs << " tabs";
+}
+
+class StartWithADesign : public shelltest::ShellTest {
+  protected:
+    void SetUp() override {
+        EnsureQtApplication();
+        ShellTest::SetUp();
+    }
+    void TearDown() override {
+        delete frame_;
+        frame_ = nullptr;
+        DesignModified = 0;
+        ShellTest::TearDown();
+    }
+    // Starts the program with the shipped starter files and the command line, and gives back
+    // its drawing window (null when there is none).
+    frmCAD* Start(const std::string& commandLine) {
+        delete frame_;
+        ResetProgramState();
+        // The program's own hooks, with the windows it makes on demand.
+        StartUpHooks hooks = ProgramStartUpHooks();
+        hooks.programFolder = kStarter.parent_path().string();
+        hooks.Pause = [] {};
+        Main(commandLine, hooks);
+        frame_ = StartUpMainFrame();
+        return frame_ ? qobject_cast<frmCAD*>(frame_->FindChildWindow("frmCAD")) : nullptr;
+    }
+    static StartedDesign InHand(frmCAD& cad) {
+        StartedDesign d;
+        d.drawingCount = DrawingCount;
+        d.firstDrawing = DrawingSheets(1).Name;
+        d.titleBlock = DrawingSheets(1).TBVisible;
+        d.fixtureTypes = FixtureTypes.IsCreated() ? FixtureTypes.UBound() : -1;
+        d.lines = LineItems.IsCreated() ? LineItems.UBound() : -1;
+        d.tabs = cad.DrawingTabStrip->count();
+        return d;
+    }
+    frmMain* frame_ = nullptr;
+};
+
+// A file named on the command line as the desktop's double-click names it, that is no design
+// the program can read: a design file cut short (also opened in the viewer), an older plot that
+// is no plot, a file that is not there and one that is no design. The reader says why a design
+// was not read, and the program starts as it does without a name, from the shipped template and
+// unnamed. File > Save then leaves the named file, which may still hold most of the user's work,
+// as it was.
+TEST_F(StartWithADesign, AFileThatCannotBeReadIsLeftAsItIsAndTheTemplateOpensUnnamed) {
+    StartedDesign fromTemplate;
+    {
+        ScriptedUi ui;
+        frmCAD* cad = Start("");
+        ASSERT_NE(cad, nullptr);
+        fromTemplate = InHand(*cad);
+    }
+    ASSERT_NE(fromTemplate.drawingCount, "");
+    ASSERT_GT(fromTemplate.fixtureTypes, 0);
+
+    const std::string whole = shelltest::ReadFile(kStarter / "Files/Templates/default.ovd");
+    ASSERT_GT(whole.size(), 6000U);
+    struct Case {
+        std::string name;
+        std::string bytes;  // "": no such file
+        bool viewer;
+        std::string title;  // of the reader's message; "": none
+        std::string words;  // that message says
+    };
+    const Case cases[] = {
+        {"broken.ovd", whole.substr(0, 3000), false, "Damaged File", "nothing was changed"},
+        {"broken.ovd", whole.substr(0, 3000), true, "Damaged File", "nothing was changed"},
+        {"old plot.ovp", "no plot at all", false, "Darvello", "the file was not loaded"},
+        {"missing.ovd", "", false, "", ""},
+        {"notes.txt", whole, false, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name + (c.viewer ? " in the viewer" : ""));
+        const fs::path named = root_ / "shows" / c.name;
+        std::error_code ec;
+        fs::remove(named, ec);
+        if (!c.bytes.empty()) shelltest::WriteFile(named, c.bytes);
+        fs::remove(UnnamedDesignPath(), ec);
+        {
+            ScriptedUi ui;
+            if (!c.title.empty()) ui.AnswerMessageBox(vbOK);
+            frmCAD* cad = Start((c.viewer ? "-v \"" : "\"") + named.string() + "\"");
+            ASSERT_NE(cad, nullptr) << ui.PromptLog();
+            ASSERT_EQ(ui.Prompts().size(), c.title.empty() ? 0U : 1U) << ui.PromptLog();
+            if (!c.title.empty()) {
+                EXPECT_EQ(ui.Prompts()[0].title, c.title);
+                EXPECT_NE(ui.Prompts()[0].text.find(c.words), std::string::npos)
+                    << ui.Prompts()[0].text;
+            }
+            EXPECT_EQ(InHand(*cad), fromTemplate);
+            EXPECT_EQ(CurrentFileName, UnnamedDesignPath());
+            EXPECT_EQ(cad->windowTitle().toStdString().find(named.string()), std::string::npos)
+                << cad->windowTitle().toStdString();
+            if (c.viewer) continue;  // the viewer saves nothing
+
+            // File > Save shows the save window, which saves under the design's name.
+            WhenModalShows<frmFileSaveAs>("frmFileSaveAs",
+                                          [](frmFileSaveAs& w) { w.OKDisplay->click(); });
+            cad->Item("mnuFileSave")->trigger();
+            EXPECT_TRUE(fs::exists(UnnamedDesignPath())) << ui.PromptLog();
+        }
+        EXPECT_TRUE(c.bytes.empty() ? !fs::exists(named) : shelltest::ReadFile(named) == c.bytes)
+            << "the save wrote over " << named;
+        if (c.name == "broken.ovd" && !c.viewer) {
+            QApplication::processEvents();
+            SaveTestImage(frame_->grab().toImage(), "start_with_a_damaged_design");
+        }
+    }
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ TEST_F(StartUpWindows, StartUpWaitsForTheNewDesignWizard) {
     ScriptedUi ui;
     StartUpHooks hooks = QtStartUpHooks();
     hooks.programFolder = (root_ / "program").string();
-    hooks.OpenDesign = [](const std::string&, DesignNaming) {};
+    hooks.OpenDesign = [](const std::string&, DesignNaming) { return true; };
     std::vector<std::string> events;
     const auto create = hooks.CreateMainFrame;
     hooks.CreateMainFrame = [&] {
