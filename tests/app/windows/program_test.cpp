@@ -289,7 +289,8 @@ TEST(ProgramUnderAWindowManager, TheFrameOpensInsideTheWorkAreaAtTheFirstAndSeco
             for (int tries = 0; tries < 30 && !ended && xvfb.CloseWindow(caption); ++tries)
                 ended = xvfb.WaitForProgramEnd(1000);
             EXPECT_TRUE(ended || xvfb.WaitForProgramEnd(1000))
-                << "the program did not end at its close: " << xvfb.DescribeWindows().toStdString();
+                << "the program did not end at its close: " << xvfb.DescribeWindows().toStdString()
+                << "; " << xvfb.ProgramOutput().toStdString();
             return frame;
         };
         for (const char* start : {"first", "second"}) {
