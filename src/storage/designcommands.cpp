@@ -311,9 +311,6 @@ bool LoadLegacyDesign(const std::string& path, DesignNaming naming, bool addToRe
 
 // Save As to a ".ovp" name: the old format, once the user has seen what it cannot hold.
 bool SaveLegacyDesignAs(const std::string& path) {
-    // The progress the save window shows is this save's from the start, not the last pass's.
-    StatusText = "Saving file: " + path;
-    StatusItem = 0;
     std::string question =
         "The design will be written as a lighting plot of Darvello 5 or older "
         "(\".ovp\"), which older versions read.";
@@ -519,6 +516,9 @@ bool MayWriteDesignTo(const std::string& path) {
 }
 
 bool SaveDesignAs(const std::string& path, bool purgeUnused, bool replaceAgreed) {
+    // The progress the save window shows while it asks is this save's, not the last pass's.
+    StatusText = "Saving file: " + path;
+    StatusItem = 0;
     if (!replaceAgreed && !MayWriteDesignTo(path)) return false;
     if (ReaderForPath(path) == DesignReader::LegacyPlot) return SaveLegacyDesignAs(path);
     std::vector<int16_t> marks;

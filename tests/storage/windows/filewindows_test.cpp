@@ -259,6 +259,49 @@ TEST_F(FileWindowsTest, AnOldFormatSaveThatWritesNothingLeavesTheCaptionAsItWas)
     }
 }
 
+// A design read from an old-format file asks before its first save replaces another design of its
+// new name; while it asks, the window speaks of this save, not of the last one (here a save in the
+// old format to the file it was read from), and No leaves the other design and the window's own
+// caption.
+TEST_F(FileWindowsTest, TheReplaceQuestionOfAFirstSaveShowsThisSavesProgress) {
+    const fs::path old = root / "Files" / "evening.ovp";
+    const fs::path named = root / "Files" / "evening.ovd";
+    SaveDesign(named, "Another evening");
+    const auto bytes = [](const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string other = bytes(named);
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        ASSERT_TRUE(SaveDesignAs(old.string(), false, false)) << ui.PromptLog();
+    }
+    ASSERT_EQ(StatusText, "Saving file: " + old.string()) << "the last pass was the old save";
+    DesignOpenedFrom = old.string();
+    CurrentFileName = named.string();
+    DesignModified = -1;
+    frmFileSaveAs window;
+    window.show();
+    window.FileNameLabel->setText(QString::fromStdString(named.string()));
+    {
+        ModalPromptsUi ui(window);
+        ui.AnswerMessageBox(vbNo);
+        window.OKDisplay->click();
+        ASSERT_EQ(ui.Prompts().size(), 1U) << ui.PromptLog();
+        EXPECT_EQ(ui.Prompts()[0].text.rfind("The file " + named.string() + " already exists.", 0),
+                  0U)
+            << ui.Prompts()[0].text;
+        EXPECT_EQ(ui.captions.front(), "Processing Saving file: " + named.string())
+            << "the progress of this save while it asks";
+    }
+    EXPECT_EQ(bytes(named), other);
+    EXPECT_FALSE(window.Saved());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.windowTitle(), "Save Lighting Plot File");
+    EXPECT_EQ(DesignModified, -1);
+}
+
 // --- new-design wizard ------------------------------------------------------------
 
 TEST_F(FileWindowsTest, WizardListsTemplatesAndSwitchesTabs) {
