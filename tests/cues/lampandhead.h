@@ -33,20 +33,27 @@ struct PatchedUnit {
     int16_t address;
 };
 
+// Unit i of fixture type `type`, numbered i, on drawing 1, i times 100 plan units across, at
+// 20 ft.
+inline Instrument& PlaceUnit(int32_t i, int16_t type) {
+    Instrument& unit = Instruments(i);
+    unit.Number = std::to_string(i);
+    unit.Page = 1;
+    unit.Layer = 1;
+    unit.X = 100.0f * static_cast<float>(i);
+    unit.Y = 200;
+    unit.Trim = 20;
+    unit.Type = VariantValue(type);
+    return unit;
+}
+
 // The units, numbered 1 on, on drawing 1, 100 plan units apart at 20 ft; each head is aimed
 // off its own place, so that its pan and tilt are not at the start of their ranges.
 inline void PlaceUnits(const std::vector<PatchedUnit>& units) {
     Instruments.ReDim(0, static_cast<int32_t>(units.size()));
     for (int32_t i = 1; i <= Instruments.UBound(); ++i) {
         const PatchedUnit& u = units[static_cast<size_t>(i - 1)];
-        Instrument& unit = Instruments(i);
-        unit.Number = std::to_string(i);
-        unit.Page = 1;
-        unit.Layer = 1;
-        unit.X = 100.0f * static_cast<float>(i);
-        unit.Y = 200;
-        unit.Trim = 20;
-        unit.Type = VariantValue(u.head ? 2 : 1);
+        Instrument& unit = PlaceUnit(i, u.head ? 2 : 1);
         unit.DMXUniverse(1) = u.universe;
         if (u.head) {
             unit.Automated = 2;

@@ -8,17 +8,12 @@
 #include <QStyleOptionTab>
 #include <algorithm>
 
-namespace {
+#include "ui/common/tabshapes.h"
 
-QStyleOptionTab RowTabOption(const QTabBar* bar) {
-    QStyleOptionTab option;
-    option.initFrom(bar);
-    option.shape = QTabBar::RoundedNorth;
-    option.row = 0;
-    return option;
-}
-
-}  // namespace
+using tabshapes::DrawBaseLine;
+using tabshapes::MarkChosen;
+using tabshapes::TabOption;
+using tabshapes::TabSize;
 
 MultiRowTabBar::MultiRowTabBar(QWidget* parent) : QTabBar(parent) {
     setUsesScrollButtons(false);
@@ -29,26 +24,12 @@ MultiRowTabBar::MultiRowTabBar(QWidget* parent) : QTabBar(parent) {
 }
 
 int MultiRowTabBar::TabWidth(int index) const {
-    QStyleOptionTab option = RowTabOption(this);
-    const int hspace = style()->pixelMetric(QStyle::PM_TabBarTabHSpace, &option, this);
-    const int vspace = style()->pixelMetric(QStyle::PM_TabBarTabVSpace, &option, this);
-    const QFontMetrics metrics = fontMetrics();
     const QString caption = tabText(index).remove(QLatin1Char('&'));
-    return style()
-        ->sizeFromContents(
-            QStyle::CT_TabBarTab, &option,
-            QSize(metrics.horizontalAdvance(caption) + hspace, metrics.height() + vspace), this)
-        .width();
+    return TabSize(this, fontMetrics().horizontalAdvance(caption)).width();
 }
 
 int MultiRowTabBar::RowHeight() const {
-    QStyleOptionTab option = RowTabOption(this);
-    const int hspace = style()->pixelMetric(QStyle::PM_TabBarTabHSpace, &option, this);
-    const int vspace = style()->pixelMetric(QStyle::PM_TabBarTabVSpace, &option, this);
-    return style()
-        ->sizeFromContents(QStyle::CT_TabBarTab, &option,
-                           QSize(hspace, fontMetrics().height() + vspace), this)
-        .height();
+    return TabSize(this, 0).height();
 }
 
 std::vector<int> MultiRowTabBar::RowStarts(int width) const {
@@ -131,17 +112,10 @@ int MultiRowTabBar::heightForWidth(int width) const {
 void MultiRowTabBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     // The base line under the bottom row, open under the chosen tab.
-    QStyleOptionTabBarBase base;
-    base.initFrom(this);
-    base.shape = QTabBar::RoundedNorth;
-    const int overlap = style()->pixelMetric(QStyle::PM_TabBarBaseOverlap, nullptr, this);
-    base.rect = QRect(0, height() - overlap, width(), overlap);
-    base.tabBarRect = rect();
-    base.selectedTabRect = TabPlace(currentIndex());
-    style()->drawPrimitive(QStyle::PE_FrameTabBarBase, &base, &painter, this);
+    DrawBaseLine(painter, this, rect(), TabPlace(currentIndex()));
     const int n = count();
     const auto drawTab = [&](int i) {
-        QStyleOptionTab option = RowTabOption(this);
+        QStyleOptionTab option = TabOption(this);
         option.rect = TabPlace(i);
         option.text = tabText(i);
         const bool firstOfRow = i == 0 || TabPlace(i - 1).top() != option.rect.top();
@@ -155,12 +129,7 @@ void MultiRowTabBar::paintEvent(QPaintEvent*) {
             : i + 1 == currentIndex() && !lastOfRow ? QStyleOptionTab::NextIsSelected
                                                     : QStyleOptionTab::NotAdjacent;
         if (!isTabEnabled(i)) option.state &= ~QStyle::State_Enabled;
-        if (i == currentIndex()) {
-            option.state |= QStyle::State_Selected;
-            if (hasFocus()) option.state |= QStyle::State_HasFocus;
-        } else {
-            option.state &= ~QStyle::State_HasFocus;
-        }
+        MarkChosen(option, i == currentIndex(), hasFocus());
         style()->drawControl(QStyle::CE_TabBarTab, &option, &painter, this);
     };
     // The chosen tab last, as the style draws it over its neighbours.

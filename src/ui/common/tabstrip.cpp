@@ -13,17 +13,12 @@
 #include <algorithm>
 #include <cstdlib>
 
-namespace {
+#include "ui/common/tabshapes.h"
 
-QStyleOptionTab TabOption(const QWidget* strip) {
-    QStyleOptionTab option;
-    option.initFrom(strip);
-    option.shape = QTabBar::RoundedNorth;
-    option.row = 0;
-    return option;
-}
-
-}  // namespace
+using tabshapes::DrawBaseLine;
+using tabshapes::MarkChosen;
+using tabshapes::TabOption;
+using tabshapes::TabSize;
 
 TabStrip::TabStrip(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::TabFocus);
@@ -76,13 +71,8 @@ void TabStrip::setCurrentIndex(int index) {
 const std::vector<int>& TabStrip::Edges() const {
     if (edges_.size() == texts_.size()) return edges_;
     // The style's room around a tab's text, the same for every tab of the strip.
-    QStyleOptionTab option = TabOption(this);
-    const int hspace = style()->pixelMetric(QStyle::PM_TabBarTabHSpace, &option, this);
-    const int vspace = style()->pixelMetric(QStyle::PM_TabBarTabVSpace, &option, this);
     const QFontMetrics metrics = fontMetrics();
-    const QSize empty = style()->sizeFromContents(QStyle::CT_TabBarTab, &option,
-                                                  QSize(hspace, metrics.height() + vspace), this);
-    const int around = empty.width();
+    const int around = TabSize(this, 0).width();
     edges_.reserve(texts_.size());
     int edge = edges_.empty() ? 0 : edges_.back();
     for (size_t i = edges_.size(); i < texts_.size(); ++i) {
@@ -93,13 +83,7 @@ const std::vector<int>& TabStrip::Edges() const {
 }
 
 int TabStrip::TabHeight() const {
-    QStyleOptionTab option = TabOption(this);
-    const int hspace = style()->pixelMetric(QStyle::PM_TabBarTabHSpace, &option, this);
-    const int vspace = style()->pixelMetric(QStyle::PM_TabBarTabVSpace, &option, this);
-    return style()
-        ->sizeFromContents(QStyle::CT_TabBarTab, &option,
-                           QSize(hspace, fontMetrics().height() + vspace), this)
-        .height();
+    return TabSize(this, 0).height();
 }
 
 int TabStrip::ViewWidth() const {
@@ -190,14 +174,7 @@ void TabStrip::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const int n = count();
     // The base line under the tabs, open under the chosen one.
-    QStyleOptionTabBarBase base;
-    base.initFrom(this);
-    base.shape = QTabBar::RoundedNorth;
-    const int overlap = style()->pixelMetric(QStyle::PM_TabBarBaseOverlap, nullptr, this);
-    base.rect = QRect(0, height() - overlap, width(), overlap);
-    base.tabBarRect = QRect(0, 0, ViewWidth(), height());
-    base.selectedTabRect = tabRect(current_);
-    style()->drawPrimitive(QStyle::PE_FrameTabBarBase, &base, &painter, this);
+    DrawBaseLine(painter, this, QRect(0, 0, ViewWidth(), height()), tabRect(current_));
     if (n == 0) return;
     painter.setClipRect(QRect(0, 0, ViewWidth(), height()));
     // The tabs in view, the chosen one last as the style draws it over its neighbours.
@@ -216,12 +193,7 @@ void TabStrip::paintEvent(QPaintEvent*) {
         option.selectedPosition = i - 1 == current_   ? QStyleOptionTab::PreviousIsSelected
                                   : i + 1 == current_ ? QStyleOptionTab::NextIsSelected
                                                       : QStyleOptionTab::NotAdjacent;
-        if (i == current_) {
-            option.state |= QStyle::State_Selected;
-            if (hasFocus()) option.state |= QStyle::State_HasFocus;
-        } else {
-            option.state &= ~QStyle::State_HasFocus;
-        }
+        MarkChosen(option, i == current_, hasFocus());
         style()->drawControl(QStyle::CE_TabBarTab, &option, &painter, this);
     };
     for (int i = first; i < n && TabLeft(i) - offset_ < ViewWidth(); ++i)

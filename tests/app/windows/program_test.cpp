@@ -123,17 +123,24 @@ void WriteStageDesign(const fs::path& path) {
     ResetProgramState();
 }
 
+// Readies the application and checks that the whole program can be started under a virtual
+// display with a window manager: skips the test where Xvfb is missing and fails it where openbox
+// is (users run the program under a window manager: it maximises the frame, and puts its title
+// bar and borders around it). The caller returns when the test was skipped or failed.
+void RequireDisplayWithWindowManager() {
+    EnsureQtApplication();
+    if (XvfbSession::XvfbPath().isEmpty())
+        GTEST_SKIP() << "Xvfb is not installed (scripts/install-deps.sh installs it), so the "
+                        "whole program cannot be started under a virtual display";
+    ASSERT_FALSE(XvfbSession::WindowManagerPath().isEmpty())
+        << "openbox is not installed (scripts/install-deps.sh installs it)";
+}
+
 class ProgramUnderXvfb : public ::testing::Test {
   protected:
     void SetUp() override {
-        EnsureQtApplication();
-        if (XvfbSession::XvfbPath().isEmpty())
-            GTEST_SKIP() << "Xvfb is not installed (scripts/install-deps.sh installs it), so the "
-                            "whole program cannot be started under a virtual display";
-        // Users run the program under a window manager: it maximises the frame, and puts its
-        // title bar and borders around it.
-        ASSERT_FALSE(XvfbSession::WindowManagerPath().isEmpty())
-            << "openbox is not installed (scripts/install-deps.sh installs it)";
+        RequireDisplayWithWindowManager();
+        if (IsSkipped() || HasFatalFailure()) return;
         folder_ = TestFolder();
         QString error;
         ASSERT_TRUE(xvfb_.Start(&error)) << error.toStdString();
@@ -240,12 +247,8 @@ std::string Describe(const QRect& r) {
 // at the first start and, its state kept at the close, at the second; a place of its own the
 // frame had shown normal comes back where it was, its title bar and borders on the screen.
 TEST(ProgramUnderAWindowManager, TheFrameOpensInsideTheWorkAreaAtTheFirstAndSecondStart) {
-    EnsureQtApplication();
-    if (XvfbSession::XvfbPath().isEmpty())
-        GTEST_SKIP() << "Xvfb is not installed (scripts/install-deps.sh installs it), so the "
-                        "whole program cannot be started under a virtual display";
-    ASSERT_FALSE(XvfbSession::WindowManagerPath().isEmpty())
-        << "openbox is not installed (scripts/install-deps.sh installs it)";
+    RequireDisplayWithWindowManager();
+    if (IsSkipped() || HasFatalFailure()) return;
     QProcessEnvironment cloud;
     cloud.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
     cloud.insert(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"),
@@ -317,12 +320,8 @@ TEST(ProgramUnderAWindowManager, TheFrameOpensInsideTheWorkAreaAtTheFirstAndSeco
 // A message of the start, shown while the splash screen is up (here: the settings file is beyond
 // its bounds), opens over the splash, where the user sees it and can answer it.
 TEST(ProgramUnderAWindowManager, AStartUpMessageShowsOverTheSplash) {
-    EnsureQtApplication();
-    if (XvfbSession::XvfbPath().isEmpty())
-        GTEST_SKIP() << "Xvfb is not installed (scripts/install-deps.sh installs it), so the "
-                        "whole program cannot be started under a virtual display";
-    ASSERT_FALSE(XvfbSession::WindowManagerPath().isEmpty())
-        << "openbox is not installed (scripts/install-deps.sh installs it)";
+    RequireDisplayWithWindowManager();
+    if (IsSkipped() || HasFatalFailure()) return;
     const fs::path folder = TestFolder();
     const fs::path home = folder / "home";
     const fs::path settings = home / ".config/Darvello10/Darvello10.ini";

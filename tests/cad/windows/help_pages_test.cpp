@@ -231,6 +231,20 @@ std::pair<std::string, std::string> TopicFile(int16_t topic) {
     return {std::string(DARVELLO_SHIPPED_DOCS) + page, anchor};
 }
 
+// With a browser the guide's page opens without a word; without one, the user is told once, in
+// a sentence that names the page's file.
+void ExpectToldWhenNoBrowser(const ScriptedUi& ui, bool browser, const std::string& file) {
+    if (browser) {
+        EXPECT_TRUE(ui.Prompts().empty());
+        return;
+    }
+    ASSERT_EQ(ui.Prompts().size(), 1u);
+    EXPECT_EQ(ui.Prompts()[0].text,
+              "No web browser could be started to show the guide: install one and choose the "
+              "command again, or open the guide's file in one yourself. The file is " +
+                  file + ".");
+}
+
 // The part of a page from the element with the anchor's id to the next element with an id.
 std::string AnchorSection(const std::string& html, const std::string& anchor) {
     const size_t start = html.find("id=\"" + anchor + "\"");
@@ -384,16 +398,7 @@ TEST_F(HelpPagesTest, EveryHelpButtonOpensItsTopicOrSaysWhyNot) {
             help->click();
             QApplication::processEvents();
             EXPECT_EQ(opener.Opened(), std::vector<std::string>{HelpTopicLink(w.topic)});
-            if (browser) {
-                EXPECT_TRUE(ui.Prompts().empty());
-            } else {
-                ASSERT_EQ(ui.Prompts().size(), 1u);
-                EXPECT_EQ(ui.Prompts()[0].text,
-                          "No web browser could be started to show the guide: install one and "
-                          "choose the command again, or open the guide's file in one yourself. "
-                          "The file is " +
-                              TopicFile(w.topic).first + ".");
-            }
+            ASSERT_NO_FATAL_FAILURE(ExpectToldWhenNoBrowser(ui, browser, TopicFile(w.topic).first));
             if (auto* dialog = qobject_cast<QDialog*>(window.get()))
                 dialog->reject();
             else
@@ -441,16 +446,7 @@ TEST_F(HelpPagesTest, TheStartPagesHelpLinksOpenShippedPagesOrSayWhyNot) {
                 7, path.find('#') == std::string::npos ? std::string::npos : path.find('#') - 7);
             EXPECT_TRUE(std::filesystem::is_regular_file(path)) << path;
             EXPECT_EQ(path.rfind(DARVELLO_SHIPPED_DOCS, 0), 0u) << path << " is a shipped page";
-            if (browser) {
-                EXPECT_TRUE(ui.Prompts().empty());
-            } else {
-                ASSERT_EQ(ui.Prompts().size(), 1u);
-                EXPECT_EQ(ui.Prompts()[0].text,
-                          "No web browser could be started to show the guide: install one and "
-                          "choose the command again, or open the guide's file in one yourself. "
-                          "The file is " +
-                              path + ".");
-            }
+            ASSERT_NO_FATAL_FAILURE(ExpectToldWhenNoBrowser(ui, browser, path));
         }
     }
 }

@@ -95,6 +95,12 @@ class CueEditorTest : public CadWindowTest {
         QApplication::processEvents();
         return editor;
     }
+    // Starts the private OLA daemon and points the DMX output at it.
+    static void ServeDmxFrom(PrivateOlad& olad) {
+        std::string why;
+        ASSERT_TRUE(olad.Start(why)) << why;
+        Dmx().DmxServerPort = olad.Port();
+    }
     // A mouse button pressed and let go over channel `c` of the grid.
     void ClickChannel(int32_t c, Qt::MouseButton button = Qt::LeftButton,
                       Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -190,9 +196,7 @@ TEST_F(CueEditorTest, TasksCueEditorOpensTheEditorInTheMainAndTheDrawingWindow) 
 // a private OLA daemon; the daemon's universe is read back after each cue.
 TEST_F(CueEditorTest, ThreeCuesRecordedPlayThroughTheDaemonAndAreReadBack) {
     PrivateOlad olad;
-    std::string why;
-    ASSERT_TRUE(olad.Start(why)) << why;
-    Dmx().DmxServerPort = olad.Port();
+    ASSERT_NO_FATAL_FAILURE(ServeDmxFrom(olad));
     CueList.ReDim(0, 0);
     ASSERT_NE(OpenFromMainWindow(), nullptr);
     WriteDmxThroughTheSetUp(2);
@@ -450,9 +454,7 @@ TEST_F(CueEditorTest, ACueOfTheShippedMovingFixturesIsReadBackFromTheWire) {
     }
 
     PrivateOlad olad;
-    std::string why;
-    ASSERT_TRUE(olad.Start(why)) << why;
-    Dmx().DmxServerPort = olad.Port();
+    ASSERT_NO_FATAL_FAILURE(ServeDmxFrom(olad));
     // The units, one of each, at 20 ft; what the cue is to send.
     const float off = 20.0f * static_cast<float>(UnitsPerFoot) * std::tan(3.14159265f / 6);
     Instruments.ReDim(0, static_cast<int32_t>(movers.size()));
@@ -462,14 +464,7 @@ TEST_F(CueEditorTest, ACueOfTheShippedMovingFixturesIsReadBackFromTheWire) {
     for (int32_t i = 1; i <= Instruments.UBound(); ++i) {
         const int16_t t = movers[static_cast<size_t>(i - 1)];
         const FixtureType& f = FixtureTypes(t);
-        Instrument& unit = Instruments(i);
-        unit.Number = std::to_string(i);
-        unit.Page = 1;
-        unit.Layer = 1;
-        unit.X = 100.0f * static_cast<float>(i);
-        unit.Y = 200;
-        unit.Trim = 20;
-        unit.Type = VariantValue(t);
+        Instrument& unit = cuetest::PlaceUnit(i, t);
         unit.Automated = f.Moveable;
         unit.DMXUniverse(1) = "1";
         unit.DMXAssign = address;
@@ -518,9 +513,7 @@ TEST_F(CueEditorTest, ACueOfTheShippedMovingFixturesIsReadBackFromTheWire) {
 // fails, output stops with one message and the button turns to "DMX OFF" at once.
 TEST_F(CueEditorTest, TheDmxButtonShowsOutputStoppedWhenTheDaemonGoesAway) {
     PrivateOlad olad;
-    std::string why;
-    ASSERT_TRUE(olad.Start(why)) << why;
-    Dmx().DmxServerPort = olad.Port();
+    ASSERT_NO_FATAL_FAILURE(ServeDmxFrom(olad));
     CueList.ReDim(0, 0);
     ASSERT_NE(OpenFromMainWindow(), nullptr);
     WriteDmxThroughTheSetUp(1);
@@ -614,9 +607,7 @@ TEST_F(CueEditorTest, TheSliderThumbDragsFromNothingAtTheBottomToFullAtTheTop) {
 // selected channel follows the slider, and a fader's channel reaches the daemon.
 TEST_F(CueEditorTest, TheLevelFadersRaiseTheLevelUpwards) {
     PrivateOlad olad;
-    std::string why;
-    ASSERT_TRUE(olad.Start(why)) << why;
-    Dmx().DmxServerPort = olad.Port();
+    ASSERT_NO_FATAL_FAILURE(ServeDmxFrom(olad));
     CueList.ReDim(0, 1);
     ASSERT_NE(OpenFromMainWindow(), nullptr);
     ASSERT_GT(editor->ChLevelSlider->height(), 100) << "the slider has room to move";
@@ -821,9 +812,7 @@ TEST_F(CueEditorTest, CtrlClickLevelsAndTheChannelCheckReachThePlotAndKeepFormer
 
 TEST_F(CueEditorTest, CancelInTheSetUpClosesTheUniverseItOpened) {
     PrivateOlad olad;
-    std::string why;
-    ASSERT_TRUE(olad.Start(why)) << why;
-    Dmx().DmxServerPort = olad.Port();
+    ASSERT_NO_FATAL_FAILURE(ServeDmxFrom(olad));
     ASSERT_NE(OpenFromMainWindow(), nullptr);
     bool opened = false;
     WhenModalShows<frmDMXSetup>(QStringLiteral("frmDMXSetup"), [&](frmDMXSetup& w) {

@@ -89,6 +89,14 @@ std::string WriteTheatre(const std::filesystem::path& folder) {
 
 class CadImportWindow : public CadWindowTest {
   protected:
+    // The old DXF import dialog, opened from the drawing's File menu on `file` (null when it did
+    // not open).
+    static DXFImport* OpenLegacyDialog(frmCAD* cad, ScriptedUi& ui, const std::string& file) {
+        ui.AnswerOpenDialog(file);
+        cad->Item("mnuFileDXFImportLegacy")->trigger();
+        QApplication::processEvents();
+        return qobject_cast<DXFImport*>(cad->LegacyDxfWindow());
+    }
     void SetUp() override {
         CadWindowTest::SetUp();
         previousSvg_ = SetSvgDrawingReader(ReadSvgDrawing);
@@ -653,10 +661,7 @@ TEST_F(CadImportWindow, BothWindowsSpeakTheUsersLanguage) {
     EXPECT_EQ(w->lblText[7]->text().toStdString(), "Zeichnungsmaßstab");
     w->close();
     ScriptedUi ui;
-    ui.AnswerOpenDialog(WriteTheatre(folder));
-    cad->Item("mnuFileDXFImportLegacy")->trigger();
-    QApplication::processEvents();
-    auto* d = qobject_cast<DXFImport*>(cad->LegacyDxfWindow());
+    auto* d = OpenLegacyDialog(cad, ui, WriteTheatre(folder));
     ASSERT_TRUE(d);
     EXPECT_EQ(d->windowTitle().toStdString(), "Einstellungen für den Zeichnungsimport");
     EXPECT_EQ(d->OKDXFImport->text().toStdString(), "DXF &importieren");
@@ -764,10 +769,7 @@ TEST_F(CadImportWindow, LegacyDialogScansImportsTheChosenLayersAndSumsUp) {
     CurrentLayer = 7;
     const std::string path = WriteTheatre(folder);
     ScriptedUi ui;
-    ui.AnswerOpenDialog(path);
-    cad->Item("mnuFileDXFImportLegacy")->trigger();
-    QApplication::processEvents();
-    auto* d = qobject_cast<DXFImport*>(cad->LegacyDxfWindow());
+    auto* d = OpenLegacyDialog(cad, ui, path);
     ASSERT_TRUE(d);
     EXPECT_TRUE(d->isVisible());
     ASSERT_EQ(d->LayerList->count(), 5);
@@ -842,10 +844,7 @@ TEST_F(CadImportWindow, LegacyDialogSaysWhenAnImportIsRefused) {
     };
     write(" 90\n2\n");
     ScriptedUi ui;
-    ui.AnswerOpenDialog(path);
-    cad->Item("mnuFileDXFImportLegacy")->trigger();
-    QApplication::processEvents();
-    auto* d = qobject_cast<DXFImport*>(cad->LegacyDxfWindow());
+    auto* d = OpenLegacyDialog(cad, ui, path);
     ASSERT_TRUE(d);
     const auto lastNotes = [d] {
         const int n = d->StatusNotes->count();
@@ -903,10 +902,7 @@ TEST_F(CadImportWindow, LegacyDialogPlacesADrawingWhoseExtentsAreUnsetByItsOwn) 
            " 40\n25.0\n  0\nTEXT\n  8\nNOTES\n 10\n120.0\n 20\n240.0\n 30\n0.0\n 40\n8.0\n"
            "  1\nStage\n  0\nENDSEC\n  0\nEOF\n";
     ScriptedUi ui;
-    ui.AnswerOpenDialog(path);
-    cad->Item("mnuFileDXFImportLegacy")->trigger();
-    QApplication::processEvents();
-    auto* d = qobject_cast<DXFImport*>(cad->LegacyDxfWindow());
+    auto* d = OpenLegacyDialog(cad, ui, path);
     ASSERT_TRUE(d);
     const auto notes = [d] {
         std::vector<std::string> out;
@@ -946,10 +942,7 @@ TEST_F(CadImportWindow, LegacyDialogRefusesAShiftBeyondTheDrawing) {
     frmCAD* cad = OpenDesign(SaveThreeDrawingDesign());
     const std::string path = WriteTheatre(folder);
     ScriptedUi ui;
-    ui.AnswerOpenDialog(path);
-    cad->Item("mnuFileDXFImportLegacy")->trigger();
-    QApplication::processEvents();
-    auto* d = qobject_cast<DXFImport*>(cad->LegacyDxfWindow());
+    auto* d = OpenLegacyDialog(cad, ui, path);
     ASSERT_TRUE(d);
     d->LayerList->item(1)->setSelected(true);
     const int32_t before = LiveItems();

@@ -78,6 +78,19 @@ void WhenImporterShows(const std::function<void(frmDataImport&)>& drive, bool& s
     });
 }
 
+// The same with the importer shown and active first, as the user has it when it opens, so that
+// keys and clicks reach it.
+void WhenImporterShowsActive(const std::function<void(frmDataImport&)>& drive, bool& seen) {
+    WhenImporterShows(
+        [drive](frmDataImport& w) {
+            w.show();
+            w.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+            drive(w);
+        },
+        seen);
+}
+
 // The message the paperwork import of the drawing window's File menu gives of a file it refuses:
 // the importer opens empty, and Select All adds nothing. Empty when the importer did not show
 // or the message is not the one after the file dialog.
@@ -285,11 +298,8 @@ TEST_F(CadWindowTest, PaperworkTypesTakeAFixtureTypeNumberTypedInTheirCell) {
 
     bool seen = false;
     int fresnelRow = 0;
-    WhenImporterShows(
+    WhenImporterShowsActive(
         [&](frmDataImport& w) {
-            w.show();
-            w.activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
             w.TabStrip1->setCurrentIndex(1);
             QApplication::processEvents();
             ASSERT_EQ(w.DataGrid->rowCount(), 3);
@@ -478,11 +488,8 @@ TEST_F(CadWindowTest, PaperworkHeaderRecordAndTheTypePickedInTheTreeReachThePlac
         bool seen = false;
         bool skipShown = false;
         int16_t typeWhileOpen = 0;
-        WhenImporterShows(
+        WhenImporterShowsActive(
             [&](frmDataImport& w) {
-                w.show();
-                w.activateWindow();
-                ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
                 QCheckBox* box = nullptr;
                 for (QCheckBox* b : w.frameOptions[0]->findChildren<QCheckBox*>())
                     if (b->text() == "Do not import first record") box = b;
@@ -585,11 +592,8 @@ TEST_F(CadWindowTest, PaperworkTypeEditorMovesOneRowForADownKeyHeld) {
         {"one repeat pair", true, 1},
     };
     bool seen = false;
-    WhenImporterShows(
+    WhenImporterShowsActive(
         [&](frmDataImport& w) {
-            w.show();
-            w.activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
             QTest::mouseClick(w.TabStrip1, Qt::LeftButton, {}, w.TabStrip1->tabRect(1).center());
             ASSERT_EQ(w.DataGrid->rowCount(), 5);
             for (const auto& h : holds) {
@@ -663,12 +667,9 @@ TEST_F(CadWindowTest, PaperworkImportAfterARemovalGivesItsUnitsALiveType) {
            "1,1,1st Electric,Mystery Spot,1,C1,R02,575\r\n"
            "2,2,1st Electric,Mystery Spot,2,C2,R02,575\r\n";
     bool seen = false;
-    WhenImporterShows(
+    WhenImporterShowsActive(
         [](frmDataImport& w) {
             // The number of a removed type typed for the row is refused, naming the live one.
-            w.show();
-            w.activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
             w.TabStrip1->setCurrentIndex(1);
             QApplication::processEvents();
             w.DataGrid->setFocus();

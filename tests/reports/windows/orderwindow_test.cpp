@@ -32,6 +32,7 @@
 #include "model/userfolders.h"
 #include "reports/equipmentorder.h"
 #include "reports/reports_testing.h"
+#include "testing/file_bytes.h"
 #include "testing/modal_dialogs.h"
 #include "testing/qt_application.h"
 #include "testing/scripted_ui.h"
@@ -305,10 +306,7 @@ TEST_F(OrderWindow, AddressBookEditsAreSavedOrDropped) {
     EXPECT_EQ(Contacts(4).Type, 0);
     EXPECT_EQ(Contacts(4).Favorite, 1);
     EXPECT_EQ(order.nameList[0]->count(), 3);
-    const std::string saved = [&] {
-        std::ifstream in(ContactsFilePath(), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }();
+    const std::string saved = ReadBytes(ContactsFilePath());
     EXPECT_NE(saved.find("Company=Cleveland Play House"), std::string::npos);
     // The rental companies' tab: delete the one company, then drop the change on closing.
     WhenModalShows(QStringLiteral("frmAddressDbExt"), [&](QWidget* window) {
@@ -476,13 +474,10 @@ TEST_F(OrderWindow, ABookWithMixedLineEndsOpensWholeAndSaysNothing) {
 // starts.
 TEST_F(OrderWindow, ABookCutInsideAContactIsRefusedInASentence) {
     const std::string path = ContactsFilePath();
-    std::string bytes = [&] {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }();
+    std::string bytes = ReadBytes(path);
     // The third contact opens on line 43 (three header lines, then 19 lines a contact).
     bytes.resize(bytes.find("Company=Stage Rentals"));
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    WriteBytes(path, bytes);
     ScriptedUi ui;
     ui.AnswerMessageBox(vbOK);
     frmPrintOrder order;
@@ -508,12 +503,9 @@ TEST_F(OrderWindow, ABookThatLostAValuesLineBreakSaysWhichLineItPassedOver) {
     ASSERT_TRUE(SaveContacts().ok);
     Contacts.ReDim(0);
     const std::string path = ContactsFilePath();
-    std::string bytes = [&] {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }();
+    std::string bytes = ReadBytes(path);
     for (size_t at; (at = bytes.find("\r\n")) != std::string::npos;) bytes.erase(at, 1);
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    WriteBytes(path, bytes);
     ScriptedUi ui;
     ui.AnswerMessageBox(vbOK);
     frmPrintOrder order;
@@ -547,12 +539,9 @@ TEST_F(OrderWindow, ABookCutInsideAContactNamesTheLineAnEditorShows) {
     ASSERT_TRUE(SaveContacts().ok);
     Contacts.ReDim(0);
     const std::string path = ContactsFilePath();
-    std::string bytes = [&] {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }();
+    std::string bytes = ReadBytes(path);
     bytes.resize(bytes.find("Company=Stage Rentals"));
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    WriteBytes(path, bytes);
     ScriptedUi ui;
     ui.AnswerMessageBox(vbOK);
     frmPrintOrder order;
@@ -567,12 +556,9 @@ TEST_F(OrderWindow, ABookCutInsideAContactNamesTheLineAnEditorShows) {
 // cut.
 TEST_F(OrderWindow, ABookCutShortIsReportedWhenTheOrderOpens) {
     const std::string path = ContactsFilePath();
-    std::string bytes = [&] {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }();
+    std::string bytes = ReadBytes(path);
     bytes.resize(bytes.find("<CONTACT>", bytes.find("Company=Ohio Playhouse")));
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    WriteBytes(path, bytes);
     ScriptedUi ui;
     ui.AnswerMessageBox(vbOK);
     frmPrintOrder order;

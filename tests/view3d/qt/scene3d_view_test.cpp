@@ -1394,6 +1394,15 @@ class DrawingWindow3DTest : public cadwindowtest::CadWindowTest {
             GTEST_FAIL() << view3dtest::VirtualDisplay::Error().toStdString();
         CadWindowTest::SetUp();
     }
+    // The camera window, opened with View > Camera Settings (null when none shows).
+    static frmCameraSettings* OpenCameraSettings(frmCAD* cad) {
+        cad->Item("mnuViewCameraProperties")->trigger();
+        QApplication::processEvents();
+        frmCameraSettings* camera = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* c = qobject_cast<frmCameraSettings*>(w); c && c->isVisible()) camera = c;
+        return camera;
+    }
     // The drawing window with a block of 720 x 720 x 120 on its sheet, in its layer's colour.
     frmCAD* ShowBlock() {
         frmCAD* cad = ShowCad();
@@ -1567,11 +1576,7 @@ TEST_F(DrawingWindow3DTest, ThePaneShowsTheDrawingAndTheCameraWindowMovesItsCame
     cad->Item("mnuViewGrid")->trigger();
     EXPECT_EQ(View3D().scene.FindNode("Grid") != nullptr, gridOn);
 
-    cad->Item("mnuViewCameraProperties")->trigger();  // View > Camera Settings
-    QApplication::processEvents();
-    frmCameraSettings* camera = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* c = qobject_cast<frmCameraSettings*>(w); c && c->isVisible()) camera = c;
+    frmCameraSettings* camera = OpenCameraSettings(cad);
     ASSERT_NE(camera, nullptr);
     SaveTestImage(camera->grab().toImage(), "view3d_camera_settings");
     EXPECT_EQ(camera->FOVLabel->text(), QString::fromUtf8("35\u00B0"));
@@ -1653,11 +1658,7 @@ TEST_F(DrawingWindow3DTest, ThePaneShowsTheDrawingAndTheCameraWindowMovesItsCame
 TEST_F(DrawingWindow3DTest, TheCameraWindowsBarsRaiseTheirValuesUpwards) {
     frmCAD* cad = ShowBlockIn3D();
     ASSERT_NE(cad, nullptr);
-    cad->Item("mnuViewCameraProperties")->trigger();  // View > Camera Settings
-    QApplication::processEvents();
-    frmCameraSettings* camera = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* c = qobject_cast<frmCameraSettings*>(w); c && c->isVisible()) camera = c;
+    frmCameraSettings* camera = OpenCameraSettings(cad);
     ASSERT_NE(camera, nullptr);
     MeasureSystem = 1;
     const auto readout = [](const QLabel* label) { return label->text().chopped(1).toInt(); };
