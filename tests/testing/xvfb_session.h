@@ -208,6 +208,18 @@ class XvfbSession {
         message.data.data32[1] = XCB_CURRENT_TIME;
         xcb_send_event(connection.get(), 0, window, XCB_EVENT_MASK_NO_EVENT,
                        reinterpret_cast<const char*>(&message));
+        // And through the window manager, as its close box does: it asks the window it manages
+        // for that caption, which is the one the program draws in.
+        xcb_client_message_event_t request{};
+        request.response_type = XCB_CLIENT_MESSAGE;
+        request.format = 32;
+        request.window = window;
+        request.type = connection.Atom("_NET_CLOSE_WINDOW");
+        request.data.data32[0] = XCB_CURRENT_TIME;
+        request.data.data32[1] = 2;  // asked by a pager, on the user's behalf
+        xcb_send_event(connection.get(), 0, connection.Root(),
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&request));
         xcb_flush(connection.get());
         return true;
     }
