@@ -750,8 +750,13 @@ void frmCloudServices::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (placed_) return;
     placed_ = true;
-    // The window fills the frame every time it opens.
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->showMaximized();
+    // The window fills the frame every time it opens. Restored, it stands at the place it was
+    // made with, where its pages show: the sub-window's own first place is the size of the tab
+    // bar alone. The place is fitted to the screen, as the frame may not have its full size yet.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        SetNormalPlace(sub, PlaceOnShow(sub->window(), Twips(120, 450, 16950, 9945)));
+        sub->showMaximized();
+    }
 }
 
 void frmCloudServices::closeEvent(QCloseEvent* event) {
@@ -764,7 +769,13 @@ void frmCloudServices::closeEvent(QCloseEvent* event) {
     loaderframe->hide();
     if (!unloaded_) {
         unloaded_ = true;
-        ResumeNextStep([this] { StoreWindowPlace(kWindowSlotCloud, this); });
+        // Only a window shown normal keeps its place: maximised or minimised, the place it has is
+        // the frame's or an icon's, and the place kept before stays.
+        const auto* sub = qobject_cast<const QMdiSubWindow*>(parentWidget());
+        const bool normal = !(sub ? sub : static_cast<const QWidget*>(this))
+                                 ->windowState()
+                                 .testAnyFlags(Qt::WindowMaximized | Qt::WindowMinimized);
+        if (normal) ResumeNextStep([this] { StoreWindowPlace(kWindowSlotCloud, this); });
     }
     event->accept();
 }

@@ -199,6 +199,10 @@ void SharedToolbar::SetButtonSize(int32_t heightTwips, int32_t widthTwips) {
 
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmMain"));
+    // The tool bar's overflow folds up at once: while the main window animated the fold, the
+    // tool bar laid out none of the buttons a window's activation showed or hid, and kept the
+    // last window's buttons after the animation ended.
+    setAnimated(false);
     mdiArea = new QMdiArea(this);
     mdiArea->setObjectName(QStringLiteral("mdiArea"));
     mdiArea->setBackground(FrameBackground());

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -36,6 +37,7 @@
 #include "online/webservice.h"
 #include "platform/shell/shellopen.h"
 #include "shell/programstate.h"
+#include "shell/windowslots.h"
 #include "storage/designcommands.h"
 #include "storage/plotfile.h"
 #include "testing/http_standin.h"
@@ -912,6 +914,46 @@ TEST_F(CloudWindowTest, TheLibraryEditorsDownloadButtonsOpenItOnFindGear) {
     EXPECT_EQ(cloud->maintabstrip->currentIndex(), 0);
     EXPECT_TRUE(cloud->cmdGearSearch->isHidden());
     SetCloudWindowOpener({});
+    SetMainFrameWindow(nullptr);
+}
+
+// The window opens maximised from the tool bar; restored (its title bar's button), it stands at
+// the place it was made with, where its pages show, not shrunk to the strip of its tab bar. Its
+// close keeps the place only of a window shown normal: closed maximised, the slot keeps what it
+// held.
+TEST_F(CloudWindowTest, RestoredItShowsItsPagesAndItsCloseKeepsOnlyANormalPlace) {
+    ScriptedUi ui;
+    frmMain frame;
+    frame.resize(1280, 800);
+    frame.show();
+    SetMainFrameWindow(&frame);
+    SetCloudServiceHooks({});
+    RegisterCloudWindow(frame);
+    const WindowSlot kept{2, 150, 300, 6000, 8000};
+    for (const bool restored : {false, true}) {
+        SCOPED_TRACE(restored ? "closed restored" : "closed maximised");
+        WindowSlots(kWindowSlotCloud) = kept;
+        frame.tbToolBar->Button(QStringLiteral("Cloud"))->trigger();
+        auto* cloud = qobject_cast<frmCloudServices*>(frame.FindChildWindow("frmCloudServices"));
+        ASSERT_NE(cloud, nullptr);
+        auto* sub = qobject_cast<QMdiSubWindow*>(cloud->parentWidget());
+        ASSERT_NE(sub, nullptr);
+        Settle(200);
+        EXPECT_TRUE(sub->isMaximized());
+        if (restored) {
+            sub->showNormal();
+            Settle(200);
+            EXPECT_EQ(sub->geometry(), QRect(8, 30, 1130, 663));
+            EXPECT_GT(cloud->WebBrowser1[0]->height(), 400);
+        }
+        const QRect place = sub->geometry();
+        sub->close();
+        Settle(200);
+        const WindowSlot& slot = WindowSlots(kWindowSlotCloud);
+        const QRect stored(slot.Left / 15, slot.Top / 15, slot.Width / 15, slot.Height / 15);
+        EXPECT_EQ(stored, restored ? place : QRect(20, 10, 533, 400));
+        EXPECT_EQ(slot.State, kept.State);
+    }
     SetMainFrameWindow(nullptr);
 }
 

@@ -9,8 +9,10 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTest>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QToolButton>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -66,6 +68,37 @@ TEST_F(FrameWindowTest, ToolBarFollowsTheActiveWindow) {
 
     frame->mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(cad->parentWidget()));
     EXPECT_EQ(VisibleButtons().size(), 47u) << "back to the drawing window's set";
+}
+
+// On a screen too narrow for the drawing window's buttons, the tool bar's overflow is opened and
+// the drawing window is closed as the mouse leaves the tool bar for the window's close button:
+// the tool bar then shows the buttons of the window that comes forward, and only those, not the
+// closed window's buttons it showed while it folded up.
+TEST_F(FrameWindowTest, ToolBarFollowsTheActiveWindowAlsoWhileItsOverflowFoldsUp) {
+    frame->resize(1280, 800);
+    ASSERT_NE(frame->ShowChildWindow("frmCloudServices"), nullptr);
+    ASSERT_NE(frame->ShowChildWindow("frmCAD"), nullptr);
+    QApplication::processEvents();
+    auto* overflow =
+        frame->tbToolBar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+    ASSERT_NE(overflow, nullptr);
+    ASSERT_TRUE(overflow->isVisible()) << "the drawing window's buttons fit the frame";
+    QTest::mouseClick(overflow, Qt::LeftButton);
+    QTest::qWait(400);
+    ASSERT_TRUE(overflow->isChecked());
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(frame->tbToolBar, &leave);
+    qobject_cast<QMdiSubWindow*>(cad->parentWidget())->close();
+    QTest::qWait(600);
+    std::vector<std::string> shown;
+    for (int i = 1; i <= frame->tbToolBar->ButtonCount(); ++i) {
+        QAction* button = frame->tbToolBar->Button(i);
+        if (const QWidget* widget = frame->tbToolBar->widgetForAction(button);
+            widget && widget->isVisible())
+            shown.push_back(frame->tbToolBar->ButtonKey(i));
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"New", "Separator12", "Cloud", "Drawing"}));
+    EXPECT_EQ(shown, VisibleButtons());
 }
 
 TEST_F(FrameWindowTest, ButtonsRunTheCommandsOfTheActiveWindow) {
