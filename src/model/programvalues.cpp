@@ -13,7 +13,6 @@ std::string& SymbolLibraryFileName = area_state::programValues.SymbolLibraryFile
 int16_t& ToolbarVisible = area_state::programValues.ToolbarVisible;
 int16_t& DevMode = area_state::programValues.DevMode;
 std::string& CurrentFileName = area_state::programValues.CurrentFileName;
-std::string& DesignOpenedFrom = area_state::programValues.DesignOpenedFrom;
 
 std::string& VersionText = area_state::programValues.VersionText;
 std::string& InfoText = area_state::programValues.InfoText;

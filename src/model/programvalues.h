@@ -22,10 +22,6 @@ extern int16_t& ToolbarVisible;
 extern int16_t& DevMode;
 // The path of the design in use.
 extern std::string& CurrentFileName;
-// The file the design in use was read from when the open named it after that file rather than
-// by it (an old plot or a backup, "x.ovp" read as "x.ovd"), until a save writes the design; empty
-// otherwise. A file that already holds CurrentFileName then is another design's.
-extern std::string& DesignOpenedFrom;
 
 // "major.minor.revision" of the running program, each a plain decimal number.
 extern std::string& VersionText;
@@ -53,6 +49,9 @@ struct ProgramValuesState {
     int16_t ToolbarVisible = -1;
     int16_t DevMode = 0;
     std::string CurrentFileName;
+    // The file the design in use was read from when the open named it after that file rather
+    // than by it (an old plot or a backup, "x.ovp" read as "x.ovd"), until a save writes the
+    // design; empty otherwise. A file that already holds CurrentFileName then is another design's.
     std::string DesignOpenedFrom;
     std::string VersionText;
     std::string InfoText;

@@ -70,7 +70,7 @@ bool MainFrameUnload() {
                 return false;
             }
             DesignModified = 0;
-            DesignOpenedFrom.clear();
+            ProgramValues().DesignOpenedFrom.clear();
         }
     }
     SaveWindowSlots();

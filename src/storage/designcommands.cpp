@@ -281,7 +281,8 @@ void FinishOpenedDesign() {
 void NameOpenedDesign(const std::string& path, DesignNaming naming) {
     CurrentFileName =
         naming == DesignNaming::Unnamed ? UnnamedDesignPath() : DesignNameAfterOpen(path);
-    DesignOpenedFrom = naming == DesignNaming::FromFile && CurrentFileName != path ? path : "";
+    ProgramValues().DesignOpenedFrom =
+        naming == DesignNaming::FromFile && CurrentFileName != path ? path : "";
 }
 
 // A lighting plot of version 5 or older: read whole or not at all, the design in hand kept in
@@ -329,7 +330,7 @@ bool SaveLegacyDesignAs(const std::string& path) {
     }
     if (status != 0) return false;
     CurrentFileName = path;
-    DesignOpenedFrom.clear();
+    ProgramValues().DesignOpenedFrom.clear();
     DesignModified = 0;
     return true;
 }
@@ -500,13 +501,14 @@ void MarkUnusedFixtureTypes() {
 }
 
 bool MayWriteDesignTo(const std::string& path) {
-    if (DesignOpenedFrom.empty() || path.empty()) return true;
+    if (ProgramValues().DesignOpenedFrom.empty() || path.empty()) return true;
     std::error_code ec;
-    const std::string named = DesignNameAfterOpen(DesignOpenedFrom);
+    const std::string named = DesignNameAfterOpen(ProgramValues().DesignOpenedFrom);
     if (path != named && !fs::equivalent(path, named, ec)) return true;
     if (!fs::exists(fs::symlink_status(path, ec))) return true;
     const std::string question =
-        "The file " + path + " already exists. This design was read from " + DesignOpenedFrom +
+        "The file " + path + " already exists. This design was read from " +
+        ProgramValues().DesignOpenedFrom +
         " and takes that name for its first save, so saving it would replace that file with "
         "this design." +
         NewLineText + NewLineText + "Do you want to replace " + path +
@@ -535,7 +537,7 @@ bool SaveDesignAs(const std::string& path, bool purgeUnused, bool replaceAgreed)
     }
     if (status == 0 && ViewerMode == 0) {
         DesignModified = 0;
-        DesignOpenedFrom.clear();
+        ProgramValues().DesignOpenedFrom.clear();
         // A type the save removed is no longer the one placed next.
         if (!IsLiveFixtureType(CurrentFixtureType)) CurrentFixtureType = FirstLiveFixtureType();
         return true;

@@ -59,11 +59,10 @@ enum class DesignNaming {
 // writes over the old file), anything else ("<path> is not a lighting plot
 // file!").
 //
-// Read: CurrentFileName becomes the design's name (DesignOpenedFrom the file read when that
-// name is another file's, empty otherwise), DesignModified 0, drawing
-// 1 and layer 1 current, a zero grid spacing of drawing 1 and zero units per
-// foot become 12, the placed symbols and inventories are relinked to the
-// symbol library. Returns true.
+// Read: CurrentFileName becomes the design's name (ProgramValues().DesignOpenedFrom the file read
+// when that name is another file's, empty otherwise), DesignModified 0, drawing 1 and layer 1
+// current, a zero grid spacing of drawing 1 and zero units per foot become 12, the placed symbols
+// and inventories are relinked to the symbol library. Returns true.
 //
 // Refused (no regular file, empty, cut short: see OpenPlotFile): one
 // message says why, and nothing changes at all. Returns false.
@@ -94,16 +93,16 @@ std::string PrivateCopyFolder();
 void MarkUnusedFixtureTypes();
 
 // Whether a save may write the design to path. The first save of a design that an open named
-// after another file (DesignOpenedFrom: "x.ovp" or "x.ovB" read as "x.ovd") asks first when a
-// file already holds that name, as that file is another design: Yes lets the save replace it, No
-// keeps it and the save writes nothing. Any other save may, without a question.
+// after another file (ProgramValues().DesignOpenedFrom: "x.ovp" or "x.ovB" read as "x.ovd") asks
+// first when a file already holds that name, as that file is another design: Yes lets the save
+// replace it, No keeps it and the save writes nothing. Any other save may, without a question.
 bool MayWriteDesignTo(const std::string& path);
 
 // Writes the design to path with every used graphic symbol embedded
 // (SymbolsSavedToDrawing 2), after marking the unused fixture types when
 // purgeUnused is set, once MayWriteDesignTo allows it (replaceAgreed: the user
 // has already agreed to replace the file at path, in the save dialog).
-// Saved: CurrentFileName is path, DesignModified 0 and DesignOpenedFrom empty;
+// Saved: CurrentFileName is path, DesignModified 0 and ProgramValues().DesignOpenedFrom empty;
 // returns true. Not saved (the writer has reported why, or the user kept the
 // file): CurrentFileName, DesignModified and the fixture types' marks are as
 // they were; returns false. A ".ovp" path writes the old plot format instead,

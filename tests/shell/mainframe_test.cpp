@@ -107,7 +107,7 @@ TEST_F(MainFrameTest, TheExitsSaveAsksBeforeReplacingAnotherDesignOfTheOpenedNam
     ASSERT_TRUE(folder.Make("darvello-exit"));
     const std::string other = (folder.Path() / "evening.ovd").string();
     std::ofstream(other, std::ios::binary) << "another design";
-    DesignOpenedFrom = (folder.Path() / "evening.ovp").string();
+    ProgramValues().DesignOpenedFrom = (folder.Path() / "evening.ovp").string();
     CurrentFileName = other;
     DesignModified = -1;
     const auto bytes = [&other] {
@@ -136,7 +136,7 @@ TEST_F(MainFrameTest, TheExitsSaveAsksBeforeReplacingAnotherDesignOfTheOpenedNam
     }
     EXPECT_NE(bytes(), "another design");
     EXPECT_EQ(DesignModified, 0);
-    EXPECT_TRUE(DesignOpenedFrom.empty());
+    EXPECT_TRUE(ProgramValues().DesignOpenedFrom.empty());
 }
 
 TEST_F(MainFrameTest, QuickLinksBrowserHeight) {

@@ -749,7 +749,7 @@ void frmCAD::SaveDesignAtUnload() {
         return;
     }
     DesignModified = 0;
-    DesignOpenedFrom.clear();
+    ProgramValues().DesignOpenedFrom.clear();
 }
 
 void frmCAD::showEvent(QShowEvent* event) {

@@ -278,7 +278,7 @@ TEST_F(FileWindowsTest, TheReplaceQuestionOfAFirstSaveShowsThisSavesProgress) {
         ASSERT_TRUE(SaveDesignAs(old.string(), false, false)) << ui.PromptLog();
     }
     ASSERT_EQ(StatusText, "Saving file: " + old.string()) << "the last pass was the old save";
-    DesignOpenedFrom = old.string();
+    ProgramValues().DesignOpenedFrom = old.string();
     CurrentFileName = named.string();
     DesignModified = -1;
     frmFileSaveAs window;
