@@ -693,8 +693,9 @@ std::vector<std::string> FilesIn(const std::filesystem::path& folder) {
 // object, was read from a copy in the folder for temporary files, which an import stopped while
 // it read (the program killed, 24 of 27 times on a 22 MB drawing) left there, and the next
 // import did not remove. Now no copy is written: a 22 MB drawing of both kinds is read in a
-// process of its own, which is killed at a quarter, at half and at three quarters of the
-// processor time a whole read takes, and the folder for temporary files stays empty; the
+// process of its own, which is killed at an eighth, a quarter and half of the processor time a
+// whole read takes (a later kill can come after a read that the file's pages, cached by then,
+// made quicker than the one measured), and the folder for temporary files stays empty; the
 // drawing is read whole without any such folder at all.
 TEST_F(CadImportTest, ImportsKilledWhileTheyReadLeaveNothingBehind) {
     std::string body =
@@ -742,10 +743,10 @@ TEST_F(CadImportTest, ImportsKilledWhileTheyReadLeaveNothingBehind) {
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the drawing was not read";
     EXPECT_TRUE(FilesIn(temp).empty());
     ASSERT_GE(whole, 8) << "a whole read took too little time to be stopped while it reads";
-    for (const long quarters : {1, 2, 3}) {
-        SCOPED_TRACE("killed at " + std::to_string(quarters) + "/4 of the read");
+    for (const long eighths : {1, 2, 4}) {
+        SCOPED_TRACE("killed at " + std::to_string(eighths) + "/8 of the read");
         long unused = 0;
-        const int stopped = read(whole * quarters / 4, unused);
+        const int stopped = read(whole * eighths / 8, unused);
         EXPECT_TRUE(WIFSIGNALED(stopped) && WTERMSIG(stopped) == SIGKILL)
             << "the read ended before it was killed";
         EXPECT_EQ(FilesIn(temp), std::vector<std::string>{});
