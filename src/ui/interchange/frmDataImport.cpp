@@ -100,9 +100,10 @@ frmDataImport::frmDataImport(QWidget* parent) : QDialog(parent) {
     DataGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     EditText = new QLineEdit(DataGrid->viewport());
     EditText->setFrame(false);
-    // Digits only, also for a text pasted or dropped in (nine of them: a 32-bit number).
+    // Digits only, also for a text pasted or dropped in (nine of them: a 32-bit number), after
+    // the character that opened the editor, which may be no digit.
     EditText->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[0-9]{0,9}")), EditText));
+        QRegularExpression(QStringLiteral("[!-/:-~]?[0-9]{0,9}")), EditText));
     EditText->hide();
     InvTree = new QTreeWidget(this);
     InvTree->setHeaderHidden(true);
@@ -237,7 +238,7 @@ void frmDataImport::FillDataGrid(int mode, int record) {
     DataGrid->clear();
     const auto& records = import_.Records();
     if (mode == 0) {
-        DataGrid->setColumnCount(2);
+        DataGrid->setColumnCount(3);  // the third column stays empty
         DataGrid->setRowCount(kImportColumns + 1);
         DataGrid->setItem(0, 0, Cell("Attribute"));
         DataGrid->setItem(0, 1, Cell("Value"));
@@ -254,6 +255,7 @@ void frmDataImport::FillDataGrid(int mode, int record) {
         }
         DataGrid->setColumnWidth(0, 1600 / 15);
         DataGrid->setColumnWidth(1, 2500 / 15);
+        DataGrid->setColumnWidth(2, 1600 / 15);
     } else if (mode == 1) {
         const auto& types = import_.TypeChoices();
         DataGrid->setColumnCount(2);
@@ -392,8 +394,7 @@ bool frmDataImport::DataGrid_KeyPress(const QKeyEvent& key) {
         return true;
     }
     if (c < 33 || c > 126) return false;
-    // A character that is no digit opens the editor as a blank does: it takes digits alone.
-    ShowCellEditor(c >= u'0' && c <= u'9' ? text : QString());
+    ShowCellEditor(text);
     return true;
 }
 
@@ -461,17 +462,24 @@ void frmDataImport::TakeTypedFixtureType() {
         DataGrid->setItem(editRow_, 1, Cell(QString()));
         return;
     }
-    const int32_t type = text.toInt();
+    // The character that opened the editor may be no digit.
+    const bool digits =
+        std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    const int32_t type = digits ? text.toInt() : 0;
     if (!IsLiveFixtureType(type)) {
         // The numbers named are those of the types not removed, which alone may be chosen.
         const std::string live = LiveFixtureTypeNumbers();
         const bool one = !live.empty() && live.find_first_not_of("0123456789") == std::string::npos;
-        MsgBox("The inventory has no fixture type number " + text.toStdString() +
+        MsgBox((digits ? "The inventory has no fixture type number " + text.toStdString()
+                       : "\"" + text.toStdString() +
+                             "\" is not a fixture type number of the inventory") +
                    (live.empty() ? std::string(" (it holds no fixture types)")
                     : one        ? " (its only fixture type is number " + live + ")"
                                  : " (its fixture types are numbered " + live + ")") +
-                   ". Type the number of one of its fixture types, or pick one in the tree and "
-                   "click the row's second column; the row keeps its choice.",
+                   ". Type the number of one of its fixture types" +
+                   (digits ? "" : " in digits alone") +
+                   ", or pick one in the tree and click the row's second column; the row keeps "
+                   "its choice.",
                vbOKOnly | vbExclamation);
         return;
     }

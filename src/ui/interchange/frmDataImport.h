@@ -8,8 +8,8 @@
 // choice, the fixture type every unit of its instrument type gets; closing
 // the window gives the design back the current fixture type it had. There the in-place editor takes
 // a fixture type's number for the current row instead: Enter (with the pointer over the second
-// column), a blank or a character opens it over the row's second cell; it
-// takes digits only, and letting go of Up, Down or Enter (a key held down
+// column) or a blank opens it over the row's second cell with the cell's text, a character with
+// that character; it then takes digits only, and letting go of Up, Down or Enter (a key held down
 // acts once, when it is let go) makes the number the row's choice, moves to the row above or below
 // (Enter stays) and puts the editor over that row's cell, its text selected, the focus back on the
 // grid. "Lighting Positions" lists the positions with the length, height and spacing of their pipes
@@ -79,8 +79,8 @@ class frmDataImport : public QDialog {
     bool DataGrid_KeyPress(const QKeyEvent& key);
     bool EditText_KeyPress(const QKeyEvent& key);
     bool EditText_KeyUp(const QKeyEvent& key);
-    // Opens the editor over the current cell: with `typed` (a digit) and the cursor after it,
-    // or, when it is empty, with the cell's text selected.
+    // Opens the editor over the current cell: with `typed` (the character that opened it) and the
+    // cursor after it, or, when it is empty, with the cell's text selected.
     void ShowCellEditor(const QString& typed);
     // The number typed since the editor opened becomes the choice of the row it opened on.
     void TakeTypedFixtureType();

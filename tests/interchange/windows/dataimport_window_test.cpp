@@ -85,7 +85,9 @@ void WhenImporterShowsActive(const std::function<void(frmDataImport&)>& drive, b
         [drive](frmDataImport& w) {
             w.show();
             w.activateWindow();
+            // The offscreen platform tells the window it is exposed before it is active.
             ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+            ASSERT_TRUE(QTest::qWaitFor([&w] { return w.isActiveWindow(); }));
             drive(w);
         },
         seen);
@@ -631,6 +633,193 @@ TEST_F(CadWindowTest, PaperworkTypeEditorMovesOneRowForADownKeyHeld) {
     QApplication::processEvents();
     EXPECT_TRUE(seen);
     EXPECT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
+}
+
+// The records of the first tab, as the importer opens, stepped with its buttons and come back to
+// from another tab, all with the mouse: three columns of 1600, 2500 and 1600 twips, the column
+// names and the values of the record the label names in the first two, the third empty.
+TEST_F(CadWindowTest, PaperworkRecordsShowInThreeColumnsTheThirdEmpty) {
+    frmCAD* cad = ShowCad();
+    const std::string file = (folder / "three units.csv").string();
+    std::ofstream(file, std::ios::binary) << "Channel,Unit#,Position,Instrument Type\r\n"
+                                             "3,1,2nd Electric,PAR 64\r\n"
+                                             "2,2,1st Electric,Fresnel\r\n"
+                                             "1,1,1st Electric,Source 4 26\r\n";
+    // The records as sorted, 0 the header.
+    const std::vector<std::vector<std::string>> records = {
+        {"Channel", "Unit#", "Position", "Instrument Type"},
+        {"1", "1", "1st Electric", "Source 4 26"},
+        {"2", "2", "1st Electric", "Fresnel"},
+        {"3", "1", "2nd Electric", "PAR 64"},
+    };
+    bool seen = false;
+    WhenImporterShowsActive(
+        [&](frmDataImport& w) {
+            auto clickTab = [&](int tab) {
+                QTest::mouseClick(w.TabStrip1, Qt::LeftButton, {},
+                                  w.TabStrip1->tabRect(tab).center());
+                ASSERT_EQ(w.TabStrip1->currentIndex(), tab);
+            };
+            const struct {
+                const char* moment;
+                std::function<void()> act;
+                int record;
+                std::string label;
+            } moments[] = {
+                {"as it opens", [] {}, 1, "Data Record: 1"},
+                {"\">>\" clicked", [&] { QTest::mouseClick(w.cmdButton[5], Qt::LeftButton); }, 3,
+                 "Record: 3"},
+                {"\"<\" clicked", [&] { QTest::mouseClick(w.cmdButton[3], Qt::LeftButton); }, 2,
+                 "Record: 2"},
+                {"back from the instrument types",
+                 [&] {
+                     clickTab(1);
+                     clickTab(0);
+                 },
+                 2, "Record: 2"},
+                {"back from the positions",
+                 [&] {
+                     clickTab(2);
+                     clickTab(0);
+                 },
+                 2, "Record: 2"},
+                {"\"<<\" clicked", [&] { QTest::mouseClick(w.cmdButton[2], Qt::LeftButton); }, 0,
+                 "Record: 0"},
+            };
+            for (const auto& m : moments) {
+                SCOPED_TRACE(m.moment);
+                m.act();
+                EXPECT_EQ(w.lblRecord->text().toStdString(), m.label);
+                ASSERT_EQ(w.DataGrid->columnCount(), 3);
+                ASSERT_EQ(w.DataGrid->rowCount(), 34);
+                const int twips[] = {1600, 2500, 1600};
+                for (int c = 0; c < 3; ++c)
+                    EXPECT_EQ(w.DataGrid->columnWidth(c), twips[c] / 15) << "column " << c;
+                auto text = [&](int row, int column) {
+                    const QTableWidgetItem* item = w.DataGrid->item(row, column);
+                    return item ? item->text().toStdString() : std::string();
+                };
+                EXPECT_EQ(text(0, 0), "Attribute");
+                EXPECT_EQ(text(0, 1), "Value");
+                for (int row = 1; row < 34; ++row) {
+                    const size_t k = static_cast<size_t>(row - 1);
+                    const std::string name = k < 4 ? records[0][k] : "";
+                    const std::string value =
+                        k < 4 ? records[static_cast<size_t>(m.record)][k] : "";
+                    EXPECT_EQ(text(row, 0), name) << "row " << row;
+                    EXPECT_EQ(text(row, 1), value) << "row " << row;
+                }
+                for (int row = 0; row < 34; ++row)
+                    EXPECT_EQ(text(row, 2), "") << "row " << row << " of the third column";
+            }
+            SaveTestImage(w.grab().toImage(), "dataimport_records_three_columns");
+        },
+        seen);
+    ScriptedUi ui;
+    ui.AnswerOpenDialog(file);
+    cad->Item("mnuFileExportLightWright", 0)->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
+}
+
+// A character that is no digit, typed on a type's second cell, opens the editor with that
+// character and the cursor after it, as a digit does; digits typed after it are taken, other
+// characters dropped. A text that is no number is refused on Enter with a message that says so,
+// and the row keeps its choice; with the character rubbed out the number typed is the row's
+// choice. A character beyond the plain ones opens nothing.
+TEST_F(CadWindowTest, PaperworkTypeEditorOpensWithTheCharacterTyped) {
+    frmCAD* cad = ShippedTemplate("default.ovd",
+                                  [this](const std::string& path) { return OpenDesign(path); });
+    ASSERT_NE(cad, nullptr);
+    const int32_t fresnel = TypeIndexByModelPart("Fresnel");
+    const int32_t par = TypeIndexByModelPart("PAR");
+    ASSERT_GT(fresnel, 0);
+    ASSERT_GT(par, 0);
+    ASSERT_NE(fresnel, par);
+    const std::string file = (folder / "two types.csv").string();
+    std::ofstream(file, std::ios::binary) << "Unit#,Position,Instrument Type\r\n"
+                                             "1,1st Electric,Type A\r\n"
+                                             "2,1st Electric,Type B\r\n";
+    auto model = [](int32_t t) { return vb::Trim(FixtureTypes(t).Model); };
+    const char opening[] = {'!', 'a', 'Z', '.', '#', '~'};
+    bool seen = false;
+    WhenImporterShowsActive(
+        [&](frmDataImport& w) {
+            QTest::mouseClick(w.TabStrip1, Qt::LeftButton, {}, w.TabStrip1->tabRect(1).center());
+            ASSERT_EQ(w.DataGrid->rowCount(), 3);
+            auto choice = [&](int row) {
+                return w.Import().TypeChoices()[static_cast<size_t>(row - 1)].FixtureType;
+            };
+            // Row 1 has the Fresnel, typed.
+            w.DataGrid->setFocus();
+            w.DataGrid->setCurrentCell(1, 1);
+            TypeCharacters(std::to_string(fresnel));
+            PressAndLetGo(Qt::Key_Return);
+            ASSERT_EQ(choice(1), fresnel);
+
+            for (const char c : opening) {
+                SCOPED_TRACE(std::string("opened with ") + c);
+                w.DataGrid->setFocus();
+                w.DataGrid->setCurrentCell(1, 1);
+                TypeCharacters(std::string(1, c));
+                EXPECT_TRUE(w.EditText->isVisible());
+                EXPECT_EQ(QApplication::focusWidget(), w.EditText);
+                EXPECT_EQ(w.EditText->geometry(),
+                          w.DataGrid->visualItemRect(w.DataGrid->item(1, 1)));
+                EXPECT_EQ(w.EditText->text().toStdString(), std::string(1, c));
+                EXPECT_EQ(w.EditText->selectedText().toStdString(), "");
+                EXPECT_EQ(w.EditText->cursorPosition(), 1);
+                if (c == opening[0])
+                    SaveTestImage(w.grab().toImage(), "dataimport_editor_opened_with_character");
+                TypeCharacters("5b 7");
+                EXPECT_EQ(w.EditText->text().toStdString(), c + std::string("57"));
+                PressAndLetGo(Qt::Key_Return);
+                EXPECT_EQ(choice(1), fresnel) << "the row keeps its choice";
+                EXPECT_EQ(w.DataGrid->item(1, 1)->text().toStdString(), model(fresnel));
+                EXPECT_EQ(w.EditText->text().toStdString(), model(fresnel));
+                EXPECT_EQ(QApplication::focusWidget(), w.DataGrid);
+            }
+
+            // Rubbed out, the character leaves the number typed after it: row 2 takes the PAR.
+            w.DataGrid->setCurrentCell(2, 1);
+            TypeCharacters("x");
+            ASSERT_EQ(w.EditText->text().toStdString(), "x");
+            PressAndLetGo(Qt::Key_Backspace);
+            TypeCharacters(std::to_string(par));
+            PressAndLetGo(Qt::Key_Return);
+            EXPECT_EQ(choice(2), par);
+            EXPECT_EQ(w.DataGrid->item(2, 1)->text().toStdString(), model(par));
+
+            // A letter beyond the plain characters opens nothing.
+            QTest::mouseClick(w.TabStrip1, Qt::LeftButton, {}, w.TabStrip1->tabRect(0).center());
+            QTest::mouseClick(w.TabStrip1, Qt::LeftButton, {}, w.TabStrip1->tabRect(1).center());
+            ASSERT_FALSE(w.EditText->isVisible());
+            w.DataGrid->setFocus();
+            w.DataGrid->setCurrentCell(1, 1);
+            QTest::sendKeyEvent(QTest::Press, w.DataGrid, Qt::Key_Eacute, QString(QChar(0xE9)),
+                                Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, w.DataGrid, Qt::Key_Eacute, QString(QChar(0xE9)),
+                                Qt::NoModifier);
+            EXPECT_FALSE(w.EditText->isVisible()) << "opened by \u00e9";
+        },
+        seen);
+    ScriptedUi ui;
+    ui.AnswerOpenDialog(file);
+    for (size_t i = 0; i < std::size(opening); ++i) ui.AnswerMessageBox(vbOK);
+    cad->Item("mnuFileExportLightWright", 0)->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(seen);
+    ASSERT_EQ(ui.Prompts().size(), std::size(opening) + 1) << ui.PromptLog();
+    for (size_t i = 0; i < std::size(opening); ++i)
+        EXPECT_EQ(ui.Prompts()[i + 1].text,
+                  "\"" + std::string(1, opening[i]) +
+                      "57\" is not a fixture type number of the inventory (its fixture types "
+                      "are numbered 1 to " +
+                      std::to_string(FixtureTypes.UBound()) +
+                      "). Type the number of one of its fixture types in digits alone, or pick "
+                      "one in the tree and click the row's second column; the row keeps its "
+                      "choice.");
 }
 
 // After Save As removed the unused types of the shipped template, the units of a paperwork file
