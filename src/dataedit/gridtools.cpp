@@ -1,10 +1,12 @@
 #include "dataedit/gridtools.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "base/vbstrings.h"
 #include "dataedit/columnlayout.h"
 #include "dataedit/unitfields.h"
+#include "model/plot_tables.h"
 
 namespace {
 
@@ -25,6 +27,18 @@ bool AnchorInGrid(const DataGrid& grid, const GridSelection& s) {
 
 int32_t Bottom(const DataGrid& grid, const GridSelection& s) {
     return std::min(s.Bottom(), grid.RowCount() - 1);
+}
+
+// Whether the Dimmer cell of a row holds a DMX address: an automated unit's circuit without a
+// dimmer of its own shows and stores its DMX start address there.
+bool DimmerCellIsAddress(const DataGrid& grid, int32_t row) {
+    const GridRow& r = grid.rows[static_cast<size_t>(row)];
+    if (!r.bound || r.RowData <= 0) return false;
+    const std::optional<int32_t> unit = ResolveUnit(r.unit);
+    if (!unit) return false;
+    const int32_t part = r.RowData % 100;
+    const Instrument& u = Instruments(*unit);
+    return u.Automated != 0 && u.DimmerNumber(static_cast<int16_t>(part == 0 ? 1 : part)) < 1;
 }
 
 }  // namespace
@@ -85,14 +99,19 @@ std::string TypedNumberRefusal(const DataGrid& grid, int32_t row, int32_t col,
     const std::string t = vb::Trim(text);
     if (t.find_first_not_of("0123456789") == std::string::npos) return {};
     const bool address = field == fldDMXStart || field == fldDimmer;
+    const char* takes =
+        field == fldDMXStart || (field == fldDimmer && DimmerCellIsAddress(grid, row))
+            ? "a whole DMX address"
+        : field == fldDimmer ? "a whole dimmer number"
+                             : "a whole number";
     const std::string& caption = grid.columns[static_cast<size_t>(col)].caption;
     const int16_t inst = grid.ColumnOf(fldInst);
     const std::string unit = inst >= 0 ? vb::Trim(grid.Text(row, inst)) : std::string();
     const std::string cell = "The " + caption + " cell of " +
                              (unit.empty() ? "row " + std::to_string(row + 1) : "unit " + unit);
     const std::string& now = grid.Text(row, col);
-    std::string said = cell + " takes " + (address ? "a whole DMX address" : "a whole number") +
-                       ", so \"" + text + "\" was not stored there and the cell " +
+    std::string said = cell + " takes " + takes + ", so \"" + text +
+                       "\" was not stored there and the cell " +
                        (now.empty() ? "stays empty." : "keeps \"" + now + "\".");
     const int16_t bus = grid.ColumnOf(fldBus);
     if (address && t.find_first_of(".,") != std::string::npos && bus >= 0 &&

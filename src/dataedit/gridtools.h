@@ -20,8 +20,10 @@ bool fillDownSelection(DataGrid& grid, const GridSelection& selection);
 bool fillSeriesSelection(DataGrid& grid, const GridSelection& selection);
 
 // Why a text typed into the cell at (row, col) of a number column (BUS, Dimmer, DMX, DMX Chan's)
-// cannot be stored there, naming the cell by its column and its row's unit: it is not a whole
-// number (digits alone; blanks around them are dropped, and blanks alone clear the cell). A
+// cannot be stored there, naming the cell by its column and its row's unit and what it takes (a
+// DMX cell a DMX address; a Dimmer cell a dimmer number, or the DMX address of an automated unit
+// whose circuit has no dimmer): it is not a whole number (digits alone; blanks around them are
+// dropped, and blanks alone clear the cell). A
 // text with a point or a comma in a DMX or Dimmer cell is told where the universe goes when the
 // table shows a BUS column. Empty when the text can be stored, and in every other column.
 std::string TypedNumberRefusal(const DataGrid& grid, int32_t row, int32_t col,

@@ -274,6 +274,10 @@ void frmDataEdit::NoteSelection() {
     for (const QItemSelectionRange& range : selected)
         if (anchor_.isValid() && range.contains(anchor_) && range.contains(current))
             anchor = anchor_;
+    // A selection of the current cell alone starts a block there (a click, a key that moves).
+    if (selected.size() == 1 && selected.front().topLeft() == current &&
+        selected.front().bottomRight() == current)
+        anchor_ = current;
     GridSelection& s = session_->selection;
     s = {anchor.row(), anchor.column(), anchor.row(), anchor.column()};
     for (const QItemSelectionRange& range : selected) {
@@ -281,6 +285,24 @@ void frmDataEdit::NoteSelection() {
         s.rowSel = anchor.row() == range.top() ? range.bottom() : range.top();
         s.colSel = anchor.column() == range.left() ? range.right() : range.left();
     }
+}
+
+void frmDataEdit::ExtendSelection(const QModelIndex& to) {
+    // From the anchor the selection has (where it started), else from the current cell; the
+    // cell reached becomes current, so that Shift with an arrow key goes on from there.
+    const GridSelection& s = session_->selection;
+    QModelIndex from = session_->grid.InGrid(s.row, s.col) ? model_->index(s.row, s.col)
+                                                           : DataGrid->currentIndex();
+    if (!from.isValid()) from = to;
+    const bool rows = DataGrid->selectionBehavior() == QAbstractItemView::SelectRows;
+    const int last = model_->columnCount() - 1;
+    anchor_ = from;
+    QItemSelectionModel* selection = DataGrid->selectionModel();
+    selection->setCurrentIndex(to, QItemSelectionModel::NoUpdate);
+    selection->select(QItemSelection(model_->index(from.row(), rows ? 0 : from.column()),
+                                     model_->index(to.row(), rows ? last : to.column())),
+                      QItemSelectionModel::ClearAndSelect);
+    session_->selection = {from.row(), from.column(), to.row(), to.column()};
 }
 
 void frmDataEdit::ShowTableButtons() {
@@ -340,7 +362,7 @@ void frmDataEdit::dmxUnivTab_Click(int index) {
     Reload();
 }
 
-void frmDataEdit::DataGrid_Click(int row, int column) {
+void frmDataEdit::DataGrid_Click(int row, int column, bool openTextBox) {
     const ::DataGrid& grid = session_->grid;
     if (!grid.InGrid(row, column)) return;
     NoteSelection();
@@ -383,7 +405,8 @@ void frmDataEdit::DataGrid_Click(int row, int column) {
         case ekReadOnly:
             return;
         default:
-            if ((type == dtDmxAccessories && column <= 3) || type == dtAccessories) return;
+            if ((type == dtDmxAccessories && column <= 3) || type == dtAccessories || !openTextBox)
+                return;
             DataGrid->edit(model_->index(row, column));
             return;
     }
@@ -629,8 +652,38 @@ bool frmDataEdit::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == DataGrid->viewport() && event->type() == QEvent::MouseButtonPress) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton)
-            anchor_ = DataGrid->indexAt(mouse->position().toPoint());
+        const QModelIndex cell = DataGrid->indexAt(mouse->position().toPoint());
+        extending_ = false;
+        if (mouse->button() == Qt::LeftButton && cell.isValid() &&
+            (mouse->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier))) {
+            // Shift or Ctrl: the text typed goes into its own cell first, and the block then
+            // reaches from where it started to the cell clicked.
+            CommitOpenEditor();
+            extending_ = true;
+            ExtendSelection(cell);
+            DataGrid->setFocus(Qt::MouseFocusReason);
+            return true;
+        }
+        if (mouse->button() == Qt::LeftButton) anchor_ = cell;
+    }
+    if (watched == DataGrid->viewport() && extending_ &&
+        (event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonRelease)) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const QModelIndex cell = DataGrid->indexAt(mouse->position().toPoint());
+        if (event->type() == QEvent::MouseMove) {
+            if (cell.isValid() && (mouse->buttons() & Qt::LeftButton)) ExtendSelection(cell);
+            return true;
+        }
+        if (mouse->button() != Qt::LeftButton) return true;
+        extending_ = false;
+        // The pick lists and pickers still open over the cell released on, for the whole block.
+        if (cell.isValid()) {
+            const QPersistentModelIndex at = cell;
+            QTimer::singleShot(0, this, [this, at] {
+                if (at.isValid()) DataGrid_Click(at.row(), at.column(), false);
+            });
+        }
+        return true;
     }
     if (watched == DataGrid->viewport() && event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);

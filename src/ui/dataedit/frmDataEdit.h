@@ -44,8 +44,9 @@ class frmDataEdit : public QDialog {
     DataEditSession& Session() { return *session_; }
     DataGridModel& Model() { return *model_; }
 
-    // The grid's handlers, as the user's clicks reach them.
-    void DataGrid_Click(int row, int column);
+    // The grid's handlers, as the user's clicks reach them. `openTextBox` false: a click that
+    // extends the block (Shift or Ctrl held) opens no text box over the cell.
+    void DataGrid_Click(int row, int column, bool openTextBox = true);
     void DataGrid_HeaderClick(int column);
     void DataGrid_RightRelease(int y);
     void TabStrip1_Click(int index);
@@ -67,6 +68,7 @@ class frmDataEdit : public QDialog {
     void Refresh();
     void CommitOpenEditor();
     void NoteSelection();
+    void ExtendSelection(const QModelIndex& to);
     bool AskToSaveBeforeChange();
     bool Unload();
     void ShowList(QComboBox* list, int row, int column);
@@ -82,6 +84,7 @@ class frmDataEdit : public QDialog {
     bool closing_ = false;
     bool listPressed_ = false;  // a mouse button went down in the open pick list
     QPersistentModelIndex anchor_;
+    bool extending_ = false;  // a left press with Shift or Ctrl held, until its release
     std::vector<QPushButton*> buttons_;
 };
 

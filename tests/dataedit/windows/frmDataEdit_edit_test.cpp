@@ -96,25 +96,31 @@ TEST_F(DataEditEditing, TypingIntoCellsReachesTheUnitsOnUpdate) {
     EXPECT_EQ(DesignModified, -1);
 }
 
-// A DMX or Dimmer cell takes a whole DMX address as typed: "2.1" or "2.17" (a universe and an
+// A DMX cell takes a whole DMX address as typed, a Dimmer cell a whole dimmer number (or, for
+// an automated unit without a dimmer, its DMX address): "2.1" or "2.17" (a universe and an
 // address run together) or a letter among the digits is refused with a message that names the
-// cell, and the universe is shown its own column; the cell and, after Update, the design keep
-// the address they had. A whole address is stored as typed.
+// cell and what it takes, and the universe is shown its own column; the cell and, after Update,
+// the design keep the value they had. A whole address is stored as typed.
 TEST_F(DataEditEditing, AnAddressCellRefusesATextThatIsNoWholeAddress) {
     const std::string busHint = " Type the universe in the BUS column.";
+    const std::string address = " takes a whole DMX address";
     const struct {
         int tab;
         const char* unit;
         int16_t field;
         const char* typed;
         const char* said;  // what the message says of the cell
+        std::string takes;
         std::string hint;
     } cases[] = {
-        {2, "101", fldDMXStart, "2.1", "The DMX cell of unit 101", busHint},
-        {2, "101", fldDMXStart, "2.17", "The DMX cell of unit 101", busHint},
-        {2, "101", fldDMXStart, "1O1", "The DMX cell of unit 101", ""},
-        {0, "12-B", fldDimmer, "1.32", "The Dimmer cell of unit 12-B", busHint},
-        {7, "12-B", fldDMXStart, "2,32", "The DMX cell of unit 12-B", busHint},
+        {2, "101", fldDMXStart, "2.1", "The DMX cell of unit 101", address, busHint},
+        {2, "101", fldDMXStart, "2.17", "The DMX cell of unit 101", address, busHint},
+        {2, "101", fldDMXStart, "1O1", "The DMX cell of unit 101", address, ""},
+        {0, "12-B", fldDimmer, "1.32", "The Dimmer cell of unit 12-B",
+         " takes a whole dimmer number", busHint},
+        {0, "7", fldDimmer, "1O", "The Dimmer cell of unit 7", " takes a whole dimmer number", ""},
+        {0, "101", fldDimmer, "2.1", "The Dimmer cell of unit 101", address, busHint},
+        {7, "12-B", fldDMXStart, "2,32", "The DMX cell of unit 12-B", address, busHint},
     };
     frmDataEdit& w = Open();
     for (const auto& c : cases) {
@@ -133,9 +139,9 @@ TEST_F(DataEditEditing, AnAddressCellRefusesATextThatIsNoWholeAddress) {
         ui.AnswerMessageBox(vbOK);
         TypeIntoCell(row, column, c.typed);
         ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
-        EXPECT_EQ(ui.Prompts()[0].text,
-                  std::string(c.said) + " takes a whole DMX address, so \"" + c.typed +
-                      "\" was not stored there and the cell keeps \"" + before + "\"." + c.hint);
+        EXPECT_EQ(ui.Prompts()[0].text, std::string(c.said) + c.takes + ", so \"" + c.typed +
+                                            "\" was not stored there and the cell keeps \"" +
+                                            before + "\"." + c.hint);
         EXPECT_EQ(Text(row, column), before);
         if (c.tab == 2) {
             EXPECT_EQ(Text(row, grid.ColumnOf(fldDMXThru)), "116") << "the end address stays";
@@ -145,6 +151,7 @@ TEST_F(DataEditEditing, AnAddressCellRefusesATextThatIsNoWholeAddress) {
     Update();
     EXPECT_EQ(Instruments(kUnit101).DMXAssign, 101);
     EXPECT_EQ(Instruments(kUnit12).DimmerNumber(2), 32);
+    EXPECT_EQ(Instruments(kUnit7).DimmerNumber(1), 10);
     // A whole address goes in as typed, its end address with it.
     ChooseTab(2);
     const int dmx = w.Session().grid.ColumnOf(fldDMXStart);

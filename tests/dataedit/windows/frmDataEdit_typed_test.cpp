@@ -36,11 +36,11 @@ class DataEditTyped : public DataEditWindowTest {
     static bool EditorHasFocus() {
         return Focus() && Focus()->objectName() == QLatin1String("EditText");
     }
-    // A click on the cell with the mouse.
-    void MouseClickCell(int row, int column) {
+    // A click on the cell with the mouse, with Shift or Ctrl held when `held` says so.
+    void MouseClickCell(int row, int column, Qt::KeyboardModifiers held = Qt::NoModifier) {
         QTableView& grid = *window->DataGrid;
         grid.scrollTo(grid.model()->index(row, column));
-        QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier,
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, held,
                           grid.visualRect(grid.model()->index(row, column)).center());
         QApplication::processEvents();
     }
@@ -196,6 +196,180 @@ TEST_F(DataEditTyped, AGoboPickedStaysWhenTheCellIsLeftAndIsStored) {
         Update();
         EXPECT_EQ(Instruments(c.unit).Gobo(c.slot), "Dots");
         for (int r : c.rows) EXPECT_EQ(Text(r, c.column), c.shown) << r;
+    }
+}
+
+// Shift+click and Ctrl+click extend the block from the cell where it started (the current
+// cell) and open no text box there: the text typed into the current cell stays its own, and
+// Fill Series numbers from it, Fill Down copies it and Clear asks before it empties anything.
+// Each block is then stored by Update and shown again from the design.
+TEST_F(DataEditTyped, AShiftOrCtrlClickExtendsTheBlockFromTheCellWhereItStarted) {
+    enum Command { Series, Down, ClearYes, ClearNo };
+    const struct {
+        const char* what;
+        int tab;
+        int16_t field;
+        int first;          // the row clicked first
+        const char* typed;  // typed into it then ("": nothing typed)
+        int last;           // the row clicked with `held`
+        Qt::KeyboardModifiers held;
+        bool shiftDown;  // Shift+Down after the click: the block one row longer
+        Command command;
+        std::vector<std::string> shown;  // the column, from row 0 on, after the command
+    } cases[] = {
+        {"dimmers numbered from 1",
+         0,
+         fldDimmer,
+         0,
+         "1",
+         3,
+         Qt::ShiftModifier,
+         false,
+         Series,
+         {"1", "2", "3", "4"}},
+        {"dimmers numbered upwards",
+         0,
+         fldDimmer,
+         3,
+         "1",
+         0,
+         Qt::ShiftModifier,
+         false,
+         Series,
+         {"1", "2", "3", "4"}},
+        {"dimmers numbered from 11 as they stand",
+         0,
+         fldDimmer,
+         0,
+         "",
+         3,
+         Qt::ShiftModifier,
+         false,
+         Series,
+         {"11", "12", "13", "14"}},
+        {"Shift+Down after the click",
+         0,
+         fldDimmer,
+         0,
+         "1",
+         2,
+         Qt::ShiftModifier,
+         true,
+         Series,
+         {"1", "2", "3", "4"}},
+        {"channels numbered with Ctrl",
+         7,
+         fldChannel,
+         0,
+         "1",
+         2,
+         Qt::ControlModifier,
+         false,
+         Series,
+         {"1", "2", "3"}},
+        {"channels numbered with Shift",
+         0,
+         fldChannel,
+         1,
+         "5",
+         3,
+         Qt::ShiftModifier,
+         false,
+         Series,
+         {"1", "5", "6", "7"}},
+        {"the first row filled down",
+         0,
+         fldChannel,
+         1,
+         "",
+         3,
+         Qt::ControlModifier,
+         false,
+         Down,
+         {"1", "21", "21", "21"}},
+        {"a typed purpose filled down",
+         0,
+         fldPurpose,
+         0,
+         "wash",
+         2,
+         Qt::ShiftModifier,
+         false,
+         Down,
+         {"wash", "wash", "wash", ""}},
+        {"Clear answered No",
+         0,
+         fldDimmer,
+         0,
+         "1",
+         3,
+         Qt::ShiftModifier,
+         false,
+         ClearNo,
+         {"1", "12", "13", "14"}},
+        {"Clear answered Yes",
+         0,
+         fldDimmer,
+         1,
+         "",
+         3,
+         Qt::ControlModifier,
+         false,
+         ClearYes,
+         {"11", "", "", ""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SmallDesign();
+        Instruments(kUnit7).DimmerNumber(1) = 11;
+        for (int16_t k = 1; k <= 3; ++k) Instruments(kUnit12).DimmerNumber(k) = 11 + k;
+        frmDataEdit& w = Open();
+        if (c.tab != 0) ChooseTab(c.tab);
+        const int column = w.Session().grid.ColumnOf(c.field);
+        ASSERT_GE(column, 0);
+        MouseClickCell(c.first, column);
+        if (*c.typed) {
+            ASSERT_TRUE(EditorHasFocus());
+            QTest::keyClick(Focus(), Qt::Key_A, Qt::ControlModifier);
+            TypeKeys(QString::fromLatin1(c.typed));
+        }
+        MouseClickCell(c.last, column, c.held);
+        EXPECT_FALSE(EditorHasFocus()) << "the click opens no text box";
+        if (*c.typed) {
+            EXPECT_EQ(Text(c.first, column), c.typed) << "what was typed stays in its cell";
+        }
+        if (c.shiftDown) Key(Qt::Key_Down, Qt::ShiftModifier);
+        const int bottom = std::max(c.first, c.last + (c.shiftDown ? 1 : 0));
+        const int top = std::min(c.first, c.last);
+        for (int r = 0; r < static_cast<int>(c.shown.size()); ++r)
+            EXPECT_EQ(w.DataGrid->selectionModel()->isSelected(w.Model().index(r, column)),
+                      r >= top && r <= bottom)
+                << r;
+        ScriptedUi ui;
+        switch (c.command) {
+            case Series:
+                QTest::mouseClick(w.cmdFillSeries, Qt::LeftButton);
+                break;
+            case Down:
+                QTest::mouseClick(w.cmdFillDwn, Qt::LeftButton);
+                break;
+            case ClearYes:
+            case ClearNo:
+                ui.AnswerMessageBox(c.command == ClearYes ? vbYes : vbNo);
+                QTest::mouseClick(w.ClearSelection, Qt::LeftButton);
+                EXPECT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
+                break;
+        }
+        QApplication::processEvents();
+        for (int r = 0; r < static_cast<int>(c.shown.size()); ++r)
+            EXPECT_EQ(Text(r, column), c.shown[static_cast<size_t>(r)]) << r;
+        Picture("DataEditor_extended_" + std::to_string(&c - cases));
+        Update();
+        EXPECT_FALSE(w.Session().DataChanged) << ui.PromptLog();
+        ChooseTab(c.tab);  // the table shown again from the design
+        for (int r = 0; r < static_cast<int>(c.shown.size()); ++r)
+            EXPECT_EQ(Text(r, column), c.shown[static_cast<size_t>(r)]) << "stored, row " << r;
+        window.reset();
     }
 }
 
