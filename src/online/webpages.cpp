@@ -34,12 +34,12 @@ void OpenGuidePage(const std::string& path, const std::string& anchor) {
     }
     if (ShellOpenUrl(FileUrlFromPath(path) + anchor)) return;
     // What is missing is the program that shows the page: a web browser for the guide's pages,
-    // a PDF viewer for the printed guide.
+    // a PDF viewer for the printed guide. The file's path stands whole on a line of its own.
     const bool pdf = vb::LCase(std::filesystem::path(path).extension().string()) == ".pdf";
     MsgBox(std::string(pdf ? "No program that shows PDF files" : "No web browser") +
                " could be started to show the guide: install one and choose the command again, "
-               "or open the guide's file in one yourself. The file is " +
-               path + ".",
+               "or open the guide's file in one yourself. The file is:\n" +
+               path,
            vbOKOnly | vbExclamation);
 }
 

@@ -103,16 +103,16 @@ TEST_F(HelpTopicsTest, AHelpPageThatCannotBeShownIsReported) {
     const Case cases[] = {
         {DARVELLO_SHIPPED_DOCS, 80, false,
          "No web browser could be started to show the guide: install one and choose the command "
-         "again, or open the guide's file in one yourself. The file is " +
-             docs + "/HTML/printing_report.html."},
+         "again, or open the guide's file in one yourself. The file is:\n" +
+             docs + "/HTML/printing_report.html"},
         {DARVELLO_SHIPPED_DOCS, 13, false,
          "No web browser could be started to show the guide: install one and choose the command "
-         "again, or open the guide's file in one yourself. The file is " +
-             docs + "/HTML/inventory_lighting_position.html."},
+         "again, or open the guide's file in one yourself. The file is:\n" +
+             docs + "/HTML/inventory_lighting_position.html"},
         {DARVELLO_SHIPPED_DOCS, 2001, false,
          "No web browser could be started to show the guide: install one and choose the command "
-         "again, or open the guide's file in one yourself. The file is " +
-             docs + "/HTML/getting_started.html."},
+         "again, or open the guide's file in one yourself. The file is:\n" +
+             docs + "/HTML/getting_started.html"},
         {"/opt/darvello/Docs", 138, true,
          "The guide that comes with the program is missing: "
          "/opt/darvello/Docs/HTML/printing_report_options.html was not found. Installing the "

@@ -11,9 +11,11 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <QTest>
 #include <QWheelEvent>
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <utility>
 
 namespace faderinput {
@@ -36,15 +38,44 @@ inline QRect ScrollBarPart(QScrollBar* bar, QStyle::SubControl which) {
     return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, which, bar);
 }
 
-// A left click at a point of a scroll bar, pressed and let go as the mouse does.
+// A left click at a point of a scroll bar, pressed and let go as the mouse does (the press
+// gives the focus to a bar that takes it, as the mouse's own does).
 inline void ClickScrollBarAt(QScrollBar* bar, QPoint at) {
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), QPointF(bar->mapToGlobal(at)),
-                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(bar, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), QPointF(bar->mapToGlobal(at)),
-                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(bar, &release);
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, at);
     QApplication::processEvents();
+}
+
+// A left click on the thumb of a scroll bar, which leaves its value as it was.
+inline void ClickScrollBarThumb(QScrollBar* bar) {
+    ClickScrollBarAt(bar, ScrollBarPart(bar, QStyle::SC_ScrollBarSlider).center());
+}
+
+// A key pressed and let go where the keys of the bar's window go: to its focus.
+inline void PressKeyInWindowOf(QScrollBar* bar, int key) {
+    QWidget* focus = bar->window()->focusWidget();
+    ASSERT_NE(focus, nullptr) << "the window has a focus";
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(focus, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(focus, &release);
+}
+
+// A scroll bar clicked on its thumb from `from` takes the focus, and each key then moves it by
+// its step (`keys`: the key and by how much); `shown` follows the bar as below.
+inline void ExpectClickedBarTakesItsKeys(QScrollBar* bar, int from,
+                                         const std::function<int()>& shown,
+                                         std::initializer_list<std::pair<int, int>> keys) {
+    bar->setValue(from);
+    ClickScrollBarThumb(bar);
+    EXPECT_EQ(bar->value(), from) << "a click on the thumb moves nothing";
+    EXPECT_EQ(bar->window()->focusWidget(), bar) << "the clicked bar has the focus";
+    for (const auto& [key, by] : keys) {
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+        const int before = bar->value();
+        PressKeyInWindowOf(bar, key);
+        EXPECT_EQ(bar->value(), before + by);
+        EXPECT_EQ(shown(), bar->value());
+    }
 }
 
 // A fader worked with the mouse from `from`: each click (on an arrow, or in the groove above or
@@ -90,6 +121,7 @@ inline void ExpectFaderRisesUpwards(QScrollBar* fader, int from,
         }
         EXPECT_GE(rise * c.by, 0) << "the thumb never goes the other way";
     }
+    EXPECT_EQ(fader->window()->focusWidget(), fader) << "the clicked fader has the focus";
     // Full stands at the top of the groove, nothing at its bottom.
     fader->setValue(fader->maximum());
     EXPECT_LE(ScrollBarPart(fader, QStyle::SC_ScrollBarSlider).top() - groove.top(), 1);
@@ -97,28 +129,18 @@ inline void ExpectFaderRisesUpwards(QScrollBar* fader, int from,
     EXPECT_LE(groove.bottom() - ScrollBarPart(fader, QStyle::SC_ScrollBarSlider).bottom(), 1);
 }
 
-// A fader worked from the keyboard and the wheel from `from`: Up and Page Up raise it by its step
-// and its page, Down and Page Down lower it, the wheel turned away from the user raises it and
-// turned back lowers it. `shown` follows the fader as above.
+// A fader clicked on its thumb, then worked from the keyboard and the wheel from `from`: it takes
+// the focus, Up and Page Up raise it by its step and its page, Down and Page Down lower it, the
+// wheel turned away from the user raises it and turned back lowers it. `shown` follows the
+// fader as above.
 inline void ExpectFaderKeysRaiseUpwards(QScrollBar* fader, int from,
                                         const std::function<int()>& shown) {
-    fader->setValue(from);
-    fader->setFocus();
-    const int page = fader->pageStep();
-    const std::pair<int, int> keys[] = {{Qt::Key_Up, fader->singleStep()},
-                                        {Qt::Key_PageUp, page},
-                                        {Qt::Key_Down, -fader->singleStep()},
-                                        {Qt::Key_PageDown, -page}};
-    for (const auto& [key, by] : keys) {
-        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
-        const int before = fader->value();
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-        QApplication::sendEvent(fader, &press);
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-        QApplication::sendEvent(fader, &release);
-        EXPECT_EQ(fader->value(), before + by);
-        EXPECT_EQ(shown(), fader->value());
-    }
+    const int step = fader->singleStep(), page = fader->pageStep();
+    ExpectClickedBarTakesItsKeys(fader, from, shown,
+                                 {{Qt::Key_Up, step},
+                                  {Qt::Key_PageUp, page},
+                                  {Qt::Key_Down, -step},
+                                  {Qt::Key_PageDown, -page}});
     for (const int away : {1, -1}) {
         SCOPED_TRACE(away > 0 ? "the wheel turned away" : "the wheel turned back");
         const int before = fader->value();

@@ -71,6 +71,7 @@ BeamSel::BeamSel(QWidget* parent) : QDialog(parent) {
     FocusAngle = Control(new QScrollBar(Qt::Horizontal, Frame1[1]), "FocusAngle", -1,
                          Twips(240, 510, 2085, 165));
     FocusAngle->setRange(0, 180);
+    MakeScrollBarTakeFocus(FocusAngle);
     FocusAngle->setValue(90);
     AngleLabel.assign(3, nullptr);
     AngleLabel[0] = CentredLabel(Frame1[1], "AngleLabel", 0, Twips(210, 240, 525, 195));

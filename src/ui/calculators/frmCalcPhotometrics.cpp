@@ -138,6 +138,7 @@ frmCalcPhotometrics::frmCalcPhotometrics(QWidget* parent)
     fg->addWidget(AngleLabel[1], 0, 2);
     FocusAngleScroll = new QScrollBar(Qt::Horizontal, focus);
     FocusAngleScroll->setRange(0, 200);
+    MakeScrollBarTakeFocus(FocusAngleScroll);
     fg->addWidget(FocusAngleScroll, 1, 0, 1, 3);
     connect(FocusAngleScroll, &QScrollBar::valueChanged, this, [this](int value) {
         AngleLabel[2]->setText(QString::number(value));

@@ -104,6 +104,7 @@ frmDMXSetup::frmDMXSetup(QWidget* parent) : QDialog(parent) {
     }
     HScroll1 = new QScrollBar(Qt::Horizontal, Frame2);
     HScroll1->setRange(0, 506);
+    MakeScrollBarTakeFocus(HScroll1);
     auto* offset = new QLabel(QStringLiteral("Channel Offset "), Frame2);
     offset->setProperty("tag", 2664);
     test->addWidget(offset, 3, 0, 1, 2);

@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
@@ -216,6 +217,32 @@ QString ShownOnScreen(const QString& text, const QFont& font, const QRect& area,
     }
     return kept;
 }
+
+// A line of a message that names a file or a web address and nothing else: a path from the root
+// or the home folder, a drive's path, or an address with its scheme.
+bool IsAddressLine(const QString& line) {
+    static const QRegularExpression address(
+        QStringLiteral("^(/|~/|[A-Za-z]:[\\\\/]|[A-Za-z][A-Za-z0-9+.-]*://)"));
+    return address.match(line.trimmed()).hasMatch();
+}
+
+// Keeps each file's path or web address that stands on a line of its own whole, on one line:
+// the box grows wide enough for it (the box wraps the rest of its text, and would break a long
+// path at its slashes and spaces), within the width the box gives its text on this screen.
+void KeepAddressLinesWhole(QMessageBox& box, const QRect& area) {
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (label == nullptr) return;
+    const QFontMetrics metrics(label->font());
+    int widest = 0;
+    for (const QString& line : box.text().split(QLatin1Char('\n')))
+        if (IsAddressLine(line))
+            widest = std::max(widest, metrics.horizontalAdvance(line.trimmed()) + 2);
+    if (widest == 0) return;
+    // The widest the box grows (as the toolkit sizes it), less its icon and margins.
+    const int boxLimit = area.width() <= 1024 ? area.width() : std::min(area.width() - 480, 1000);
+    constexpr int kIconAndMargins = 120;
+    label->setMinimumWidth(std::min(widest, std::max(0, boxLimit - kIconAndMargins)));
+}
 }  // namespace
 
 QString QtPromptText(std::string_view text) {
@@ -253,6 +280,7 @@ std::unique_ptr<QMessageBox> CreateQtMessageBox(const MessageBoxRequest& request
         box->setDetailedText(FirstLines(text, kDetailLines, kDetailLineChars,
                                         kDetailLines * (kDetailLineChars + 1), detailCut));
     }
+    KeepAddressLinesWhole(*box, area);
     // A question shows the question mark, never the stop sign: the stop sign is for errors.
     const auto set = MessageBoxButtonSet(request.buttons);
     const bool question = std::find(set.begin(), set.end(), vbYes) != set.end();

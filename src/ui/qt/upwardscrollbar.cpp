@@ -1,6 +1,7 @@
 #include "ui/qt/upwardscrollbar.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QObject>
 #include <QScrollBar>
@@ -26,9 +27,39 @@ class HeldByMouse : public QObject {
     }
 };
 
+// Steps a horizontal bar toward the arrow key pressed, Right to the right: the toolkit's bar,
+// whose controls are inverted for the wheel and the Up and Down keys, takes Left and Right
+// the other way round.
+class ArrowsAlongTheBar : public QObject {
+  public:
+    explicit ArrowsAlongTheBar(QScrollBar* bar) : QObject(bar), bar_(bar) {
+        bar->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Left && key != Qt::Key_Right) return false;
+        const bool towardMaximum = (key == Qt::Key_Right) != bar_->isRightToLeft();
+        bar_->triggerAction(towardMaximum ? QAbstractSlider::SliderSingleStepAdd
+                                          : QAbstractSlider::SliderSingleStepSub);
+        return true;
+    }
+
+  private:
+    QScrollBar* bar_;
+};
+
 }  // namespace
 
+void MakeScrollBarTakeFocus(QScrollBar* bar) {
+    bar->setFocusPolicy(Qt::StrongFocus);
+    if (bar->orientation() == Qt::Horizontal) new ArrowsAlongTheBar(bar);
+}
+
 void MakeScrollBarRunUpwards(QScrollBar* bar) {
+    MakeScrollBarTakeFocus(bar);
     bar->setInvertedAppearance(true);  // the largest value at the top
     bar->setInvertedControls(false);   // Up, Page Up and the wheel turned away raise it
     auto* mouse = new HeldByMouse(bar);

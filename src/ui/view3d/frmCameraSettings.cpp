@@ -67,7 +67,10 @@ frmCameraSettings::frmCameraSettings(QWidget* parent, Scene3DView* view)
         auto* bar = new QScrollBar(Qt::Vertical, focus);
         bar->setObjectName(QString("CamDirScroll%1").arg(b.index));
         bar->setRange(std::min(b.top, b.bottom), std::max(b.top, b.bottom));
-        if (b.top > b.bottom) MakeScrollBarRunUpwards(bar);  // the larger value at the top
+        if (b.top > b.bottom)
+            MakeScrollBarRunUpwards(bar);  // the larger value at the top
+        else
+            MakeScrollBarTakeFocus(bar);
         bar->setValue(0);
         bar->setMinimumHeight(120);
         auto* readout = new QLabel("0", focus);

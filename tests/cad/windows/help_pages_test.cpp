@@ -6,9 +6,13 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -16,32 +20,45 @@
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QUrl>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "cues/dmxstate.h"
 #include "model/plot_tables.h"
 #include "model/userfolders.h"
+#include "platform/dmx/oladmx.h"
 #include "platform/resources/embedded.h"
 #include "platform/shell/shellopen.h"
 #include "plot_scenario_design.h"
 #include "shell/helptopics.h"
 #include "shell/startpage.h"
+#include "testing/temp_folder.h"
 #include "testing/test_images.h"
 #include "ui/attributes/frmCableAttr.h"
 #include "ui/attributes/frmHolderAttr.h"
 #include "ui/attributes/frmPipeSettings.h"
+#include "ui/common/formhelpers.h"
+#include "ui/cues/frmCueEditor.h"
+#include "ui/cues/frmDMXSetup.h"
 #include "ui/dataedit/frmDataEdit.h"
+#include "ui/interchange/frmCADimport.h"
 #include "ui/libraries/frmEquipmentLib.h"
 #include "ui/libraries/frmExpendLib.h"
 #include "ui/libraries/frmInstEdit.h"
+#include "ui/qt/ui_qt.h"
 #include "ui/reports/PrintReport.h"
 #include "ui/reports/frmPrintOrder.h"
 #include "ui/reports/frmReportWriter.h"
@@ -241,8 +258,8 @@ void ExpectToldWhenNoBrowser(const ScriptedUi& ui, bool browser, const std::stri
     ASSERT_EQ(ui.Prompts().size(), 1u);
     EXPECT_EQ(ui.Prompts()[0].text,
               "No web browser could be started to show the guide: install one and choose the "
-              "command again, or open the guide's file in one yourself. The file is " +
-                  file + ".");
+              "command again, or open the guide's file in one yourself. The file is:\n" +
+                  file);
 }
 
 // The part of a page from the element with the anchor's id to the next element with an id.
@@ -271,6 +288,93 @@ void ClickLink(QTextBrowser& browser, const std::string& href) {
             return;
         }
     ADD_FAILURE() << "the page shows no link to " << href;
+}
+
+// The names a page gives the controls it tells of: the texts it sets in bold, in italics or as a
+// button, as a reader sees them; a menu path ("File > Open") and the heading of a paragraph (a
+// name right before a colon) are none.
+std::vector<QString> NamedControls(const std::string& html) {
+    static const QRegularExpression named(
+        QStringLiteral("<(b|i|span class=\"button\")>(.*?)</(?:b|i|span)>(:?)"));
+    std::vector<QString> out;
+    for (auto it = named.globalMatch(QString::fromStdString(html)); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QString name = PageWords(m.captured(2).toStdString());
+        if (!name.isEmpty() && !name.contains(QLatin1Char('>')) && m.captured(3).isEmpty())
+            out.push_back(name);
+    }
+    return out;
+}
+
+// What the drawing window shows by name: its menus, the buttons of the frame's tool bar that it
+// shows and the entries of its inventory tree, besides its own controls.
+std::set<QString> DrawingWindowCaptions(frmMain& frame, frmCAD& cad) {
+    std::set<QString> out = ShownCaptions(&cad);
+    for (QAction* menu : cad.menuBar->actions()) out.insert(CaptionAsWritten(menu->text()));
+    // A tool bar button by its caption and its tip, as the frame gives them at start-up: the
+    // texts of their ids in the current language.
+    for (QAction* button : frame.tbToolBar->actions())
+        if (button->isVisible())
+            for (const char* id : {"tag", "toolTipId"})
+                if (const QVariant text = button->property(id); text.isValid())
+                    out.insert(CaptionAsWritten(ResourceText(text.toInt())));
+    for (QTreeWidget* tree : cad.findChildren<QTreeWidget*>())
+        for (QTreeWidgetItemIterator it(tree); *it; ++it)
+            out.insert(CaptionAsWritten((*it)->text(0)));
+    return out;
+}
+
+// The captions of the window that `make` makes, on every page of its tab bars.
+std::set<QString> CaptionsOfWindow(const std::function<QWidget*(QWidget*)>& make, frmCAD& cad) {
+    ScriptedUi ui;
+    std::unique_ptr<QWidget> window(make(&cad));
+    window->show();
+    QApplication::processEvents();
+    std::set<QString> out = CaptionsOnEveryPage(window.get());
+    if (auto* dialog = qobject_cast<QDialog*>(window.get()))
+        dialog->reject();
+    else
+        window->close();
+    return out;
+}
+
+// The captions of a window that the frame or the drawing window opens as a child of its own,
+// found by its name once `open` has run; the window is closed again.
+std::set<QString> CaptionsOfOpenedWindow(frmMain& frame, const std::function<void()>& open,
+                                         const char* name) {
+    ScriptedUi ui;
+    open();
+    QApplication::processEvents();
+    QWidget* window = frame.FindChildWindow(QString::fromLatin1(name));
+    if (window == nullptr)
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == QLatin1String(name) && top->isVisible()) window = top;
+    EXPECT_NE(window, nullptr) << name;
+    if (window == nullptr) return {};
+    std::set<QString> out = CaptionsOnEveryPage(window);
+    QWidget* shown =
+        qobject_cast<QMdiSubWindow*>(window->parentWidget()) ? window->parentWidget() : window;
+    shown->close();
+    QApplication::processEvents();
+    return out;
+}
+
+// The DMX set-up as the cue editor's DMX button shows it where no DMX server answers: the
+// set-up says so, and shows its controls.
+std::set<QString> DmxSetUpCaptions(frmCAD& cad) {
+    Dmx().DmxServerPort = 1;  // a port where no server listens
+    std::set<QString> out;
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        frmDMXSetup window(&cad);
+        window.show();
+        QApplication::processEvents();
+        out = CaptionsOnEveryPage(&window);
+        window.reject();
+    }
+    SetOlaServerPort(kOlaDefaultPort);
+    return out;
 }
 
 class HelpPagesTest : public ScenarioTest {
@@ -374,6 +478,101 @@ TEST_F(HelpPagesTest, EveryTopicIsAShippedPageThatNamesItsWindowsControls) {
     EXPECT_EQ(DesignModified, 0) << "opening the windows changes nothing";
 }
 
+// Every page the program ships names a control by the caption its window shows. A window's topic
+// page names the controls of the windows that open it; each other page is in the table below
+// with the windows whose controls it names, or with none when it names menus and files only.
+TEST_F(HelpPagesTest, EveryShippedPageNamesControlsByTheCaptionsTheirWindowsShow) {
+    frmCAD* cad = LoadWindowsDesign();
+    ASSERT_NE(cad, nullptr);
+    using Captions = std::function<std::set<QString>()>;
+    const std::vector<HelpWindow> windows = HelpWindows();
+    const auto made = [&](const char* name) -> Captions {
+        for (const HelpWindow& w : windows)
+            if (std::string(w.name) == name)
+                return [&w, cad] { return CaptionsOfWindow(w.make, *cad); };
+        ADD_FAILURE() << "no window " << name;
+        return [] { return std::set<QString>{}; };
+    };
+    const Captions drawing = [&] { return DrawingWindowCaptions(*frame, *cad); };
+    const Captions cueEditor = [&] {
+        return CaptionsOfOpenedWindow(
+            *frame, [&] { frame->mnuToolsCueEditor->trigger(); }, "frmCueEditor");
+    };
+    const Captions dmxSetUp = [&] { return DmxSetUpCaptions(*cad); };
+    const Captions cadImport = [&] {
+        return CaptionsOfOpenedWindow(
+            *frame, [&] { cad->Item("mnuFileDXFImport")->trigger(); }, "frmCADimport");
+    };
+    std::map<std::string, std::vector<Captions>> pages = {
+        {"HTML/cues_and_dmx.html", {cueEditor, dmxSetUp}},
+        {"HTML/cad_import.html", {cadImport}},
+        {"HTML/library_editors.html",
+         {drawing, made("frmInstEdit"), made("frmExpendLib"), made("frmDistroLib"),
+          made("frmGripLib")}},
+        {"HTML/getting_started.html", {drawing}},
+        {"HTML/drawing_a_plot.html", {drawing}},
+        {"HTML/hanging_and_numbering.html", {drawing}},
+        // The contents, and pages of menus and files.
+        {"HTML/basic_index.html", {}},
+        {"HTML/calculators.html", {}},
+        {"HTML/exports.html", {}},
+        {"HTML/files.html", {}},
+        {"HTML/online.html", {}},
+        {"HTML/selection_groups.html", {}},
+        {"HTML/view3d.html", {}},
+        {"dv-nocon-ms.html", {}},
+        {"dv-nocon.html", {}},
+        {"dvindex.htm", {}},
+        {"viewer_index.html", {}},
+    };
+    // The windows' topic pages, which the test above reads for their windows' captions (the
+    // start guide's page is the start page's link, no window's).
+    std::set<std::string> topicPages;
+    for (int16_t topic : HelpTopicIds())
+        if (topic != kStartGuideTopic)
+            topicPages.insert(std::filesystem::path(TopicFile(topic).first)
+                                  .lexically_relative(DARVELLO_SHIPPED_DOCS)
+                                  .lexically_normal()
+                                  .generic_string());
+    std::set<std::string> seen;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(DARVELLO_SHIPPED_DOCS)) {
+        const std::string extension = entry.path().extension().string();
+        if (!entry.is_regular_file() || (extension != ".html" && extension != ".htm")) continue;
+        const std::string page = entry.path()
+                                     .lexically_relative(DARVELLO_SHIPPED_DOCS)
+                                     .lexically_normal()
+                                     .generic_string();
+        SCOPED_TRACE(page);
+        seen.insert(page);
+        if (topicPages.count(page)) continue;
+        const auto it = pages.find(page);
+        if (it == pages.end()) {
+            ADD_FAILURE() << "a shipped page that no table of this test tells of";
+            continue;
+        }
+        const std::vector<QString> named = NamedControls(ReadHelpFile(entry.path().string()));
+        if (!it->second.empty()) {
+            // The page as a reader sees it.
+            QTextBrowser reader;
+            reader.resize(760, 900);
+            reader.setSource(QUrl::fromLocalFile(QString::fromStdString(entry.path().string())));
+            reader.show();
+            QApplication::processEvents();
+            SaveTestImage(reader.grab().toImage(), "help_guide_" + entry.path().stem().string());
+        }
+        std::set<QString> shown;
+        for (const Captions& window : it->second) {
+            const std::set<QString> captions = window();
+            shown.insert(captions.begin(), captions.end());
+        }
+        for (const QString& name : named)
+            EXPECT_TRUE(shown.count(name))
+                << "names \"" << name.toStdString() << "\", which none of its windows shows";
+    }
+    for (const auto& entry : pages) EXPECT_TRUE(seen.count(entry.first)) << entry.first;
+    EXPECT_EQ(DesignModified, 0) << "opening the windows changes nothing";
+}
+
 // Each window's Help button, clicked on the tab that chooses the topic, opens the topic's page;
 // when no browser could be started, a message says so and names the page's file.
 TEST_F(HelpPagesTest, EveryHelpButtonOpensItsTopicOrSaysWhyNot) {
@@ -406,6 +605,81 @@ TEST_F(HelpPagesTest, EveryHelpButtonOpensItsTopicOrSaysWhyNot) {
         }
     }
     EXPECT_EQ(DesignModified, 0) << "the Help buttons change nothing";
+}
+
+// The program's own message boxes, as a user sees them, for the life of a scope.
+class ShownMessageBoxes : public QtUserInterface {
+  public:
+    ShownMessageBoxes() : previous_(SetUserInterface(this)) {}
+    ~ShownMessageBoxes() override { SetUserInterface(previous_); }
+    ShownMessageBoxes(const ShownMessageBoxes&) = delete;
+    ShownMessageBoxes& operator=(const ShownMessageBoxes&) = delete;
+
+  private:
+    UserInterface* previous_;
+};
+
+// Without a browser, the message of a Help button clicked with the mouse shows the page's file
+// whole on a line of its own, however long the name of the folder the guide is in; the box fits
+// on the screen.
+TEST_F(HelpPagesTest, WithoutABrowserTheMessageShowsThePagesFileWholeOnALineOfItsOwn) {
+    frmCAD* cad = LoadWindowsDesign();
+    ASSERT_NE(cad, nullptr);
+    TempFolder temp;
+    ASSERT_TRUE(temp.Make("darvello-help"));
+    const std::filesystem::path folder =
+        temp.Path() / "Lighting department shared documents" / "Darvello guide for the tour";
+    std::filesystem::create_directories(folder / "HTML");
+    std::filesystem::copy_file(
+        std::string(DARVELLO_SHIPPED_DOCS) + "/HTML/printing_page_setup.html",
+        folder / "HTML" / "printing_page_setup.html");
+    BrowserDirectory = folder.string();
+    const QString file =
+        QString::fromStdString((folder / "HTML" / "printing_page_setup.html").string());
+    RecordingShellOpener opener;
+    const ScopedShellOpener scope(opener);
+    opener.SetResult(false);
+    ShownMessageBoxes boxes;
+    frmPageSettings window(cad);
+    window.show();
+    QApplication::processEvents();
+    bool shown = false;
+    auto* poll = new QTimer(&window);
+    QObject::connect(poll, &QTimer::timeout, poll, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible()) return;
+        poll->stop();
+        shown = true;
+        const QStringList lines = box->text().split(QLatin1Char('\n'));
+        EXPECT_EQ(lines.size(), 2) << box->text().toStdString();
+        EXPECT_EQ(lines.back().toStdString(), file.toStdString()) << "on a line of its own";
+        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        if (label != nullptr) {
+            const QFontMetrics metrics(label->font());
+            const int room = label->contentsRect().width();
+            // Long enough for the box to break it, were it not kept whole.
+            EXPECT_GT(metrics.horizontalAdvance(file), 450);
+            const auto height = [&](const QString& text) {
+                return metrics.boundingRect(QRect(0, 0, room, 1 << 20), Qt::TextWordWrap, text)
+                    .height();
+            };
+            EXPECT_EQ(height(file), height(QStringLiteral("X")))
+                << "the file's " << metrics.horizontalAdvance(file) << " px on one line of " << room
+                << " px";
+        } else {
+            ADD_FAILURE() << "the box shows no text";
+        }
+        EXPECT_LE(box->frameGeometry().width(), box->screen()->availableGeometry().width());
+        SaveTestImage(box->grab().toImage(), "help_message_without_a_browser");
+        box->accept();
+    });
+    poll->start(5);
+    auto* help = window.findChild<QAbstractButton*>(QStringLiteral("cmdHelp"));
+    ASSERT_NE(help, nullptr);
+    QTest::mouseClick(help, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(shown) << "the message was shown";
+    EXPECT_EQ(opener.Opened().size(), 1u);
 }
 
 // The help links of the start page (the Quick Links side bar), clicked as the user clicks them:

@@ -189,6 +189,40 @@ TEST_F(BeamScenarioTest, TheLevelScrollBarRaisesTheLevelUpwards) {
     EXPECT_TRUE(shown);
 }
 
+// The spread and the level bars take the keys once clicked: Right, Page Down and Left move the
+// spread and leave the beam and unit choices as they were, the level's keys and wheel raise and
+// lower it, and OK keeps the spread the keys chose.
+TEST_F(BeamScenarioTest, TheClickedBarsTakeTheirKeys) {
+    frmCAD* cad = Hang();
+    ASSERT_NE(cad, nullptr);
+    cad->mnuDrawTool_Click(kDrawBeam);
+    int spread = -1, page = 0;
+    WhenModalShows<BeamSel>("BeamSel", [&](BeamSel& window) {
+        QScrollBar* angle = window.FocusAngle;
+        page = angle->pageStep();
+        ASSERT_EQ(angle->minimum(), 10) << "the beam angle's range";
+        ASSERT_EQ(angle->maximum(), 26);
+        const bool beam = window.BeamOption[1]->isChecked();
+        const bool unitOnly = window.OnOption[0]->isChecked();
+        faderinput::ExpectClickedBarTakesItsKeys(
+            angle, 15, [&window] { return window.AngleLabel[2]->text().toInt(); },
+            {{Qt::Key_Right, 1}, {Qt::Key_PageDown, page}, {Qt::Key_Left, -1}});
+        EXPECT_EQ(window.BeamOption[1]->isChecked(), beam) << "the beam choice stays";
+        EXPECT_EQ(window.OnOption[0]->isChecked(), unitOnly) << "the unit choice stays";
+        faderinput::ExpectFaderKeysRaiseUpwards(window.LevelScroll, 40, [&window] {
+            return window.Level->text().remove(QLatin1Char('%')).toInt();
+        });
+        EXPECT_EQ(window.BeamOption[1]->isChecked(), beam);
+        spread = angle->value();
+        SaveTestImage(window.grab().toImage(), "show_beam_level_bar_with_the_focus");
+        window.Command1[1]->click();  // OK
+    });
+    MoveAndClick(300, 216);
+    ASSERT_EQ(spread, 15 + page);
+    EXPECT_EQ(Instruments(2).BeamFocus, spread);
+    EXPECT_EQ(Instruments(2).BeamOn, -1);
+}
+
 TEST_F(BeamScenarioTest, TheDrawMenuWritesACrossSectionDrawing) {
     frmCAD* cad = Hang();
     ASSERT_NE(cad, nullptr);

@@ -486,6 +486,26 @@ TEST_F(CalculatorWindowsTest, PhotometricZoomBarsShowMoreOfTheFloorUpwards) {
     EXPECT_EQ(DesignModified, 0);
 }
 
+// The focus angle bar of a zoom fixture, clicked, takes the keys: Right and Page Down widen the
+// angle shown above it, Left narrows it, and the design stays as it was.
+TEST_F(CalculatorWindowsTest, TheClickedFocusAngleBarTakesTheKeys) {
+    auto* w = Open<frmCalcPhotometrics>(frame->mnuToolsCalcPhotometrics, "frmCalcPhotometrics");
+    ASSERT_NE(w, nullptr);
+    for (QTreeWidgetItemIterator it(w->TreeView1); *it; ++it)
+        if ((*it)->text(0) == QStringLiteral("Acme Zoom 15-30")) w->TreeView1_NodeClick(*it);
+    w->DataSourceTab->setCurrentIndex(1);  // the calculator, where the bar is
+    QApplication::processEvents();
+    QScrollBar* angle = w->FocusAngleScroll;
+    ASSERT_TRUE(angle->isVisible());
+    const int page = angle->pageStep();
+    ASSERT_GT(angle->maximum() - angle->minimum(), page + 1) << "a zoom fixture's range";
+    faderinput::ExpectClickedBarTakesItsKeys(
+        angle, angle->minimum(), [w] { return w->AngleLabel[2]->text().toInt(); },
+        {{Qt::Key_Right, 1}, {Qt::Key_PageDown, page}, {Qt::Key_Left, -1}});
+    Picture(w, "calc_photometrics_focus_angle_bar_with_the_focus");
+    EXPECT_EQ(DesignModified, 0);
+}
+
 // File > Print (Ctrl+P) opens the sheet options; Print asks for the printer (here a PDF file)
 // and prints the sheet of the calculator's fixture; the design and the calculator's results
 // stay as they were, and nothing is saved.

@@ -625,16 +625,15 @@ TEST_F(CueEditorTest, TheLevelFadersRaiseTheLevelUpwards) {
             ExpectFaderRisesUpwards(fader, 60, [&w, i] {
                 return w.LabelLevel[static_cast<size_t>(i)]->text().toInt();
             });
-            // The keys on a fader that has the focus: Up and Page Up raise, Down and Page Down
-            // lower.
-            fader->setFocus();
+            // The keys where the focus went with the clicks: Up and Page Up raise, Down and
+            // Page Down lower.
             const std::pair<int, int> keys[] = {{Qt::Key_Up, 1},
                                                 {Qt::Key_PageUp, fader->pageStep()},
                                                 {Qt::Key_Down, -1},
                                                 {Qt::Key_PageDown, -fader->pageStep()}};
             for (const auto& [key, by] : keys) {
                 const int before = fader->value();
-                Key(fader, key);
+                faderinput::PressKeyInWindowOf(fader, key);
                 EXPECT_EQ(fader->value(), before + by) << "key " << key;
             }
         }
@@ -651,6 +650,78 @@ TEST_F(CueEditorTest, TheLevelFadersRaiseTheLevelUpwards) {
     editor->cmdButton[0]->click();
     QApplication::processEvents();
     EXPECT_TRUE(tested);
+}
+
+// A note typed, then a click on the level slider: the slider takes the keys from the note, so
+// Up raises the selected channel by the window's step and R records the cue, neither going into
+// the note.
+TEST_F(CueEditorTest, AClickOnTheLevelSliderTakesTheKeysFromTheNote) {
+    CueList.ReDim(0, 1);
+    ASSERT_NE(OpenFromMainWindow(), nullptr);
+    editor->PresetSelect->setCurrentRow(0);
+    SetChannel(3, 100);
+    editor->CueNote->setFocus();
+    Key(editor->CueNote, Qt::Key_A, QStringLiteral("A"));
+    ASSERT_EQ(editor->CueNote->text().toStdString(), "A");
+    faderinput::ClickScrollBarThumb(editor->ChLevelSlider);
+    ASSERT_EQ(editor->ChLevelSlider->value(), 100) << "a click on the thumb moves nothing";
+    EXPECT_EQ(editor->focusWidget(), editor->ChLevelSlider);
+    faderinput::PressKeyInWindowOf(editor->ChLevelSlider, Qt::Key_Up);
+    EXPECT_EQ(editor->ChLevelSlider->value(), 103);
+    EXPECT_EQ(CueList(0).Levels(3), 103);
+    Key(editor->focusWidget(), Qt::Key_R, QStringLiteral("r"));
+    EXPECT_EQ(editor->CueNote->text().toStdString(), "A") << "the note took no letter";
+    EXPECT_EQ(CueList(1).Levels(3), 103) << "R recorded the cue";
+}
+
+// With DMX output on universe 1, the set-up opened again has the focus on its universe list; a
+// click on a fader or on the channel offset gives that bar the focus, so Up, Page Up and Down
+// move the bar and leave the universe as it was, and OK keeps universe 1 with the levels the
+// keys gave the faders.
+TEST_F(CueEditorTest, AClickedFaderTakesTheKeysAndOkKeepsTheUniverse) {
+    PrivateOlad olad;
+    ASSERT_NO_FATAL_FAILURE(ServeDmxFrom(olad));
+    CueList.ReDim(0, 1);
+    ASSERT_NE(OpenFromMainWindow(), nullptr);
+    WriteDmxThroughTheSetUp(1);
+    ASSERT_EQ(Dmx().DmxOutputOn, -1);
+    ASSERT_EQ(Dmx().DmxUniverse, 1);
+    Frame wanted{};
+    bool tested = false;
+    WhenModalShows<frmDMXSetup>(QStringLiteral("frmDMXSetup"), [&](frmDMXSetup& w) {
+        ASSERT_EQ(w.TestMode(), kDmxModeWrite);
+        w.selUniverse->setFocus();
+        ASSERT_EQ(w.focusWidget(), w.selUniverse);
+        const auto level = [&w](int i) {
+            return [&w, i] { return w.LabelLevel[static_cast<size_t>(i)]->text().toInt(); };
+        };
+        for (int i : {0, 3, 5}) {
+            SCOPED_TRACE(i);
+            QScrollBar* fader = w.VScroll1[static_cast<size_t>(i)];
+            const int page = fader->pageStep();
+            faderinput::ExpectClickedBarTakesItsKeys(
+                fader, 100 + i, level(i),
+                {{Qt::Key_Up, 1}, {Qt::Key_PageUp, page}, {Qt::Key_Down, -1}});
+            EXPECT_EQ(w.selUniverse->currentText().toStdString(), "1");
+            wanted[static_cast<size_t>(i)] = static_cast<uint8_t>(fader->value());
+        }
+        // The offset runs left to right: Right and Page Down move it on, Left back.
+        const int page = w.HScroll1->pageStep();
+        faderinput::ExpectClickedBarTakesItsKeys(
+            w.HScroll1, 0, [&w] { return w.LabelChannel[0]->text().toInt() - 1; },
+            {{Qt::Key_Right, 1}, {Qt::Key_PageDown, page}, {Qt::Key_Left, -1}});
+        EXPECT_EQ(w.selUniverse->currentText().toStdString(), "1");
+        QApplication::processEvents();
+        SaveTestImage(w.grab().toImage(), "dmx_setup_offset_bar_with_the_focus");
+        tested = true;
+        w.cmdButton[2]->click();  // OK
+    });
+    editor->cmdButton[0]->click();
+    QApplication::processEvents();
+    ASSERT_TRUE(tested);
+    EXPECT_EQ(Dmx().DmxUniverse, 1);
+    EXPECT_EQ(Dmx().DmxOutputOn, -1);
+    EXPECT_EQ(Arrived(olad.Port(), 1, wanted), wanted) << "the faders' levels went out";
 }
 
 // Record pressed while a fade plays on the system's clock and the grid is slow to draw (a

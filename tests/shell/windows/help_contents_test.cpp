@@ -64,8 +64,8 @@ class HelpContentsTest : public FrameTest {
 TEST_F(HelpContentsTest, WithoutAWebBrowserTheUserReadsWhatIsMissingAndWhereTheGuideIs) {
     const std::string missing =
         "No web browser could be started to show the guide: install one and choose the command "
-        "again, or open the guide's file in one yourself. The file is " +
-        Contents() + ".";
+        "again, or open the guide's file in one yourself. The file is:\n" +
+        Contents();
     Opener("exit 3");  // as xdg-open without a browser: no program for the page
     {
         ScriptedUi ui;

@@ -1692,6 +1692,10 @@ TEST_F(DrawingWindow3DTest, TheCameraWindowsBarsRaiseTheirValuesUpwards) {
     faderinput::ClickScrollBarAt(
         across, faderinput::ScrollBarPart(across, QStyle::SC_ScrollBarSubLine).center());
     EXPECT_EQ(across->value(), -across->singleStep());
+    // The bar across takes the keys as well once clicked: Down and Page Down move it on, Up back.
+    faderinput::ExpectClickedBarTakesItsKeys(
+        across, 0, [&] { return readout(camera->LocateText[2]); },
+        {{Qt::Key_Down, 1}, {Qt::Key_PageDown, across->pageStep()}, {Qt::Key_Up, -1}});
     across->setValue(across->minimum());
     EXPECT_LE(faderinput::ScrollBarPart(across, QStyle::SC_ScrollBarSlider).top() -
                   faderinput::ScrollBarPart(across, QStyle::SC_ScrollBarGroove).top(),
