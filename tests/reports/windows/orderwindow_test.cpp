@@ -17,6 +17,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -24,6 +25,7 @@
 
 #include "base/vbformat.h"
 #include "interchange/contactsfile.h"
+#include "interchange/exchangestate.h"
 #include "largedesign.h"
 #include "model/contacts.h"
 #include "model/library_fixtures.h"
@@ -470,24 +472,40 @@ TEST_F(OrderWindow, ABookWithMixedLineEndsOpensWholeAndSaysNothing) {
     EXPECT_EQ(ContactFields(Contacts(2)), ContactFields(rentals));
 }
 
-// A book cut inside a contact is refused whole, in a sentence that says where the cut contact
-// starts.
-TEST_F(OrderWindow, ABookCutInsideAContactIsRefusedInASentence) {
+// A book cut inside a contact keeps what was read up to the cut: the customer before it and the
+// cut customer with the fields read before the cut, shown in the Customer list and chosen there
+// with the keys; the message names the contact cut off.
+TEST_F(OrderWindow, ABookCutInsideAContactKeepsTheContactsReadUpToTheCut) {
     const std::string path = ContactsFilePath();
     std::string bytes = ReadBytes(path);
-    // The third contact opens on line 43 (three header lines, then 19 lines a contact).
-    bytes.resize(bytes.find("Company=Stage Rentals"));
+    // The second contact (Bob) opens on line 24 (three header lines, then 19 lines a contact);
+    // the cut falls after his city.
+    bytes.resize(bytes.find("State=", bytes.find("Name=Bob")));
     WriteBytes(path, bytes);
     ScriptedUi ui;
     ui.AnswerMessageBox(vbOK);
     frmPrintOrder order;
+    order.show();
     ASSERT_EQ(ui.Prompts().size(), 1u);
     EXPECT_EQ(ui.Prompts()[0].text,
               "The address book \"" + path +
-                  "\" could not be read: the contact that starts on line 43 is cut off before "
-                  "its end. The address book was left as it was.");
-    EXPECT_EQ(order.nameList[0]->count(), 0);
+                  "\" is cut short inside the contact \"Ohio Playhouse\" that starts on line 24: "
+                  "the rest of that contact and any contacts written after it are lost. The 1 "
+                  "contact before it was read. That contact was kept with the fields read before "
+                  "the cut: check it in the address book. The file will be kept as \"" +
+                  path + ".damaged\" when the book is saved.");
+    ASSERT_EQ(order.nameList[0]->count(), 2);
+    EXPECT_EQ(order.nameList[0]->itemText(1).toStdString(), "Ohio Playhouse (Bob)");
     EXPECT_EQ(order.nameList[1]->count(), 0);
+    order.nameList[0]->setFocus();
+    QTest::keyClick(order.nameList[0], Qt::Key_Down);
+    EXPECT_EQ(order.nameList[0]->currentIndex(), 1);
+    EXPECT_EQ(order.CustText[2]->text().toStdString(), "Akron");
+    ASSERT_EQ(Contacts.UBound(), 2);
+    EXPECT_EQ(Contacts(2).Address1, "1 Bob St");
+    EXPECT_EQ(Contacts(2).State, "");
+    EXPECT_EQ(Exchange().DamagedContactsFile, path);
+    SaveTestImage(order.grab().toImage(), "order_window_book_cut_inside_a_contact");
 }
 
 // A book saved by the program and then given LF line ends (another system's editor) has lost the
@@ -546,10 +564,13 @@ TEST_F(OrderWindow, ABookCutInsideAContactNamesTheLineAnEditorShows) {
     ui.AnswerMessageBox(vbOK);
     frmPrintOrder order;
     ASSERT_EQ(ui.Prompts().size(), 1u);
-    EXPECT_EQ(ui.Prompts()[0].text,
-              "The address book \"" + path +
-                  "\" could not be read: the contact that starts on line 45 is cut off before "
-                  "its end. The address book was left as it was.");
+    EXPECT_NE(ui.Prompts()[0].text.find("\"" + path +
+                                        "\" is cut short inside the contact \"Cy\" that starts "
+                                        "on line 45: "),
+              std::string::npos)
+        << ui.PromptLog();
+    EXPECT_EQ(order.nameList[0]->count(), 2);
+    EXPECT_EQ(order.nameList[1]->count(), 1);
 }
 
 // The order window tells the user of a book cut short and works with the contacts before the
