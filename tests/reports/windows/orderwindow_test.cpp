@@ -24,6 +24,7 @@
 #include <string>
 
 #include "base/vbformat.h"
+#include "base/vbnumbers.h"
 #include "interchange/contactsfile.h"
 #include "interchange/exchangestate.h"
 #include "largedesign.h"
@@ -216,6 +217,76 @@ TEST_F(OrderWindow, OrdersTheTheatresEquipmentAndPrintsIt) {
     EXPECT_EQ(OrderLines.UBound(), 0);
     EXPECT_EQ(Instruments.Items(), units);
     EXPECT_EQ(FixtureTypes.Items(), types);
+}
+
+// Keys typed into a cell of the check list as the user types them: the first key opens the
+// cell's editor, the rest go to it, Return commits.
+void TypeIntoCell(QTableWidget* grid, int row, int column, const QString& keys) {
+    grid->setFocus();
+    grid->setCurrentCell(row, column);
+    grid->scrollToItem(grid->item(row, column));
+    QApplication::processEvents();
+    QTest::keyClick(grid, keys.at(0).toLatin1());
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* box : grid->findChildren<QLineEdit*>())
+        if (box->isVisible()) editor = box;
+    ASSERT_NE(editor, nullptr) << "the key opened the cell's editor";
+    ASSERT_TRUE(editor->isVisible());
+    ASSERT_EQ(editor->text(), keys.left(1));
+    QTest::keyClicks(editor, keys.mid(1));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();  // the grid commits the editor's text after the key
+}
+
+// The order's total is the sum of the quantities times the prices the check list shows: a price
+// typed as 99.995 shows 100.00 and two of it total 200.00, three at 10.005 (shown 10.01) total
+// 30.03; the printed order totals the same.
+TEST_F(OrderWindow, TheTotalIsTheSumOfTheShownQuantitiesAndPrices) {
+    largedesign::GenerateLargeDesign();
+    LibraryDirectory = folder_.string();
+    DataFileExtension = "dat";
+    frmPrintOrder order;
+    order.show();
+    order.Command1[0]->click();
+    order.OptionCommand->click();  // Select All
+    order.IncludePrice->setChecked(true);
+    order.Command1[0]->click();
+    ASSERT_TRUE(order.CheckListBuilt());
+    ASSERT_GE(OrderLines.UBound(), 2);
+    QTableWidget* grid = order.CheckListGrid;
+    // The theatre's library has no prices: the two lines typed make the whole total.
+    const int first = OrderLines(1).GridRow - 1, second = OrderLines(2).GridRow - 1;
+    TypeIntoCell(grid, first, 3, QStringLiteral("99.995"));
+    TypeIntoCell(grid, first, 2, QStringLiteral("2"));
+    TypeIntoCell(grid, second, 3, QStringLiteral("10.005"));
+    TypeIntoCell(grid, second, 2, QStringLiteral("3"));
+    EXPECT_EQ(grid->item(first, 3)->text().toStdString(), "100.00");
+    EXPECT_EQ(grid->item(second, 3)->text().toStdString(), "10.01");
+    EXPECT_EQ(grid->item(first, 2)->text().toStdString(), "2");
+    EXPECT_EQ(grid->item(second, 2)->text().toStdString(), "3");
+    const int last = grid->rowCount() - 1;
+    EXPECT_EQ(grid->item(last, 3)->text().toStdString(), "230.03");
+    // The total is what the shown texts give, row by row.
+    double shown = 0;
+    for (int r = 1; r < last; ++r) {
+        const QTableWidgetItem* qty = grid->item(r, 2);
+        const QTableWidgetItem* price = grid->item(r, 3);
+        if (qty && price)
+            shown += vb::Val(qty->text().toStdString()) * vb::Val(price->text().toStdString());
+    }
+    EXPECT_EQ(vb::Format(shown, "#######0.00"), "230.03");
+    SaveTestImage(order.grab().toImage(), "order_window_total_of_shown_prices");
+
+    QtPrintDevice device;
+    const QString pdf = QString::fromStdString((folder_ / "total.pdf").string());
+    device.SetPdfOutput(pdf);
+    device.SetDialogHandler([](QPrinter&, int16_t) { return true; });
+    PrintDevice* previous = SetPrintDevice(&device);
+    order.PrintCommand[2]->click();
+    SetPrintDevice(previous);
+    const std::string text = Squeezed(OrderPdfText(pdf));
+    EXPECT_NE(text.find("TOTAL PRICE 230.03"), std::string::npos) << text;
+    EXPECT_EQ(text.find("229.9"), std::string::npos) << text;
 }
 
 // Keys typed into a box one by one, as the user types them.
