@@ -201,7 +201,7 @@ TEST_F(OrderPrint, TheTotalAddsThePricesAsPrinted) {
         auto preview = RecordingReportCanvas::Preview(0, 0, 8, 11);
         int16_t page = 1;
         PrintEquipmentOrder(0, -1, page, 0, preview, Header());
-        if (c.price >= 0.005f) EXPECT_NE(Find(preview.Items(), c.shown), nullptr);
+        EXPECT_NE(Find(preview.Items(), c.shown), nullptr);
         EXPECT_EQ(Total(preview.Items()), c.total);
     }
 }

@@ -1081,7 +1081,9 @@ TEST_F(LegacyPlotTest, SaveAsTheOldFormatCountsLiveRecordsInTheirNumber) {
             EXPECT_NE(question.find(NewLineText + line), std::string::npos) << line << question;
         for (const std::string& words : c.absent)
             EXPECT_EQ(question.find(words), std::string::npos) << words << question;
-        if (c.units == 0) EXPECT_EQ(question.find("DMX universes"), std::string::npos) << question;
+        if (c.units == 0) {
+            EXPECT_EQ(question.find("DMX universes"), std::string::npos) << question;
+        }
     }
 }
 
