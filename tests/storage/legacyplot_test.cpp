@@ -1159,7 +1159,8 @@ class EveryKeyedValue : public LegacyPlotTest {
                                   : a.getSingle ? a.getSingle(back, slot) == single
                                                 : a.getInt(back, slot) == number;
                 if (kept) continue;
-                // A line of its own kind that the plain design's question did not hold.
+                // A line of its own kind, "- 1 line loses ...", that the plain design's question
+                // did not hold.
                 bool said = false;
                 for (size_t at = question.find(NewLineText + "- 1 " + kind);
                      at != std::string::npos && !said;
@@ -1179,31 +1180,31 @@ class EveryKeyedValue : public LegacyPlotTest {
 TEST_F(EveryKeyedValue, OfLinesTextsRulersAndPlacedSymbols) {
     // Not values: the deleted mark (deleted items are not written), the section number, and the
     // placed symbol's index in the symbol library, which follows its name.
-    CheckEveryKey<LineItem>("lines", kLineItemKeys, []() -> LineItem& { return LineItems(1); },
+    CheckEveryKey<LineItem>("line", kLineItemKeys, []() -> LineItem& { return LineItems(1); },
                             {"Flag"});
-    CheckEveryKey<TextItem>("texts", kTextItemKeys, []() -> TextItem& { return TextItems(1); },
+    CheckEveryKey<TextItem>("text", kTextItemKeys, []() -> TextItem& { return TextItems(1); },
                             {"Flag"});
-    CheckEveryKey<Ruler>("rulers", kRulerKeys, []() -> Ruler& { return Rulers(1); }, {"Flag"});
-    CheckEveryKey<SymbolPlacement>("placed symbols", kSymbolPlacementKeys,
+    CheckEveryKey<Ruler>("ruler", kRulerKeys, []() -> Ruler& { return Rulers(1); }, {"Flag"});
+    CheckEveryKey<SymbolPlacement>("placed symbol", kSymbolPlacementKeys,
                                    []() -> SymbolPlacement& { return SymbolPlacements(1); },
                                    {"Flag", "Type"});
 }
 
 TEST_F(EveryKeyedValue, OfPositionsAndDimmers) {
-    CheckEveryKey<LightingPosition>("lighting positions", kLightingPositionKeys,
+    CheckEveryKey<LightingPosition>("lighting position", kLightingPositionKeys,
                                     []() -> LightingPosition& { return LightingPositions(1); },
                                     {"Flag"});
-    CheckEveryKey<Dimmer>("dimmers", kDimmerKeys, []() -> Dimmer& { return Dimmers(1); }, {});
+    CheckEveryKey<Dimmer>("dimmer", kDimmerKeys, []() -> Dimmer& { return Dimmers(1); }, {});
 }
 
 TEST_F(EveryKeyedValue, OfTheFixtureLibrary) {
     // The symbols' indexes follow the symbols' names.
-    CheckEveryKey<FixtureType>("fixture types", kFixtureTypeKeys,
+    CheckEveryKey<FixtureType>("fixture type", kFixtureTypeKeys,
                                []() -> FixtureType& { return FixtureTypes(1); },
                                {"GraphIndex1", "GraphIndex2"});
-    CheckEveryKey<LampType>("lamps", kLampTypeKeys, []() -> LampType& { return Lamps(1); }, {});
-    CheckEveryKey<GelColor>("gels", kGelColorKeys, []() -> GelColor& { return Gels(1); }, {});
-    CheckEveryKey<GoboPattern>("gobos", kGoboPatternKeys, []() -> GoboPattern& { return Gobos(1); },
+    CheckEveryKey<LampType>("lamp", kLampTypeKeys, []() -> LampType& { return Lamps(1); }, {});
+    CheckEveryKey<GelColor>("gel", kGelColorKeys, []() -> GelColor& { return Gels(1); }, {});
+    CheckEveryKey<GoboPattern>("gobo", kGoboPatternKeys, []() -> GoboPattern& { return Gobos(1); },
                                {});
 }
 
