@@ -1078,9 +1078,10 @@ TEST_F(LegacyPlotTest, SaveAsTheOldFormatCountsLiveRecordsInTheirNumber) {
         const std::string question = OldFormatQuestion(folder_.File("asked.ovp"));
         ASSERT_NE(question.find("Write the file?"), std::string::npos) << question;
         for (const std::string& line : c.named)
-            EXPECT_NE(question.find(NewLineText + line), std::string::npos) << line << question;
+            EXPECT_NE(question.find(NewLineText + line), std::string::npos) << line << "\n"
+                                                                            << question;
         for (const std::string& words : c.absent)
-            EXPECT_EQ(question.find(words), std::string::npos) << words << question;
+            EXPECT_EQ(question.find(words), std::string::npos) << words << "\n" << question;
         if (c.units == 0) {
             EXPECT_EQ(question.find("DMX universes"), std::string::npos) << question;
         }
