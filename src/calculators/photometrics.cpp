@@ -24,9 +24,12 @@ double Degrees(double radians) {
     return radians * 180.0 / std::numbers::pi;
 }
 
-// The illuminance `candela` gives at `distance` feet: foot-candles, or lux in a metric design.
-double InverseSquare(double candela, double distance, int16_t measureSystem) {
-    const double fc = candela / (distance * distance);
+// The illuminance `candela` gives at a distance whose square is `squared` square feet:
+// foot-candles, or lux in a metric design. The square is taken from the sum of squares, never as
+// the square of a square root, which falls just short of or beyond a whole number (800 as
+// 800.0000000000001) and would move a whole result to the number below once rounded down.
+double InverseSquare(double candela, double squared, int16_t measureSystem) {
+    const double fc = candela / squared;
     return measureSystem == 1 ? fc : fc * kLuxPerFootCandle;
 }
 
@@ -95,13 +98,13 @@ BeamCalculation FillBeamCalculation(const BeamCriteria& criteria, const FixtureT
 int16_t ComputeBeamResults(BeamCalculation& calc, int16_t measureSystem) {
     int16_t status = 0;
     const double rise = static_cast<double>(calc.TrimHeight) - calc.FocusHeight;
-    double d =
-        std::sqrt(static_cast<double>(calc.FloorDistance) * calc.FloorDistance + rise * rise);
+    double squared = static_cast<double>(calc.FloorDistance) * calc.FloorDistance + rise * rise;
+    const double d = std::sqrt(squared);
     if (!std::isfinite(d)) return -1;
     calc.ThrowDistance = Tenths(d);
-    if (std::fabs(d) < 0.0001) d = 0.0001;
+    if (d < 0.0001) squared = 0.0001 * 0.0001;
     calc.Illuminance =
-        InverseSquare(calc.PeakCandela, d, measureSystem) * calc.Transmission / 100.0;
+        InverseSquare(calc.PeakCandela, squared, measureSystem) * calc.Transmission / 100.0;
     // The diameters at the throw as shown, so that the sheet and the window agree.
     auto diameter = [&](float angle, double& result) {
         if (angle <= 0) return;
@@ -135,12 +138,15 @@ void ComputePointIlluminance(BeamCalculation& calc, int16_t measureSystem) {
     const Point3 focus{0, calc.FocusHeight, 0};
     const Point3 point{calc.PointAcross, calc.PointHeight, calc.PointHorizontal};
     const double axisLength = PointDistance(fixture, focus);
+    const double squared =
+        SumOfSquares(fixture.across - point.across, fixture.height - point.height,
+                     fixture.horizontal - point.horizontal);
     const double d = PointDistance(fixture, point);
     if (d == 0 || axisLength == 0) return;
     calc.ThrowDistance = d;
-    const double dd = std::max(d, 0.0001);
     const double centre =
-        InverseSquare(calc.PeakCandela, dd, measureSystem) * calc.Transmission / 100.0;
+        InverseSquare(calc.PeakCandela, d < 0.0001 ? 0.0001 * 0.0001 : squared, measureSystem) *
+        calc.Transmission / 100.0;
     // The angle between the beam axis and the ray to the point, from their directions.
     const double ax = focus.across - fixture.across, ay = focus.height - fixture.height,
                  az = focus.horizontal - fixture.horizontal;

@@ -72,10 +72,21 @@ void RecordAim(int16_t n, const Instrument& unit, const FixtureType& type) {
     if (a.tilt >= 1 && a.tilt <= kDmxChannels) cue.Levels(a.tilt) = level(tilt, type.TILT);
 }
 
-// What Record says of the moving fixtures it left out of cue n: the units named (the first
-// dozen of them) with their universes.
-std::string LeftOutMoversText(int16_t n, int16_t universe, const std::vector<int32_t>& units) {
+// What Record says of the automated units it left out of cue n: the units named (the first
+// dozen of them) with their universes, and called what they are: moving fixtures (mirrors and
+// heads), LED or colour-changing fixtures, or automated fixtures when they are of both kinds.
+std::string LeftOutUnitsText(int16_t n, int16_t universe, const std::vector<int32_t>& units) {
     constexpr size_t kNamed = 12;
+    const auto moves = [](int32_t i) {
+        return Instruments(i).Automated == 1 || Instruments(i).Automated == 2;
+    };
+    const bool allMove = std::all_of(units.begin(), units.end(), moves);
+    const bool noneMoves = std::none_of(units.begin(), units.end(), moves);
+    const bool one = units.size() == 1;
+    const std::string kind =
+        allMove     ? (one ? "moving fixture" : "moving fixtures")
+        : noneMoves ? (one ? "LED or colour-changing fixture" : "LED and colour-changing fixtures")
+                    : "automated fixtures";
     std::string names;
     for (size_t k = 0; k < units.size() && k < kNamed; ++k) {
         const Instrument& unit = Instruments(units[k]);
@@ -86,13 +97,12 @@ std::string LeftOutMoversText(int16_t n, int16_t universe, const std::vector<int
                  std::to_string(UniverseOfText(unit.DMXUniverse(1))) + ")";
     }
     if (units.size() > kNamed) names += " and " + std::to_string(units.size() - kNamed) + " more";
-    const bool one = units.size() == 1;
     return "Cue " + std::to_string(n) + " holds the levels of DMX universe " +
            std::to_string(universe) + ", the universe chosen in the DMX set-up, so " +
-           (one ? "this moving fixture, patched to another universe, was"
-                : "these moving fixtures, patched to another universe, were") +
-           " left out of it: " + names + ". Choose " + (one ? "its" : "their") +
-           " universe in the DMX set-up to record " + (one ? "it." : "them.");
+           (one ? "this " : "these ") + kind + ", patched to another universe, " +
+           (one ? "was" : "were") + " left out of it: " + names + ". Choose " +
+           (one ? "its" : "their") + " universe in the DMX set-up to record " +
+           (one ? "it." : "them.");
 }
 
 }  // namespace
@@ -141,7 +151,7 @@ void SavePreset(int16_t n, const std::string& link, const CueFieldTexts& fields)
         }
     }
     if (!leftOut.empty())
-        MsgBox(LeftOutMoversText(n, universe, leftOut), vbOKOnly | vbInformation, "Record Cue");
+        MsgBox(LeftOutUnitsText(n, universe, leftOut), vbOKOnly | vbInformation, "Record Cue");
 }
 
 void InsertPreset(int16_t n) {

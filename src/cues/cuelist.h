@@ -22,7 +22,7 @@ bool ReadCueTime(const std::string& text, float& seconds);
 // that is no number keeps the live state's value; Follow is "YES" or not). Each moving fixture's
 // pan and tilt levels are recorded from its focus point, at most 255. The cue holds the levels
 // of the universe the DMX set-up chose: a moving fixture or a circuit patched to another
-// universe writes nothing into it, and the moving fixtures left out are named in one message.
+// universe writes nothing into it, and the automated units left out are named in one message.
 void SavePreset(int16_t n, const std::string& link, const CueFieldTexts& fields);
 
 // Inserts a cue at n (1 to N + 1): a copy of cue n - 1 (of the live state at 1, an empty cue in

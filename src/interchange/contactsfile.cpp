@@ -292,6 +292,7 @@ ContactsFileResult ParseContactsFile(std::string_view bytes, VbArray<Contact>& c
     std::vector<Contact> read;
     // The lines inside contacts that are no field, tag or comment, each with its contact.
     std::vector<std::string> notRead;
+    std::string cutContact;
     bool ended = false;
     size_t i = 0;
     while (i < lines.size()) {
@@ -334,13 +335,15 @@ ContactsFileResult ParseContactsFile(std::string_view bytes, VbArray<Contact>& c
                 if (key == vb::UCase(field.written)) contact.*field.text = value;
             }
         }
+        const size_t number = read.size() + 1;
         if (!closed) {
-            return {false, "the contact that starts on line " + std::to_string(opening) +
-                               " is cut off before its end."};
+            // The end of the file cut this contact off: it is kept with the fields read before
+            // the cut, and named.
+            cutContact = "the contact \"" + ContactShownName(contact, number) +
+                         "\" that starts on line " + std::to_string(opening);
         }
         for (const std::string& where : notReadHere)
-            notRead.push_back(where + " of the contact \"" +
-                              ContactShownName(contact, read.size() + 1) +
+            notRead.push_back(where + " of the contact \"" + ContactShownName(contact, number) +
                               "\" that starts on line " + std::to_string(opening));
         read.push_back(std::move(contact));
     }
@@ -349,6 +352,7 @@ ContactsFileResult ParseContactsFile(std::string_view bytes, VbArray<Contact>& c
         contacts(static_cast<int64_t>(k) + 1) = std::move(read[k]);
     ContactsFileResult result;
     result.cutShort = !ended;
+    result.cutContact = std::move(cutContact);
     result.linesNotRead = !notRead.empty();
     if (result.linesNotRead) {
         // The first lines by name, so that the box fits the screen; the file kept aside holds
@@ -393,7 +397,7 @@ ContactsFileResult ReadContactsFile(const std::string& path) {
     const int32_t kept = read.UBound();
     Contacts = std::move(read);
     if (!parsed.cutShort && !parsed.linesNotRead) return {};
-    ContactsFileResult partly{false, {}, parsed.cutShort, parsed.linesNotRead};
+    ContactsFileResult partly{false, {}, parsed.cutShort, parsed.linesNotRead, parsed.cutContact};
     if (parsed.linesNotRead)
         partly.message = "The address book \"" + path +
                          "\" holds lines inside contacts that are no field of a contact (a key, "
@@ -402,13 +406,24 @@ ContactsFileResult ReadContactsFile(const std::string& path) {
                          ". Such a line is mostly a value's second line, whose line break was "
                          "lost when the book was saved with other line ends: type those values "
                          "again in the address book.";
-    if (parsed.cutShort)
+    const auto contactsRead = [](int32_t count, const char* where) {
+        return "The " + std::to_string(count) + (count == 1 ? " contact " : " contacts ") + where +
+               (count == 1 ? " was read." : " were read.");
+    };
+    if (!parsed.cutContact.empty())
+        partly.message += std::string(partly.message.empty() ? "" : " ") + "The address book \"" +
+                          path + "\" is cut short inside " + parsed.cutContact +
+                          ": the rest of that contact and any contacts written after it are "
+                          "lost. " +
+                          contactsRead(kept - 1, "before it") +
+                          " That contact was kept with the fields read before the cut: check it "
+                          "in the address book.";
+    else if (parsed.cutShort)
         partly.message += std::string(partly.message.empty() ? "" : " ") + "The address book \"" +
                           path +
                           "\" is cut short: its last line, \"// END OF DATA\", is missing, so "
-                          "contacts written after the cut are lost. The " +
-                          std::to_string(kept) + (kept == 1 ? " contact" : " contacts") +
-                          " before the cut were read.";
+                          "contacts written after the cut are lost. " +
+                          contactsRead(kept, "before the cut");
     else
         partly.message += " The rest of the book was read.";
     partly.message += " The file will be kept as \"" + path + ".damaged\" when the book is saved.";

@@ -22,6 +22,9 @@ struct ContactsFileResult {
     // break the file lost) were passed over; the message names each one, its line as an editor
     // numbers it, and its contact.
     bool linesNotRead = false;
+    // The contact the end of the file cut off before its closing tag, named for a message ("the
+    // contact "Stage Rentals" that starts on line 43"); empty when every contact closed.
+    std::string cutContact = {};
 };
 
 // "<library folder>/Contacts.<data file extension>".
@@ -29,17 +32,19 @@ std::string ContactsFilePath();
 
 // The file's text for the contacts given; the date and time of its second line are given too.
 std::string ContactsFileText(const VbArray<Contact>& contacts, std::string_view dateTime);
-// Reads a file's text into contacts (numbered from 1). A contact element that the end of the
-// file cuts off, a number out of range, or a file marked as UTF-8 that is not, fails the whole
-// read: contacts is then untouched. A file whose last contact is followed by no
-// "// END OF DATA" line is read, with cutShort set; one with lines that are no field inside a
+// Reads a file's text into contacts (numbered from 1). A number out of range, or a file marked
+// as UTF-8 that is not, fails the whole read: contacts is then untouched. A file whose last
+// contact is followed by no "// END OF DATA" line is read, with cutShort set; one whose end cuts
+// a contact off is read up to the cut, that contact with the fields before it, with cutShort
+// set and the contact named in cutContact; one with lines that are no field inside a
 // contact is read without them, with linesNotRead set and the lines named in the message. Lines
 // are named by the number an editor shows: every line end counts, CR LF, a lone CR and a lone LF.
 ContactsFileResult ParseContactsFile(std::string_view bytes, VbArray<Contact>& contacts);
 
 // Replaces Contacts with the contacts of the file; on failure Contacts is left as it was, except
-// for a file cut short between two contacts: Contacts then holds the contacts before the cut,
-// and the result (not ok, cutShort) says so, naming the file and how many were read; and for a
+// for a file cut short between two contacts or inside one: Contacts then holds the contacts
+// before the cut and the cut one as far as it was read, and the result (not ok, cutShort) says
+// so, naming the file, the contact cut off and how many were read; and for a
 // file with lines that could not be read: Contacts holds the book without them, and the result
 // (not ok, linesNotRead) names each line and its contact.
 ContactsFileResult ReadContactsFile(const std::string& path);

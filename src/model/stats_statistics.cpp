@@ -108,12 +108,16 @@ std::string DrawingEntityCountText(const DrawingEntityCount& c) {
     std::string text = "These are ";
     for (size_t k = 0; k < parts.size(); ++k)
         text += (k == 0 ? "" : k + 1 == parts.size() ? " and " : ", ") + parts[k];
-    text += parts.size() == 2 ? "; File | Project | Statistics lists both"
-                              : "; File | Project | Statistics lists the first two";
+    // The statistics list the drawing items and the inventory records, but their total holds
+    // only the first (with the symbols' points, which they list among the polyline points).
+    text += std::string(
+                ". File | Project | Statistics lists the drawing items and the inventory "
+                "records") +
+            (parts.size() == 2 ? "" : " only") +
+            "; its Total Number of Drawing Entities holds the drawing items";
     if (c.symbolPoints > 0)
-        text += ", and its total of drawing entities adds the " + std::to_string(c.symbolPoints) +
-                " points of the graphic symbols";
-    return text + ".";
+        text += " and the " + std::to_string(c.symbolPoints) + " points of the graphic symbols";
+    return text + " but not the inventory records.";
 }
 
 int32_t DrawingEntityRoom() {

@@ -25,10 +25,11 @@ struct DrawingEntityCount {
     int32_t Total() const { return drawingItems + deletedItems + inventoryRecords + patchRecords; }
 };
 DrawingEntityCount CountDrawingEntityParts();
-// The sentence that says what the count holds, so that it can be compared with File | Project |
+// The sentences that say what the count holds, so that it can be compared with File | Project |
 // Statistics: "These are 30700 drawing items, 206 inventory records and 89 channel, circuit and
-// component records; File | Project | Statistics lists the first two, and its total of drawing
-// entities adds the 1500 points of the graphic symbols." (parts of 0 left out, but the first two)
+// component records. File | Project | Statistics lists the drawing items and the inventory
+// records only; its Total Number of Drawing Entities holds the drawing items and the 1500 points
+// of the graphic symbols but not the inventory records." (parts of 0 left out, but the first two)
 std::string DrawingEntityCountText(const DrawingEntityCount& count);
 // How many more drawing entities the design takes before a save would leave
 // any out (0 when it holds kDrawingEntityLimit or more).

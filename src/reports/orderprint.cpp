@@ -247,8 +247,7 @@ void PageLines(OrderPage& p, int32_t firstLine, int32_t lines, int16_t priceFlag
     double total = 0;
     for (int32_t k = 1; k <= lines; ++k) {
         const OrderLine& line = OrderPrintLines(k);
-        if (!line.Description.empty() && line.Qty > 0 && line.Price > 0)
-            total += static_cast<double>(line.Qty) * line.Price;
+        if (!line.Description.empty()) total += OrderLineAmount(line.Qty, line.Price);
     }
     int32_t row = r + 2;
     if (row > rows) {
@@ -269,6 +268,12 @@ void PageLines(OrderPage& p, int32_t firstLine, int32_t lines, int16_t priceFlag
 }
 
 }  // namespace
+
+double OrderLineAmount(int16_t qty, float price) {
+    if (qty <= 0 || price <= 0) return 0;
+    // The price read back from the text it shows.
+    return qty * vb::Val(Money(price));
+}
 
 int16_t CountOrderPrintLines() {
     const int32_t upper = OrderPrintLines.UBound();

@@ -16,6 +16,11 @@ struct OrderHeader {
     std::array<std::string, 5> other;     // PO number, date, rental date, return date, note
 };
 
+// What a line adds to the order's total: its quantity times its price as the order shows it (to
+// the cent), so that the total is the sum of the figures the user reads; 0 for a line without
+// either.
+double OrderLineAmount(int16_t qty, float price);
+
 // Lines 1 to N of OrderPrintLines.
 int16_t CountOrderPrintLines();
 // The pages an order of N print lines takes: 54 lines on page 1, 74 on each later page.

@@ -139,8 +139,9 @@ std::string ChangedTextsLoss(const LegacyIO& io) {
            "; the first is \"" + io.FirstChangedText() + "\"";
 }
 
-void AddLegacyLoss(std::vector<std::string>& losses, int32_t n, const std::string& what) {
-    if (n > 0) losses.push_back(std::to_string(n) + " " + what);
+void AddLegacyLoss(std::vector<std::string>& losses, int32_t n, const std::string& one,
+                   const std::string& many) {
+    if (n > 0) losses.push_back(std::to_string(n) + " " + (n == 1 ? one : many));
 }
 
 std::string FieldsEndText(const LegacyIO& io, std::string_view fields) {

@@ -166,8 +166,16 @@ int32_t CountLegacyRecords(const VbArray<T>& table, Test test) {
     return n;
 }
 
-// A line of the question before a save in an old format: "3 gels lose ..." when n is above 0.
-void AddLegacyLoss(std::vector<std::string>& losses, int32_t n, const std::string& what);
+// The live records (Flag 0) among them that pass `test`.
+template <class T, class Test>
+int32_t CountLiveLegacyRecords(const VbArray<T>& table, Test test) {
+    return CountLegacyRecords(table, [&test](const T& r) { return r.Flag == 0 && test(r); });
+}
+
+// A line of the question before a save in an old format when n is above 0, in the number n
+// takes: "1 gel loses ..." (one), "3 gels lose ..." (many).
+void AddLegacyLoss(std::vector<std::string>& losses, int32_t n, const std::string& one,
+                   const std::string& many);
 
 // Keeps every record / only the live ones (Flag 0).
 inline constexpr auto kEveryRecord = [](const auto&) { return true; };

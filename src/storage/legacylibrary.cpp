@@ -300,72 +300,86 @@ void LegacyLibraryBody(LegacyIO& io, LegacyLibraryContent& c, bool inPlotFile) {
 
 std::vector<std::string> LegacyLibraryLosses() {
     std::vector<std::string> losses;
+    // Only live records count: a type the purge removed loses nothing the user keeps.
     AddLegacyLoss(
         losses,
-        CountLegacyRecords(FixtureTypes,
-                           [](const FixtureType& t) { return t.Moveable != 0 || t.IsLED != 0; }),
-        "fixture types lose whether they are moving lights, colour changers or LEDs: "
-        "they read back as conventional fixed lights");
+        CountLiveLegacyRecords(
+            FixtureTypes, [](const FixtureType& t) { return t.Moveable != 0 || t.IsLED != 0; }),
+        "fixture type loses whether it is a moving light, colour changer or LED: it reads back as "
+        "a conventional fixed light",
+        "fixture types lose whether they are moving lights, colour changers or LEDs: they read "
+        "back as conventional fixed lights");
     AddLegacyLoss(losses,
-                  CountLegacyRecords(FixtureTypes,
-                                     [](const FixtureType& t) {
-                                         return !t.Description.empty() || !t.LightSource.empty() ||
-                                                t.FxVoltage != 0 || t.FxWattage != 0 ||
-                                                t.LampSpacing != 0 || !t.CRI.empty() ||
-                                                !t.ColourTemperature.empty();
-                                     }),
-                  "fixture types lose their descriptions, light sources, voltages, wattages, "
-                  "lamp spacings, colour temperatures or colour rendering");
+                  CountLiveLegacyRecords(FixtureTypes,
+                                         [](const FixtureType& t) {
+                                             return !t.Description.empty() ||
+                                                    !t.LightSource.empty() || t.FxVoltage != 0 ||
+                                                    t.FxWattage != 0 || t.LampSpacing != 0 ||
+                                                    !t.CRI.empty() || !t.ColourTemperature.empty();
+                                         }),
+                  "fixture type loses its description, light source, voltage, wattage, lamp "
+                  "spacing, colour temperature or colour rendering",
+                  "fixture types lose their descriptions, light sources, voltages, wattages, lamp "
+                  "spacings, colour temperatures or colour rendering");
     AddLegacyLoss(losses,
-                  CountLegacyRecords(FixtureTypes,
-                                     [](const FixtureType& t) {
-                                         return !t.GoboSize.empty() || t.GoboID != 0 ||
-                                                t.GoboOD != 0 || !t.GoboNotes.empty();
-                                     }),
+                  CountLiveLegacyRecords(FixtureTypes,
+                                         [](const FixtureType& t) {
+                                             return !t.GoboSize.empty() || t.GoboID != 0 ||
+                                                    t.GoboOD != 0 || !t.GoboNotes.empty();
+                                         }),
+                  "fixture type loses its gobo size or gobo notes",
                   "fixture types lose their gobo sizes or gobo notes");
     AddLegacyLoss(losses,
-                  CountLegacyRecords(FixtureTypes,
-                                     [](const FixtureType& t) {
-                                         return t.ChRed != 0 || t.ChGreen != 0 || t.ChBlue != 0 ||
-                                                t.ChCongoBlue != 0 || t.ChLime != 0 ||
-                                                t.ChMintGreen != 0 || t.ChAmber != 0 ||
-                                                t.ChWhite != 0 || t.UVGreen != 0;
-                                     }),
-                  "fixture types lose their red, green, blue, congo blue, lime, mint green, "
-                  "amber, white or UV channels");
+                  CountLiveLegacyRecords(FixtureTypes,
+                                         [](const FixtureType& t) {
+                                             return t.ChRed != 0 || t.ChGreen != 0 ||
+                                                    t.ChBlue != 0 || t.ChCongoBlue != 0 ||
+                                                    t.ChLime != 0 || t.ChMintGreen != 0 ||
+                                                    t.ChAmber != 0 || t.ChWhite != 0 ||
+                                                    t.UVGreen != 0;
+                                         }),
+                  "fixture type loses its red, green, blue, congo blue, lime, mint green, amber, "
+                  "white or UV channels",
+                  "fixture types lose their red, green, blue, congo blue, lime, mint green, amber, "
+                  "white or UV channels");
     AddLegacyLoss(losses,
-                  CountLegacyRecords(FixtureTypes,
-                                     [](const FixtureType& t) {
-                                         return !t.Graph3D.empty() || t.Graph3DScale != 0 ||
-                                                t.refID != 0;
-                                     }),
+                  CountLiveLegacyRecords(FixtureTypes,
+                                         [](const FixtureType& t) {
+                                             return !t.Graph3D.empty() || t.Graph3DScale != 0 ||
+                                                    t.refID != 0;
+                                         }),
+                  "fixture type loses its 3D model or online shop number",
                   "fixture types lose their 3D models or online shop numbers");
     AddLegacyLoss(losses,
-                  CountLegacyRecords(Lamps,
-                                     [](const LampType& l) {
-                                         return l.Qty != 0 || l.Price1 != 0 || l.CRI != 0 ||
-                                                l.refID != 0;
-                                     }),
+                  CountLiveLegacyRecords(Lamps,
+                                         [](const LampType& l) {
+                                             return l.Qty != 0 || l.Price1 != 0 || l.CRI != 0 ||
+                                                    l.refID != 0;
+                                         }),
+                  "lamp loses its stock, prices, colour rendering or online shop number",
                   "lamps lose their stock, prices, colour rendering or online shop numbers");
     AddLegacyLoss(losses,
-                  CountLegacyRecords(Gels,
-                                     [](const GelColor& g) {
-                                         // A gel without a category is a gel: the design file
-                                         // gives such one "Gel".
-                                         const std::string category = vb::Trim(g.Category);
-                                         return (!category.empty() && category != "Gel") ||
-                                                g.MiredShift != 0 || g.StopLoss != 0 ||
-                                                g.Absorption != 0 || g.ChromaCoordX != 0 ||
-                                                g.ChromaCoordY != 0 || g.refID != 0;
-                                     }),
+                  CountLiveLegacyRecords(Gels,
+                                         [](const GelColor& g) {
+                                             // A gel without a category is a gel: the design file
+                                             // gives such one "Gel".
+                                             const std::string category = vb::Trim(g.Category);
+                                             return (!category.empty() && category != "Gel") ||
+                                                    g.MiredShift != 0 || g.StopLoss != 0 ||
+                                                    g.Absorption != 0 || g.ChromaCoordX != 0 ||
+                                                    g.ChromaCoordY != 0 || g.refID != 0;
+                                         }),
+                  "gel loses its category, mired shift, stop loss, absorption, colour coordinates "
+                  "or online shop number",
                   "gels lose their categories, mired shifts, stop losses, absorption, colour "
                   "coordinates or online shop numbers");
     AddLegacyLoss(losses,
-                  CountLegacyRecords(Gobos,
-                                     [](const GoboPattern& g) {
-                                         return !g.Style.empty() || !g.Material.empty() ||
-                                                !g.Notes.empty();
-                                     }),
+                  CountLiveLegacyRecords(Gobos,
+                                         [](const GoboPattern& g) {
+                                             return !g.Style.empty() || !g.Material.empty() ||
+                                                    !g.Notes.empty();
+                                         }),
+                  "gobo loses its style, material or notes",
                   "gobos lose their styles, materials or notes");
     return losses;
 }

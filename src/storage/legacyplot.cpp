@@ -335,7 +335,7 @@ std::vector<std::string> LegacyPlotFileLosses() {
     std::vector<std::string> losses;
     AddLegacyLoss(losses,
                   CountWhere(LineItems, [](const LineItem& l) { return l.Type == kShapePolyline; }),
-                  "polylines lose their points");
+                  "polyline loses its points", "polylines lose their points");
     AddLegacyLoss(losses,
                   CountWhere(Instruments,
                              [](const Instrument& u) {
@@ -350,6 +350,8 @@ std::vector<std::string> LegacyPlotFileLosses() {
                                      if (!vb::Trim(u.Gobo(k)).empty()) return true;
                                  return false;
                              }),
+                  "instrument loses circuits, colours or gobos beyond the first six circuits and "
+                  "colours and the first gobo",
                   "instruments lose circuits, colours or gobos beyond the first six circuits and "
                   "colours and the first gobo");
     AddLegacyLoss(losses,
@@ -360,32 +362,42 @@ std::vector<std::string> LegacyPlotFileLosses() {
                                      if (!ShortNumber(u.ChannelNumber(k))) return true;
                                  return false;
                              }),
+                  "instrument has a unit or channel number that is not a whole number: only its "
+                  "leading numbers are kept",
                   "instruments have unit or channel numbers that are not whole numbers: only their "
                   "leading numbers are kept");
     AddLegacyLoss(
         losses,
         CountWhere(Instruments,
                    [](const Instrument& u) { return !(u.Labels == TypeLabelPlaces(u)); }),
-        "instruments lose their label places: their labels go back to where their fixture "
-        "types put them");
+        "instrument loses its label places: its labels go back to where its fixture type puts them",
+        "instruments lose their label places: their labels go back to where their fixture types "
+        "put them");
     AddLegacyLoss(
         losses,
         CountWhere(Instruments, [](const Instrument& u) { return AnyText(u.DMXUniverse, 1); }),
+        "instrument loses its DMX universes: every address is read back without one",
         "instruments lose their DMX universes: every address is read back without one");
     AddLegacyLoss(
         losses,
         CountWhere(Instruments, [](const Instrument& u) { return u.Layer != DefaultLayerInst; }),
+        "instrument leaves its layer for the default instrument layer",
         "instruments leave their layers for the default instrument layer");
     AddLegacyLoss(losses,
                   CountWhere(LightingPositions,
                              [](const LightingPosition& p) { return p.Layer != DefaultLayerPipe; }),
+                  "lighting position leaves its layer for the default rigging layer",
                   "lighting positions leave their layers for the default rigging layer");
-    AddLegacyLoss(
-        losses, CountWhere(Instruments, ScrollerValuesLost),
-        "instruments lose their scroller's unit, DMX address or control channel: the old "
-        "format holds one whole number for each, and for a moving light its own address in "
-        "place of its scroller's");
+    AddLegacyLoss(losses, CountWhere(Instruments, ScrollerValuesLost),
+                  "instrument loses its scroller's unit, DMX address or control channel: the old "
+                  "format holds one whole number for each, and for a moving light its own address "
+                  "in place of its scroller's",
+                  "instruments lose their scroller's unit, DMX address or control channel: the old "
+                  "format holds one whole number for each, and for a moving light its own address "
+                  "in place of its scroller's");
     AddLegacyLoss(losses, CountWhere(Instruments, OtherAccessoryPatchesLost),
+                  "instrument loses DMX accessory patches beyond the scroller's unit, address and "
+                  "control channel",
                   "instruments lose DMX accessory patches beyond the scroller's unit, address and "
                   "control channel");
     AddLegacyLoss(losses,
@@ -395,6 +407,7 @@ std::vector<std::string> LegacyPlotFileLosses() {
                                         !vb::Trim(u.FocusStatus).empty() || u.HangStatus != 0 ||
                                         u.FocusEdge != 0 || u.FocusBeam != 0;
                              }),
+                  "instrument loses its focus notes, focus state or hung mark",
                   "instruments lose their focus notes, focus states or hung marks");
     AddLegacyLoss(
         losses,
@@ -404,6 +417,7 @@ std::vector<std::string> LegacyPlotFileLosses() {
                               !vb::Trim(u.FrameSize).empty() || u.NumGels != 0 ||
                               u.NumCircuits != 0;
                    }),
+        "instrument loses its object colour, overhang, frame size or colour and circuit counts",
         "instruments lose their object colours, overhang, frame sizes or colour and circuit "
         "counts");
     AddLegacyLoss(losses,
@@ -414,93 +428,107 @@ std::vector<std::string> LegacyPlotFileLosses() {
                                      if (u.GroupNumber(k) != 0) return true;
                                  return false;
                              }),
+                  "instrument loses purposes or group numbers beyond the first",
                   "instruments lose purposes or group numbers beyond the first");
-    AddLegacyLoss(
-        losses,
-        CountWhere(LightingPositions,
-                   [](const LightingPosition& p) {
-                       return p.ObjectColor != 0 || p.AppendTrim != 0 || p.AppendWeight != 0 ||
-                              p.RotateLabel != 0 || p.Connector != 0 || p.SideArm != 0 ||
-                              p.Pitch != 0 || p.Roll != 0;
-                   }),
-        "lighting positions lose their colours, connectors, side arms, pitch or roll, or the "
-        "trim, weight and turning of their labels");
+    AddLegacyLoss(losses,
+                  CountWhere(LightingPositions,
+                             [](const LightingPosition& p) {
+                                 return p.ObjectColor != 0 || p.AppendTrim != 0 ||
+                                        p.AppendWeight != 0 || p.RotateLabel != 0 ||
+                                        p.Connector != 0 || p.SideArm != 0 || p.Pitch != 0 ||
+                                        p.Roll != 0;
+                             }),
+                  "lighting position loses its colour, connector, side arm, pitch or roll, or the "
+                  "trim, weight and turning of its label",
+                  "lighting positions lose their colours, connectors, side arms, pitch or roll, or "
+                  "the trim, weight and turning of their labels");
     AddLegacyLoss(losses, RiggingKindsLosingDefaults(),
+                  "rigging kind loses defaults the old format has no place for: side arms, label "
+                  "settings, connectors, sections, line widths and styles, arcs, fixtures or rows",
                   "rigging kinds lose defaults the old format has no place for: side arms, label "
                   "settings, connectors, sections, line widths and styles, arcs, fixtures or rows");
-    AddLegacyLoss(
-        losses,
-        CountWhere(SymbolPlacements,
-                   [](const SymbolPlacement& s) {
-                       for (int k = 1; k <= kDisplayAccySwitches; ++k)
-                           if (s.DisplayAccy(k) != 0) return true;
-                       return s.Trim != 0 || s.Pitch != 0 || s.Roll != 0 || s.Suppress3D != 0 ||
-                              s.ObjectColor != 0 || s.ObjectColorBy != 0;
-                   }),
-        "placed symbols lose their trim heights, pitch, roll, colours, 3D switches or the "
-        "accessories they show");
+    AddLegacyLoss(losses,
+                  CountWhere(SymbolPlacements,
+                             [](const SymbolPlacement& s) {
+                                 for (int k = 1; k <= kDisplayAccySwitches; ++k)
+                                     if (s.DisplayAccy(k) != 0) return true;
+                                 return s.Trim != 0 || s.Pitch != 0 || s.Roll != 0 ||
+                                        s.Suppress3D != 0 || s.ObjectColor != 0 ||
+                                        s.ObjectColorBy != 0;
+                             }),
+                  "placed symbol loses its trim height, pitch, roll, colours, 3D switches or the "
+                  "accessories it shows",
+                  "placed symbols lose their trim heights, pitch, roll, colours, 3D switches or "
+                  "the accessories they show");
     AddLegacyLoss(
         losses,
         CountWhere(LineItems,
                    [](const LineItem& l) { return l.ObjectColor != 0 || l.FillColor != 0; }),
-        "lines lose their line and fill colours");
-    AddLegacyLoss(
-        losses,
-        CountWhere(LineItems,
-                   [](const LineItem& l) {
-                       return l.Radius2 != 0 || l.Height2 != 0 || l.Pitch != 0 || l.Roll != 0 ||
-                              l.Closed != 0 || l.Cap3D != 0 || l.Arrow != 0 || l.Attr != 0 ||
-                              l.Shape != 0 || l.Simplified != 0;
-                   }),
-        "lines lose values of their shapes: a second radius or height, pitch, roll, closing, "
-        "3D caps, arrows, or being a curtain, cyclorama or step");
+        "line loses its line and fill colours", "lines lose their line and fill colours");
+    AddLegacyLoss(losses,
+                  CountWhere(LineItems,
+                             [](const LineItem& l) {
+                                 return l.Radius2 != 0 || l.Height2 != 0 || l.Pitch != 0 ||
+                                        l.Roll != 0 || l.Closed != 0 || l.Cap3D != 0 ||
+                                        l.Arrow != 0 || l.Attr != 0 || l.Shape != 0 ||
+                                        l.Simplified != 0;
+                             }),
+                  "line loses values of its shape: a second radius or height, pitch, roll, "
+                  "closing, 3D caps, arrows, or being a curtain, cyclorama or step",
+                  "lines lose values of their shapes: a second radius or height, pitch, roll, "
+                  "closing, 3D caps, arrows, or being a curtain, cyclorama or step");
     AddLegacyLoss(losses,
                   CountWhere(LineItems,
                              [](const LineItem& l) {
                                  return l.FontBold != 0 || l.FontItalic != 0 ||
                                         l.FontUnderline != 0;
                              }),
+                  "line loses the bold, italic or underline of its label",
                   "lines lose the bold, italic or underline of their labels");
-    AddLegacyLoss(losses,
-                  CountWhere(LineItems,
-                             [](const LineItem& l) {
-                                 return !l.FileName.empty() || !l.HtmlRef.empty() ||
-                                        !l.HtmlLabel.empty();
-                             }),
-                  "lines lose their picture files or web links");
+    AddLegacyLoss(
+        losses,
+        CountWhere(LineItems,
+                   [](const LineItem& l) {
+                       return !l.FileName.empty() || !l.HtmlRef.empty() || !l.HtmlLabel.empty();
+                   }),
+        "line loses its picture file or web link", "lines lose their picture files or web links");
     AddLegacyLoss(
         losses,
         CountWhere(LineItems, [](const LineItem& l) { return !vb::Trim(l.lineID).empty(); }),
-        "lines lose their line IDs");
+        "line loses its line ID", "lines lose their line IDs");
     AddLegacyLoss(losses,
                   CountWhere(TextItems, [](const TextItem& t) { return t.ObjectColor != 0; }),
-                  "texts lose their colours");
+                  "text loses its colour", "texts lose their colours");
     AddLegacyLoss(
         losses,
         CountWhere(Rulers, [](const Ruler& r) { return r.Style != 0 || r.ObjectColor != 0; }),
-        "rulers lose their styles or colours");
-    AddLegacyLoss(losses, CircuitsLosingPlaces(), "circuits lose their layers or turns");
+        "ruler loses its style or colour", "rulers lose their styles or colours");
+    AddLegacyLoss(losses, CircuitsLosingPlaces(), "circuit loses its layer or turn",
+                  "circuits lose their layers or turns");
     AddLegacyLoss(
         losses,
         CountLegacyRecords(Dimmers, [](const Dimmer& d) { return !vb::Trim(d.Rack).empty(); }),
-        "dimmers lose their racks");
+        "dimmer loses its rack", "dimmers lose their racks");
     AddLegacyLoss(
         losses,
         CountLegacyRecords(Channels, [](const Channel& c) { return !ShortNumber(c.Number); }),
-        "channels have numbers that are not whole numbers: only their leading numbers are "
-        "kept");
+        "channel has a number that is not a whole number: only its leading number is kept",
+        "channels have numbers that are not whole numbers: only their leading numbers are kept");
     AddLegacyLoss(losses,
                   CountLegacyRecords(
                       GroupNames, [](const std::string& name) { return !vb::Trim(name).empty(); }),
+                  "group name is not kept: the group keeps its number only",
                   "group names are not kept: the groups keep their numbers only");
-    AddLegacyLoss(
-        losses, LayersLosingSettings(),
-        "layers lose their names, colours, switches or locks: the old format keeps the names, "
-        "colours and switches of the first ten layers only");
-    AddLegacyLoss(
-        losses, DrawingsLosingPageSettings(),
-        "drawings take the page size, scale, grid, page centre and measuring origin of the "
-        "current drawing");
+    AddLegacyLoss(losses, LayersLosingSettings(),
+                  "layer loses its name, colour, switches or lock: the old format keeps the names, "
+                  "colours and switches of the first ten layers only",
+                  "layers lose their names, colours, switches or locks: the old format keeps the "
+                  "names, colours and switches of the first ten layers only");
+    AddLegacyLoss(losses, DrawingsLosingPageSettings(),
+                  "drawing takes the page size, scale, grid, page centre and measuring origin of "
+                  "the current drawing",
+                  "drawings take the page size, scale, grid, page centre and measuring origin of "
+                  "the current drawing");
     if (NumDMXBus > 1)
         losses.push_back("the " + std::to_string(NumDMXBus) + " DMX universes become one");
     if (NOCOLOR.empty())
@@ -512,7 +540,7 @@ std::vector<std::string> LegacyPlotFileLosses() {
         losses.push_back(
             "the question for the trim height of an instrument hung is switched on "
             "again");
-    AddLegacyLoss(losses, CountLiveRecords(Distros), "distros are left out");
+    AddLegacyLoss(losses, CountLiveRecords(Distros), "distro is left out", "distros are left out");
     const EquipmentLibraryState& equipment = EquipmentLibrary();
     const auto rows = [](const auto& table) { return LastRecordIndex(table); };
     // The one circuit kind that every open of an old plot makes when the design has none comes
@@ -527,28 +555,33 @@ std::vector<std::string> LegacyPlotFileLosses() {
         losses,
         distroKinds + rows(equipment.CableLibTypes) + rows(equipment.GripTypes) +
             rows(equipment.MountTypes) + rows(equipment.StandTypes) + rows(equipment.DollyTypes),
+        "kind of distros, cables and grip equipment of the equipment library is not kept",
         "kinds of distros, cables and grip equipment of the equipment library are not kept");
-    AddLegacyLoss(losses, rows(MiscLibTypes), "other stock items of the inventory are not kept");
+    AddLegacyLoss(losses, rows(MiscLibTypes), "other stock item of the inventory is not kept",
+                  "other stock items of the inventory are not kept");
     // Every design starts with its default view.
     AddLegacyLoss(losses, rows(SavedViewValues().SavedViews) - rows(StartSavedViews()),
-                  "saved views are not kept");
+                  "saved view is not kept", "saved views are not kept");
     if (rows(FixtureTypes) > 0 || CountLiveRecords(SymbolPlacements) > 0)
         losses.push_back(
             "the graphic symbols are not kept: the file opens with the symbols of the symbol "
             "library in hand");
-    AddLegacyLoss(losses, CountLiveRecords(Cables), "cables are left out");
-    AddLegacyLoss(losses, CountLiveRecords(GripItems), "grip items are left out");
+    AddLegacyLoss(losses, CountLiveRecords(Cables), "cable is left out", "cables are left out");
+    AddLegacyLoss(losses, CountLiveRecords(GripItems), "grip item is left out",
+                  "grip items are left out");
     int32_t namedSheets = 0;
     for (int d = 11; d <= kDrawingCount; ++d)
         if (!vb::Trim(DrawingSheets(d).Name).empty()) ++namedSheets;
-    AddLegacyLoss(losses, namedSheets, "drawing names beyond the tenth are not kept");
+    AddLegacyLoss(losses, namedSheets, "drawing name beyond the tenth is not kept",
+                  "drawing names beyond the tenth are not kept");
     int32_t unnamedSheets = 0;
     for (int d = 1; d <= 10; ++d)
         if (vb::Trim(DrawingSheets(d).Name).empty()) ++unnamedSheets;
     AddLegacyLoss(
         losses, unnamedSheets,
-        "drawings without names are named \"Drawing\" and their numbers, as the old format "
-        "names them");
+        "drawing without a name is named \"Drawing\" and its number, as the old format names it",
+        "drawings without names are named \"Drawing\" and their numbers, as the old format names "
+        "them");
     losses.push_back("the title blocks are drawn as the old format draws them, in the line font");
     // The texts, from the file the save would write; a design the save cannot write at all is
     // named by the save itself.

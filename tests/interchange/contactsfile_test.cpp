@@ -1,6 +1,7 @@
 // The contacts file: its layout as written, a save and a load giving the book back (deleted
 // contacts left out, the rest numbered again, notes with line breaks on one line), the reading
-// rules, and damaged or missing files refused whole with the book left as it was.
+// rules, damaged or missing files refused whole with the book left as it was, and a book cut
+// short read up to the cut.
 #include "interchange/contactsfile.h"
 
 #include <gtest/gtest.h>
@@ -179,8 +180,8 @@ TEST_F(ContactsFile, ReadingRules) {
     EXPECT_EQ(read(1).Name, "B");
 }
 
-// Damaged files are refused whole with a message naming the file, and the book in hand stays as
-// it was; a damaged file is kept aside before the next save replaces it.
+// Damaged files (a number out of range) are refused whole with a message naming the file, and the
+// book in hand stays as it was; a damaged file is kept aside before the next save replaces it.
 TEST_F(ContactsFile, DamagedFilesAreRefusedWholeAndKept) {
     Contacts.ReDim(1);
     Contacts(1) = Person(0, "Kept", "K");
@@ -191,7 +192,6 @@ TEST_F(ContactsFile, DamagedFilesAreRefusedWholeAndKept) {
         std::string bytes;
         const char* says;
     } cases[] = {
-        {"cut inside a contact", good + "<CONTACT>\r\nName=B\r\nCity=Ly", "cut off"},
         {"a type out of range", "<CONTACT>\r\nType=40000\r\n</CONTACT>\r\n", "out of range"},
         {"a favourite out of range", "<CONTACT>\r\nFavorite=-1e9\r\n</CONTACT>\r\n",
          "out of range"},
@@ -284,8 +284,9 @@ TEST_F(ContactsFile, NamesOutsideTheCodePageComeBackWhole) {
     EXPECT_EQ(Contacts.Items(), before.Items());
 }
 
-// A book whose "// END OF DATA" line is missing was cut between two contacts: the contacts
-// before the cut are read, and the user is told which file was cut and how many were kept.
+// A book whose "// END OF DATA" line is missing was cut between two contacts or inside one: the
+// contacts before the cut are read, the cut one with the fields before the cut, and the user is
+// told which file was cut, which contact it cut off and how many were kept.
 TEST_F(ContactsFile, ABookWithoutItsEndLineIsReportedCutShort) {
     Contacts.ReDim(3);
     Contacts(1) = Person(0, "First", "A");
@@ -295,14 +296,38 @@ TEST_F(ContactsFile, ABookWithoutItsEndLineIsReportedCutShort) {
     const std::string whole = ReadContactsBytes(path_);
     const size_t third = whole.find("<CONTACT>", whole.find("Company=Second"));
     ASSERT_NE(third, std::string::npos);
+    const std::string cutInside =
+        "The address book \"" + path_.string() + "\" is cut short inside the contact ";
+    const std::string lost =
+        ": the rest of that contact and any contacts written after it are lost. ";
+    const std::string check =
+        " That contact was kept with the fields read before the cut: check it in the address "
+        "book.";
+    // Contacts open on lines 5, 24 and 43: three header lines, then 19 lines a contact.
     const struct {
         const char* name;
         std::string bytes;
         int32_t kept;
+        std::string says;
     } cases[] = {
-        {"cut before the third contact", whole.substr(0, third), 2},
-        {"cut before the end line", whole.substr(0, whole.find("// END OF DATA")), 3},
-        {"only the header", whole.substr(0, whole.find("<CONTACT>")), 0},
+        {"cut before the third contact", whole.substr(0, third), 2,
+         "contacts written after the cut are lost. The 2 contacts before the cut were read."},
+        {"cut before the end line", whole.substr(0, whole.find("// END OF DATA")), 3,
+         "The 3 contacts before the cut were read."},
+        {"only the header", whole.substr(0, whole.find("<CONTACT>")), 0,
+         "The 0 contacts before the cut were read."},
+        {"cut inside the third contact, before its company",
+         whole.substr(0, whole.find("Company=Third")), 3,
+         cutInside + "\"C\" that starts on line 43" + lost + "The 2 contacts before it were read." +
+             check},
+        {"cut inside the second contact, before its closing tag",
+         whole.substr(0, whole.find("</CONTACT>", whole.find("Company=Second"))), 2,
+         cutInside + "\"Second\" that starts on line 24" + lost +
+             "The 1 contact before it was read." + check},
+        {"cut inside the first contact, in the middle of its name",
+         whole.substr(0, whole.find("Name=A") + 5), 1,
+         cutInside + "\"number 1\" that starts on line 5" + lost +
+             "The 0 contacts before it were read." + check},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -314,11 +339,21 @@ TEST_F(ContactsFile, ABookWithoutItsEndLineIsReportedCutShort) {
         EXPECT_FALSE(result.ok);
         EXPECT_TRUE(result.cutShort);
         EXPECT_NE(result.message.find(path_.string()), std::string::npos) << result.message;
-        EXPECT_NE(result.message.find("cut short"), std::string::npos) << result.message;
-        EXPECT_NE(result.message.find("The " + std::to_string(c.kept) + " contact"),
+        EXPECT_NE(result.message.find(c.says), std::string::npos) << result.message;
+        EXPECT_NE(result.message.find(" The file will be kept as \"" + path_.string() +
+                                      ".damaged\" when the book is saved."),
                   std::string::npos)
             << result.message;
-        EXPECT_EQ(Contacts.UBound(), c.kept);
+        ASSERT_EQ(Contacts.UBound(), c.kept);
+        // Every contact read keeps its fields, the cut one those before the cut.
+        const char* const companies[] = {"First", "Second", "Third"};
+        const char* const names[] = {"A", "B", "C"};
+        for (int32_t k = 1; k <= c.kept; ++k) {
+            const bool cut = k == c.kept && !result.cutContact.empty();
+            EXPECT_EQ(Contacts(k).Type, k == 3 ? 1 : 0) << k;
+            EXPECT_EQ(Contacts(k).Company, cut && k != 2 ? "" : companies[k - 1]) << k;
+            EXPECT_EQ(Contacts(k).Name, cut && k == 1 ? "" : names[k - 1]) << k;
+        }
         EXPECT_TRUE(ContactsLoaded);
         // The cut file is kept aside before the next save replaces it.
         ASSERT_TRUE(SaveContacts().ok);
@@ -506,24 +541,33 @@ TEST_F(ContactsFile, DamageIsNamedByTheLineAnEditorShows) {
     const struct {
         const char* name;
         std::string bytes;
+        bool read;  // read up to a cut, or refused
         const char* says;
     } cases[] = {
         {"a contact cut after a note of two lines",
-         "// a\r\n<CONTACT>\r\nNotes=x\ny\r\n</CONTACT>\r\n<CONTACT>\r\nName=B",
-         "the contact that starts on line 6 is cut off"},
+         "// a\r\n<CONTACT>\r\nNotes=x\ny\r\n</CONTACT>\r\n<CONTACT>\r\nName=B", true,
+         "the contact \"B\" that starts on line 6"},
         {"lone CR before CR LF", "// a\r<CONTACT>\rNotes=x\ny\r</CONTACT>\r\n<CONTACT>\r\nName=B",
-         "the contact that starts on line 6 is cut off"},
-        {"all LF", "// a\n\n<CONTACT>\nName=B", "the contact that starts on line 3 is cut off"},
+         true, "the contact \"B\" that starts on line 6"},
+        {"all LF", "// a\n\n<CONTACT>\nName=B", true, "the contact \"B\" that starts on line 3"},
         {"a number after a note of three lines",
-         "<CONTACT>\r\nNotes=x\ny\nz\r\nType=40000\r\n</CONTACT>\r\n",
+         "<CONTACT>\r\nNotes=x\ny\nz\r\nType=40000\r\n</CONTACT>\r\n", false,
          "its line 5 holds the number \"40000\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         VbArray<Contact> read;
         const ContactsFileResult parsed = ParseContactsFile(c.bytes, read);
-        EXPECT_FALSE(parsed.ok);
-        EXPECT_NE(parsed.message.find(c.says), std::string::npos) << parsed.message;
+        // A cut contact is read up to the cut and named; a number out of range fails the read.
+        ASSERT_EQ(parsed.ok, c.read);
+        if (c.read) {
+            EXPECT_TRUE(parsed.cutShort);
+            EXPECT_EQ(parsed.cutContact, c.says);
+            ASSERT_GE(read.UBound(), 1);
+            EXPECT_EQ(read(read.UBound()).Name, "B");
+        } else {
+            EXPECT_NE(parsed.message.find(c.says), std::string::npos) << parsed.message;
+        }
     }
 }
 

@@ -243,12 +243,22 @@ TEST_F(StatisticsTest, AnAdditionFitsUpToTheEntityLimit) {
                       " drawing items, " + std::to_string(statisticsInventory) +
                       " inventory records, 1 deleted item kept until the next save and " +
                       std::to_string(patch) +
-                      " channel, circuit and component records; File | Project | Statistics "
-                      "lists the first two, and its total of drawing entities adds the 3 points "
-                      "of the graphic symbols." +
+                      " channel, circuit and component records. File | Project | Statistics "
+                      "lists the drawing items and the inventory records only; its Total Number "
+                      "of Drawing Entities holds the drawing items and the 3 points of the "
+                      "graphic symbols but not the inventory records." +
                       NewLineText +
                       "Delete items you no longer need, or add a smaller part, and try again.");
     }
+    // Without deleted rows, patch records or symbol points, the statistics list all the count
+    // holds, and their total still leaves the inventory records out.
+    DrawingEntityCount two;
+    two.drawingItems = 1;
+    two.inventoryRecords = 12;
+    EXPECT_EQ(DrawingEntityCountText(two),
+              "These are 1 drawing item and 12 inventory records. File | Project | Statistics "
+              "lists the drawing items and the inventory records; its Total Number of Drawing "
+              "Entities holds the drawing items but not the inventory records.");
     // A design over the limit has no room at all.
     LineItems.ReDim(0, 31005 - others);
     EXPECT_EQ(DrawingEntityRoom(), 0);

@@ -180,6 +180,32 @@ TEST_F(OrderPrint, TheTotalFollowsTheLastLine) {
     EXPECT_EQ(Find(preview.Items(), "10.00"), nullptr);
 }
 
+// The printed total is the sum of the printed quantities times the printed prices: a price that
+// prints rounded to the cent counts as it prints.
+TEST_F(OrderPrint, TheTotalAddsThePricesAsPrinted) {
+    const struct {
+        float price;
+        int16_t qty;
+        const char* shown;  // the line's printed price
+        const char* total;
+    } cases[] = {{99.995f, 2, "100.00", "200.00"},
+                 {10.005f, 3, "10.01", "30.03"},
+                 {0.004f, 5, "0.00", "0.00"},
+                 {12.5f, 4, "12.50", "50.00"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        List(2);
+        OrderPrintLines(1).Price = c.price;
+        OrderPrintLines(1).Qty = c.qty;
+        OrderPrintLines(2).Qty = 0;
+        auto preview = RecordingReportCanvas::Preview(0, 0, 8, 11);
+        int16_t page = 1;
+        PrintEquipmentOrder(0, -1, page, 0, preview, Header());
+        EXPECT_NE(Find(preview.Items(), c.shown), nullptr);
+        EXPECT_EQ(Total(preview.Items()), c.total);
+    }
+}
+
 // A logo file that is no picture is left out with a note; the rest of page 1 prints.
 TEST_F(OrderPrint, AnUnreadableLogoIsLeftOutAndTheRestPrints) {
     const std::string logo = (folder_ / "logo.bmp").string();

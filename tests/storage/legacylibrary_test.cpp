@@ -467,19 +467,27 @@ TEST_F(LegacyLibraryTest, ASaveOfValuesTheOldLibraryCannotHoldAsksFirst) {
              FixtureTypes(1).FxWattage = 180;
              FixtureTypes(1).Description = "LED profile";
          },
-         "1 fixture types lose their descriptions, light sources, voltages, wattages"},
+         "1 fixture type loses its description, light source, voltage, wattage"},
         {"a gobo size", [] { FixtureTypes(2).GoboSize = "M"; },
-         "1 fixture types lose their gobo sizes or gobo notes"},
+         "1 fixture type loses its gobo size or gobo notes"},
         {"a lamp's stock", [] { Lamps(1).Qty = 4; },
-         "1 lamps lose their stock, prices, colour rendering"},
+         "1 lamp loses its stock, prices, colour rendering"},
         {"a gel's category", [] { Gels(1).Category = "Amber"; },
-         "1 gels lose their categories, mired shifts"},
+         "1 gel loses its category, mired shift"},
         {"a gobo's material and style",
          [] {
              Gobos(1).Material = "Glass";
              Gobos(1).Style = "Colour";
          },
-         "1 gobos lose their styles, materials or notes"},
+         "1 gobo loses its style, material or notes"},
+        {"a moving light beside one the purge removed",
+         [] {
+             FixtureTypes(1).Moveable = 2;
+             FixtureTypes(2).Moveable = 2;
+             FixtureTypes(2).Flag = -1;
+         },
+         "1 fixture type loses whether it is a moving light, colour changer or LED: it reads back "
+         "as a conventional fixed light"},
         {"what the file holds",
          [] {
              FixtureTypes(1).PAN = 540;

@@ -875,63 +875,63 @@ TEST_F(LegacyPlotTest, SaveAsTheOldFormatNamesEveryKindOfValueItCannotHold) {
         const char* absent;  // or the words it still does not hold
     } cases[] = {
         {"a line's fill colour", [] { LineItems(1).FillColor = 0xFFFFFF; },
-         "1 lines lose their line and fill colours", nullptr},
+         "1 line loses its line and fill colours", nullptr},
         {"a line's second radius", [] { LineItems(1).Radius2 = 10; },
-         "1 lines lose values of their shapes", nullptr},
-        {"a line's ID", [] { LineItems(1).lineID = "L1"; }, "1 lines lose their line IDs", nullptr},
+         "1 line loses values of its shape", nullptr},
+        {"a line's ID", [] { LineItems(1).lineID = "L1"; }, "1 line loses its line ID", nullptr},
         {"a line's bold label", [] { LineItems(1).FontBold = -1; },
-         "1 lines lose the bold, italic or underline of their labels", nullptr},
+         "1 line loses the bold, italic or underline of its label", nullptr},
         {"a picture's file", [] { LineItems(1).FileName = "stage.png"; },
-         "1 lines lose their picture files or web links", nullptr},
+         "1 line loses its picture file or web link", nullptr},
         {"a position's trim after its name", [] { LightingPositions(1).AppendTrim = -1; },
-         "1 lighting positions lose their colours, connectors", nullptr},
+         "1 lighting position loses its colour, connector", nullptr},
         {"a rigging kind's side arm", [] { PlotTables().PositionTypes(1).SideArm = 1; },
-         "1 rigging kinds lose defaults", nullptr},
+         "1 rigging kind loses defaults", nullptr},
         {"a moving light", [] { FixtureTypes(1).Moveable = 2; },
-         "1 fixture types lose whether they are moving lights", nullptr},
+         "1 fixture type loses whether it is a moving light", nullptr},
         {"an LED", [] { FixtureTypes(1).IsLED = -1; },
-         "1 fixture types lose whether they are moving lights", nullptr},
+         "1 fixture type loses whether it is a moving light", nullptr},
         {"a fixture type's description", [] { FixtureTypes(1).Description = "Zoom 25-50"; },
-         "1 fixture types lose their descriptions", nullptr},
+         "1 fixture type loses its description", nullptr},
         {"a fixture type's voltage and wattage",
          [] {
              FixtureTypes(1).FxVoltage = 120;
              FixtureTypes(1).FxWattage = 575;
          },
-         "1 fixture types lose their descriptions", nullptr},
+         "1 fixture type loses its description", nullptr},
         {"a fixture type's light source", [] { FixtureTypes(1).LightSource = "HPL 575"; },
-         "1 fixture types lose their descriptions", nullptr},
+         "1 fixture type loses its description", nullptr},
         {"a strip light's lamp spacing", [] { FixtureTypes(1).LampSpacing = 14; },
-         "1 fixture types lose their descriptions", nullptr},
+         "1 fixture type loses its description", nullptr},
         {"a fixture type's gobo size", [] { FixtureTypes(1).GoboSize = "B"; },
-         "1 fixture types lose their gobo sizes", nullptr},
+         "1 fixture type loses its gobo size", nullptr},
         {"a fixture type's amber channel", [] { FixtureTypes(1).ChAmber = 7; },
-         "1 fixture types lose their red, green, blue", nullptr},
-        {"a lamp's price", [] { Lamps(1).Price1 = 12.5f; }, "1 lamps lose their stock, prices",
+         "1 fixture type loses its red, green, blue", nullptr},
+        {"a lamp's price", [] { Lamps(1).Price1 = 12.5f; }, "1 lamp loses its stock, prices",
          nullptr},
-        {"a gel's category", [] { Gels(1).Category = "Amber"; }, "1 gels lose their categories",
+        {"a gel's category", [] { Gels(1).Category = "Amber"; }, "1 gel loses its category",
          nullptr},
         {"a gobo's material", [&addGobo] { addGobo("", "Steel"); },
-         "1 gobos lose their styles, materials or notes", nullptr},
+         "1 gobo loses its style, material or notes", nullptr},
         {"a gobo's style", [&addGobo] { addGobo("Breakup", ""); },
-         "1 gobos lose their styles, materials or notes", nullptr},
+         "1 gobo loses its style, material or notes", nullptr},
         {"a dimmer's rack",
          [] {
              Dimmers.ReDim(0, 1);
              Dimmers(1).Number = 1;
              Dimmers(1).Rack = "A";
          },
-         "1 dimmers lose their racks", nullptr},
+         "1 dimmer loses its rack", nullptr},
         {"a channel number with a letter",
          [] {
              Channels.ReDim(0, 1);
              Channels(1).Number = "12A";
          },
-         "1 channels have numbers that are not whole numbers", nullptr},
+         "1 channel has a number that is not a whole number", nullptr},
         {"a circuit turned", [] { Circuits(1).Orientation = 90; },
-         "1 circuits lose their layers or turns", nullptr},
+         "1 circuit loses its layer or turn", nullptr},
         {"a circuit on another layer", [] { Circuits(2).Layer = 7; },
-         "1 circuits lose their layers or turns", nullptr},
+         "1 circuit loses its layer or turn", nullptr},
         {"a text's colour",
          [] {
              TextItems.ReDim(0, 1);
@@ -939,8 +939,8 @@ TEST_F(LegacyPlotTest, SaveAsTheOldFormatNamesEveryKindOfValueItCannotHold) {
              TextItems(1).TextString = "SL";
              TextItems(1).ObjectColor = 0xFF;
          },
-         "1 texts lose their colours", nullptr},
-        {"a ruler's style", [] { Rulers(1).Style = 1; }, "1 rulers lose their styles or colours",
+         "1 text loses its colour", nullptr},
+        {"a ruler's style", [] { Rulers(1).Style = 1; }, "1 ruler loses its style or colour",
          nullptr},
         {"a placed symbol's trim",
          [] {
@@ -948,52 +948,52 @@ TEST_F(LegacyPlotTest, SaveAsTheOldFormatNamesEveryKindOfValueItCannotHold) {
              SymbolPlacements(1).Page = 1;
              SymbolPlacements(1).Trim = 14;
          },
-         "1 placed symbols lose their trim heights", nullptr},
+         "1 placed symbol loses its trim height", nullptr},
         {"a group's name",
          [] {
              GroupNames.ReDim(0, 1);
              GroupNames(1) = "Front wash";
          },
-         "1 group names are not kept", nullptr},
+         "1 group name is not kept", nullptr},
         {"a layer beyond the tenth named", [] { Layers(12).Name = "Set pieces"; },
-         "1 layers lose their names", nullptr},
+         "1 layer loses its name", nullptr},
         {"a drawing on another page size", [] { DrawingSheets(2).PageSize = 3; },
-         "1 drawings take the page size", nullptr},
+         "1 drawing takes the page size", nullptr},
         {"four DMX universes", [] { NumDMXBus = 4; }, "the 4 DMX universes become one", nullptr},
         {"a saved view",
          [] {
              VbArray<SavedView>& views = SavedViewValues().SavedViews;
              views(views.Grow()) = MakeSavedView("Front", 1, 0, 0, 0);
          },
-         "1 saved views are not kept", nullptr},
+         "1 saved view is not kept", nullptr},
         {"a stock item", [] { MiscLibTypes.ReDim(0, 1); },
-         "1 other stock items of the inventory are not kept", nullptr},
+         "1 other stock item of the inventory is not kept", nullptr},
         {"a cable kind", [] { CableLibTypes.ReDim(0, 1); },
-         "1 kinds of distros, cables and grip equipment", nullptr},
+         "1 kind of distros, cables and grip equipment", nullptr},
         // Values the file holds lose nothing.
         {"a gel of the category every gel has", [] { Gels(1).Category = "Gel"; }, nullptr,
-         "gels lose"},
+         "gel loses"},
         {"a moving light's pan and channels",
          [] {
              FixtureTypes(1).PAN = 540;
              FixtureTypes(1).NumDMXCh = 16;
              FixtureTypes(1).ChPan(0) = 1;
          },
-         nullptr, "fixture types lose"},
+         nullptr, "fixture type loses"},
         {"a position's hidden name", [] { LightingPositions(1).HideName = -1; }, nullptr,
-         "lighting positions lose"},
+         "lighting position loses"},
         {"a line's heights and turn",
          [] {
              LineItems(1).Z2 = 5;
              LineItems(1).Orientation = 90;
          },
-         nullptr, "lines lose"},
+         nullptr, "line loses"},
         {"a dimmer's load",
          [] {
              Dimmers.ReDim(0, 1);
              Dimmers(1).Load = 2400;
          },
-         nullptr, "dimmers lose"},
+         nullptr, "dimmer loses"},
     };
     MakeDesign();
     const std::string plain = OldFormatQuestion(folder_.File("asked.ovp"));
@@ -1029,6 +1029,61 @@ TEST_F(LegacyPlotTest, SaveAsTheOldFormatNamesEveryKindOfValueItCannotHold) {
             EXPECT_NE(question.find(NewLineText + "- " + c.named), std::string::npos) << question;
         } else {
             EXPECT_EQ(question.find(c.absent), std::string::npos) << question;
+        }
+    }
+}
+
+// The question counts live records only, each in its number: types the purge removed and a
+// deleted instrument are no part of the design that is written.
+TEST_F(LegacyPlotTest, SaveAsTheOldFormatCountsLiveRecordsInTheirNumber) {
+    const struct {
+        const char* name;
+        int32_t movingTypes;  // moving fixture types in the table
+        int32_t purged;       // of them, the last ones the purge removed
+        int32_t units;        // live instruments patched to universe 2
+        std::vector<std::string> named, absent;
+    } cases[] = {
+        {"52 moving types of which 2 are live, one unit on universe 2",
+         52,
+         50,
+         1,
+         {"- 2 fixture types lose whether they are moving lights",
+          "- 1 instrument loses its DMX universes: every address is read back without one"},
+         {"52 fixture types", "50 fixture types", "1 instruments"}},
+        {"one live moving type and two units",
+         3,
+         2,
+         2,
+         {"- 1 fixture type loses whether it is a moving light, colour changer or LED: it reads "
+          "back as a conventional fixed light",
+          "- 2 instruments lose their DMX universes"},
+         {"3 fixture types", "1 fixture types"}},
+        {"every moving type purged", 4, 4, 0, {}, {"fixture types lose", "fixture type loses"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetDesign();
+        FileDirectory = folder_.File("");
+        MakeDesign();
+        FixtureTypes.ReDimPreserve(c.movingTypes);
+        for (int32_t t = 1; t <= c.movingTypes; ++t) {
+            FixtureTypes(t).Model = "Head " + std::to_string(t);
+            FixtureTypes(t).Moveable = 2;
+            if (t > c.movingTypes - c.purged) FixtureTypes(t).Flag = -1;
+        }
+        // Units 1 and 3 are live, unit 2 deleted: it is patched to universe 2 in every case.
+        Instruments(2).DMXUniverse(1) = "2";
+        if (c.units >= 1) Instruments(1).DMXUniverse(1) = "2";
+        if (c.units >= 2) Instruments(3).DMXUniverse(1) = "2";
+        const std::string question = OldFormatQuestion(folder_.File("asked.ovp"));
+        ASSERT_NE(question.find("Write the file?"), std::string::npos) << question;
+        for (const std::string& line : c.named)
+            EXPECT_NE(question.find(NewLineText + line), std::string::npos) << line << "\n"
+                                                                            << question;
+        for (const std::string& words : c.absent)
+            EXPECT_EQ(question.find(words), std::string::npos) << words << "\n" << question;
+        if (c.units == 0) {
+            EXPECT_EQ(question.find("DMX universes"), std::string::npos) << question;
         }
     }
 }
@@ -1105,7 +1160,8 @@ class EveryKeyedValue : public LegacyPlotTest {
                                   : a.getSingle ? a.getSingle(back, slot) == single
                                                 : a.getInt(back, slot) == number;
                 if (kept) continue;
-                // A line of its own kind that the plain design's question did not hold.
+                // A line of its own kind, "- 1 line loses ...", that the plain design's question
+                // did not hold.
                 bool said = false;
                 for (size_t at = question.find(NewLineText + "- 1 " + kind);
                      at != std::string::npos && !said;
@@ -1125,31 +1181,31 @@ class EveryKeyedValue : public LegacyPlotTest {
 TEST_F(EveryKeyedValue, OfLinesTextsRulersAndPlacedSymbols) {
     // Not values: the deleted mark (deleted items are not written), the section number, and the
     // placed symbol's index in the symbol library, which follows its name.
-    CheckEveryKey<LineItem>("lines", kLineItemKeys, []() -> LineItem& { return LineItems(1); },
+    CheckEveryKey<LineItem>("line", kLineItemKeys, []() -> LineItem& { return LineItems(1); },
                             {"Flag"});
-    CheckEveryKey<TextItem>("texts", kTextItemKeys, []() -> TextItem& { return TextItems(1); },
+    CheckEveryKey<TextItem>("text", kTextItemKeys, []() -> TextItem& { return TextItems(1); },
                             {"Flag"});
-    CheckEveryKey<Ruler>("rulers", kRulerKeys, []() -> Ruler& { return Rulers(1); }, {"Flag"});
-    CheckEveryKey<SymbolPlacement>("placed symbols", kSymbolPlacementKeys,
+    CheckEveryKey<Ruler>("ruler", kRulerKeys, []() -> Ruler& { return Rulers(1); }, {"Flag"});
+    CheckEveryKey<SymbolPlacement>("placed symbol", kSymbolPlacementKeys,
                                    []() -> SymbolPlacement& { return SymbolPlacements(1); },
                                    {"Flag", "Type"});
 }
 
 TEST_F(EveryKeyedValue, OfPositionsAndDimmers) {
-    CheckEveryKey<LightingPosition>("lighting positions", kLightingPositionKeys,
+    CheckEveryKey<LightingPosition>("lighting position", kLightingPositionKeys,
                                     []() -> LightingPosition& { return LightingPositions(1); },
                                     {"Flag"});
-    CheckEveryKey<Dimmer>("dimmers", kDimmerKeys, []() -> Dimmer& { return Dimmers(1); }, {});
+    CheckEveryKey<Dimmer>("dimmer", kDimmerKeys, []() -> Dimmer& { return Dimmers(1); }, {});
 }
 
 TEST_F(EveryKeyedValue, OfTheFixtureLibrary) {
     // The symbols' indexes follow the symbols' names.
-    CheckEveryKey<FixtureType>("fixture types", kFixtureTypeKeys,
+    CheckEveryKey<FixtureType>("fixture type", kFixtureTypeKeys,
                                []() -> FixtureType& { return FixtureTypes(1); },
                                {"GraphIndex1", "GraphIndex2"});
-    CheckEveryKey<LampType>("lamps", kLampTypeKeys, []() -> LampType& { return Lamps(1); }, {});
-    CheckEveryKey<GelColor>("gels", kGelColorKeys, []() -> GelColor& { return Gels(1); }, {});
-    CheckEveryKey<GoboPattern>("gobos", kGoboPatternKeys, []() -> GoboPattern& { return Gobos(1); },
+    CheckEveryKey<LampType>("lamp", kLampTypeKeys, []() -> LampType& { return Lamps(1); }, {});
+    CheckEveryKey<GelColor>("gel", kGelColorKeys, []() -> GelColor& { return Gels(1); }, {});
+    CheckEveryKey<GoboPattern>("gobo", kGoboPatternKeys, []() -> GoboPattern& { return Gobos(1); },
                                {});
 }
 
@@ -1210,7 +1266,7 @@ TEST_F(LegacyPlotTest, TheScrollersPatchTravelsInItsOldFields) {
         c.change(Instruments(1), Instruments(2));
         const std::string changed = folder_.File("lost.ovp");
         EXPECT_NE(SaveInTheOldFormat(changed).find(
-                      NewLineText + "- 1 instruments lose their scroller's unit, DMX address or "
+                      NewLineText + "- 1 instrument loses its scroller's unit, DMX address or "
                                     "control channel"),
                   std::string::npos);
         ResetDesign();

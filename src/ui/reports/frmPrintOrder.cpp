@@ -36,6 +36,7 @@
 #include "platform/print/printdevice.h"
 #include "platform/strings/resourcestrings.h"
 #include "platform/ui/userinterface.h"
+#include "reports/orderprint.h"
 #include "reports/reportdefs.h"
 #include "shell/helptopics.h"
 #include "ui/common/formhelpers.h"
@@ -512,12 +513,11 @@ void frmPrintOrder::RefreshCheckList() {
 }
 
 void frmPrintOrder::RefreshPrice() {
-    // The total counts the item lines only.
+    // The total counts the item lines only, each at the price it shows.
     double total = 0;
     for (int32_t i = 1; i <= OrderLines.UBound(); ++i) {
         const OrderLine& line = OrderLines(i);
-        if (line.GridRow > 0 && line.Qty > 0 && line.Price > 0)
-            total += static_cast<double>(line.Qty) * line.Price;
+        if (line.GridRow > 0) total += OrderLineAmount(line.Qty, line.Price);
     }
     orderTotal_ = static_cast<float>(total);
     filling_ = true;

@@ -593,6 +593,65 @@ TEST_F(CalculatorWindowsTest, SpecificationSheetPrintsToPdfFromTheCalculator) {
     EXPECT_LT(printed.find('\n', noteStart), noteEnd) << "the note wraps onto a second line";
 }
 
+// 120,000 cd over a throw whose square is a whole number of square feet lights the focus point
+// with a whole number of foot-candles: the window shows it, typed criteria and all, and the
+// sheet printed from it prints it (25 ft trim to a 5 ft focus: 20 ft away gives 800 square feet
+// and 150 fc, 10 ft away 500 square feet and 240 fc).
+TEST_F(CalculatorWindowsTest, AWholeIlluminanceIsShownAndPrintedWhole) {
+    FixtureTypes(2).PCMin = 120000;
+    auto* w = Open<frmCalcPhotometrics>(frame->mnuToolsCalcPhotometrics, "frmCalcPhotometrics");
+    ASSERT_NE(w, nullptr);
+    for (QTreeWidgetItemIterator it(w->TreeView1); *it; ++it)
+        if ((*it)->text(0) == QStringLiteral("Acme Leko 26")) w->TreeView1_NodeClick(*it);
+    const struct {
+        const char* distance;
+        const char* throwShown;
+        const char* fc;
+    } cases[] = {{"20", "28.3", "150"}, {"10", "22.4", "240"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.distance);
+        for (int k = 0; k < 3; ++k) {
+            QLineEdit* criterion = w->Parameter[static_cast<size_t>(k)];
+            criterion->setFocus();
+            criterion->selectAll();
+            QTest::keyClicks(criterion, QString::fromLatin1(k == 0   ? "25"
+                                                            : k == 1 ? c.distance
+                                                                     : "5"));
+        }
+        EXPECT_EQ(Text(w->BeamResultsLabel[2]), c.throwShown);
+        EXPECT_EQ(Text(w->BeamResultsLabel[4]), c.fc);
+
+        QtPrintDevice printer;
+        PrintDevice* previous = SetPrintDevice(&printer);
+        const QString pdf =
+            QString::fromStdString((folder / ("whole " + std::string(c.fc) + ".pdf")).string());
+        printer.SetDialogHandler([&](QPrinter& p, int16_t) {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(pdf);
+            p.setPageSize(QPageSize(QPageSize::Letter));
+            return true;
+        });
+        WhenModalShows<frmEquipSpec>(QStringLiteral("frmEquipSpec"), [](frmEquipSpec& options) {
+            options.cmdFinish->click();
+            options.cmdClose->click();
+        });
+        w->MenuItem(QStringLiteral("mnuFilePrint"))->trigger();
+        QApplication::processEvents();
+        SetPrintDevice(previous);
+        ASSERT_TRUE(fs::exists(pdf.toStdString()));
+        QProcess reader;
+        reader.start(QStringLiteral("pdftotext"),
+                     {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        ASSERT_TRUE(reader.waitForFinished(60000));
+        const std::string printed = reader.readAllStandardOutput().toStdString();
+        EXPECT_NE(printed.find("Beam Center Intensity: " + std::string(c.fc) + " fc"),
+                  std::string::npos)
+            << printed;
+        EXPECT_EQ(Text(w->BeamResultsLabel[4]), c.fc) << "printing changed the window";
+    }
+    EXPECT_EQ(DesignModified, 0);
+}
+
 // Save as Default keeps the options in the per-user settings file, numbers with a point; the
 // next opening shows them; Esc closes without saving.
 TEST_F(CalculatorWindowsTest, SheetOptionsSaveAndEscapeClosesWithoutSaving) {

@@ -421,6 +421,73 @@ TEST_F(CueEditorTest, RecordKeepsTheLevelsOfTheUniverseItHoldsFromMoversOfAnothe
             << " read back:" << LevelDifferences(CueList(n), expected[static_cast<size_t>(n - 2)]);
 }
 
+// Record names the automated units it leaves out of the cue as what they are: moving heads and
+// mirrors as moving fixtures, LED PARs as LED or colour-changing fixtures, both together as
+// automated fixtures.
+TEST_F(CueEditorTest, RecordNamesTheUnitsItLeavesOutAsWhatTheyAre) {
+    NumDMXBus = 2;
+    cuetest::LampAndHeadTypes();
+    FixtureTypes.ReDimPreserve(3);
+    FixtureTypes(3).Model = "LED PAR";
+    FixtureTypes(3).Type = "LED PAR";
+    FixtureTypes(3).Moveable = 3;
+    FixtureTypes(3).NumDMXCh = 7;
+    FixtureTypes(3).NumCircuits = 1;
+    const std::string head =
+        "Cue 1 holds the levels of DMX universe 1, the universe chosen in the "
+        "DMX set-up, so ";
+    const struct {
+        const char* name;
+        std::vector<int16_t> kinds;  // the Automated kind of units 2, 3, ... on universe 2
+        std::string said;
+    } cases[] = {
+        {"a moving mirror",
+         {1},
+         head + "this moving fixture, patched to another universe, was left out of it: unit 2 "
+                "(universe 2). Choose its universe in the DMX set-up to record it."},
+        {"an LED PAR",
+         {3},
+         head + "this LED or colour-changing fixture, patched to another universe, was left out "
+                "of it: unit 2 (universe 2). Choose its universe in the DMX set-up to record it."},
+        {"two LED PARs",
+         {3, 3},
+         head + "these LED and colour-changing fixtures, patched to another universe, were left "
+                "out of it: unit 2 (universe 2) and unit 3 (universe 2). Choose their universe in "
+                "the DMX set-up to record them."},
+        {"a head and an LED PAR",
+         {2, 3},
+         head + "these automated fixtures, patched to another universe, were left out of it: unit "
+                "2 (universe 2) and unit 3 (universe 2). Choose their universe in the DMX set-up "
+                "to record them."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<cuetest::PatchedUnit> units = {{false, "1", 1}};
+        for (size_t k = 0; k < c.kinds.size(); ++k)
+            units.push_back({true, "2", static_cast<int16_t>(1 + 16 * k)});
+        cuetest::PlaceUnits(units);
+        for (size_t k = 0; k < c.kinds.size(); ++k) {
+            Instrument& unit = Instruments(static_cast<int32_t>(k) + 2);
+            unit.Automated = c.kinds[k];
+            if (c.kinds[k] == 3) unit.Type = VariantValue(int16_t{3});
+        }
+        CueList.ReDim(0, 0);
+        ASSERT_NE(OpenFromMainWindow(), nullptr);
+        editor->cmdButton[2]->click();  // New: cue 1
+        ASSERT_EQ(CueList.UBound(), 1);
+        editor->PresetSelect->setCurrentRow(0);
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        editor->cmdButton[9]->click();  // Record Cue
+        std::vector<std::string> said;
+        for (const auto& prompt : ui.Prompts()) said.push_back(prompt.text);
+        EXPECT_EQ(said, std::vector<std::string>{c.said});
+        editor->parentWidget()->close();
+        QApplication::processEvents();
+        editor = nullptr;
+    }
+}
+
 // A cue recorded with the moving fixtures of the shipped library, one of each, patched one after
 // another on universe 1 and each aimed 30 degrees off the vertical across its tilt: the grid
 // and the slider open their first channels at full and bring their intensity channels to 200,

@@ -1419,9 +1419,10 @@ TEST_F(InventoryLimitTest, ImportEquipmentFileCountsTheSymbolsWithTheTypes) {
     {
         const std::regex said(
             "These are (\\d+) drawing items, (\\d+) inventory records(?:, (\\d+) deleted items "
-            "kept until the next save)? and (\\d+) channel, circuit and component records; File "
-            "\\| Project \\| Statistics lists the first two, and its total of drawing entities "
-            "adds the (\\d+) points of the graphic symbols\\.");
+            "kept until the next save)? and (\\d+) channel, circuit and component records\\. "
+            "File \\| Project \\| Statistics lists the drawing items and the inventory records "
+            "only; its Total Number of Drawing Entities holds the drawing items and the (\\d+) "
+            "points of the graphic symbols but not the inventory records\\.");
         std::smatch m;
         ASSERT_TRUE(std::regex_search(shown[2].text, m, said)) << shown[2].text;
         const auto number = [&m](int k) { return m[k].matched ? std::stoll(m[k].str()) : 0; };

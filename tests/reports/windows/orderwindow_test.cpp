@@ -17,13 +17,16 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
 #include "base/vbformat.h"
+#include "base/vbnumbers.h"
 #include "interchange/contactsfile.h"
+#include "interchange/exchangestate.h"
 #include "largedesign.h"
 #include "model/contacts.h"
 #include "model/library_fixtures.h"
@@ -214,6 +217,76 @@ TEST_F(OrderWindow, OrdersTheTheatresEquipmentAndPrintsIt) {
     EXPECT_EQ(OrderLines.UBound(), 0);
     EXPECT_EQ(Instruments.Items(), units);
     EXPECT_EQ(FixtureTypes.Items(), types);
+}
+
+// Keys typed into a cell of the check list as the user types them: the first key opens the
+// cell's editor, the rest go to it, Return commits.
+void TypeIntoCell(QTableWidget* grid, int row, int column, const QString& keys) {
+    grid->setFocus();
+    grid->setCurrentCell(row, column);
+    grid->scrollToItem(grid->item(row, column));
+    QApplication::processEvents();
+    QTest::keyClick(grid, keys.at(0).toLatin1());
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* box : grid->findChildren<QLineEdit*>())
+        if (box->isVisible()) editor = box;
+    ASSERT_NE(editor, nullptr) << "the key opened the cell's editor";
+    ASSERT_TRUE(editor->isVisible());
+    ASSERT_EQ(editor->text(), keys.left(1));
+    QTest::keyClicks(editor, keys.mid(1));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();  // the grid commits the editor's text after the key
+}
+
+// The order's total is the sum of the quantities times the prices the check list shows: a price
+// typed as 99.995 shows 100.00 and two of it total 200.00, three at 10.005 (shown 10.01) total
+// 30.03; the printed order totals the same.
+TEST_F(OrderWindow, TheTotalIsTheSumOfTheShownQuantitiesAndPrices) {
+    largedesign::GenerateLargeDesign();
+    LibraryDirectory = folder_.string();
+    DataFileExtension = "dat";
+    frmPrintOrder order;
+    order.show();
+    order.Command1[0]->click();
+    order.OptionCommand->click();  // Select All
+    order.IncludePrice->setChecked(true);
+    order.Command1[0]->click();
+    ASSERT_TRUE(order.CheckListBuilt());
+    ASSERT_GE(OrderLines.UBound(), 2);
+    QTableWidget* grid = order.CheckListGrid;
+    // The theatre's library has no prices: the two lines typed make the whole total.
+    const int first = OrderLines(1).GridRow - 1, second = OrderLines(2).GridRow - 1;
+    TypeIntoCell(grid, first, 3, QStringLiteral("99.995"));
+    TypeIntoCell(grid, first, 2, QStringLiteral("2"));
+    TypeIntoCell(grid, second, 3, QStringLiteral("10.005"));
+    TypeIntoCell(grid, second, 2, QStringLiteral("3"));
+    EXPECT_EQ(grid->item(first, 3)->text().toStdString(), "100.00");
+    EXPECT_EQ(grid->item(second, 3)->text().toStdString(), "10.01");
+    EXPECT_EQ(grid->item(first, 2)->text().toStdString(), "2");
+    EXPECT_EQ(grid->item(second, 2)->text().toStdString(), "3");
+    const int last = grid->rowCount() - 1;
+    EXPECT_EQ(grid->item(last, 3)->text().toStdString(), "230.03");
+    // The total is what the shown texts give, row by row.
+    double shown = 0;
+    for (int r = 1; r < last; ++r) {
+        const QTableWidgetItem* qty = grid->item(r, 2);
+        const QTableWidgetItem* price = grid->item(r, 3);
+        if (qty && price)
+            shown += vb::Val(qty->text().toStdString()) * vb::Val(price->text().toStdString());
+    }
+    EXPECT_EQ(vb::Format(shown, "#######0.00"), "230.03");
+    SaveTestImage(order.grab().toImage(), "order_window_total_of_shown_prices");
+
+    QtPrintDevice device;
+    const QString pdf = QString::fromStdString((folder_ / "total.pdf").string());
+    device.SetPdfOutput(pdf);
+    device.SetDialogHandler([](QPrinter&, int16_t) { return true; });
+    PrintDevice* previous = SetPrintDevice(&device);
+    order.PrintCommand[2]->click();
+    SetPrintDevice(previous);
+    const std::string text = Squeezed(OrderPdfText(pdf));
+    EXPECT_NE(text.find("TOTAL PRICE 230.03"), std::string::npos) << text;
+    EXPECT_EQ(text.find("229.9"), std::string::npos) << text;
 }
 
 // Keys typed into a box one by one, as the user types them.
@@ -470,24 +543,40 @@ TEST_F(OrderWindow, ABookWithMixedLineEndsOpensWholeAndSaysNothing) {
     EXPECT_EQ(ContactFields(Contacts(2)), ContactFields(rentals));
 }
 
-// A book cut inside a contact is refused whole, in a sentence that says where the cut contact
-// starts.
-TEST_F(OrderWindow, ABookCutInsideAContactIsRefusedInASentence) {
+// A book cut inside a contact keeps what was read up to the cut: the customer before it and the
+// cut customer with the fields read before the cut, shown in the Customer list and chosen there
+// with the keys; the message names the contact cut off.
+TEST_F(OrderWindow, ABookCutInsideAContactKeepsTheContactsReadUpToTheCut) {
     const std::string path = ContactsFilePath();
     std::string bytes = ReadBytes(path);
-    // The third contact opens on line 43 (three header lines, then 19 lines a contact).
-    bytes.resize(bytes.find("Company=Stage Rentals"));
+    // The second contact (Bob) opens on line 24 (three header lines, then 19 lines a contact);
+    // the cut falls after his city.
+    bytes.resize(bytes.find("State=", bytes.find("Name=Bob")));
     WriteBytes(path, bytes);
     ScriptedUi ui;
     ui.AnswerMessageBox(vbOK);
     frmPrintOrder order;
+    order.show();
     ASSERT_EQ(ui.Prompts().size(), 1u);
     EXPECT_EQ(ui.Prompts()[0].text,
               "The address book \"" + path +
-                  "\" could not be read: the contact that starts on line 43 is cut off before "
-                  "its end. The address book was left as it was.");
-    EXPECT_EQ(order.nameList[0]->count(), 0);
+                  "\" is cut short inside the contact \"Ohio Playhouse\" that starts on line 24: "
+                  "the rest of that contact and any contacts written after it are lost. The 1 "
+                  "contact before it was read. That contact was kept with the fields read before "
+                  "the cut: check it in the address book. The file will be kept as \"" +
+                  path + ".damaged\" when the book is saved.");
+    ASSERT_EQ(order.nameList[0]->count(), 2);
+    EXPECT_EQ(order.nameList[0]->itemText(1).toStdString(), "Ohio Playhouse (Bob)");
     EXPECT_EQ(order.nameList[1]->count(), 0);
+    order.nameList[0]->setFocus();
+    QTest::keyClick(order.nameList[0], Qt::Key_Down);
+    EXPECT_EQ(order.nameList[0]->currentIndex(), 1);
+    EXPECT_EQ(order.CustText[2]->text().toStdString(), "Akron");
+    ASSERT_EQ(Contacts.UBound(), 2);
+    EXPECT_EQ(Contacts(2).Address1, "1 Bob St");
+    EXPECT_EQ(Contacts(2).State, "");
+    EXPECT_EQ(Exchange().DamagedContactsFile, path);
+    SaveTestImage(order.grab().toImage(), "order_window_book_cut_inside_a_contact");
 }
 
 // A book saved by the program and then given LF line ends (another system's editor) has lost the
@@ -546,10 +635,13 @@ TEST_F(OrderWindow, ABookCutInsideAContactNamesTheLineAnEditorShows) {
     ui.AnswerMessageBox(vbOK);
     frmPrintOrder order;
     ASSERT_EQ(ui.Prompts().size(), 1u);
-    EXPECT_EQ(ui.Prompts()[0].text,
-              "The address book \"" + path +
-                  "\" could not be read: the contact that starts on line 45 is cut off before "
-                  "its end. The address book was left as it was.");
+    EXPECT_NE(ui.Prompts()[0].text.find("\"" + path +
+                                        "\" is cut short inside the contact \"Cy\" that starts "
+                                        "on line 45: "),
+              std::string::npos)
+        << ui.PromptLog();
+    EXPECT_EQ(order.nameList[0]->count(), 2);
+    EXPECT_EQ(order.nameList[1]->count(), 1);
 }
 
 // The order window tells the user of a book cut short and works with the contacts before the
