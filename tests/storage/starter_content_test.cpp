@@ -206,17 +206,22 @@ TEST_F(StarterContent, EquipmentLibraryTypesDrawLibrarySymbolsAndNameLibraryLamp
         if (f.Type == "LED") continue;
         EXPECT_NE(InstrumentTypeMenuFor(f.Type), kMenuSpecial) << f.Alias << " " << f.Type;
     }
-    // A zoom type's model begins with its range, the field angles it spans, which the
-    // schedules' narrow Type column shows right after the maker.
+    // A zoom type is marked ZOOM, so that its field angle label reads ZOOM, and its model
+    // begins with its range, the field angles it spans, which the schedules' Type column shows
+    // after the maker and the modifier; the other types have no modifier, so that their model
+    // follows the maker at once.
     int zooms = 0;
     for (int32_t i = 1; i <= FixtureTypes.UBound(); ++i) {
         const FixtureType& f = FixtureTypes(i);
-        if (f.Alias.find("Zoom") == std::string::npos) continue;
+        if (f.Alias.find("Zoom") == std::string::npos) {
+            EXPECT_EQ(f.TypeMod, "") << f.Alias;
+            continue;
+        }
         ++zooms;
         const std::string range = std::to_string(static_cast<int>(f.AngleFMin)) + "-" +
                                   std::to_string(static_cast<int>(f.AngleFMax)) + " ";
         EXPECT_EQ(f.Model.rfind(range, 0), 0u) << f.Alias << ": " << f.Model;
-        EXPECT_EQ(f.TypeMod, "") << f.Alias;
+        EXPECT_EQ(f.TypeMod, "ZOOM") << f.Alias;
     }
     EXPECT_EQ(zooms, 2);
 }
