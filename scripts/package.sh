@@ -2,7 +2,9 @@
 # Installs what is missing, builds the program optimised at -O2 in ./build-release (or
 # DARVELLO_BUILD_DIR, as scripts/run.sh does) and makes the Debian package of it with CPack:
 # build-release/darvello_<version>_<arch>.deb, which `apt install ./darvello_*.deb` installs
-# with the libraries it needs and `apt remove darvello` removes.
+# with the libraries it needs and `apt remove darvello` removes. The package's archives are
+# dated with the commit built (cmake/CPackOptions.cmake), so that two packages of one commit are
+# the same bytes.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${DARVELLO_BUILD_DIR:-$here/build-release}"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the formatting, builds everything, checks that the files the
-# change touched compile on their own and that the program's batches holding them build at -O3
-# (scripts/changed-files.sh says what the change is: on main, as in CI, the last commit or
-# merge), and runs the whole test suite in parallel.
+# change touched compile on their own and that the program's batches holding them build at -O2
+# and -O3 (scripts/changed-files.sh says what the change is: on main, as in CI, the last commit
+# or merge), and runs the whole test suite in parallel.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${DARVELLO_BUILD_DIR:-$here/build}"

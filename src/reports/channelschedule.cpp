@@ -236,7 +236,7 @@ class ChannelRun : BandedScheduleRun {
         if (vb::Trim(dimmer) != "0") Cell(top, 9, dimmer, CellKind::Value);
         Cell(top, 8, row.CircuitText, CellKind::Value);
         Cell(top, 11, row.GroupText, CellKind::Words);
-        Cell(top, 3, row.TypeText, CellKind::Words);
+        Cell(top, 3, row.TypeText, CellKind::TypeName);
         Cell(top, 2, vb::Trim(row.UnitText + row.UnitSuffix), CellKind::Value);
         Cell(top, 1, row.LocationText, CellKind::Words);
         TrailingCells(top, row);
@@ -339,7 +339,7 @@ class GroupRun : BandedScheduleRun {
         Cell(top, 10, AlignedChannelText(row.ChannelText), CellKind::Value);
         if (vb::Trim(row.DimmerText) != "0") Cell(top, 9, row.DimmerText, CellKind::Value);
         Cell(top, 8, row.CircuitText, CellKind::Value);
-        Cell(top, 3, row.TypeText, CellKind::Words);
+        Cell(top, 3, row.TypeText, CellKind::TypeName);
         Cell(top, 2, row.UnitText + row.UnitSuffix, CellKind::Value);
         Cell(top, 1, row.LocationText, CellKind::Words);
         TrailingCells(top, row);

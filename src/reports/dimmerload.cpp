@@ -186,7 +186,7 @@ class DimmerLoadRun {
         if (circuit.size() > 1 || vb::Val(circuit) > 0) run_.Cell(8, top, circuit, CellKind::Value);
         if (vb::Val(row.WattsText) > 0) run_.Cell(5, top, row.WattsText, CellKind::Value);
         run_.Cell(2, top, vb::Trim(row.UnitText), CellKind::Value);
-        run_.Cell(3, top, row.TypeText, CellKind::Words);
+        run_.Cell(3, top, row.TypeText, CellKind::TypeName);
         run_.Cell(1, top, row.LocationText, CellKind::Words);
         run_.Cell(4, top, row.LampCode, CellKind::Words);
         run_.Cell(15, top, row.PurposeText, CellKind::Words);

@@ -21,7 +21,8 @@ namespace {
 
 // What the focus schedule's columns hold: the unit number, watts, distance, circuits, dimmers or
 // DMX addresses, channels, colours, the beam's mark and the focus point's distances are values;
-// the type, lamp, status, gobos, accessory codes, purposes, notes, edge and focus note words.
+// the type is a type name; the lamp, status, gobos, accessory codes, purposes, notes, edge and
+// focus note words.
 CellKind FocusCellKind(int column) {
     switch (column) {
         case 2:
@@ -35,6 +36,8 @@ CellKind FocusCellKind(int column) {
         case 18:
         case 19:
             return CellKind::Value;
+        case 3:
+            return CellKind::TypeName;
         default:
             return CellKind::Words;
     }

@@ -50,8 +50,8 @@ std::string ZeroAsEmpty(const std::string& text) {
 }
 
 // What the instrument schedules' columns hold: the unit number, watts, distance, weight,
-// circuits, dimmers or DMX addresses, channels and colours are values; the type, lamp, groups,
-// gobos, accessory codes, purposes and notes words.
+// circuits, dimmers or DMX addresses, channels and colours are values; the type is a type name;
+// the lamp, groups, gobos, accessory codes, purposes and notes words.
 CellKind InstScheduleCellKind(int index) {
     switch (index) {
         case 2:
@@ -63,6 +63,8 @@ CellKind InstScheduleCellKind(int index) {
         case 10:
         case 12:
             return CellKind::Value;
+        case 3:
+            return CellKind::TypeName;
         default:
             return CellKind::Words;
     }

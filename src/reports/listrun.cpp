@@ -344,7 +344,7 @@ void PrintInventoryList(ReportCanvas& canvas) {
         run.Field(7, std::to_string(use.used), CellKind::Value);
         run.Field(13, Positive(use.used - type.Qty), CellKind::Value);
         run.Field(3, vb::Trim(vb::Left(type.Manuf + " " + type.TypeMod + " " + type.Model, 32)),
-                  CellKind::Words);
+                  CellKind::TypeName);
         std::string watts;
         if (type.Moveable != 0) {
             if (type.FxWattage > 0) watts = PlainNumber(type.FxWattage);

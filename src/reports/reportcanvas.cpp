@@ -52,18 +52,20 @@ std::string ReportCanvas::FitTextIn(const Font& font, std::string_view text, flo
 
 void ReportCanvas::PrintInColumn(std::string_view text, float room, CellKind kind) {
     if (text.empty()) return;
-    if (kind == CellKind::Words) return Hold(text, font_, true, room);
+    if (kind != CellKind::Value) return Hold(text, font_, true, room, kind == CellKind::TypeName);
     Font font = font_;
     const float width = TextWidth(text);
     if (room > 0 && width > room) font.narrowing = font_.narrowing * room / width;
     Hold(text, font, false, 0);
 }
 
-void ReportCanvas::Hold(std::string_view text, const Font& font, bool words, float reach) {
+void ReportCanvas::Hold(std::string_view text, const Font& font, bool words, float reach,
+                        bool narrows) {
     ResolvePendingX();
     if (!held_.empty() && held_.front().y != currentY_) DrawHeldTexts();
     BreakPageWhenFull();
-    held_.push_back({currentX_, currentY_, std::string(text), font, foreColor_, words, reach});
+    held_.push_back(
+        {currentX_, currentY_, std::string(text), font, foreColor_, words, narrows, reach});
     pendingX_ = true;
     pendingText_.assign(text.data(), text.size());
     pendingFont_ = font;
@@ -76,6 +78,7 @@ void ReportCanvas::DrawHeldTexts() {
     BeforeOutput();
     for (const HeldText& h : line) {
         std::string shown = h.text;
+        Font font = h.font;
         if (h.words) {
             // The room up to the next text of the line, less the gap, and the words' own end.
             bool limited = h.reach > 0;
@@ -86,9 +89,20 @@ void ReportCanvas::DrawHeldTexts() {
                     room = limited ? std::min(room, before) : before;
                     limited = true;
                 }
-            if (limited) shown = FitTextIn(h.font, h.text, std::max(0.0f, room));
+            if (limited) {
+                room = std::max(0.0f, room);
+                const float width =
+                    static_cast<float>(TextWidthInches(font, h.text) * UnitsPerInch());
+                if (h.narrows && width > room && room / width >= kNarrowestTypeName) {
+                    // Narrowed to the room it fits whole.
+                    font.narrowing *= room / width;
+                } else {
+                    if (h.narrows && width > room) font.narrowing *= kNarrowestTypeName;
+                    shown = FitTextIn(font, h.text, room);
+                }
+            }
         }
-        if (!shown.empty()) DrawText(h.x, h.y, shown, h.font, h.colour);
+        if (!shown.empty()) DrawText(h.x, h.y, shown, font, h.colour);
     }
 }
 
@@ -118,7 +132,8 @@ void ReportCanvas::Print(std::string_view text, bool endLine) {
     if (!text.empty()) {
         if (!held_.empty()) {
             // A text on a line that holds cells waits with them, in its place in the order.
-            held_.push_back({currentX_, currentY_, std::string(text), font_, foreColor_, false, 0});
+            held_.push_back(
+                {currentX_, currentY_, std::string(text), font_, foreColor_, false, false, 0});
         } else {
             BeforeOutput();
             DrawText(currentX_, currentY_, text, font_, foreColor_);
@@ -159,7 +174,7 @@ bool ReportCanvas::PaintPicture(const std::string& file, float x, float y, float
     if (!held_.empty()) {
         const float line = held_.front().y;
         if (y < line + TextHeight() && (height <= 0 || y + height > line))
-            held_.push_back({x, line, std::string(), font_, foreColor_, false, 0});
+            held_.push_back({x, line, std::string(), font_, foreColor_, false, false, 0});
     }
     DrawHeldTexts();
     BeforeOutput();

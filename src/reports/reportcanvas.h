@@ -18,8 +18,11 @@
 
 // What a column holds: a value (numbers, addresses and ranges, unit, channel, dimmer and circuit
 // numbers, colour and gel numbers, sizes), which prints whole, narrowed where it is wider than its
-// column, or other words, which are cut with a mark.
-enum class CellKind { Value, Words };
+// column; other words, which are cut with a mark; or the name of a fixture type (its maker,
+// modifier and model), words that narrow, to three quarters of their width at most, before they
+// are cut, so that the types whose names begin alike ("Generic ZOOM 15-30", "Generic ZOOM 25-50")
+// are told apart.
+enum class CellKind { Value, Words, TypeName };
 
 class ReportCanvas {
   public:
@@ -94,13 +97,16 @@ class ReportCanvas {
     // `room` prints whole, narrowed in the same font to `room` (the font is as it was again once
     // it is printed, so the line's pitch stays the row's). Other words run on to the right over
     // what of their line is empty, up to `room` from the current point (0: no end) or the gap
-    // before the next text of their line, whichever comes first, and are cut there by FitText.
+    // before the next text of their line, whichever comes first, and are cut there by FitText;
+    // a type name is narrowed first, as far as kNarrowestTypeName, to fit there.
     // A picture painted beside the line ends them too. The texts of a line that holds such a
     // cell are drawn, in the order printed, once the line is complete: when the line ends, a
     // text goes on another line, or anything else is drawn.
     void PrintInColumn(std::string_view text, float room, CellKind kind);
     // The space a text cut short leaves before the next text of its line: a twentieth of an inch.
     float ColumnGap() const { return FromTwips(72); }
+    // The narrowest a type name is printed, as a share of its width.
+    static constexpr float kNarrowestTypeName = 0.75f;
     // Draws the texts of the line in hand that are still held.
     void DrawHeldTexts();
 
@@ -175,9 +181,11 @@ class ReportCanvas {
         Font font;
         uint32_t colour = 0;
         bool words = false;
+        bool narrows = false;  // words that narrow before they are cut (a type name)
         float reach = 0;
     };
-    void Hold(std::string_view text, const Font& font, bool words, float reach);
+    void Hold(std::string_view text, const Font& font, bool words, float reach,
+              bool narrows = false);
     // On the printer, a new page when a line at the current Y would run past the bottom.
     void BreakPageWhenFull();
     std::string FitTextIn(const Font& font, std::string_view text, float width);

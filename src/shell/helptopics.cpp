@@ -1,6 +1,9 @@
 #include "shell/helptopics.h"
 
+#include <algorithm>
 #include <map>
+#include <string>
+#include <utility>
 
 #include "model/userfolders.h"
 #include "online/webpages.h"
@@ -66,15 +69,11 @@ namespace {
 
 // The topic's page as a path below the help folder, and its anchor ("#name" or nothing).
 std::pair<std::string, std::string> TopicPathAndAnchor(int16_t topicId) {
-    std::string page = HelpTopicPageFor(topicId).page;
-    std::string anchor;
-    if (size_t hash = page.find('#'); hash != std::string::npos) {
-        anchor = page.substr(hash);
-        page.erase(hash);
-    }
-    for (char& c : page)
-        if (c == '\\') c = '/';
-    return {BrowserDirectory + page, anchor};
+    const std::string page = HelpTopicPageFor(topicId).page;
+    const auto hash = std::find(page.begin(), page.end(), '#');
+    std::string path(page.begin(), hash);
+    std::replace(path.begin(), path.end(), '\\', '/');
+    return {BrowserDirectory + path, std::string(hash, page.end())};
 }
 
 }  // namespace

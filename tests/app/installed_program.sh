@@ -5,7 +5,8 @@
 # start must copy the starter files from share/darvello/ into a fresh home, open the design it
 # was given, and write nothing into the installed folders. The screen is kept as a picture.
 # The Debian package made of the same build (CPack, as scripts/package.sh makes it) must pass
-# lintian without an error.
+# lintian without an error, be the same bytes when it is made again, and recommend the
+# desktop's opener.
 #   installed_program.sh <build folder> <picture folder> [<time the build's files record>]
 set -eu
 build=$1
@@ -68,6 +69,16 @@ command -v lintian >/dev/null || fail "lintian is not installed (scripts/install
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/package" >"$tmp/cpack.log" 2>&1 ||
   { cat "$tmp/cpack.log" >&2; fail "CPack did not make the package"; }
 deb=$(ls "$tmp"/package/darvello_*.deb)
+# A second package of the same build, made a second later, is the same bytes: its archives date
+# their members with the time the build records, not with the clock.
+sleep 1
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/again" >"$tmp/cpack.log" 2>&1 ||
+  { cat "$tmp/cpack.log" >&2; fail "CPack did not make the second package"; }
+cmp -s "$deb" "$tmp/again/$(basename "$deb")" ||
+  fail "two packages of one build differ: $(cmp "$deb" "$tmp/again/$(basename "$deb")" 2>&1)"
+# The desktop's opener, through which Help and the program's links reach a browser.
+dpkg-deb -f "$deb" Recommends | tr ',' '\n' | sed 's/^ *//; s/ .*//' | grep -qx xdg-utils ||
+  fail "the package does not recommend xdg-utils, whose xdg-open opens Help and the program's links"
 # Every package the package depends on is named once.
 depends=$(dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//' | sort)
 [ -n "$depends" ] || fail "the package depends on nothing"

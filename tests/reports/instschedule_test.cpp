@@ -431,25 +431,35 @@ TEST_F(Schedules, WordsRunOnOverEmptyColumnsAndEndWithTheMarkWhereTheNextTextBeg
     FixtureTypes(1) = Type("Generic", "Ellipsoidal", "26deg of a long name", "", 1, 1, 18, 8);
     const struct {
         const char* what;
+        const char* lamp;  // the type's lamp, whose watts stand in the Watts column
         std::string accessory, purpose, note;
         int column;         // the cell looked at: 3 Type, 14 Accy, 15 Purpose
         std::string shown;  // as printed
+        float narrowing;    // of the cell's characters
     } cases[] = {
-        // No lamp, so no watts: the type runs on over the Watts column up to the weight.
-        {"type over the empty watts", "", "", "", 3, "Generic Ellipsoidal 26deg" + mark},
-        {"accessories over the empty purpose up to the notes", letters.substr(0, 30), "", "Note",
-         14, letters.substr(0, 26) + mark},
-        {"accessories up to the purpose", letters.substr(0, 30), "Spot", "", 14,
-         letters.substr(0, 5) + mark},
-        {"accessories that fit over the empty purpose", letters.substr(0, 20), "", "Note", 14,
-         letters.substr(0, 20)},
-        {"the purpose over the empty notes to the page's margin", "", letters, "", 15,
-         letters.substr(0, 45) + mark},
-        {"the purpose up to the notes", "", letters, "Note", 15, letters.substr(0, 19) + mark},
+        // No lamp, so no watts: the type's 32 characters run on over the Watts column up to the
+        // weight, 2788 twips on, narrowed to fit there whole.
+        {"type over the empty watts", "", "", "", "", 3, "Generic Ellipsoidal 26deg of a l",
+         2788.0f / 3200.0f},
+        // A type narrows to three quarters at most: up to the watts, 2088 twips on, 25
+        // characters and the mark.
+        {"type up to the watts", "HPL575", "", "", "", 3, "Generic Ellipsoidal 26deg" + mark,
+         0.75f},
+        {"accessories over the empty purpose up to the notes", "", letters.substr(0, 30), "",
+         "Note", 14, letters.substr(0, 26) + mark, 1.0f},
+        {"accessories up to the purpose", "", letters.substr(0, 30), "Spot", "", 14,
+         letters.substr(0, 5) + mark, 1.0f},
+        {"accessories that fit over the empty purpose", "", letters.substr(0, 20), "", "Note", 14,
+         letters.substr(0, 20), 1.0f},
+        {"the purpose over the empty notes to the page's margin", "", "", letters, "", 15,
+         letters.substr(0, 45) + mark, 1.0f},
+        {"the purpose up to the notes", "", "", letters, "Note", 15, letters.substr(0, 19) + mark,
+         1.0f},
     };
     const float lefts[] = {0, 0, 0, 1000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 8800, 9500};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        FixtureTypes(1).Lamp = c.lamp;
         Instrument& spot = Instruments(2);
         spot.Accessory = c.accessory;
         spot.Purpose(1) = c.purpose;
@@ -471,7 +481,7 @@ TEST_F(Schedules, WordsRunOnOverEmptyColumnsAndEndWithTheMarkWhereTheNextTextBeg
                     cell = &item;
             ASSERT_NE(cell, nullptr) << (canvas->IsPrinter() ? "printer" : "preview");
             EXPECT_EQ(cell->text, c.shown) << (canvas->IsPrinter() ? "printer" : "preview");
-            EXPECT_EQ(cell->narrowing, 1.0f);
+            EXPECT_FLOAT_EQ(cell->narrowing, c.narrowing);
         }
     }
     // An Accy column narrower than the gap: its words give way at once to the purpose after it.

@@ -62,9 +62,7 @@ TEST_F(LargeDesignReports, InstrumentScheduleGoldenRowsAndFooter) {
     PrintInstSchedule(canvas);
     EXPECT_EQ(LineAfter(canvas, "Location: Electric 1", 2),
               (ReportCells{{"1", 300},
-                           {"Generic  19deg Elli"
-                            "\xE2\x80\xA6",
-                            1000},  // cut to its column, with its mark
+                           {"Generic  19deg Ellipsoidal", 1000},  // narrowed into its column
                            {" 575 ", 3160},
                            {"17.0", 3860},
                            {"1", 4560},
@@ -87,9 +85,7 @@ TEST_F(LargeDesignReports, AlternateScheduleHasALinePerCircuitAndEveryDmxRange) 
     PrintAltInstSchedule(canvas);
     EXPECT_EQ(LineAfter(canvas, "Location: Electric 1", 2),
               (ReportCells{{"1", 300},
-                           {"Generic  19deg Elli"
-                            "\xE2\x80\xA6",
-                            1000},  // cut to its column, with its mark
+                           {"Generic  19deg Ellipsoidal", 1000},  // narrowed into its column
                            {" 575 ", 3160},
                            {"1", 3860},
                            {"1", 4560},

@@ -4,6 +4,7 @@
 // relies on: every fixture type draws a symbol of the library and names a
 // lamp of it, every symbol fits its slots and places its labels around the
 // instrument, every filter is complete, and a template opens as a design.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "interchange/exchangefile.h"
 #include "interchange/exchangestate.h"
@@ -206,19 +208,29 @@ TEST_F(StarterContent, EquipmentLibraryTypesDrawLibrarySymbolsAndNameLibraryLamp
         if (f.Type == "LED") continue;
         EXPECT_NE(InstrumentTypeMenuFor(f.Type), kMenuSpecial) << f.Alias << " " << f.Type;
     }
-    // A zoom type's model begins with its range, the field angles it spans, which the
-    // schedules' narrow Type column shows right after the maker.
-    int zooms = 0;
+    // A unit whose optics zoom over a range of field angles (the zoom ellipsoidals, the follow
+    // spots and the moving heads that zoom) is marked ZOOM, so that its field angle label reads
+    // ZOOM; a Fresnel or a PC, whose lamp moves from spot to flood, is no zoom, and no other type
+    // has a modifier, so that its model follows the maker at once. A zoom ellipsoidal's model
+    // begins with its range, which the schedules' Type column shows after the maker and ZOOM.
+    int zoomEllipsoidals = 0;
+    std::vector<std::string> zooms;
     for (int32_t i = 1; i <= FixtureTypes.UBound(); ++i) {
         const FixtureType& f = FixtureTypes(i);
-        if (f.Alias.find("Zoom") == std::string::npos) continue;
-        ++zooms;
+        const bool zoomOptics =
+            f.Type == "ELLIPSOIDAL" || f.Type == "FOLLOW" || f.Type == "MOVING HEAD";
+        const bool zoom = zoomOptics && f.AngleFMin < f.AngleFMax;
+        EXPECT_EQ(f.TypeMod, zoom ? "ZOOM" : "") << f.Alias;
+        if (zoom) zooms.push_back(f.Alias);
+        if (!zoom || f.Type != "ELLIPSOIDAL") continue;
+        ++zoomEllipsoidals;
         const std::string range = std::to_string(static_cast<int>(f.AngleFMin)) + "-" +
                                   std::to_string(static_cast<int>(f.AngleFMax)) + " ";
         EXPECT_EQ(f.Model.rfind(range, 0), 0u) << f.Alias << ": " << f.Model;
-        EXPECT_EQ(f.TypeMod, "") << f.Alias;
     }
-    EXPECT_EQ(zooms, 2);
+    EXPECT_EQ(zoomEllipsoidals, 2);
+    EXPECT_THAT(zooms, ::testing::IsSupersetOf({"Zoom Ellipsoidal 15-30", "Zoom Ellipsoidal 25-50",
+                                                "Follow Spot 1200W", "Moving Head Spot"}));
 }
 
 TEST_F(StarterContent, EveryGelHasMakerNumberNameAndColour) {

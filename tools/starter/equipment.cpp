@@ -19,8 +19,11 @@ namespace {
 struct TypeRow {
     const char* alias;
     // What tells the type from its neighbours comes first (beam angle, size, wattage, cells):
-    // the schedules' Type column shows the beginning of the maker and the model.
+    // the schedules' Type column shows the beginning of the maker, the modifier and the model.
     const char* model;
+    // The modifier: "ZOOM" marks a zoom, whose field angle label reads ZOOM where a fixed
+    // unit's reads its angle; the others have none, so that their model follows the maker.
+    const char* typeMod;
     const char* type;  // one of the program's fixture type names
     const char* symbol;
     const char* lamp;
@@ -50,58 +53,58 @@ struct TypeRow {
 // the fixture type.
 // clang-format off
 const TypeRow kTypes[] = {
-    {"Ellipsoidal 5deg", "5deg Ellipsoidal",  "ELLIPSOIDAL", "Ellipsoidal 5deg",  "HPL 750/115", 750, 1, 1, 0, 0, 0,  4,  4,  5,  5, 22, 6.25f, "A", 800000, 800000},
-    {"Ellipsoidal 10deg", "10deg Ellipsoidal", "ELLIPSOIDAL", "Ellipsoidal 10deg", "HPL 575/115", 575, 1, 1, 0, 0, 0,  7,  7, 10, 10, 19, 6.25f, "A", 330000, 330000},
-    {"Ellipsoidal 14deg", "14deg Ellipsoidal", "ELLIPSOIDAL", "Ellipsoidal 14deg", "HPL 575/115", 575, 1, 1, 0, 0, 0, 10, 10, 14, 14, 18, 6.25f, "A", 190000, 190000},
-    {"Ellipsoidal 19deg", "19deg Ellipsoidal", "ELLIPSOIDAL", "Ellipsoidal 19deg", "HPL 575/115", 575, 1, 1, 0, 0, 0, 13, 13, 19, 19, 17, 6.25f, "A", 120000, 120000},
-    {"Ellipsoidal 26deg", "26deg Ellipsoidal", "ELLIPSOIDAL", "Ellipsoidal 26deg", "HPL 575/115", 575, 1, 1, 0, 0, 0, 18, 18, 26, 26, 17, 6.25f, "A", 75000, 75000},
-    {"Ellipsoidal 36deg", "36deg Ellipsoidal", "ELLIPSOIDAL", "Ellipsoidal 36deg", "HPL 575/115", 575, 1, 1, 0, 0, 0, 26, 26, 36, 36, 16, 6.25f, "A", 45000, 45000},
-    {"Ellipsoidal 50deg", "50deg Ellipsoidal", "ELLIPSOIDAL", "Ellipsoidal 50deg", "HPL 575/115", 575, 1, 1, 0, 0, 0, 34, 34, 50, 50, 16, 6.25f, "A", 25000, 25000},
-    {"Ellipsoidal 750W 26deg", "750W 26deg Ellipsoidal", "ELLIPSOIDAL", "Ellipsoidal 26deg", "HPL 750/115", 750, 1, 1, 0, 0, 0, 18, 18, 26, 26, 17, 6.25f, "A", 99000, 99000},
-    {"Zoom Ellipsoidal 15-30", "15-30 Zoom Ellipsoidal", "ELLIPSOIDAL", "Ellipsoidal Zoom 15-30", "HPL 575/115", 575, 1, 1, 0, 0, 0, 10, 20, 15, 30, 22, 7.5f, "A", 140000, 50000},
-    {"Zoom Ellipsoidal 25-50", "25-50 Zoom Ellipsoidal", "ELLIPSOIDAL", "Ellipsoidal Zoom 25-50", "HPL 575/115", 575, 1, 1, 0, 0, 0, 17, 34, 25, 50, 21, 7.5f, "A", 65000, 20000},
-    {"LED Ellipsoidal 26deg", "LED 26deg Ellipsoidal", "ELLIPSOIDAL LED", "LED Ellipsoidal 26deg", "LED", 200, 1, 1, 0, 3, 5, 18, 18, 26, 26, 20, 6.25f, "A", 60000, 60000},
-    {"LED Ellipsoidal 36deg", "LED 36deg Ellipsoidal", "ELLIPSOIDAL LED", "LED Ellipsoidal 36deg", "LED", 200, 1, 1, 0, 3, 5, 26, 26, 36, 36, 19, 6.25f, "A", 35000, 35000},
-    {"Fresnel 6in 500W", "6in 500W Fresnel",  "FRESNEL", "Fresnel 6in",  "BTL", 500,  1, 1, 0, 0, 0,  8, 50, 16, 64, 12, 7.5f, "AF", 20000, 2000},
-    {"Fresnel 6in 750W", "6in 750W Fresnel",  "FRESNEL", "Fresnel 6in",  "BTN", 750,  1, 1, 0, 0, 0,  8, 50, 16, 64, 12, 7.5f, "AF", 30000, 3000},
-    {"Fresnel 8in 1kW", "8in 1kW Fresnel",   "FRESNEL", "Fresnel 8in",  "BTR", 1000, 1, 1, 0, 0, 0,  8, 45, 15, 62, 22, 10.0f, "AF", 60000, 5000},
-    {"Fresnel 10in 2kW", "10in 2kW Fresnel",  "FRESNEL", "Fresnel 10in", "CYX", 2000, 1, 1, 0, 0, 0,  8, 45, 14, 58, 32, 12.5f, "AF", 120000, 10000},
-    {"LED Fresnel", "LED Fresnel",       "FRESNEL LED", "LED Fresnel", "LED", 250, 1, 1, 0, 3, 6, 10, 50, 15, 65, 22, 7.5f, "AF", 35000, 3500},
-    {"PC 6in 750W", "PC 6in 750W",       "PLANO/CONVEX", "PC 6in", "BTN", 750,  1, 1, 0, 0, 0,  6, 45, 10, 60, 12, 7.5f, "A", 40000, 3000},
-    {"PC 8in 1kW", "PC 8in 1kW",        "PLANO/CONVEX", "PC 8in", "BTR", 1000, 1, 1, 0, 0, 0,  6, 40, 10, 56, 22, 10.0f, "A", 70000, 5000},
-    {"PAR 64 VNSP", "VNSP PAR 64",       "PAR", "PAR 64", "PAR64 VNSP", 1000, 1, 1, 0, 0, 0, 12, 12, 24, 24, 10, 10.0f, "A", 400000, 400000},
-    {"PAR 64 NSP", "NSP PAR 64",        "PAR", "PAR 64", "PAR64 NSP",  1000, 1, 1, 0, 0, 0, 14, 14, 26, 26, 10, 10.0f, "A", 330000, 330000},
-    {"PAR 64 MFL", "MFL PAR 64",        "PAR", "PAR 64", "PAR64 MFL",  1000, 1, 1, 0, 0, 0, 28, 28, 44, 44, 10, 10.0f, "A", 125000, 125000},
-    {"PAR 64 WFL", "WFL PAR 64",        "PAR", "PAR 64", "PAR64 WFL",  1000, 1, 1, 0, 0, 0, 48, 48, 71, 71, 10, 10.0f, "A", 40000, 40000},
-    {"PAR 56 NSP", "Narrow Spot PAR 56",        "PAR", "PAR 56", "PAR56 NSP",  500,  1, 1, 0, 0, 0, 15, 15, 30, 30, 7,  0, "A", 70000, 70000},
-    {"PAR 56 MFL", "Medium Flood PAR 56",        "PAR", "PAR 56", "PAR56 MFL",  500,  1, 1, 0, 0, 0, 25, 25, 45, 45, 7,  0, "A", 25000, 25000},
-    {"PAR 38 Flood", "PAR 38 Flood",      "PAR", "PAR 38", "PAR38 150W FL", 150, 1, 1, 0, 0, 0, 30, 30, 60, 60, 4, 0, "A", 4000, 4000},
-    {"LED PAR RGBW", "RGBW LED PAR",      "PAR LED", "LED PAR", "LED", 150, 1, 1, 0, 3, 8, 25, 25, 40, 40, 8, 0, "", 8000, 8000},
-    {"LED PAR RGBAW-UV Large", "RGBAW-UV LED PAR Large", "PAR LED", "LED PAR Large", "LED", 300, 1, 1, 0, 3, 10, 20, 20, 35, 35, 14, 0, "", 15000, 15000},
-    {"Flood 1kW", "Flood 1kW",         "OPEN FACE", "Flood", "FCM", 1000, 1, 1, 0, 0, 0, 80, 80, 110, 110, 12, 0, "A", 8000, 8000},
-    {"Cyc Light 1 Cell", "1 Cell Cyc Light",  "CYC", "Cyc Light 1 Cell", "FCM", 1000, 1, 1, 14, 0, 0, 60, 60, 100, 100, 14, 0, "A", 8000, 8000},
-    {"Cyc Light 3 Cell", "3 Cell Cyc Light",  "CYC", "Cyc Light 3 Cell", "FCM", 1000, 3, 3, 14, 0, 0, 60, 60, 100, 100, 40, 0, "A", 8000, 8000},
-    {"Cyc Light 4 Cell", "4 Cell Cyc Light",  "CYC", "Cyc Light 4 Cell", "FCM", 1000, 4, 4, 14, 0, 0, 60, 60, 100, 100, 52, 0, "A", 8000, 8000},
-    {"LED Cyc Light", "LED Cyc Light",     "CYC LED", "LED Cyc Light", "LED", 300, 1, 1, 0, 3, 8, 60, 60, 100, 100, 25, 0, "", 6000, 6000},
-    {"Scoop 14in", "14in Scoop",        "SCOOP", "Scoop 14in", "EHD", 500,  1, 1, 0, 0, 0, 60, 60, 90, 90, 10, 0, "A", 3000, 3000},
-    {"Scoop 18in", "18in Scoop",        "SCOOP", "Scoop 18in", "FEL", 1000, 1, 1, 0, 0, 0, 50, 50, 80, 80, 15, 0, "A", 7000, 7000},
-    {"Strip Light 6ft", "6ft Strip Light",   "STRIP", "Strip Light 6ft", "R40 150W FL", 150, 12, 4, 6, 0, 0, 40, 40, 80, 80, 30, 0, "A", 2500, 2500},
-    {"Strip Light 8ft", "8ft Strip Light",   "STRIP", "Strip Light 8ft", "R40 150W FL", 150, 12, 4, 8, 0, 0, 40, 40, 80, 80, 40, 0, "A", 2500, 2500},
-    {"Ground Row 4 Cell", "Ground Row 4 Cell", "STRIP", "Ground Row 4 Cell", "FCM", 1000, 4, 4, 12, 0, 0, 60, 60, 100, 100, 36, 0, "A", 8000, 8000},
-    {"MR16 Strip 4ft", "MR16 Strip 4ft",    "STRIP", "LED Strip 4ft", "EXT", 50, 16, 4, 3, 0, 0, 12, 12, 24, 24, 14, 0, "", 10000, 10000},
-    {"LED Strip 4ft", "4ft LED Strip",     "STRIP LED", "LED Strip 4ft", "LED", 100, 1, 1, 3, 3, 12, 20, 20, 40, 40, 12, 0, "", 3000, 3000},
-    {"LED Strip 1m", "1m LED Strip",      "STRIP LED", "LED Strip 1m", "LED", 80, 1, 1, 3, 3, 12, 20, 20, 40, 40, 10, 0, "", 2500, 2500},
-    {"Follow Spot 1200W", "HMI 1200W Follow Spot", "FOLLOW", "Follow Spot", "HMI 1200W", 1200, 1, 1, 0, 0, 0, 2, 10, 3, 14, 95, 0, "W", 2000000, 200000},
-    {"Follow Spot 2kW Xenon", "Xenon 2kW Follow Spot", "FOLLOW", "Follow Spot Long Throw", "XENON 2000W", 2000, 1, 1, 0, 0, 0, 1, 6, 2, 9, 150, 0, "W", 6000000, 600000},
-    {"Moving Head Spot", "575W Spot Moving Head",  "MOVING HEAD", "Moving Head Spot", "MSR 575", 575, 1, 1, 0, 2, 16, 12, 30, 14, 35, 55, 0, "3", 250000, 50000},
-    {"Moving Head Spot 1200", "1200W Spot Moving Head", "MOVING HEAD", "Moving Head Spot", "MSR 1200", 1200, 1, 1, 0, 2, 24, 12, 30, 15, 36, 80, 0, "3", 500000, 100000},
-    {"Moving Head Profile", "Profile Moving Head", "MOVING HEAD", "Moving Head Profile", "LED", 600, 1, 1, 0, 2, 38, 7, 45, 8, 50, 75, 0, "3", 400000, 20000},
-    {"Moving Head Beam", "Beam Moving Head",  "MOVING HEAD", "Moving Head Beam", "Platinum 7R", 230, 1, 1, 0, 2, 16, 3, 3, 4, 4, 40, 0, "3", 1000000, 1000000},
-    {"Moving Head Wash", "Wash Moving Head",  "MOVING HEAD", "Moving Head Wash", "MSR 1200", 1200, 1, 1, 0, 2, 16, 10, 50, 14, 60, 60, 0, "3", 150000, 15000},
-    {"Moving Head LED Wash", "LED Wash Moving Head", "MOVING HEAD", "Moving Head LED Wash", "LED", 400, 1, 1, 0, 2, 14, 6, 45, 8, 55, 40, 0, "3", 120000, 8000},
-    {"Moving Mirror", "Moving Mirror",     "MOVING MIRROR", "Moving Mirror", "MSR 575", 575, 1, 1, 0, 1, 11, 14, 14, 18, 18, 40, 0, "4", 150000, 150000},
-    {"LED Wash Panel", "Panel LED Wash",    "LED", "LED Wash Panel", "LED", 200, 1, 1, 0, 3, 8, 25, 25, 45, 45, 18, 0, "", 10000, 10000},
-    {"LED Wash Large", "Large LED Wash",    "LED", "LED Wash Large", "LED", 400, 1, 1, 0, 3, 10, 20, 20, 40, 40, 30, 0, "", 25000, 25000},
+    {"Ellipsoidal 5deg", "5deg Ellipsoidal", "",  "ELLIPSOIDAL", "Ellipsoidal 5deg",  "HPL 750/115", 750, 1, 1, 0, 0, 0,  4,  4,  5,  5, 22, 6.25f, "A", 800000, 800000},
+    {"Ellipsoidal 10deg", "10deg Ellipsoidal", "", "ELLIPSOIDAL", "Ellipsoidal 10deg", "HPL 575/115", 575, 1, 1, 0, 0, 0,  7,  7, 10, 10, 19, 6.25f, "A", 330000, 330000},
+    {"Ellipsoidal 14deg", "14deg Ellipsoidal", "", "ELLIPSOIDAL", "Ellipsoidal 14deg", "HPL 575/115", 575, 1, 1, 0, 0, 0, 10, 10, 14, 14, 18, 6.25f, "A", 190000, 190000},
+    {"Ellipsoidal 19deg", "19deg Ellipsoidal", "", "ELLIPSOIDAL", "Ellipsoidal 19deg", "HPL 575/115", 575, 1, 1, 0, 0, 0, 13, 13, 19, 19, 17, 6.25f, "A", 120000, 120000},
+    {"Ellipsoidal 26deg", "26deg Ellipsoidal", "", "ELLIPSOIDAL", "Ellipsoidal 26deg", "HPL 575/115", 575, 1, 1, 0, 0, 0, 18, 18, 26, 26, 17, 6.25f, "A", 75000, 75000},
+    {"Ellipsoidal 36deg", "36deg Ellipsoidal", "", "ELLIPSOIDAL", "Ellipsoidal 36deg", "HPL 575/115", 575, 1, 1, 0, 0, 0, 26, 26, 36, 36, 16, 6.25f, "A", 45000, 45000},
+    {"Ellipsoidal 50deg", "50deg Ellipsoidal", "", "ELLIPSOIDAL", "Ellipsoidal 50deg", "HPL 575/115", 575, 1, 1, 0, 0, 0, 34, 34, 50, 50, 16, 6.25f, "A", 25000, 25000},
+    {"Ellipsoidal 750W 26deg", "750W 26deg Ellipsoidal", "", "ELLIPSOIDAL", "Ellipsoidal 26deg", "HPL 750/115", 750, 1, 1, 0, 0, 0, 18, 18, 26, 26, 17, 6.25f, "A", 99000, 99000},
+    {"Zoom Ellipsoidal 15-30", "15-30 Zoom Ellipsoidal", "ZOOM", "ELLIPSOIDAL", "Ellipsoidal Zoom 15-30", "HPL 575/115", 575, 1, 1, 0, 0, 0, 10, 20, 15, 30, 22, 7.5f, "A", 140000, 50000},
+    {"Zoom Ellipsoidal 25-50", "25-50 Zoom Ellipsoidal", "ZOOM", "ELLIPSOIDAL", "Ellipsoidal Zoom 25-50", "HPL 575/115", 575, 1, 1, 0, 0, 0, 17, 34, 25, 50, 21, 7.5f, "A", 65000, 20000},
+    {"LED Ellipsoidal 26deg", "LED 26deg Ellipsoidal", "", "ELLIPSOIDAL LED", "LED Ellipsoidal 26deg", "LED", 200, 1, 1, 0, 3, 5, 18, 18, 26, 26, 20, 6.25f, "A", 60000, 60000},
+    {"LED Ellipsoidal 36deg", "LED 36deg Ellipsoidal", "", "ELLIPSOIDAL LED", "LED Ellipsoidal 36deg", "LED", 200, 1, 1, 0, 3, 5, 26, 26, 36, 36, 19, 6.25f, "A", 35000, 35000},
+    {"Fresnel 6in 500W", "6in 500W Fresnel", "",  "FRESNEL", "Fresnel 6in",  "BTL", 500,  1, 1, 0, 0, 0,  8, 50, 16, 64, 12, 7.5f, "AF", 20000, 2000},
+    {"Fresnel 6in 750W", "6in 750W Fresnel", "",  "FRESNEL", "Fresnel 6in",  "BTN", 750,  1, 1, 0, 0, 0,  8, 50, 16, 64, 12, 7.5f, "AF", 30000, 3000},
+    {"Fresnel 8in 1kW", "8in 1kW Fresnel", "",   "FRESNEL", "Fresnel 8in",  "BTR", 1000, 1, 1, 0, 0, 0,  8, 45, 15, 62, 22, 10.0f, "AF", 60000, 5000},
+    {"Fresnel 10in 2kW", "10in 2kW Fresnel", "",  "FRESNEL", "Fresnel 10in", "CYX", 2000, 1, 1, 0, 0, 0,  8, 45, 14, 58, 32, 12.5f, "AF", 120000, 10000},
+    {"LED Fresnel", "LED Fresnel", "",       "FRESNEL LED", "LED Fresnel", "LED", 250, 1, 1, 0, 3, 6, 10, 50, 15, 65, 22, 7.5f, "AF", 35000, 3500},
+    {"PC 6in 750W", "PC 6in 750W", "",       "PLANO/CONVEX", "PC 6in", "BTN", 750,  1, 1, 0, 0, 0,  6, 45, 10, 60, 12, 7.5f, "A", 40000, 3000},
+    {"PC 8in 1kW", "PC 8in 1kW", "",        "PLANO/CONVEX", "PC 8in", "BTR", 1000, 1, 1, 0, 0, 0,  6, 40, 10, 56, 22, 10.0f, "A", 70000, 5000},
+    {"PAR 64 VNSP", "VNSP PAR 64", "",       "PAR", "PAR 64", "PAR64 VNSP", 1000, 1, 1, 0, 0, 0, 12, 12, 24, 24, 10, 10.0f, "A", 400000, 400000},
+    {"PAR 64 NSP", "NSP PAR 64", "",        "PAR", "PAR 64", "PAR64 NSP",  1000, 1, 1, 0, 0, 0, 14, 14, 26, 26, 10, 10.0f, "A", 330000, 330000},
+    {"PAR 64 MFL", "MFL PAR 64", "",        "PAR", "PAR 64", "PAR64 MFL",  1000, 1, 1, 0, 0, 0, 28, 28, 44, 44, 10, 10.0f, "A", 125000, 125000},
+    {"PAR 64 WFL", "WFL PAR 64", "",        "PAR", "PAR 64", "PAR64 WFL",  1000, 1, 1, 0, 0, 0, 48, 48, 71, 71, 10, 10.0f, "A", 40000, 40000},
+    {"PAR 56 NSP", "Narrow Spot PAR 56", "",        "PAR", "PAR 56", "PAR56 NSP",  500,  1, 1, 0, 0, 0, 15, 15, 30, 30, 7,  0, "A", 70000, 70000},
+    {"PAR 56 MFL", "Medium Flood PAR 56", "",        "PAR", "PAR 56", "PAR56 MFL",  500,  1, 1, 0, 0, 0, 25, 25, 45, 45, 7,  0, "A", 25000, 25000},
+    {"PAR 38 Flood", "PAR 38 Flood", "",      "PAR", "PAR 38", "PAR38 150W FL", 150, 1, 1, 0, 0, 0, 30, 30, 60, 60, 4, 0, "A", 4000, 4000},
+    {"LED PAR RGBW", "RGBW LED PAR", "",      "PAR LED", "LED PAR", "LED", 150, 1, 1, 0, 3, 8, 25, 25, 40, 40, 8, 0, "", 8000, 8000},
+    {"LED PAR RGBAW-UV Large", "RGBAW-UV LED PAR Large", "", "PAR LED", "LED PAR Large", "LED", 300, 1, 1, 0, 3, 10, 20, 20, 35, 35, 14, 0, "", 15000, 15000},
+    {"Flood 1kW", "Flood 1kW", "",         "OPEN FACE", "Flood", "FCM", 1000, 1, 1, 0, 0, 0, 80, 80, 110, 110, 12, 0, "A", 8000, 8000},
+    {"Cyc Light 1 Cell", "1 Cell Cyc Light", "",  "CYC", "Cyc Light 1 Cell", "FCM", 1000, 1, 1, 14, 0, 0, 60, 60, 100, 100, 14, 0, "A", 8000, 8000},
+    {"Cyc Light 3 Cell", "3 Cell Cyc Light", "",  "CYC", "Cyc Light 3 Cell", "FCM", 1000, 3, 3, 14, 0, 0, 60, 60, 100, 100, 40, 0, "A", 8000, 8000},
+    {"Cyc Light 4 Cell", "4 Cell Cyc Light", "",  "CYC", "Cyc Light 4 Cell", "FCM", 1000, 4, 4, 14, 0, 0, 60, 60, 100, 100, 52, 0, "A", 8000, 8000},
+    {"LED Cyc Light", "LED Cyc Light", "",     "CYC LED", "LED Cyc Light", "LED", 300, 1, 1, 0, 3, 8, 60, 60, 100, 100, 25, 0, "", 6000, 6000},
+    {"Scoop 14in", "14in Scoop", "",        "SCOOP", "Scoop 14in", "EHD", 500,  1, 1, 0, 0, 0, 60, 60, 90, 90, 10, 0, "A", 3000, 3000},
+    {"Scoop 18in", "18in Scoop", "",        "SCOOP", "Scoop 18in", "FEL", 1000, 1, 1, 0, 0, 0, 50, 50, 80, 80, 15, 0, "A", 7000, 7000},
+    {"Strip Light 6ft", "6ft Strip Light", "",   "STRIP", "Strip Light 6ft", "R40 150W FL", 150, 12, 4, 6, 0, 0, 40, 40, 80, 80, 30, 0, "A", 2500, 2500},
+    {"Strip Light 8ft", "8ft Strip Light", "",   "STRIP", "Strip Light 8ft", "R40 150W FL", 150, 12, 4, 8, 0, 0, 40, 40, 80, 80, 40, 0, "A", 2500, 2500},
+    {"Ground Row 4 Cell", "Ground Row 4 Cell", "", "STRIP", "Ground Row 4 Cell", "FCM", 1000, 4, 4, 12, 0, 0, 60, 60, 100, 100, 36, 0, "A", 8000, 8000},
+    {"MR16 Strip 4ft", "MR16 Strip 4ft", "",    "STRIP", "LED Strip 4ft", "EXT", 50, 16, 4, 3, 0, 0, 12, 12, 24, 24, 14, 0, "", 10000, 10000},
+    {"LED Strip 4ft", "4ft LED Strip", "",     "STRIP LED", "LED Strip 4ft", "LED", 100, 1, 1, 3, 3, 12, 20, 20, 40, 40, 12, 0, "", 3000, 3000},
+    {"LED Strip 1m", "1m LED Strip", "",      "STRIP LED", "LED Strip 1m", "LED", 80, 1, 1, 3, 3, 12, 20, 20, 40, 40, 10, 0, "", 2500, 2500},
+    {"Follow Spot 1200W", "HMI 1200W Follow Spot", "ZOOM", "FOLLOW", "Follow Spot", "HMI 1200W", 1200, 1, 1, 0, 0, 0, 2, 10, 3, 14, 95, 0, "W", 2000000, 200000},
+    {"Follow Spot 2kW Xenon", "Xenon 2kW Follow Spot", "ZOOM", "FOLLOW", "Follow Spot Long Throw", "XENON 2000W", 2000, 1, 1, 0, 0, 0, 1, 6, 2, 9, 150, 0, "W", 6000000, 600000},
+    {"Moving Head Spot", "575W Spot Moving Head", "ZOOM",  "MOVING HEAD", "Moving Head Spot", "MSR 575", 575, 1, 1, 0, 2, 16, 12, 30, 14, 35, 55, 0, "3", 250000, 50000},
+    {"Moving Head Spot 1200", "1200W Spot Moving Head", "ZOOM", "MOVING HEAD", "Moving Head Spot", "MSR 1200", 1200, 1, 1, 0, 2, 24, 12, 30, 15, 36, 80, 0, "3", 500000, 100000},
+    {"Moving Head Profile", "Profile Moving Head", "ZOOM", "MOVING HEAD", "Moving Head Profile", "LED", 600, 1, 1, 0, 2, 38, 7, 45, 8, 50, 75, 0, "3", 400000, 20000},
+    {"Moving Head Beam", "Beam Moving Head", "",  "MOVING HEAD", "Moving Head Beam", "Platinum 7R", 230, 1, 1, 0, 2, 16, 3, 3, 4, 4, 40, 0, "3", 1000000, 1000000},
+    {"Moving Head Wash", "Wash Moving Head", "ZOOM",  "MOVING HEAD", "Moving Head Wash", "MSR 1200", 1200, 1, 1, 0, 2, 16, 10, 50, 14, 60, 60, 0, "3", 150000, 15000},
+    {"Moving Head LED Wash", "LED Wash Moving Head", "ZOOM", "MOVING HEAD", "Moving Head LED Wash", "LED", 400, 1, 1, 0, 2, 14, 6, 45, 8, 55, 40, 0, "3", 120000, 8000},
+    {"Moving Mirror", "Moving Mirror", "",     "MOVING MIRROR", "Moving Mirror", "MSR 575", 575, 1, 1, 0, 1, 11, 14, 14, 18, 18, 40, 0, "4", 150000, 150000},
+    {"LED Wash Panel", "Panel LED Wash", "",    "LED", "LED Wash Panel", "LED", 200, 1, 1, 0, 3, 8, 25, 25, 45, 45, 18, 0, "", 10000, 10000},
+    {"LED Wash Large", "Large LED Wash", "",    "LED", "LED Wash Large", "LED", 400, 1, 1, 0, 3, 10, 20, 20, 40, 40, 30, 0, "", 25000, 25000},
 };
 
 // The channel layout of each moving fixture: that of the real fixture of its kind named
@@ -308,9 +311,7 @@ void BuildEquipmentLibrary() {
         f.Manuf = "Generic";
         f.Model = r.model;
         f.Type = r.type;
-        // No modifier: the model, which names what tells the type apart first, follows the
-        // maker at once in the schedules' Type column (a zoom names its range there).
-        f.TypeMod = "";
+        f.TypeMod = r.typeMod;
         f.Graphic = r.symbol;
         f.Lamp = r.lamp;
         f.FxWattage = r.watts;

@@ -33,6 +33,7 @@
 #include "storage/plotfile.h"
 #include "testing/modal_dialogs.h"
 #include "testing/scripted_ui.h"
+#include "testing/temp_folder.h"
 #include "testing/test_images.h"
 #include "testing/xvfb_session.h"
 #include "ui/cad/frmCAD.h"
@@ -60,15 +61,33 @@ void EnsureQtApplication() {
     }
 }
 
-fs::path TestFolder() {
-    const fs::path folder =
-        fs::temp_directory_path() /
-        ("darvello-program-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-         "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder);
-    fs::create_directories(folder / "home");
-    return folder;
+// The folders the whole-program tests of this run made.
+std::vector<fs::path>& TestFoldersMade() {
+    static std::vector<fs::path> made;
+    return made;
 }
+
+// A folder of the test's own, with an empty home folder in it. The test holds it before its
+// virtual display, so that it goes after the program, the window manager and the display have
+// ended, and nothing they write as they close stays behind.
+void MakeTestFolder(TempFolder& folder) {
+    ASSERT_TRUE(folder.Make("darvello-program-" +
+                            std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                            "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    TestFoldersMade().push_back(folder.Path());
+    fs::create_directories(folder.Path() / "home");
+}
+
+// At the end of the run, every test has removed the folder it made.
+class TestFoldersRemoved : public ::testing::Environment {
+  public:
+    void TearDown() override {
+        for (const fs::path& folder : TestFoldersMade())
+            EXPECT_FALSE(fs::exists(folder)) << "a whole-program test left its folder " << folder;
+    }
+};
+[[maybe_unused]] ::testing::Environment* const kTestFoldersRemoved =
+    ::testing::AddGlobalTestEnvironment(new TestFoldersRemoved);
 
 bool IsRed(QRgb c) {
     return qRed(c) > 200 && qGreen(c) < 60 && qBlue(c) < 60;
@@ -141,20 +160,16 @@ class ProgramUnderXvfb : public ::testing::Test {
     void SetUp() override {
         RequireDisplayWithWindowManager();
         if (IsSkipped() || HasFatalFailure()) return;
-        folder_ = TestFolder();
+        ASSERT_NO_FATAL_FAILURE(MakeTestFolder(testFolder_));
+        folder_ = testFolder_.Path();
         QString error;
         ASSERT_TRUE(xvfb_.Start(&error)) << error.toStdString();
         ASSERT_TRUE(
             xvfb_.StartWindowManager(QString::fromStdString((folder_ / "wm").string()), &error))
             << error.toStdString();
     }
-    void TearDown() override {
-        // The program goes first: it writes its settings as it closes.
-        xvfb_.StopProgram();
-        std::error_code ec;
-        if (!folder_.empty()) fs::remove_all(folder_, ec);
-    }
-
+    // The folder goes after the session (the program writes its settings as it closes).
+    TempFolder testFolder_;
     fs::path folder_;
     XvfbSession xvfb_;
 };
@@ -254,11 +269,13 @@ TEST(ProgramUnderAWindowManager, TheFrameOpensInsideTheWorkAreaAtTheFirstAndSeco
     cloud.insert(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"),
                  QStringLiteral("--no-sandbox --disable-gpu"));
     const QString caption = QStringLiteral("Darvello 10");
+    TempFolder testFolder;
+    ASSERT_NO_FATAL_FAILURE(MakeTestFolder(testFolder));
     for (const QSize screen : {QSize(1920, 1080), QSize(1280, 800)}) {
         const std::string size =
             std::to_string(screen.width()) + "x" + std::to_string(screen.height());
         SCOPED_TRACE(size);
-        const fs::path folder = TestFolder() / size;
+        const fs::path folder = testFolder.Path() / size;
         const fs::path home = folder / "home";
         fs::create_directories(home);
         const fs::path settings = home / ".config/Darvello10/Darvello10.ini";
@@ -322,7 +339,9 @@ TEST(ProgramUnderAWindowManager, TheFrameOpensInsideTheWorkAreaAtTheFirstAndSeco
 TEST(ProgramUnderAWindowManager, AStartUpMessageShowsOverTheSplash) {
     RequireDisplayWithWindowManager();
     if (IsSkipped() || HasFatalFailure()) return;
-    const fs::path folder = TestFolder();
+    TempFolder testFolder;
+    ASSERT_NO_FATAL_FAILURE(MakeTestFolder(testFolder));
+    const fs::path folder = testFolder.Path();
     const fs::path home = folder / "home";
     const fs::path settings = home / ".config/Darvello10/Darvello10.ini";
     fs::create_directories(settings.parent_path());
@@ -349,8 +368,6 @@ TEST(ProgramUnderAWindowManager, AStartUpMessageShowsOverTheSplash) {
         0.6)
         << "the box is hidden: " << xvfb.DescribeWindows().toStdString();
     EXPECT_TRUE(xvfb.CloseWindow(QStringLiteral("Darvello")));
-    std::error_code ec;
-    fs::remove_all(folder, ec);
 }
 
 // --- a first start in this process --------------------------------------------------

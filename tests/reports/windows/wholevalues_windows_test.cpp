@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -539,7 +540,8 @@ class ShippedTypesWindows : public ReportsTest {
 // printed to PDF on Letter through the print-report dialog with the default report settings, in
 // the report font of the shipped templates (the toolkit's own) and in the two faces the program
 // installs: the Type column tells every type apart, each text whole or a beginning of it that
-// ends with the mark where the next text of its line begins.
+// ends with the mark where the next text of its line begins, narrowed as far as three quarters
+// to show more of itself (the zooms, "Generic ZOOM 15-30 ...", show their ranges).
 TEST_F(ShippedTypesWindows, TheDefaultInstrumentScheduleTellsEveryShippedTypeApart) {
     {
         ScriptedUi ui;
@@ -566,6 +568,10 @@ TEST_F(ShippedTypesWindows, TheDefaultInstrumentScheduleTellsEveryShippedTypeApa
         const char* font;
         const char* file;
     } fonts[] = {{"", "template"}, {"DejaVu Sans", "dejavu"}, {"Liberation Sans", "liberation"}};
+    // The shipped zooms: the maker, their modifier and their range, in every face.
+    const std::pair<std::string, std::string> zoomTypes[] = {
+        {"Zoom Ellipsoidal 15-30", "Generic ZOOM 15-3"},
+        {"Zoom Ellipsoidal 25-50", "Generic ZOOM 25-5"}};
     for (const auto& font : fonts) {
         SCOPED_TRACE(font.file);
         FONTREPORT = font.font;
@@ -584,6 +590,7 @@ TEST_F(ShippedTypesWindows, TheDefaultInstrumentScheduleTellsEveryShippedTypeApa
         // Each unit's line from the Type column's left edge on: the words of its type text as
         // far as they are printed, the last one whole or a beginning of it with the mark.
         std::set<std::string> shown;
+        std::map<std::string, std::string> printed;  // by the type's alias
         for (int32_t t = 1; t <= types; ++t) {
             const std::string whole = Words(FixtureTypeText(&FixtureTypes(t)));
             const auto unit = std::find_if(words.begin(), words.end(), [&](const PdfWord& w) {
@@ -615,6 +622,13 @@ TEST_F(ShippedTypesWindows, TheDefaultInstrumentScheduleTellsEveryShippedTypeApa
                 EXPECT_EQ(type, whole);
             }
             EXPECT_TRUE(shown.insert(type).second) << type << " (" << whole << ") prints twice";
+            printed[FixtureTypes(t).Alias] = type;
+        }
+        // The zooms name themselves so after the maker, and show their ranges.
+        for (const auto& [alias, beginning] : zoomTypes) {
+            SCOPED_TRACE(alias);
+            ASSERT_EQ(printed.count(alias), 1u) << "a shipped type";
+            EXPECT_EQ(printed[alias].rfind(beginning, 0), 0u) << printed[alias];
         }
         EXPECT_EQ(
             QProcess::execute(
