@@ -40,6 +40,9 @@ class KeyPressesTaken {
         }
     }
 
+    // Forgets every key, for a window whose focus went to another window.
+    void Forget() { keys_.clear(); }
+
     // A control that hands the focus to an editor of its own on a key's press gives it the key
     // too, so that the editor acts on that key's release.
     void Take(int key) {

@@ -129,6 +129,22 @@ TEST_F(InstrumentWindowScenario, EditsThroughEveryPageShowOnThePlan) {
         ASSERT_TRUE(w.EditText[1]->isVisible());
         EXPECT_EQ(w.EditText[1]->text(), "5");
         TypeInto(*w.EditText[1], "42");
+        // An arrow pressed on the grid and held while a click opens the box over a cell: its
+        // release reaches the box, which did not take the press, and neither commits nor moves.
+        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up}) {
+            SCOPED_TRACE(key);
+            PressKeyOn(*w.EditText[1], Qt::Key_Escape);  // the edit ends, the grid has the focus
+            ASSERT_EQ(QApplication::focusWidget(), w.DataDisplay);
+            SystemKeyEvent(w, QEvent::KeyPress, key, Qt::NoModifier);
+            ClickGridCell(*w.DataDisplay, 1, 2);
+            ASSERT_EQ(QApplication::focusWidget(), w.EditText[1]);
+            TypeInto(*w.EditText[1], "42");
+            SystemKeyEvent(w, QEvent::KeyRelease, key, Qt::NoModifier);
+            EXPECT_TRUE(w.EditText[1]->isVisible());
+            EXPECT_EQ(w.EditText[1]->text(), "42");
+            EXPECT_EQ(w.DataDisplay->item(1, 2)->text(), "5");
+            EXPECT_EQ(w.DataDisplay->currentRow(), 1);
+        }
         PressKeyOn(*w.EditText[1], Qt::Key_Return);
         EXPECT_FALSE(w.EditText[1]->isVisible());
         EXPECT_EQ(w.DataDisplay->item(1, 2)->text(), "42");
