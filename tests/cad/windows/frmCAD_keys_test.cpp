@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include "cad/tools/toolstate.h"
 #include "cad/windows/cad_window_fixture.h"
 #include "model/plot_texts.h"
 #include "testing/modal_dialogs.h"
