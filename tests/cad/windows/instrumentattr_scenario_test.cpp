@@ -153,6 +153,18 @@ TEST_F(InstrumentWindowScenario, EditsThroughEveryPageShowOnThePlan) {
         TypeInto(*w.EditText[1], "9x");
         EXPECT_EQ(w.EditText[1]->text(), "9");
         PressKeyOn(*w.EditText[1], Qt::Key_Return);
+        // Ctrl+F12 let go in the unit number box copies the type into the patch row and goes
+        // to its symbol cell when the box took the press; not when another window took it.
+        w.TabStrip1->setCurrentIndex(0);
+        QApplication::processEvents();
+        const int column = w.DataDisplay->currentColumn();
+        ASSERT_NE(column, 5);
+        LetGoOfAKeyPressedElsewhere(*w.InstrumentNumber, Qt::Key_F12, Qt::ControlModifier);
+        ASSERT_EQ(QApplication::focusWidget(), w.InstrumentNumber);
+        EXPECT_EQ(w.DataDisplay->currentColumn(), column) << "a Ctrl+F12 another window took";
+        PressAndLetGoOn(*w.InstrumentNumber, Qt::Key_F12, Qt::ControlModifier);
+        EXPECT_EQ(w.DataDisplay->currentRow(), 1);
+        EXPECT_EQ(w.DataDisplay->currentColumn(), 5);
         // A gel picked over the first filter cell.
         w.TabStrip1->setCurrentIndex(2);
         ClickGridCell(*w.GelGrid, 1, 1);
