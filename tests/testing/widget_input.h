@@ -1,11 +1,14 @@
 #pragma once
 // A user's input to the widgets of a window: a click on a grid cell (with Shift to extend the
-// selection), keys typed into a widget, and a choice in a drop-down list.
+// selection), keys typed into a widget, a key pressed in another window and let go over a
+// widget, and a choice in a drop-down list.
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTableWidget>
+#include <QWindow>
 
 inline void ClickGridCell(QTableWidget& grid, int row, int col,
                           Qt::KeyboardModifiers keys = Qt::NoModifier) {
@@ -70,4 +73,45 @@ inline void PressKeyAsTyped(int key, const QString& text = {},
         QApplication::sendEvent(now ? now : target, &release);
     }
     QApplication::processEvents();
+}
+
+// The toolkit's own step (exported by Qt Gui, the one its test library takes) that delivers a
+// key as the window system does: to a window, offered first to its shortcuts and mnemonics,
+// then to its focus widget.
+void qt_handleKeyEvent(QWindow* window, QEvent::Type type, int key, Qt::KeyboardModifiers mods,
+                       const QString& text, bool autorep, unsigned short count);
+
+inline void SystemKeyEvent(QWidget& window, QEvent::Type type, int key,
+                           Qt::KeyboardModifiers keys) {
+    qt_handleKeyEvent(window.windowHandle(), type, key, keys, QString(), false, 1);
+    QApplication::processEvents();
+}
+
+// A key pressed and let go over a widget as the window system sends it: to the widget's window,
+// active with the widget holding the focus, which hands each to its focus widget of the moment.
+inline void PressAndLetGoOn(QWidget& widget, int key, Qt::KeyboardModifiers keys = Qt::NoModifier) {
+    widget.window()->activateWindow();
+    widget.setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    SystemKeyEvent(*widget.window(), QEvent::KeyPress, key, keys);
+    SystemKeyEvent(*widget.window(), QEvent::KeyRelease, key, keys);
+}
+
+// A key pressed in another window and let go over a widget: a window over the widget's own takes
+// the press and closes, as a message box closes on Enter; the widget's window is the active one
+// again with the widget holding the focus, and the key's release reaches the widget.
+inline void LetGoOfAKeyPressedElsewhere(QWidget& widget, int key,
+                                        Qt::KeyboardModifiers keys = Qt::NoModifier) {
+    {
+        QDialog other(widget.window());
+        other.setObjectName(QStringLiteral("otherWindow"));
+        other.show();
+        other.activateWindow();
+        QApplication::processEvents();
+        SystemKeyEvent(other, QEvent::KeyPress, key, keys);
+    }
+    widget.window()->activateWindow();
+    widget.setFocus(Qt::ActiveWindowFocusReason);
+    QApplication::processEvents();
+    SystemKeyEvent(*widget.window(), QEvent::KeyRelease, key, keys);
 }

@@ -1059,6 +1059,11 @@ void InstrumentAttr::goboGrid_Click() {
 
 bool InstrumentAttr::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    KeyPressesTaken* taken = watched == EditText[0]        ? &editKeys_[0]
+                             : watched == EditText[1]      ? &editKeys_[1]
+                             : watched == InstrumentNumber ? &numberKeys_
+                                                           : nullptr;
+    if (taken && taken->StrayRelease(*event)) return false;
     if (watched == ColorBox && type == QEvent::MouseButtonRelease) {
         ColorBox_Click();
         return true;

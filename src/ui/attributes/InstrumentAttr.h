@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "attributes/instrumentattr.h"
+#include "ui/qt/keypresses.h"
 
 class QCheckBox;
 class QComboBox;
@@ -164,6 +165,9 @@ class InstrumentAttr : public QDialog {
     InstrumentAttrForm form_;
     CellAnchor anchor_[2];
     bool showing_ = false;
+    // The edit boxes and the unit number box act on the release of a key they took.
+    KeyPressesTaken editKeys_[2];
+    KeyPressesTaken numberKeys_;
 };
 
 // Opens the window modally for instrument `index` (CurrentInstrument) and returns when it is

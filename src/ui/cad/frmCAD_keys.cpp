@@ -11,6 +11,7 @@
 #include "model/currentstate.h"
 #include "ui/cad/frmCAD.h"
 #include "ui/common/formhelpers.h"
+#include "ui/qt/keypresses.h"
 #include "ui/qt/picturebox.h"
 
 namespace {
@@ -41,13 +42,14 @@ int16_t KeyCode(int key) {
     }
 }
 
-// Hands the plan picture's key presses and releases to the window.
+// Hands the plan picture's key presses, and the releases of the keys it took, to the window.
 class PlotKeyFilter : public QObject {
   public:
     PlotKeyFilter(frmCAD* window) : QObject(window), window_(window) {}
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (pressed_.StrayRelease(*event)) return false;
         if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
             return QObject::eventFilter(watched, event);
         auto* key = static_cast<QKeyEvent*>(event);
@@ -63,6 +65,7 @@ class PlotKeyFilter : public QObject {
 
   private:
     frmCAD* window_;
+    KeyPressesTaken pressed_;
 };
 
 }  // namespace

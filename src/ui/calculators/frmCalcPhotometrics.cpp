@@ -1,5 +1,6 @@
 #include "ui/calculators/frmCalcPhotometrics.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
@@ -77,6 +78,11 @@ frmCalcPhotometrics::frmCalcPhotometrics(QWidget* parent)
         mf->setObjectName(QStringLiteral("mnuToolsMFCalc"));
         connect(mf, &QAction::triggered, this, [this] { RunMultiplyingFactorCalculator(this); });
     }
+    // A key pressed in this window and let go after the focus went to another is not this
+    // window's.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now == nullptr || !isAncestorOf(now)) viewKeys_.Forget();
+    });
     for (QLabel*& label : ParLabel) label = nullptr;
     auto* layout = new QHBoxLayout(this);
 
@@ -507,7 +513,16 @@ bool frmCalcPhotometrics::ConfirmNew() {
                   vbOKCancel | vbCritical) == vbOK;
 }
 
+void frmCalcPhotometrics::keyPressEvent(QKeyEvent* event) {
+    viewKeys_.StrayRelease(*event);
+    CalculatorWindow::keyPressEvent(event);
+}
+
 void frmCalcPhotometrics::keyReleaseEvent(QKeyEvent* event) {
+    if (viewKeys_.StrayRelease(*event)) {
+        CalculatorWindow::keyReleaseEvent(event);
+        return;
+    }
     switch (event->key()) {
         case Qt::Key_F3:
             ViewTab->setCurrentIndex(1);

@@ -13,6 +13,7 @@
 #include "model/library_expendables.h"
 #include "reports/specsheet.h"
 #include "ui/calculators/calcframe.h"
+#include "ui/qt/keypresses.h"
 
 class PictureBox;
 class QCheckBox;
@@ -75,6 +76,7 @@ class frmCalcPhotometrics : public CalculatorWindow {
     void PrintCommand() override;
     void SelectModelCommand() override;
     bool ConfirmNew() override;
+    void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -91,4 +93,5 @@ class frmCalcPhotometrics : public CalculatorWindow {
     FilterStack filters_;
     std::string photograph_;
     bool building_ = true;
+    KeyPressesTaken viewKeys_;  // the view keys act on the release of a key the window took
 };

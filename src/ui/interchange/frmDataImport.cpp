@@ -365,6 +365,7 @@ void frmDataImport::DataGrid_CellClicked(int row, int column) {
 }
 
 bool frmDataImport::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == EditText && editKeys_.StrayRelease(*event)) return false;
     const bool press = event->type() == QEvent::KeyPress;
     if (press || event->type() == QEvent::KeyRelease) {
         const auto& key = static_cast<const QKeyEvent&>(*event);
@@ -383,7 +384,10 @@ bool frmDataImport::DataGrid_KeyPress(const QKeyEvent& key) {
     if (gridMode_ != 1 || DataGrid->currentColumn() != 1 || DataGrid->currentRow() < 1)
         return false;
     if (IsEnterKey(key.key())) {
-        if (PointerOverTypeColumn()) ShowCellEditor({});
+        if (PointerOverTypeColumn()) {
+            ShowCellEditor({});
+            editKeys_.Take(key.key());  // its release reaches the editor, which acts on it
+        }
         return true;  // elsewhere Enter does nothing here
     }
     const QString text = key.text();

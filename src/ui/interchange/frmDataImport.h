@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "interchange/lwimport.h"
+#include "ui/qt/keypresses.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -100,6 +101,7 @@ class frmDataImport : public QDialog {
     // The row the editor stands on, and whether a digit was typed or taken back there since.
     int editRow_ = 0;
     bool typed_ = false;
+    KeyPressesTaken editKeys_;  // the editor acts on the release of a key it took
     std::vector<PipeLayout> layouts_;
     // The values the length, height and spacing boxes (1 to 3) last set.
     float boxValues_[4] = {0.0f, 40.0f, 16.0f, 18.0f};

@@ -603,6 +603,7 @@ void frmGraphicBuilder::Unload() {
 // --- keys of the text fields and the canvas -------------------------------------------
 
 bool frmGraphicBuilder::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == symbolPicture && canvasKeys_.StrayRelease(*event)) return false;
     if (watched == symbolPicture && event->type() == QEvent::KeyRelease) {
         auto* key = static_cast<QKeyEvent*>(event);
         const int16_t code = CanvasKeyCode(key->key());

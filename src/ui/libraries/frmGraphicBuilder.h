@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/qt/keypresses.h"
+
 struct BuilderWorkingCopy;
 struct PolylinePoint;
 struct SymbolDefinition;
@@ -125,6 +127,7 @@ class frmGraphicBuilder : public QDialog {
 
     std::unique_ptr<BuilderWorkingCopy> working_;
     bool unloadRequested_ = false;
+    KeyPressesTaken canvasKeys_;  // the canvas acts on the release of a key it took
 };
 
 // The builder while it is loaded (shown, or hidden by its Edit button); null otherwise.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "libraries/fixtureeditor.h"
+#include "ui/qt/keypresses.h"
 
 class PictureBox;
 class QCheckBox;
@@ -159,6 +160,9 @@ class frmInstEdit : public QDialog {
 
     bool filling_ = false;  // the widgets are being set from the fields: no edit marks
     bool closing_ = false;
+    // The tree and the grid act on the release of a key they took.
+    KeyPressesTaken treeKeys_;
+    KeyPressesTaken gridKeys_;
 };
 
 // Opens the editor modally over the drawing window; `newFromSymbol` non-empty starts a new entry

@@ -462,6 +462,8 @@ bool frmInstEdit::eventFilter(QObject* watched, QEvent* event) {
         RunEventHandler([&] { GVlogo_Click(); });
         return true;
     }
+    if (watched == TreeView1 && treeKeys_.StrayRelease(*event)) return false;
+    if (watched == DataGrid && gridKeys_.StrayRelease(*event)) return false;
     if (watched == TreeView1 && event->type() == QEvent::KeyRelease) {
         // Moving through the tree with the arrow keys shows each type reached.
         const int key = static_cast<QKeyEvent*>(event)->key();

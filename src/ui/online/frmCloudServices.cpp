@@ -647,7 +647,8 @@ void frmCloudServices::NavigateComplete(int index, bool ok) {
 }
 
 bool frmCloudServices::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == maintabstrip && event->type() == QEvent::KeyRelease) {
+    if (watched == maintabstrip && !tabKeys_.StrayRelease(*event) &&
+        event->type() == QEvent::KeyRelease) {
         const auto* key = static_cast<QKeyEvent*>(event);
         maintabstrip_KeyUp(key->key(), key->modifiers());
     }

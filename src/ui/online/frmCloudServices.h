@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "online/cloudcommands.h"
+#include "ui/qt/keypresses.h"
 
 class QWebEngineProfile;
 class QWebEngineView;
@@ -107,6 +108,7 @@ class frmCloudServices : public QWidget {
     std::array<bool, kCloudTabCount> stoppedLate_{};  // stopped at the time limit
     bool unloaded_ = false;
     bool placed_ = false;
+    KeyPressesTaken tabKeys_;  // the tab strip acts on the release of a key it took
 };
 
 // Whether the web pages can be shown: not for the system administrator (root), for whom the web

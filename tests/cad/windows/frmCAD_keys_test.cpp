@@ -1,15 +1,21 @@
 // The drawing window's keys on the plan picture: the page keys zoom, the arrows pan and move the
 // scroll bars, Shift+F1 puts the plan on the clipboard, Shift+F9 shows the drawing-information
-// menu.
+// menu; Escape with the Select tool acts on its release only when the plan took its press.
 // The fixture first: it brings the program's headers in before Qt's.
 #include <gtest/gtest.h>
 
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QScrollBar>
+#include <QTest>
+#include <QWindow>
 
+#include "cad/tools/toolstate.h"
 #include "cad/windows/cad_window_fixture.h"
+#include "model/plot_texts.h"
+#include "testing/modal_dialogs.h"
 #include "testing/test_images.h"
 #include "ui/qt/picturebox.h"
 
@@ -81,6 +87,75 @@ TEST_F(CadWindowTest, PlanKeysZoomPanAndCopy) {
     const bool visible = info->isVisible();
     SendKey(cad->PlotPicture, Qt::Key_F9, Qt::ShiftModifier);
     EXPECT_EQ(info->isVisible(), !visible);
+}
+
+// A key's press or release as the window system sends it: to the window that has the focus, which
+// hands it to its focus control of the moment.
+void SystemKey(QEvent::Type type, Qt::Key key) {
+    QWindow* window = QGuiApplication::focusWindow();
+    ASSERT_NE(window, nullptr) << "no window has the focus";
+    qt_handleKeyEvent(window, type, key, Qt::NoModifier);
+    QApplication::processEvents();
+}
+
+// With the Select tool on and the plan holding the focus, Escape pressed in a window that the
+// drawing window opened closes that window; its release then reaches the plan, which did not
+// take the press: it asks nothing and leaves every selection group, and the next Enter does
+// nothing either. Escape pressed and let go on the plan still asks to explode the groups.
+TEST_F(CadWindowTest, EscapeThatClosedAnotherWindowLeavesTheSelectionGroups) {
+    frmCAD* cad = OpenDesign(SaveThreeDrawingDesign());
+    const int32_t grouped = AddPlotRecord(TextItems);
+    TextItems(grouped).Page = 1;
+    TextItems(grouped).TextString = "grouped";
+    TextItems(grouped).Group = 7;
+    DesignModified = 0;
+    cad->EditTool_Click(kToolSelectWindow);
+    ASSERT_EQ(EditTool, kToolSelectWindow);
+    ASSERT_EQ(ToolStep, 0);
+    const struct {
+        const char* window;
+        const char* command;
+    } windows[] = {
+        {"PrintReport", "mnuFilePrintReports"},
+        {"frmLayerDisplay", "mnuViewLayers"},
+        {"frmDataEdit", "mnuEditPatch"},
+    };
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.window);
+        cad->PlotPicture->setFocus();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), cad->PlotPicture);
+        ScriptedUi ui;  // no answers: a question fails the test
+        bool shown = false;
+        QPointer<QWidget> opened;
+        WhenModalShows(QString::fromLatin1(w.window), [&](QWidget* window) {
+            shown = true;
+            opened = window;
+            SystemKey(QEvent::KeyPress, Qt::Key_Escape);
+        });
+        cad->Item(w.command)->trigger();
+        // The window manager gives the frame the focus back when its child window closes.
+        frame->activateWindow();
+        QApplication::processEvents();
+        ASSERT_TRUE(shown);
+        EXPECT_TRUE(opened.isNull() || !opened->isVisible()) << "Escape closed the window";
+        ASSERT_EQ(QApplication::focusWidget(), cad->PlotPicture) << "the plan has the focus back";
+        SystemKey(QEvent::KeyRelease, Qt::Key_Escape);
+        SystemKey(QEvent::KeyPress, Qt::Key_Return);
+        SystemKey(QEvent::KeyRelease, Qt::Key_Return);
+        EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
+        EXPECT_EQ(TextItems(grouped).Group, 7);
+        EXPECT_EQ(DesignModified, 0);
+    }
+    SaveTestImage(cad->PlotPicture->grab().toImage(), "cad_escape_of_closed_windows");
+    // Pressed and let go on the plan, Escape is the tool's: it asks, and No keeps the groups.
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbNo);
+    SystemKey(QEvent::KeyPress, Qt::Key_Escape);
+    SystemKey(QEvent::KeyRelease, Qt::Key_Escape);
+    ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
+    EXPECT_EQ(ui.Prompts()[0].text, "Are you sure you want to explode all selection groups?");
+    EXPECT_EQ(TextItems(grouped).Group, 7);
 }
 
 }  // namespace

@@ -129,6 +129,22 @@ TEST_F(InstrumentWindowScenario, EditsThroughEveryPageShowOnThePlan) {
         ASSERT_TRUE(w.EditText[1]->isVisible());
         EXPECT_EQ(w.EditText[1]->text(), "5");
         TypeInto(*w.EditText[1], "42");
+        // An arrow pressed on the grid and held while a click opens the box over a cell: its
+        // release reaches the box, which did not take the press, and neither commits nor moves.
+        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up}) {
+            SCOPED_TRACE(key);
+            PressKeyOn(*w.EditText[1], Qt::Key_Escape);  // the edit ends, the grid has the focus
+            ASSERT_EQ(QApplication::focusWidget(), w.DataDisplay);
+            SystemKeyEvent(w, QEvent::KeyPress, key, Qt::NoModifier);
+            ClickGridCell(*w.DataDisplay, 1, 2);
+            ASSERT_EQ(QApplication::focusWidget(), w.EditText[1]);
+            TypeInto(*w.EditText[1], "42");
+            SystemKeyEvent(w, QEvent::KeyRelease, key, Qt::NoModifier);
+            EXPECT_TRUE(w.EditText[1]->isVisible());
+            EXPECT_EQ(w.EditText[1]->text(), "42");
+            EXPECT_EQ(w.DataDisplay->item(1, 2)->text(), "5");
+            EXPECT_EQ(w.DataDisplay->currentRow(), 1);
+        }
         PressKeyOn(*w.EditText[1], Qt::Key_Return);
         EXPECT_FALSE(w.EditText[1]->isVisible());
         EXPECT_EQ(w.DataDisplay->item(1, 2)->text(), "42");
@@ -137,6 +153,18 @@ TEST_F(InstrumentWindowScenario, EditsThroughEveryPageShowOnThePlan) {
         TypeInto(*w.EditText[1], "9x");
         EXPECT_EQ(w.EditText[1]->text(), "9");
         PressKeyOn(*w.EditText[1], Qt::Key_Return);
+        // Ctrl+F12 let go in the unit number box copies the type into the patch row and goes
+        // to its symbol cell when the box took the press; not when another window took it.
+        w.TabStrip1->setCurrentIndex(0);
+        QApplication::processEvents();
+        const int column = w.DataDisplay->currentColumn();
+        ASSERT_NE(column, 5);
+        LetGoOfAKeyPressedElsewhere(*w.InstrumentNumber, Qt::Key_F12, Qt::ControlModifier);
+        ASSERT_EQ(QApplication::focusWidget(), w.InstrumentNumber);
+        EXPECT_EQ(w.DataDisplay->currentColumn(), column) << "a Ctrl+F12 another window took";
+        PressAndLetGoOn(*w.InstrumentNumber, Qt::Key_F12, Qt::ControlModifier);
+        EXPECT_EQ(w.DataDisplay->currentRow(), 1);
+        EXPECT_EQ(w.DataDisplay->currentColumn(), 5);
         // A gel picked over the first filter cell.
         w.TabStrip1->setCurrentIndex(2);
         ClickGridCell(*w.GelGrid, 1, 1);

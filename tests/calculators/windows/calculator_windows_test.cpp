@@ -53,6 +53,7 @@
 #include "testing/scripted_ui.h"
 #include "testing/test_images.h"
 #include "testing/widget_clicks.h"
+#include "testing/widget_input.h"
 #include "ui/calculators/MFCalc.h"
 #include "ui/calculators/calcregistry.h"
 #include "ui/calculators/frmCalcElectrics.h"
@@ -439,6 +440,28 @@ TEST_F(CalculatorWindowsTest, PhotometricCalculatorFromTheToolsMenu) {
     // in the plan view, a floor point 3 ft across
     Q_EMIT w->PictureDisplay[1]->mouseDown(1, 2, 0, 3);
     EXPECT_EQ(Text(w->BeamResultsLabel[2]), "32.15587");
+    EXPECT_EQ(DesignModified, 0);
+}
+
+// F3, F4, F6 and F7 show the plan, section, front and photograph views when let go in the
+// window; one pressed in another window and let go here shows none.
+TEST_F(CalculatorWindowsTest, PhotometricViewKeysActOnlyWhereTheyWerePressed) {
+    auto* w = Open<frmCalcPhotometrics>(frame->mnuToolsCalcPhotometrics, "frmCalcPhotometrics");
+    ASSERT_NE(w, nullptr);
+    const struct {
+        Qt::Key key;
+        int tab;
+    } keys[] = {{Qt::Key_F3, 1}, {Qt::Key_F4, 2}, {Qt::Key_F6, 3}, {Qt::Key_F7, 0}};
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.key);
+        w->ViewTab->setCurrentIndex(k.tab == 2 ? 1 : 2);
+        const int before = w->ViewTab->currentIndex();
+        LetGoOfAKeyPressedElsewhere(*w->TreeView1, k.key);
+        ASSERT_EQ(QApplication::focusWidget(), w->TreeView1);
+        EXPECT_EQ(w->ViewTab->currentIndex(), before) << "a key that another window took";
+        PressAndLetGoOn(*w->TreeView1, k.key);
+        EXPECT_EQ(w->ViewTab->currentIndex(), k.tab);
+    }
     EXPECT_EQ(DesignModified, 0);
 }
 

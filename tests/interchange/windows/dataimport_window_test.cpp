@@ -38,6 +38,7 @@
 #include "storage/symbolfile.h"
 #include "testing/modal_dialogs.h"
 #include "testing/test_images.h"
+#include "testing/widget_input.h"
 #include "ui/interchange/frmDataImport.h"
 #include "ui/interchange/frmSaveInventory.h"
 #include "ui/qt/picturebox.h"
@@ -369,6 +370,16 @@ TEST_F(CadWindowTest, PaperworkTypesTakeAFixtureTypeNumberTypedInTheirCell) {
             EXPECT_EQ(w.EditText->text(), QString::number(typeFor(1)));
             EXPECT_EQ(QApplication::focusWidget(), w.EditText);
             SaveTestImage(w.grab().toImage(), "dataimport_type_number_typed");
+            // A Down or Enter that another window took, let go in the editor, takes nothing
+            // and moves nowhere.
+            for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Return}) {
+                SCOPED_TRACE(key);
+                LetGoOfAKeyPressedElsewhere(*w.EditText, key);
+                ASSERT_EQ(QApplication::focusWidget(), w.EditText);
+                EXPECT_EQ(w.DataGrid->currentRow(), 1);
+                EXPECT_EQ(choice(1), 0);
+                EXPECT_EQ(w.EditText->text(), QString::number(typeFor(1)));
+            }
             // Down: the number is row 1's choice, and the editor moves to row 2.
             PressAndLetGo(Qt::Key_Down);
             EXPECT_EQ(choice(1), typeFor(1));

@@ -21,6 +21,7 @@
 #include "storage/symbolfile.h"
 #include "platform/ui/userinterface.h"
 #include "ui/libraries/frmGraphicBuilder.h"
+#include "testing/widget_input.h"
 
 #include <QAction>
 #include <QApplication>
@@ -269,13 +270,24 @@ TEST_F(GraphicBuilderTest, CanvasKeysAndMenuZoomPanAndSwitchMarks) {
     RunOnGroup(ui, [&](frmGraphicBuilder& b) {
         Surface& canvas = b.symbolPicture->surface();
         const float width = canvas.ScaleWidth();
-        Key(b.symbolPicture, QEvent::KeyRelease, Qt::Key_PageDown);
+        PressAndLetGoOn(*b.symbolPicture, Qt::Key_PageDown);
         EXPECT_NEAR(canvas.ScaleWidth(), width * 0.9f, 1e-3) << "Page Down zooms in";
-        Key(b.symbolPicture, QEvent::KeyRelease, Qt::Key_PageUp, Qt::ShiftModifier);
+        PressAndLetGoOn(*b.symbolPicture, Qt::Key_PageUp, Qt::ShiftModifier);
         EXPECT_NEAR(canvas.ScaleWidth(), width * 0.9f, 1e-3) << "not with shift held";
         const float left = canvas.ScaleLeft();
-        Key(b.symbolPicture, QEvent::KeyRelease, Qt::Key_Left);
+        PressAndLetGoOn(*b.symbolPicture, Qt::Key_Left);
         EXPECT_NEAR(canvas.ScaleLeft(), left - canvas.ScaleWidth() / 10, 1e-3);
+        // A key another window took, let go over the canvas, neither zooms nor pans.
+        for (const Qt::Key key : {Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_Left, Qt::Key_Down}) {
+            SCOPED_TRACE(key);
+            const float before = canvas.ScaleWidth(), beforeLeft = canvas.ScaleLeft(),
+                        beforeTop = canvas.ScaleTop();
+            LetGoOfAKeyPressedElsewhere(*b.symbolPicture, key);
+            ASSERT_EQ(QApplication::focusWidget(), b.symbolPicture);
+            EXPECT_FLOAT_EQ(canvas.ScaleWidth(), before);
+            EXPECT_FLOAT_EQ(canvas.ScaleLeft(), beforeLeft);
+            EXPECT_FLOAT_EQ(canvas.ScaleTop(), beforeTop);
+        }
         b.mnuClick[2]->trigger();  // Zoom All
         const SymbolDefinition& s = b.WorkingSymbol();
         EXPECT_NEAR(canvas.ScaleWidth(),

@@ -786,6 +786,44 @@ TEST_F(FixtureEditorWindowTest, ArrowKeysShowEachTypeAndDeleteUnusedKeepsPlacedT
               1);
 }
 
+// Delete let go in the component grid removes the row's link when the grid took its press; a
+// Delete that another window took, let go over the grid, removes nothing.
+TEST_F(FixtureEditorWindowTest, DeleteInTheComponentGridActsOnlyWhereItWasPressed) {
+    frmCAD* cad = OpenTemplateCopy("imperial.ovd");
+    const std::string name = FixtureTypes(1).Manuf + " " + FixtureTypes(1).Model;
+    const auto links = [] {
+        int n = 0;
+        for (int32_t r = 1; r <= ComponentReferences.UBound(); ++r)
+            n += ComponentReferences(r).ItemID == 1 && ComponentReferences(r).Flag == 0;
+        return n;
+    };
+    bool shown = false;
+    WhenModalShows<frmInstEdit>("frmInstEdit", [&](frmInstEdit& w) {
+        shown = true;
+        ClickTypeNode(w, name);
+        ASSERT_EQ(w.editor.CurrentIndex, 1);
+        ShowPage(w, 8);
+        w.cmdComponents[1]->click();  // Modify
+        ASSERT_GT(w.componentList->count(), 2);
+        w.componentList->item(2)->setSelected(true);
+        w.cmdComponents[0]->click();  // Update the links
+        ASSERT_EQ(w.gridModel->rowCount(), 1);
+        const int linked = links();
+        w.DataGrid->setCurrentIndex(w.gridModel->index(0, 1));
+        LetGoOfAKeyPressedElsewhere(*w.DataGrid, Qt::Key_Delete);
+        ASSERT_EQ(QApplication::focusWidget(), w.DataGrid);
+        EXPECT_EQ(w.gridModel->rowCount(), 1) << "a Delete that another window took";
+        EXPECT_EQ(links(), linked);
+        PressAndLetGoOn(*w.DataGrid, Qt::Key_Delete);
+        EXPECT_EQ(w.gridModel->rowCount(), 0);
+        EXPECT_EQ(links(), linked - 1);
+        w.CmdClose->click();
+    });
+    ScriptedUi ui;
+    cad->Item("mnuLibraryInstrument")->trigger();
+    EXPECT_TRUE(shown);
+}
+
 // Delete All removes every type with its component links; a link of another kind of owner stays.
 TEST_F(FixtureEditorWindowTest, DeleteAllRemovesTheComponentLinksOfTheRemovedTypes) {
     frmCAD* cad = OpenTemplateCopy("imperial.ovd");

@@ -44,6 +44,7 @@
 #include "testing/scripted_ui.h"
 #include "testing/temp_folder.h"
 #include "testing/test_images.h"
+#include "testing/widget_input.h"
 #include "ui/cad/frmCAD.h"
 #include "ui/common/formhelpers.h"
 #include "ui/settings/frmProjectProp.h"
@@ -395,13 +396,24 @@ TEST_F(CloudWindowTest, CommandLinksRunOnlyFromTheServicesOwnPages) {
     w.maintabstrip_KeyUp(Qt::Key_X, Qt::AltModifier);
     EXPECT_EQ(ui.Prompts().back().text, page);
     EXPECT_FALSE(w.TabLoaded[kCloudTabFindGear]);
+    // Through the keys: Alt+X that another window took, let go on the tab strip, asks nothing;
+    // pressed and let go on the strip, it asks for the address.
+    const size_t asked = ui.Prompts().size();
+    LetGoOfAKeyPressedElsewhere(*w.maintabstrip, Qt::Key_X, Qt::AltModifier);
+    ASSERT_EQ(QApplication::focusWidget(), w.maintabstrip);
+    EXPECT_EQ(ui.Prompts().size(), asked) << ui.PromptLog();
+    ui.AnswerInputBox("javascript:alert(2)");
+    ui.AnswerMessageBox(vbOK);
+    PressAndLetGoOn(*w.maintabstrip, Qt::Key_X, Qt::AltModifier);
+    ASSERT_EQ(ui.Prompts().size(), asked + 2) << ui.PromptLog();
+    EXPECT_EQ(ui.Prompts().back().text, "\"javascript:alert(2)\" is no web address.");
     ASSERT_TRUE(Loaded(4, other_->Host()));
     Click(4, "steal");
     Settle(800);
     EXPECT_EQ(Requests("itemid=8"), 0);
     EXPECT_EQ(Requests("itemid=9"), 0);
     EXPECT_EQ(Gels.UBound(), gels + 2);
-    EXPECT_EQ(ui.Prompts().size(), prompts + 4) << ui.PromptLog();
+    EXPECT_EQ(ui.Prompts().size(), prompts + 6) << ui.PromptLog();
 }
 
 TEST_F(CloudWindowTest, ADocumentIsKeptOnlyWhenItArrivedWholeAndOfItsKind) {
