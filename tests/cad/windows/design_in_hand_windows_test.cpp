@@ -1,0 +1,315 @@
+// The windows that stay open while another design comes in hand (the cue editor, the instrument
+// attribute display, the calculators, the CAD import windows, the project page and the drawing
+// window's 3D view) show the design in hand after File > Open, a recent file, New Project and
+// the Task Manager, and what they write goes to that design.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTest>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "cad/windows/cad_window_fixture.h"
+#include "model/library_fixtures.h"
+#include "model/plot_lines.h"
+#include "model/plot_patch.h"
+#include "model/plot_tables.h"
+#include "model/preferences_display.h"
+#include "model/sheets_layers.h"
+#include "model/userfolders.h"
+#include "platform/scene3d/scene.h"
+#include "shell/recentfiles.h"
+#include "shell/settings.h"
+#include "storage/designcommands.h"
+#include "storage/legacyplot.h"
+#include "testing/modal_dialogs.h"
+#include "testing/scripted_ui.h"
+#include "testing/test_images.h"
+#include "ui/calculators/frmCalcElectrics.h"
+#include "ui/calculators/frmCalcPhotometrics.h"
+#include "ui/cues/frmCueEditor.h"
+#include "ui/interchange/frmCADimport.h"
+#include "ui/online/frmProjectPage.h"
+#include "ui/settings/DisplaySettings.h"
+#include "ui/storage/frmFileWizard.h"
+#include "view3d/view3dstate.h"
+
+namespace cadwindowtest {
+namespace {
+
+// What a design written for these tests holds.
+struct DesignShape {
+    int cues = 1;
+    bool channelAndDimmerLabels = true;  // unit numbers are always on
+    const char* model = "";
+    const char* layer = "";
+    int lineItems = 0;  // props on layer 1 of drawing 1, as "LI1", "LI2" in the 3D view
+    int16_t measure = 1;
+};
+
+// The texts of every item of a tree.
+std::vector<std::string> TreeTexts(QTreeWidget* tree) {
+    std::vector<std::string> texts;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) texts.push_back((*it)->text(0).toStdString());
+    return texts;
+}
+
+bool Holds(const std::vector<std::string>& texts, const std::string& text) {
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+std::vector<std::string> ComboTexts(const QComboBox* box) {
+    std::vector<std::string> texts;
+    for (int i = 0; i < box->count(); ++i) texts.push_back(box->itemText(i).toStdString());
+    return texts;
+}
+
+class DesignInHandTest : public CadWindowTest {
+  protected:
+    void SetUp() override {
+        CadWindowTest::SetUp();
+        RegisterProgramWindows(*frame);  // the new-design wizard too
+    }
+    void TearDown() override {
+        CadWindowTest::TearDown();
+        for (int key = 1; key <= 4; ++key) WriteSetting("RecentFile" + std::to_string(key), "");
+    }
+
+    // Writes a design of that shape (a lighting plot of the old format for a ".ovp" name, which
+    // carries the units) and puts the program back to a fresh start.
+    std::string SaveDesign(const std::string& name, const DesignShape& shape) {
+        MeasureSystem = shape.measure;
+        CueList.ReDim(0, shape.cues);
+        for (int k = 1; k <= shape.cues; ++k) CueList(k).Name = "Cue " + std::to_string(k);
+        DisplayPreferencesRecord& labels = DisplayPreferences(1);
+        labels.ShowInstNums = 1;
+        labels.ShowChannelNums = labels.ShowDimmerNums = shape.channelAndDimmerLabels ? 1 : 0;
+        FixtureTypes.ReDim(1);
+        FixtureTypes(1).Manuf = "Maker";
+        FixtureTypes(1).Model = shape.model;
+        FixtureTypes(1).Graphic = "Default";
+        FixtureTypes(1).NumLamps = 1;
+        FixtureTypes(1).NumCircuits = 1;
+        Layers(1).Name = shape.layer;
+        Layers(1).Display = -1;
+        LineItems.ReDim(shape.lineItems);
+        for (int i = 1; i <= shape.lineItems; ++i) {
+            LineItem& l = LineItems(i);
+            l.Page = 1;
+            l.Layer = 1;
+            l.Type = kShapeRectangle;
+            l.Purpose = kLinePurposeProp;
+            l.X1 = l.Y1 = static_cast<float>(200 * i);
+            l.X2 = l.Y2 = static_cast<float>(200 * i + 120);
+            l.Height = l.Height2 = 48;
+        }
+        const std::string path = (folder / name).string();
+        if (ReaderForPath(path) == DesignReader::LegacyPlot)
+            EXPECT_EQ(WriteLegacyPlotFile(path), 0);
+        else
+            EXPECT_EQ(OpenPlotFile(path, 1, 2), 0);
+        StartUpState();
+        FileDirectory = folder.string();
+        return path;
+    }
+
+    // The windows left open over the drawing window, each as its menu item opens it.
+    struct OpenWindows {
+        frmCueEditor* cues = nullptr;
+        DisplaySettings* labels = nullptr;
+        frmCalcPhotometrics* photometrics = nullptr;
+        frmCalcElectrics* electrics = nullptr;
+        frmCADimport* cadImport = nullptr;
+        frmProjectPage* projectPage = nullptr;
+    };
+    OpenWindows OpenEveryWindow(frmCAD* cad) {
+        ScriptedUi ui;
+        for (const char* item : {"mnuToolsCueEditor", "mnuToolsCalcPhotometrics",
+                                 "mnuToolsCalcElectrics", "mnuToolsProjectPage"}) {
+            cad->Item(item)->trigger();
+            // Each opens over the drawing window: the next command is the drawing window's.
+            frame->mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(cad->parentWidget()));
+        }
+        cad->Item("mnuViewInstAttribute")->trigger();
+        cad->Item("mnuFileDXFImport")->trigger();
+        cad->Item("mnuViewDisplayView", 3)->trigger();  // the 3D view
+        QApplication::processEvents();
+        EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
+        OpenWindows w;
+        w.cues = dynamic_cast<frmCueEditor*>(frame->FindChildWindow("frmCueEditor"));
+        w.photometrics =
+            dynamic_cast<frmCalcPhotometrics*>(frame->FindChildWindow("frmCalcPhotometrics"));
+        w.electrics = dynamic_cast<frmCalcElectrics*>(frame->FindChildWindow("frmCalcElectrics"));
+        w.projectPage = dynamic_cast<frmProjectPage*>(frame->FindChildWindow("frmProjectPage"));
+        w.labels = cad->findChild<DisplaySettings*>(QStringLiteral("DisplaySettings"));
+        w.cadImport = qobject_cast<frmCADimport*>(cad->CadImportWindow());
+        EXPECT_TRUE(w.cues && w.photometrics && w.electrics && w.projectPage && w.labels &&
+                    w.cadImport);
+        return w;
+    }
+};
+
+// The wizard's Existing Design tab clicked, then its Browse button.
+void BrowseInWizard(frmFileWizard& wizard) {
+    QTest::mouseClick(wizard.OptionTab, Qt::LeftButton, {},
+                      wizard.OptionTab->tabRect(1).center());
+    wizard.cmdBrowse->click();
+}
+
+// One way of bringing another design in hand, as the user takes it.
+struct Route {
+    const char* name;
+    std::function<void(frmMain& frame, frmCAD& cad, const std::string& path)> open;
+};
+
+const Route kRoutes[] = {
+    {"File > Open",
+     [](frmMain&, frmCAD& cad, const std::string& path) {
+         ScriptedUi ui;
+         ui.AnswerOpenDialog(path);
+         cad.Item("mnuFileOpen")->trigger();
+     }},
+    {"recent file",
+     [](frmMain&, frmCAD& cad, const std::string& path) {
+         RecentFiles.captions[2] = path;
+         RecentFiles.visible[2] = true;
+         ScriptedUi ui;
+         cad.mnuFileMRU_Click(2);
+     }},
+    {"New Project",
+     [](frmMain&, frmCAD& cad, const std::string& path) {
+         ScriptedUi ui;
+         ui.AnswerMessageBox(vbOK);  // 'New' will clear all work
+         ui.AnswerOpenDialog(path);  // the wizard's Browse
+         WhenModalShows<frmFileWizard>("frmFileWizard", BrowseInWizard);
+         cad.Item("mnuFileNew")->trigger();
+     }},
+    {"Task Manager",
+     [](frmMain& frame, frmCAD& cad, const std::string& path) {
+         ScriptedUi ui;
+         cad.Item("mnuToolsTaskManager")->trigger();
+         QApplication::processEvents();
+         frmFileWizard* wizard = nullptr;
+         for (auto* w : frame.findChildren<frmFileWizard*>())
+             if (w->isVisible()) wizard = w;
+         ASSERT_NE(wizard, nullptr);
+         ui.AnswerOpenDialog(path);
+         BrowseInWizard(*wizard);
+     }},
+};
+
+void PrintTo(const Route& route, std::ostream* out) {
+    *out << route.name;
+}
+
+class DesignInHandRouteTest : public DesignInHandTest,
+                              public ::testing::WithParamInterface<Route> {};
+
+// Every window left open shows the design opened: its two cues, its layer, its fixture type,
+// its units, its label switches and its bodies in 3D; and Instrument Attributes' OK writes the
+// switches it shows, so that the design keeps its channel and dimmer labels off.
+TEST_P(DesignInHandRouteTest, EveryOpenWindowShowsTheDesignOpened) {
+    const Route& route = GetParam();
+    const std::string before = SaveDesign(
+        "before.ovd", {1, true, "Alpha Spot", "Before Layer", 2, static_cast<int16_t>(1)});
+    const std::string opened = SaveDesign(
+        "two cues.ovp", {2, false, "Beta Wash", "Opened Layer", 1, static_cast<int16_t>(2)});
+    // The wizard lists the templates: one is there.
+    std::filesystem::create_directories(DesignTemplatesFolder());
+    std::filesystem::copy_file(before, JoinPath(DesignTemplatesFolder(), "stage.ovd"));
+    frmCAD* cad = OpenDesign(before);
+    ASSERT_EQ(CurrentFileName, before);
+    const OpenWindows w = OpenEveryWindow(cad);
+    ASSERT_TRUE(w.labels && w.cues && w.photometrics && w.electrics && w.cadImport);
+    ASSERT_EQ(w.cues->PresetSelect->count(), 1);
+    ASSERT_TRUE(w.labels->InstrumentAttr[2]->isChecked());
+    ASSERT_NE(View3D().scene.FindNode("LI2"), nullptr);
+    const std::string electricLength = w.electrics->WireLength->currentText().toStdString();
+
+    route.open(*frame, *cad, opened);
+    QApplication::processEvents();
+    ASSERT_EQ(CurrentFileName, DesignNameAfterOpen(opened)) << route.name;
+    ASSERT_EQ(MeasureSystem, 2);
+
+    // The cue editor lists the design's cues, and links to them.
+    EXPECT_EQ(w.cues->PresetSelect->count(), 2);
+    EXPECT_EQ(ComboTexts(w.cues->LinkSelect), (std::vector<std::string>{"No Link", "1", "2"}));
+    // The label switches are the design's, and so are the drawing window's check marks.
+    EXPECT_TRUE(w.labels->InstrumentAttr[0]->isChecked());
+    EXPECT_FALSE(w.labels->InstrumentAttr[2]->isChecked()) << "channel numbers";
+    EXPECT_FALSE(w.labels->InstrumentAttr[3]->isChecked()) << "dimmer numbers";
+    // The photometric calculator offers the design's fixture type, in metres and lux.
+    const std::vector<std::string> tree = TreeTexts(w.photometrics->TreeView1);
+    EXPECT_TRUE(Holds(tree, "Maker Beta Wash"));
+    EXPECT_FALSE(Holds(tree, "Maker Alpha Spot"));
+    EXPECT_EQ(w.photometrics->ParLabel[11]->text(), "m");
+    EXPECT_EQ(w.photometrics->ParLabel[17]->text(), "lux");
+    // The electrics calculator offers cable lengths in metres.
+    EXPECT_NE(w.electrics->WireLength->currentText().toStdString(), electricLength);
+    EXPECT_EQ(w.electrics->WireLength->itemText(0), "10");
+    // The CAD import window maps onto the design's layers.
+    EXPECT_EQ(w.cadImport->lstLayers->itemText(0), "Opened Layer");
+    // The 3D view holds the bodies of the design opened alone.
+    EXPECT_NE(View3D().scene.FindNode("LI1"), nullptr);
+    EXPECT_EQ(View3D().scene.FindNode("LI2"), nullptr) << "a body of the design before";
+    if (route.name == kRoutes[0].name) {
+        SaveTestImage(w.cues->parentWidget()->grab().toImage(), "design_in_hand_cue_editor");
+        SaveTestImage(w.labels->grab().toImage(), "design_in_hand_instrument_attributes");
+        w.photometrics->DataSourceTab->setCurrentIndex(1);  // the units beside the criteria
+        SaveTestImage(w.photometrics->parentWidget()->grab().toImage(),
+                      "design_in_hand_photometrics");
+    }
+
+    // Unit Numbers unticked and OK: the design keeps its channel and dimmer labels off.
+    w.labels->InstrumentAttr[0]->click();
+    w.labels->OKDisplay->click();
+    QApplication::processEvents();
+    EXPECT_EQ(DisplayPreferences(1).ShowInstNums, 0);
+    EXPECT_EQ(DisplayPreferences(1).ShowChannelNums, 0);
+    EXPECT_EQ(DisplayPreferences(1).ShowDimmerNums, 0);
+    EXPECT_FALSE(cad->Item("M_ShowChannelNums")->isChecked());
+    EXPECT_FALSE(cad->Item("M_ShowDimmerNums")->isChecked());
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, DesignInHandRouteTest, ::testing::ValuesIn(kRoutes),
+                         [](const ::testing::TestParamInfo<Route>& info) {
+                             std::string name;
+                             for (const char* c = info.param.name; *c; ++c)
+                                 if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+                             return name;
+                         });
+
+// A window that stays open and another design that keeps the units: what the user typed in the
+// electrics calculator stays, and the cue editor still follows.
+TEST_F(DesignInHandTest, ADesignInTheSameUnitsKeepsWhatTheCalculatorShows) {
+    const std::string before = SaveDesign("before.ovd", {1, true, "Alpha Spot", "Before", 0, 1});
+    const std::string opened = SaveDesign("three cues.ovd", {3, true, "Beta Wash", "After", 0, 1});
+    frmCAD* cad = OpenDesign(before);
+    const OpenWindows w = OpenEveryWindow(cad);
+    ASSERT_TRUE(w.electrics && w.cues);
+    w.electrics->WireLength->setCurrentText(QStringLiteral("125"));
+    {
+        ScriptedUi ui;
+        ui.AnswerOpenDialog(opened);
+        cad->Item("mnuFileOpen")->trigger();
+    }
+    EXPECT_EQ(w.electrics->WireLength->currentText(), "125");
+    EXPECT_EQ(w.cues->PresetSelect->count(), 3);
+}
+
+}  // namespace
+}  // namespace cadwindowtest
