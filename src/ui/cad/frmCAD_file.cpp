@@ -278,17 +278,19 @@ void frmCAD::mnuFileSaveAs_Click() {
         }
     };
     window.exec();
-    if (window.Saved()) {
-        ShowDesignCaption();
-        ShowRecentFiles();
-        // The types the save removed leave the Instruments menu, the inventory tree and the
-        // side panel, which shows the type placed next.
-        if (window.purgeInv->isChecked()) {
-            ResetInstrumentTypeMenus(*this);
-            RebuildInstrumentTypeMenu(*this);
-            FillInventoryTree(InventoryTreeMode);
-            FillPropertyGrid();
-        }
+    if (window.Saved()) ShowSavedDesign(window.purgeInv->isChecked());
+}
+
+void frmCAD::ShowSavedDesign(bool purged) {
+    ShowDesignCaption();
+    ShowRecentFiles();
+    // The types the save removed leave the Instruments menu, the inventory tree and the
+    // side panel, which shows the type placed next.
+    if (purged) {
+        ResetInstrumentTypeMenus(*this);
+        RebuildInstrumentTypeMenu(*this);
+        FillInventoryTree(InventoryTreeMode);
+        FillPropertyGrid();
     }
 }
 

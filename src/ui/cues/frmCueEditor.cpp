@@ -622,6 +622,9 @@ void frmCueEditor::mnuFileSave_Click() {
     if (CurrentFileName.empty() || vb::LCase(CurrentFileName) == vb::LCase(UnnamedDesignPath())) {
         frmFileSaveAs window(this);
         window.exec();
+        // The drawing window names the file the design now has.
+        if (QWidget* cad = FindDrawingWindow(); cad && window.Saved())
+            DrawingWindowShowSavedDesign(*cad, window.purgeInv->isChecked());
         return;
     }
     BusyPointer busy;

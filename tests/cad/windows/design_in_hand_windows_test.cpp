@@ -1,7 +1,8 @@
 // The windows that stay open while another design comes in hand (the cue editor, the instrument
 // attribute display, the calculators, the CAD import windows, the project page and the drawing
 // window's 3D view) show the design in hand after File > Open, a recent file, New Project and
-// the Task Manager, and what they write goes to that design.
+// the Task Manager, and what they write goes to that design. The cue editor's first save names
+// the design in the drawing window's caption.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -45,6 +46,7 @@
 #include "ui/interchange/frmCADimport.h"
 #include "ui/online/frmProjectPage.h"
 #include "ui/settings/DisplaySettings.h"
+#include "ui/storage/frmFileSaveAs.h"
 #include "ui/storage/frmFileWizard.h"
 #include "view3d/view3dstate.h"
 
@@ -309,6 +311,36 @@ TEST_F(DesignInHandTest, ADesignInTheSameUnitsKeepsWhatTheCalculatorShows) {
     }
     EXPECT_EQ(w.electrics->WireLength->currentText(), "125");
     EXPECT_EQ(w.cues->PresetSelect->count(), 3);
+}
+
+// Save in the cue editor of a design not yet named: the save window names it, and the drawing
+// window's caption and recent files say so.
+TEST_F(DesignInHandTest, TheCueEditorsFirstSaveNamesTheDesignInTheDrawingWindow) {
+    frmCAD* cad = ShowCad();
+    ASSERT_TRUE(SeedSettingsFile());
+    CurrentFileName = UnnamedDesignPath();
+    cad->ShowDesignCaption();
+    {
+        ScriptedUi ui;
+        cad->Item("mnuToolsCueEditor")->trigger();
+    }
+    auto* editor = dynamic_cast<frmCueEditor*>(frame->FindChildWindow("frmCueEditor"));
+    ASSERT_NE(editor, nullptr);
+    frame->mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(editor->parentWidget()));
+    const std::string path = (folder / "named from cues.ovd").string();
+    {
+        ScriptedUi ui;
+        ui.AnswerSaveDialog(path);
+        WhenModalShows<frmFileSaveAs>("frmFileSaveAs", [](frmFileSaveAs& w) {
+            w.BrowseFileName->click();
+            w.OKDisplay->click();
+            if (!w.Saved()) w.CancelDisplay->click();
+        });
+        frame->tbToolBar_ButtonClick(QStringLiteral("Save"));
+    }
+    ASSERT_EQ(CurrentFileName, path);
+    EXPECT_EQ(cad->windowTitle().toStdString(), "Lighting Plot - " + path);
+    EXPECT_EQ(cad->Item("mnuFileMRU", 0)->text().toStdString(), path);
 }
 
 }  // namespace
