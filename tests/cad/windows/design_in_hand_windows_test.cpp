@@ -29,6 +29,7 @@
 #include "model/plot_lines.h"
 #include "model/plot_patch.h"
 #include "model/plot_tables.h"
+#include "model/plot_texts.h"
 #include "model/preferences_display.h"
 #include "model/sheets_layers.h"
 #include "model/userfolders.h"
@@ -38,8 +39,10 @@
 #include "storage/designcommands.h"
 #include "storage/legacyplot.h"
 #include "testing/modal_dialogs.h"
+#include "testing/plot_clicks.h"
 #include "testing/scripted_ui.h"
 #include "testing/test_images.h"
+#include "ui/attributes/frmLegendBuilder.h"
 #include "ui/calculators/frmCalcElectrics.h"
 #include "ui/calculators/frmCalcPhotometrics.h"
 #include "ui/cues/frmCueEditor.h"
@@ -61,6 +64,7 @@ struct DesignShape {
     const char* layer = "";
     int lineItems = 0;  // props on layer 1 of drawing 1, as "LI1", "LI2" in the 3D view
     int16_t measure = 1;
+    bool unit = false;  // one unit of the fixture type on drawing 1
 };
 
 // The texts of every item of a tree.
@@ -119,6 +123,8 @@ class DesignInHandTest : public CadWindowTest {
             l.X2 = l.Y2 = static_cast<float>(200 * i + 120);
             l.Height = l.Height2 = 48;
         }
+        Instruments.ReDim(0);
+        if (shape.unit) PlaceOnlyUnitOfType(1);
         const std::string path = (folder / name).string();
         if (ReaderForPath(path) == DesignReader::LegacyPlot)
             EXPECT_EQ(WriteLegacyPlotFile(path), 0);
@@ -167,8 +173,7 @@ class DesignInHandTest : public CadWindowTest {
 
 // The wizard's Existing Design tab clicked, then its Browse button.
 void BrowseInWizard(frmFileWizard& wizard) {
-    QTest::mouseClick(wizard.OptionTab, Qt::LeftButton, {},
-                      wizard.OptionTab->tabRect(1).center());
+    QTest::mouseClick(wizard.OptionTab, Qt::LeftButton, {}, wizard.OptionTab->tabRect(1).center());
     wizard.cmdBrowse->click();
 }
 
@@ -311,6 +316,52 @@ TEST_F(DesignInHandTest, ADesignInTheSameUnitsKeepsWhatTheCalculatorShows) {
     }
     EXPECT_EQ(w.electrics->WireLength->currentText(), "125");
     EXPECT_EQ(w.cues->PresetSelect->count(), 3);
+}
+
+// The legend builder left waiting for the click that places the legend, and another design
+// opened: the click places the legend of the design opened; a design with no unit to list ends
+// the legend tool, and the click places nothing.
+TEST_F(DesignInHandTest, ALegendLeftWaitingIsTheLegendOfTheDesignOpened) {
+    struct Case {
+        const char* what;
+        bool unit;
+    };
+    for (const Case& c : {Case{"a unit of another type", true}, Case{"no unit", false}}) {
+        SCOPED_TRACE(c.what);
+        const std::string before =
+            SaveDesign("before.ovd", {1, true, "Alpha Spot", "Before", 0, 1, true});
+        const std::string opened =
+            SaveDesign("opened.ovd", {1, true, "Beta Wash", "After", 0, 1, c.unit});
+        frmCAD* cad = OpenDesign(before);
+        bool seen = false;
+        WhenModalShows<frmLegendBuilder>(QStringLiteral("frmLegendBuilder"),
+                                         [&seen](frmLegendBuilder& w) {
+                                             seen = true;
+                                             w.cmdNext->click();
+                                             w.cmdSave->click();
+                                         });
+        cad->mnuDrawTool_Click(kDrawLegend);
+        ASSERT_TRUE(seen);
+        ASSERT_EQ(ToolStep, 2) << "waiting for the click";
+        {
+            ScriptedUi ui;
+            ui.AnswerOpenDialog(opened);
+            cad->Item("mnuFileOpen")->trigger();
+            QApplication::processEvents();
+        }
+        ASSERT_EQ(CurrentFileName, opened);
+        plotclicks::MovePlanTo(*cad, 200, 250);
+        plotclicks::ClickPlanAt(*cad, 200, 250);
+        std::vector<std::string> texts;
+        for (int32_t i = 1; TextItems.IsCreated() && i <= TextItems.UBound(); ++i)
+            texts.push_back(TextItems(i).TextString);
+        EXPECT_FALSE(Holds(texts, "Maker Alpha Spot")) << "a fixture kind of the design before";
+        EXPECT_EQ(Holds(texts, "Maker Beta Wash"), c.unit);
+        EXPECT_EQ(EditTool, kToolAttributes);
+        DesignModified = 0;
+        cad->parentWidget()->close();
+        QApplication::processEvents();
+    }
 }
 
 // Save in the cue editor of a design not yet named: the save window names it, and the drawing
