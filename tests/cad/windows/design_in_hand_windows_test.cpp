@@ -16,6 +16,7 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <filesystem>
@@ -31,6 +32,7 @@
 #include "model/plot_tables.h"
 #include "model/plot_texts.h"
 #include "model/preferences_display.h"
+#include "model/preferences_properties.h"
 #include "model/sheets_layers.h"
 #include "model/userfolders.h"
 #include "platform/scene3d/scene.h"
@@ -46,6 +48,7 @@
 #include "ui/calculators/frmCalcElectrics.h"
 #include "ui/calculators/frmCalcPhotometrics.h"
 #include "ui/cues/frmCueEditor.h"
+#include "ui/interchange/DXFImport.h"
 #include "ui/interchange/frmCADimport.h"
 #include "ui/online/frmProjectPage.h"
 #include "ui/settings/DisplaySettings.h"
@@ -111,6 +114,7 @@ class DesignInHandTest : public CadWindowTest {
         FixtureTypes(1).NumLamps = 1;
         FixtureTypes(1).NumCircuits = 1;
         Layers(1).Name = shape.layer;
+        PRODUCTION = shape.model;
         Layers(1).Display = -1;
         LineItems.ReDim(shape.lineItems);
         for (int i = 1; i <= shape.lineItems; ++i) {
@@ -143,6 +147,7 @@ class DesignInHandTest : public CadWindowTest {
         frmCalcElectrics* electrics = nullptr;
         frmCADimport* cadImport = nullptr;
         frmProjectPage* projectPage = nullptr;
+        DXFImport* legacyDxf = nullptr;
     };
     OpenWindows OpenEveryWindow(frmCAD* cad) {
         ScriptedUi ui;
@@ -154,9 +159,11 @@ class DesignInHandTest : public CadWindowTest {
         }
         cad->Item("mnuViewInstAttribute")->trigger();
         cad->Item("mnuFileDXFImport")->trigger();
+        ui.AnswerOpenDialog(std::string(DARVELLO_TEST_DATA_DIR) + "/dxf/r12-trash-after-eof.dxf");
+        cad->Item("mnuFileDXFImportLegacy")->trigger();
         cad->Item("mnuViewDisplayView", 3)->trigger();  // the 3D view
         QApplication::processEvents();
-        EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
+        EXPECT_EQ(ui.Prompts().size(), 1U) << "the DXF file asked for\n" << ui.PromptLog();
         OpenWindows w;
         w.cues = dynamic_cast<frmCueEditor*>(frame->FindChildWindow("frmCueEditor"));
         w.photometrics =
@@ -165,8 +172,9 @@ class DesignInHandTest : public CadWindowTest {
         w.projectPage = dynamic_cast<frmProjectPage*>(frame->FindChildWindow("frmProjectPage"));
         w.labels = cad->findChild<DisplaySettings*>(QStringLiteral("DisplaySettings"));
         w.cadImport = qobject_cast<frmCADimport*>(cad->CadImportWindow());
+        w.legacyDxf = qobject_cast<DXFImport*>(cad->LegacyDxfWindow());
         EXPECT_TRUE(w.cues && w.photometrics && w.electrics && w.projectPage && w.labels &&
-                    w.cadImport);
+                    w.cadImport && w.legacyDxf);
         return w;
     }
 };
@@ -241,7 +249,9 @@ TEST_P(DesignInHandRouteTest, EveryOpenWindowShowsTheDesignOpened) {
     frmCAD* cad = OpenDesign(before);
     ASSERT_EQ(CurrentFileName, before);
     const OpenWindows w = OpenEveryWindow(cad);
-    ASSERT_TRUE(w.labels && w.cues && w.photometrics && w.electrics && w.cadImport);
+    ASSERT_TRUE(w.labels && w.cues && w.photometrics && w.electrics && w.cadImport && w.legacyDxf &&
+                w.projectPage);
+    ASSERT_TRUE(w.projectPage->webProject->toPlainText().contains("Alpha Spot"));
     ASSERT_EQ(w.cues->PresetSelect->count(), 1);
     ASSERT_TRUE(w.labels->InstrumentAttr[2]->isChecked());
     ASSERT_NE(View3D().scene.FindNode("LI2"), nullptr);
@@ -263,13 +273,18 @@ TEST_P(DesignInHandRouteTest, EveryOpenWindowShowsTheDesignOpened) {
     const std::vector<std::string> tree = TreeTexts(w.photometrics->TreeView1);
     EXPECT_TRUE(Holds(tree, "Maker Beta Wash"));
     EXPECT_FALSE(Holds(tree, "Maker Alpha Spot"));
-    EXPECT_EQ(w.photometrics->ParLabel[11]->text(), "m");
-    EXPECT_EQ(w.photometrics->ParLabel[17]->text(), "lux");
+    EXPECT_EQ(w.photometrics->ParLabel[11]->text().toStdString(), "m");
+    EXPECT_EQ(w.photometrics->ParLabel[17]->text().toStdString(), "lux");
     // The electrics calculator offers cable lengths in metres.
     EXPECT_NE(w.electrics->WireLength->currentText().toStdString(), electricLength);
-    EXPECT_EQ(w.electrics->WireLength->itemText(0), "10");
-    // The CAD import window maps onto the design's layers.
-    EXPECT_EQ(w.cadImport->lstLayers->itemText(0), "Opened Layer");
+    EXPECT_EQ(w.electrics->WireLength->itemText(0).toStdString(), "10");
+    // Both DXF import windows map onto the design's layers.
+    EXPECT_EQ(w.cadImport->lstLayers->itemText(0).toStdString(), "Opened Layer");
+    EXPECT_EQ(w.legacyDxf->LineLayer->itemText(0).toStdString(), "Opened Layer");
+    // The project page is the design's.
+    const QString page = w.projectPage->webProject->toPlainText();
+    EXPECT_TRUE(page.contains("Beta Wash")) << page.toStdString();
+    EXPECT_FALSE(page.contains("Alpha Spot"));
     // The 3D view holds the bodies of the design opened alone.
     EXPECT_NE(View3D().scene.FindNode("LI1"), nullptr);
     EXPECT_EQ(View3D().scene.FindNode("LI2"), nullptr) << "a body of the design before";
