@@ -189,6 +189,8 @@ void BrowseInWizard(frmFileWizard& wizard) {
 struct Route {
     const char* name;
     std::function<void(frmMain& frame, frmCAD& cad, const std::string& path)> open;
+    // A failing case names its route.
+    friend void PrintTo(const Route& route, std::ostream* out) { *out << route.name; }
 };
 
 const Route kRoutes[] = {
@@ -226,10 +228,6 @@ const Route kRoutes[] = {
          BrowseInWizard(*wizard);
      }},
 };
-
-void PrintTo(const Route& route, std::ostream* out) {
-    *out << route.name;
-}
 
 class DesignInHandRouteTest : public DesignInHandTest,
                               public ::testing::WithParamInterface<Route> {};
