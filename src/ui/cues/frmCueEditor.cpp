@@ -1,6 +1,7 @@
 #include "ui/cues/frmCueEditor.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFontDatabase>

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "cad/tools/toolstate.h"
 #include "cad/windows/cad_window_fixture.h"
 #include "model/library_fixtures.h"
 #include "model/plot_lines.h"
