@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTableWidget>
@@ -143,7 +144,7 @@ class DesignInHandTest : public CadWindowTest {
     // The windows left open over the drawing window, each as its menu item opens it.
     struct OpenWindows {
         frmCueEditor* cues = nullptr;
-        DisplaySettings* labels = nullptr;
+        QPointer<DisplaySettings> labels;
         frmCalcPhotometrics* photometrics = nullptr;
         frmCalcElectrics* electrics = nullptr;
         frmCADimport* cadImport = nullptr;
@@ -304,6 +305,28 @@ TEST_P(DesignInHandRouteTest, EveryOpenWindowShowsTheDesignOpened) {
     EXPECT_EQ(DisplayPreferences(1).ShowDimmerNums, 0);
     EXPECT_FALSE(cad->Item("M_ShowChannelNums")->isChecked());
     EXPECT_FALSE(cad->Item("M_ShowDimmerNums")->isChecked());
+    // Saved, and opened again after the design before: the file keeps them off.
+    const std::string saved = (folder / "saved.ovd").string();
+    {
+        ScriptedUi ui;
+        ui.AnswerSaveDialog(saved);
+        WhenModalShows<frmFileSaveAs>("frmFileSaveAs", [](frmFileSaveAs& s) {
+            s.BrowseFileName->click();
+            s.OKDisplay->click();
+            if (!s.Saved()) s.CancelDisplay->click();
+        });
+        cad->Item("mnuFileSaveAs")->trigger();
+    }
+    ASSERT_EQ(CurrentFileName, saved);
+    for (const std::string& path : {before, saved}) {
+        ScriptedUi ui;
+        ui.AnswerOpenDialog(path);
+        cad->Item("mnuFileOpen")->trigger();
+    }
+    ASSERT_EQ(CurrentFileName, saved);
+    EXPECT_EQ(DisplayPreferences(1).ShowChannelNums, 0);
+    EXPECT_EQ(DisplayPreferences(1).ShowDimmerNums, 0);
+    EXPECT_FALSE(w.labels) << "OK closed the window";
 }
 
 INSTANTIATE_TEST_SUITE_P(Routes, DesignInHandRouteTest, ::testing::ValuesIn(kRoutes),
