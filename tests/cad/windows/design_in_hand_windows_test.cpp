@@ -337,6 +337,46 @@ INSTANTIATE_TEST_SUITE_P(Routes, DesignInHandRouteTest, ::testing::ValuesIn(kRou
                              return name;
                          });
 
+// The drawing window closed, the cue editor and the photometric calculator left open, and a
+// design opened from the Task Manager: both show it.
+TEST_F(DesignInHandTest, WindowsLeftOpenWithoutTheDrawingWindowShowTheDesignOpened) {
+    const std::string before = SaveDesign("before.ovd", {1, true, "Alpha Spot", "Before", 0, 1});
+    const std::string opened = SaveDesign("two cues.ovd", {2, true, "Beta Wash", "After", 0, 1});
+    std::filesystem::create_directories(DesignTemplatesFolder());
+    std::filesystem::copy_file(before, JoinPath(DesignTemplatesFolder(), "stage.ovd"));
+    frmCAD* cad = OpenDesign(before);
+    {
+        ScriptedUi ui;
+        for (const char* item : {"mnuToolsCueEditor", "mnuToolsCalcPhotometrics"}) {
+            cad->Item(item)->trigger();
+            frame->mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(cad->parentWidget()));
+        }
+    }
+    auto* cues = dynamic_cast<frmCueEditor*>(frame->FindChildWindow("frmCueEditor"));
+    auto* photometrics =
+        dynamic_cast<frmCalcPhotometrics*>(frame->FindChildWindow("frmCalcPhotometrics"));
+    ASSERT_TRUE(cues && photometrics);
+    DesignModified = 0;
+    cad->parentWidget()->close();
+    QApplication::processEvents();
+    ASSERT_EQ(frame->FindChildWindow("frmCAD"), nullptr);
+    {
+        ScriptedUi ui;
+        frame->ShowTaskManager();
+        QApplication::processEvents();
+        frmFileWizard* wizard = nullptr;
+        for (auto* w : frame->findChildren<frmFileWizard*>())
+            if (w->isVisible()) wizard = w;
+        ASSERT_NE(wizard, nullptr);
+        ui.AnswerOpenDialog(opened);
+        BrowseInWizard(*wizard);
+    }
+    ASSERT_EQ(CurrentFileName, opened);
+    EXPECT_EQ(cues->PresetSelect->count(), 2);
+    EXPECT_TRUE(Holds(TreeTexts(photometrics->TreeView1), "Maker Beta Wash"));
+    EXPECT_NE(frame->FindChildWindow("frmCAD"), nullptr) << "the design shows in a drawing window";
+}
+
 // A window that stays open and another design that keeps the units: what the user typed in the
 // electrics calculator stays, and the cue editor still follows.
 TEST_F(DesignInHandTest, ADesignInTheSameUnitsKeepsWhatTheCalculatorShows) {
