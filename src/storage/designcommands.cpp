@@ -46,6 +46,7 @@
 #include "storage/legacyplot.h"
 #include "storage/plotfile.h"
 #include "storage/recovery.h"
+#include "storage/storagewiring.h"
 
 namespace fs = std::filesystem;
 
@@ -285,6 +286,11 @@ void NameOpenedDesign(const std::string& path, DesignNaming naming) {
         naming == DesignNaming::FromFile && CurrentFileName != path ? path : "";
 }
 
+// The windows that stay open across an open show the design now in hand.
+void ShowOpenedDesignInWindows() {
+    if (StorageHooks().designOpened) StorageHooks().designOpened();
+}
+
 // A lighting plot of version 5 or older: read whole or not at all, the design in hand kept in
 // its copy meanwhile. It is named as a design file, so that no save writes over the old file.
 bool LoadLegacyDesign(const std::string& path, DesignNaming naming, bool addToRecent) {
@@ -307,6 +313,7 @@ bool LoadLegacyDesign(const std::string& path, DesignNaming naming, bool addToRe
     if (addToRecent && DrawingWindowFileHooks().addRecentFileOpen)
         DrawingWindowFileHooks().addRecentFileOpen(path);
     NameOpenedDesign(path, naming);
+    ShowOpenedDesignInWindows();
     return true;
 }
 
@@ -429,6 +436,7 @@ bool LoadDesignFile(const std::string& path, DesignNaming naming, bool addToRece
     }
     FinishOpenedDesign();
     NameOpenedDesign(read, naming);
+    ShowOpenedDesignInWindows();
     return true;
 }
 

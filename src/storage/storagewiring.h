@@ -1,6 +1,7 @@
 #pragma once
 // What the windows install in the file code when the program starts: the drawing window's part
-// of a design-file pass and the reader of legacy symbol files. The defaults are the built-in
+// of a design-file pass, what the windows do once another design is in hand, and the reader of
+// legacy symbol files. The defaults are the built-in
 // behaviour (no drawing window loaded, no legacy symbol reader); a reset of the program's state
 // leaves them.
 #include <cstdint>
@@ -20,6 +21,9 @@ struct PlotFileWindowHooks {
 
 struct StorageWiring {
     PlotFileWindowHooks drawingWindow;
+    // Run once a design has been read in place of the one in hand (LoadDesignFile), the new
+    // design whole: the windows that stay open fill again from it.
+    std::function<void()> designOpened;
     // Reads a legacy ".sym" symbol file named by SymbolLibraryFile into
     // SymbolLibrary; non-zero on failure (startlibrary.h).
     int16_t (*legacySymbolFileReader)() = nullptr;

@@ -47,6 +47,7 @@
 #include "shell/programstate.h"
 #include "storage/plotfile.h"
 #include "storage/startlibrary.h"
+#include "storage/storagewiring.h"
 
 namespace {
 
@@ -301,6 +302,13 @@ const std::vector<WiredHook>& Cases() {
                  [previous] { StorageHooks().legacySymbolFileReader = previous; });
          },
          [] { return StorageHooks().legacySymbolFileReader == &ProbeLegacySymbolReader; }},
+        {"windows' refill after a design is opened",
+         [] {
+             auto previous = StorageHooks().designOpened;
+             StorageHooks().designOpened = [] {};
+             return std::function<void()>([previous] { StorageHooks().designOpened = previous; });
+         },
+         [] { return static_cast<bool>(StorageHooks().designOpened); }},
         {"atomic writer's fault",
          [] {
              SetAtomicWriteFaultForTesting(&ProbeWriteFault);

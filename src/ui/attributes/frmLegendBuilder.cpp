@@ -283,6 +283,23 @@ void frmLegendBuilder::cmdSave_Click() {
     hide();
 }
 
+void frmLegendBuilder::ShowDesignInHand() {
+    if (WaitingBuilder() != this) return;
+    builder_.collected = false;  // the fixture kinds of the design before are gone
+    LegendNext(builder_);
+    ShowGrid();
+    Surface* plan = PlanPicture();
+    float width = 0, height = 0;
+    if (plan != nullptr && FillArraysAndGetLegendSize(builder_, *plan, width, height)) {
+        LastPointX = width;
+        LastPointY = height;
+        return;
+    }
+    UnloadWaitingBuilder();
+    if (QWidget* cad = AsDrawingWindow(parentWidget()))
+        DrawingWindowEditTool(*cad, kToolAttributes);
+}
+
 void frmLegendBuilder::cmdClose_Click() {
     WaitingBuilder() = nullptr;
     reject();

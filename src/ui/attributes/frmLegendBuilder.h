@@ -1,11 +1,13 @@
 #pragma once
 // The instrument legend builder: a two-page wizard (options, then the list of fixture kinds)
 // that measures the legend and hands its size to the drawing window, whose next click on the
-// plan builds it.
+// plan builds it. Left waiting for that click while another design comes in hand, it lists
+// that design's fixture kinds.
 #include <QDialog>
 #include <vector>
 
 #include "attributes/legend.h"
+#include "ui/common/designinhand.h"
 
 class QCheckBox;
 class QComboBox;
@@ -16,7 +18,7 @@ class QPushButton;
 class QRadioButton;
 class QTableWidget;
 
-class frmLegendBuilder : public QDialog {
+class frmLegendBuilder : public QDialog, public DesignInHandFollower {
     Q_OBJECT
   public:
     explicit frmLegendBuilder(QWidget* parent = nullptr);
@@ -42,6 +44,9 @@ class frmLegendBuilder : public QDialog {
     void cmdPrev_Click();
     void cmdSave_Click();
     void cmdClose_Click();
+    // Waiting for the click: the legend of the design in hand, with the options chosen, or,
+    // when that design has nothing to list, the Attributes tool in place of the legend tool.
+    void ShowDesignInHand() override;
 
   private:
     void ReadOptions();

@@ -193,6 +193,7 @@ void frmCAD::RegisterDrawingWindowHooks() {
     hooks.SetDmxInputPolling = [cad](QWidget& w, bool on) { cad(w).SetDmxInputPolling(on); };
     hooks.mnuFileSave_Click = [cad](QWidget& w) { cad(w).mnuFileSave_Click(); };
     hooks.RefreshAfterDesignLoad = [cad](QWidget& w) { cad(w).RefreshAfterDesignLoad(); };
+    hooks.ShowSavedDesign = [cad](QWidget& w, bool purged) { cad(w).ShowSavedDesign(purged); };
     hooks.RefreshInventory = [cad](QWidget& w) {
         frmCAD& window = cad(w);
         window.RefreshInstrumentInventory();

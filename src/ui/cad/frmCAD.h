@@ -243,6 +243,9 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     void ShowDesignCaption();
     // After a design was read: caption, recent files, menus, tabs, labels and views follow it.
     void RefreshAfterDesignLoad();
+    // After a design was saved under a name (here or from another window): the caption and
+    // the recent files name it, and the fixture types a purge removed leave the menus and trees.
+    void ShowSavedDesign(bool purged);
     // Gives the plan the keyboard focus (when it is shown) at the end of Open and New.
     void FocusPlan();
     // The picture of the first view shown (plan, section, front; null for the

@@ -41,6 +41,7 @@
 #include "platform/ui/userinterface.h"
 #include "print/plotprintcommand.h"
 #include "print/printview.h"
+#include "render/redrawhooks.h"
 #include "render/worldunits.h"
 #include "shell/recentfiles.h"
 #include "shell/settings.h"
@@ -178,6 +179,11 @@ void frmCAD::RefreshAfterDesignLoad() {
     for (int i = 0; i <= 25; ++i) Item("mnuViewZoomLevel", i)->setChecked(i == sheet.ZoomLevel);
     ZoomDisplayLabel->setText(QString::fromStdString(ZoomLevelCaption(sheet.ZoomLevel)));
     CenterPlan(sheet.ZoomCenterX, sheet.ZoomCenterY);
+    // A 3D view shown shows the bodies of the design in hand, and a click picks among them.
+    if (Item("mnuViewDisplayView", 3)->isChecked()) {
+        RedrawPlot(0, 0, 0, -1);
+        RepaintViews();
+    }
 }
 
 // The Instruments menu, the inventory tree and the attribute panel follow the
@@ -272,17 +278,19 @@ void frmCAD::mnuFileSaveAs_Click() {
         }
     };
     window.exec();
-    if (window.Saved()) {
-        ShowDesignCaption();
-        ShowRecentFiles();
-        // The types the save removed leave the Instruments menu, the inventory tree and the
-        // side panel, which shows the type placed next.
-        if (window.purgeInv->isChecked()) {
-            ResetInstrumentTypeMenus(*this);
-            RebuildInstrumentTypeMenu(*this);
-            FillInventoryTree(InventoryTreeMode);
-            FillPropertyGrid();
-        }
+    if (window.Saved()) ShowSavedDesign(window.purgeInv->isChecked());
+}
+
+void frmCAD::ShowSavedDesign(bool purged) {
+    ShowDesignCaption();
+    ShowRecentFiles();
+    // The types the save removed leave the Instruments menu, the inventory tree and the
+    // side panel, which shows the type placed next.
+    if (purged) {
+        ResetInstrumentTypeMenus(*this);
+        RebuildInstrumentTypeMenu(*this);
+        FillInventoryTree(InventoryTreeMode);
+        FillPropertyGrid();
     }
 }
 

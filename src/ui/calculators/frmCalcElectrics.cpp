@@ -142,12 +142,8 @@ frmCalcElectrics::frmCalcElectrics(QWidget* parent)
     fWireSize->setEditable(true);
     for (const WireSizeRow& row : WireSizes()) fWireSize->addItem(QString::fromLatin1(row.Name));
     fWireSize->setCurrentIndex(1);
-    WireLength = EditableCombo(
-        parameters,
-        MeasureSystem == 2 ? Numbers({10, 20, 30, 40, 50, 75, 100, 150, 200, 250, 300, 350, 400})
-                           : Numbers({25, 50, 75, 100, 150, 200, 250, 300, 350, 400, 450, 500, 600,
-                                      700, 800, 900, 1000}),
-        MeasureSystem == 2 ? 4 : 3, false);
+    WireLength = EditableCombo(parameters, {}, 0, false);
+    FillWireLengths();
     VWASelect1[2] = EditableCombo(parameters, kVolts, 2, true);
     QStringList shortWatts = kWatts.mid(0, 20);
     VWASelect2[2] = EditableCombo(parameters, shortWatts, 10, true);
@@ -198,6 +194,25 @@ frmCalcElectrics::frmCalcElectrics(QWidget* parent)
     grid2->addWidget(Calculate, 1, 2, Qt::AlignTop);
     TabStrip1->addTab(page2, ResourceText(1202));
     for (int r = 0; r < 3; ++r) PowerRow(r);
+}
+
+void frmCalcElectrics::FillWireLengths() {
+    lengthUnits_ = MeasureSystem;
+    WireLength->clear();
+    WireLength->addItems(MeasureSystem == 2
+                             ? Numbers({10, 20, 30, 40, 50, 75, 100, 150, 200, 250, 300, 350, 400})
+                             : Numbers({25, 50, 75, 100, 150, 200, 250, 300, 350, 400, 450, 500,
+                                        600, 700, 800, 900, 1000}));
+    WireLength->setCurrentIndex(MeasureSystem == 2 ? 4 : 3);
+}
+
+void frmCalcElectrics::ShowDesignInHand() {
+    if (MeasureSystem == lengthUnits_) return;  // what the user typed stays
+    FillWireLengths();
+    LineVolts->clear();  // a result in the units before
+    // The result of Wire Size is the longest cable, captioned in the design's units.
+    if (CalculateOption[3]->isChecked())
+        ResultCaption->setText(ResourceText(MeasureSystem == 2 ? 1207 : 1210));
 }
 
 int16_t frmCalcElectrics::Phases() const {

@@ -1,11 +1,12 @@
 #pragma once
 // The electrics calculator: volts, watts and amps sums, and for a feeder cable the voltage at
 // the load, the wire size for a voltage drop or the longest cable, with the colour temperature
-// a lamp falls to with the drop.
+// a lamp falls to with the drop. The cable lengths are in the units of the design in hand.
 #include <array>
 #include <string>
 
 #include "ui/calculators/calcframe.h"
+#include "ui/common/designinhand.h"
 
 class QComboBox;
 class QLabel;
@@ -13,7 +14,7 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 
-class frmCalcElectrics : public CalculatorWindow {
+class frmCalcElectrics : public CalculatorWindow, public DesignInHandFollower {
   public:
     explicit frmCalcElectrics(QWidget* parent = nullptr);
     ~frmCalcElectrics() override;
@@ -35,6 +36,8 @@ class frmCalcElectrics : public CalculatorWindow {
 
     void Calculate_Click();
     void CalculateOption_Click(int index);
+    // A design in other units than those shown: the cable lengths and the result in its units.
+    void ShowDesignInHand() override;
 
   private:
     void PowerRow(int row);
@@ -46,4 +49,7 @@ class frmCalcElectrics : public CalculatorWindow {
     std::array<std::string, 3> faultSaid_;  // the refusal last said of each row
     int16_t Phases() const;
     double LengthFeet() const;
+    // The lengths offered in the units of the design in hand.
+    void FillWireLengths();
+    int16_t lengthUnits_ = 0;  // the MeasureSystem the lengths are shown in
 };

@@ -252,9 +252,7 @@ frmCalcPhotometrics::frmCalcPhotometrics(QWidget* parent)
             [this](QTreeWidgetItem* node) { TreeView1_NodeClick(node); });
 
     BuildFixtureTree();
-    const QString length = MeasureSystem == 2 ? QStringLiteral("m") : QStringLiteral("ft");
-    for (int i = 11; i <= 16; ++i) ParLabel[static_cast<size_t>(i)]->setText(length);
-    ParLabel[17]->setText(MeasureSystem == 2 ? QStringLiteral("lux") : QStringLiteral("fc"));
+    ShowUnitLabels();
     for (const std::string& maker : GelMakerNames(Gels))
         ManufListg->addItem(QString::fromStdString(maker));
     if (ManufListg->count() > 0) ManufListg->setCurrentIndex(ManufListg->count() - 1);
@@ -282,6 +280,18 @@ void frmCalcPhotometrics::BuildFixtureTree() {
         items[node.key] = item;
     }
     TreeView1->expandAll();
+}
+
+void frmCalcPhotometrics::ShowUnitLabels() {
+    const QString length = MeasureSystem == 2 ? QStringLiteral("m") : QStringLiteral("ft");
+    for (int i = 11; i <= 16; ++i) ParLabel[static_cast<size_t>(i)]->setText(length);
+    ParLabel[17]->setText(MeasureSystem == 2 ? QStringLiteral("lux") : QStringLiteral("fc"));
+}
+
+void frmCalcPhotometrics::ShowDesignInHand() {
+    BuildFixtureTree();
+    ShowUnitLabels();
+    DrawBeamViews();
 }
 
 void frmCalcPhotometrics::TreeView1_NodeClick(QTreeWidgetItem* node) {

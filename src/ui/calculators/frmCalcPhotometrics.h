@@ -2,7 +2,8 @@
 // The photometric calculator: a fixture type of the design's library picked in a tree, hung at
 // a trim height a floor distance away from a focus point, zoomed and seen through a stack of
 // filters, with its beam results, a photograph, plan and section views of the beam (Ctrl-click
-// in either view measures the light there), the filter page and the specification sheet.
+// in either view measures the light there), the filter page and the specification sheet. Left
+// open while another design comes in hand, it shows that design's fixture types and units.
 #include <array>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "model/library_expendables.h"
 #include "reports/specsheet.h"
 #include "ui/calculators/calcframe.h"
+#include "ui/common/designinhand.h"
 #include "ui/qt/keypresses.h"
 
 class PictureBox;
@@ -28,7 +30,7 @@ class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-class frmCalcPhotometrics : public CalculatorWindow {
+class frmCalcPhotometrics : public CalculatorWindow, public DesignInHandFollower {
   public:
     explicit frmCalcPhotometrics(QWidget* parent = nullptr);
     ~frmCalcPhotometrics() override;
@@ -63,6 +65,8 @@ class frmCalcPhotometrics : public CalculatorWindow {
     void AddFilter(int32_t gelIndex);
     void DeleteFilter(int32_t entry);
     void setupDataGrid(int grid, const std::string& maker);
+    // The fixture tree, the units and the results of the design in hand.
+    void ShowDesignInHand() override;
 
     // What the specification sheet reads of the calculator now.
     SpecSheetInputs SheetInputs() const;
@@ -82,6 +86,8 @@ class frmCalcPhotometrics : public CalculatorWindow {
 
   private:
     void BuildFixtureTree();
+    // The units of the lengths and of the light level: feet and foot-candles, or metres and lux.
+    void ShowUnitLabels();
     void ShowCalcFixture();
     void SetViewScales();
     void UpdateColorAndTrans();

@@ -58,6 +58,10 @@ void DrawingWindowShowLoadedDesign(QWidget& cad) {
     if (Hooks().RefreshAfterDesignLoad) Hooks().RefreshAfterDesignLoad(cad);
 }
 
+void DrawingWindowShowSavedDesign(QWidget& cad, bool purged) {
+    if (Hooks().ShowSavedDesign) Hooks().ShowSavedDesign(cad, purged);
+}
+
 void DrawingWindowRefreshInventory(QWidget& cad) {
     if (Hooks().RefreshInventory) Hooks().RefreshInventory(cad);
 }

@@ -31,6 +31,9 @@ struct DrawingWindowHooks {
     // Shows the inventories again after items were added to them: the Instruments menu, the
     // attribute panel and the inventory tree's branch in view.
     std::function<void(QWidget& cad)> RefreshInventory;
+    // Shows the design another window has just saved under a name (`purged`: its unused
+    // fixture types removed): the caption and the recent files.
+    std::function<void(QWidget& cad, bool purged)> ShowSavedDesign;
     // Saves the design to `file` with the window's "Saving File" prompt; false when it failed.
     std::function<bool(QWidget& cad, const std::string& file)> SaveDesignShowingProgress;
 };
@@ -53,5 +56,6 @@ void DrawingWindowDmxInputPolling(QWidget& cad, bool on);
 void DrawingWindowSave(QWidget& cad);
 void DrawingWindowShowLoadedDesign(QWidget& cad);
 void DrawingWindowRefreshInventory(QWidget& cad);
+void DrawingWindowShowSavedDesign(QWidget& cad, bool purged);
 // Whether the save succeeded; nullopt while no drawing window has registered.
 std::optional<bool> DrawingWindowSaveShowingProgress(QWidget& cad, const std::string& file);

@@ -1,6 +1,7 @@
 #include "ui/cues/frmCueEditor.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFontDatabase>
@@ -362,13 +363,7 @@ frmCueEditor::frmCueEditor(QWidget* parent) : QWidget(parent) {
                          button->fontMetrics().horizontalAdvance(button->text()) + 16));
 
     // The lists, the groups, the DMX state, the patch and the grid.
-    FillCueLists(CueList.UBound() - 1);
-    if (GroupNames.IsCreated())
-        for (int32_t g = 1; g <= GroupNames.UBound(); ++g)
-            GroupSelect->addItem(QString::fromStdString(GroupNames(g)));
-    ShowDmxButton();
-    SetupDMXPatch();
-    TopRow = 0;
+    ShowDesignInHand();
 
     CueEditorHooks hooks;
     hooks.DrawLevelInfo = [this] { LevelWin->update(); };
@@ -424,6 +419,18 @@ void frmCueEditor::FillCueLists(int select) {
     PresetSelect->setCurrentRow(select);
     // With no cue selected the boxes keep what they show.
     if (PresetSelect->currentRow() >= 0) PresetSelect_Click();
+}
+
+void frmCueEditor::ShowDesignInHand() {
+    FillCueLists(CueList.UBound() - 1);
+    GroupSelect->clear();
+    if (GroupNames.IsCreated())
+        for (int32_t g = 1; g <= GroupNames.UBound(); ++g)
+            GroupSelect->addItem(QString::fromStdString(GroupNames(g)));
+    ShowDmxButton();
+    SetupDMXPatch();
+    TopRow = 0;
+    SetupGrid();
 }
 
 void frmCueEditor::ShowDmxButton() {
@@ -616,6 +623,9 @@ void frmCueEditor::mnuFileSave_Click() {
     if (CurrentFileName.empty() || vb::LCase(CurrentFileName) == vb::LCase(UnnamedDesignPath())) {
         frmFileSaveAs window(this);
         window.exec();
+        // The drawing window names the file the design now has.
+        if (QWidget* cad = FindDrawingWindow(); cad && window.Saved())
+            DrawingWindowShowSavedDesign(*cad, window.purgeInv->isChecked());
         return;
     }
     BusyPointer busy;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "shell/windowcommands.h"
+#include "ui/common/designinhand.h"
 
 class QComboBox;
 class QLabel;
@@ -46,7 +47,7 @@ class CueLevelGrid : public QWidget {
 // ("04", "50", "100").
 std::string CueLevelText(int16_t level);
 
-class frmCueEditor : public QWidget, public WindowCommandTarget {
+class frmCueEditor : public QWidget, public WindowCommandTarget, public DesignInHandFollower {
   public:
     explicit frmCueEditor(QWidget* parent = nullptr);
     ~frmCueEditor() override;
@@ -114,6 +115,8 @@ class frmCueEditor : public QWidget, public WindowCommandTarget {
     bool KnowsWindowCommand(std::string_view command,
                             std::optional<int16_t> argument) const override;
     void Form_Activate() override;
+    // The cue and link lists, the groups, the DMX patch and the grid of the design in hand.
+    void ShowDesignInHand() override;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

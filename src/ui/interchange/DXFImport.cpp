@@ -172,12 +172,18 @@ void DXFImport::Form_Load() {
     }
     DrawingUnits[static_cast<size_t>(option)]->setChecked(true);
     DrawingUnits_Click(option);
-    for (int16_t d = 1; d <= 20 && d <= DrawingSheets.UBound(); ++d)
-        LinePage->addItem(QString::fromStdString(DrawingSheets(d).Name));
-    LinePage->setCurrentIndex(std::max(0, CurrentDrawing - 1));
     for (const char* purpose : {"None", "Area", "Prop/Set", "Wall"})
         LineAttr->addItem(QString::fromLatin1(purpose));
     LineAttr->setCurrentIndex(0);
+    ShowDesignInHand();
+}
+
+void DXFImport::ShowDesignInHand() {
+    LinePage->clear();
+    for (int16_t d = 1; d <= 20 && d <= DrawingSheets.UBound(); ++d)
+        LinePage->addItem(QString::fromStdString(DrawingSheets(d).Name));
+    LinePage->setCurrentIndex(std::max(0, CurrentDrawing - 1));
+    LineLayer->clear();
     for (int32_t i = 1; i <= 250 && Layers.IsCreated() && i <= Layers.UBound(); ++i) {
         const std::string& name = Layers(i).Name;  // a layer without a name by its number
         LineLayer->addItem(name.find_first_not_of(' ') == std::string::npos

@@ -4,13 +4,14 @@
 // the user states the file's units or a scale, a shift, the layers to bring in and the target
 // drawing, layer and purpose; "View Extents" outlines on the plan where the drawing will land,
 // "Import DXF" brings the entities in, and the status list reports each step. Not modal; it
-// stays open after an import.
+// stays open after an import, and offers the drawings and layers of the design in hand.
 #include <QWidget>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "interchange/legacydxf.h"
+#include "ui/common/designinhand.h"
 
 class QGroupBox;
 class QLabel;
@@ -20,7 +21,7 @@ class QComboBox;
 class QPushButton;
 class QRadioButton;
 
-class DXFImport : public QWidget {
+class DXFImport : public QWidget, public DesignInHandFollower {
     Q_OBJECT
   public:
     explicit DXFImport(const std::string& path, QWidget* parent = nullptr);
@@ -59,6 +60,8 @@ class DXFImport : public QWidget {
     void ViewExtents_Click();
     void OKDXFImport_Click();
     void Note(const std::string& line);
+    // The target drawings and layers of the design in hand, the current ones chosen.
+    void ShowDesignInHand() override;
 
   protected:
     void closeEvent(QCloseEvent* event) override;

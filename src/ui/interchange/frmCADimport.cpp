@@ -16,6 +16,7 @@
 #include <QTableWidget>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "base/vbformat.h"
 #include "base/vbnumbers.h"
@@ -274,26 +275,48 @@ void frmCADimport::Form_Load() {
         lstPageSize->addItem(QString::fromStdString(PageSizes(i).Name));
     lstPageSize->setCurrentIndex(0);
     view_.PageSize = 0;
-    const int16_t last = MeasureSystem == 2 ? 8 : 9;
-    for (int16_t i = 0; i <= last; ++i) {
-        float factor = 0;
-        std::string name;
-        GetScaleEntry(MeasureSystem, factor, i, name);
-        lstPageScale->addItem(QString::fromStdString(name));
-        if (i == 5) view_.PageScale = factor;
-    }
-    lstPageScale->setCurrentIndex(5);
+    FillPageScales(5);
     for (int w = 1; w <= 5; ++w) lstDefaultLineWidth->addItem(QString::number(w));
     lstDefaultLineWidth->setCurrentIndex(0);
     view_.LineWidth = 1;
-    for (int32_t i = 1; i <= 250 && Layers.IsCreated() && i <= Layers.UBound(); ++i)
-        lstLayers->addItem(QString::fromStdString(Layers(i).Name));
+    FillPlotLayers();
     chkDisplayTurnedOffLayers->setChecked(CadImport.GhostOffLayers != 0);
     chkConvertPolylines->setChecked(CadImport.ConvertPolylines != 0);
     view_.PolylinesToLines = CadImport.ConvertPolylines != 0;
     if (CadImport.CadLayers.empty()) ResetCadLayers();
     fillDxfLayerGrid();
     loading_ = false;
+}
+
+void frmCADimport::FillPageScales(int select) {
+    scaleUnits_ = MeasureSystem;
+    lstPageScale->clear();
+    const int16_t last = MeasureSystem == 2 ? 8 : 9;
+    for (int16_t i = 0; i <= last; ++i) {
+        float factor = 0;
+        std::string name;
+        GetScaleEntry(MeasureSystem, factor, i, name);
+        lstPageScale->addItem(QString::fromStdString(name));
+        if (i == select) view_.PageScale = factor;
+    }
+    lstPageScale->setCurrentIndex(select);
+}
+
+void frmCADimport::FillPlotLayers() {
+    lstLayers->clear();
+    for (int32_t i = 1; i <= 250 && Layers.IsCreated() && i <= Layers.UBound(); ++i)
+        lstLayers->addItem(QString::fromStdString(Layers(i).Name));
+    for (int row = 0; row < LayerSettings->rowCount(); ++row)
+        if (const QTableWidgetItem* cell = LayerSettings->item(row, 0))
+            SetRowPlotLayer(row, static_cast<int16_t>(cell->data(Qt::UserRole).toInt()));
+}
+
+void frmCADimport::ShowDesignInHand() {
+    const bool loading = std::exchange(loading_, true);
+    FillPlotLayers();
+    if (MeasureSystem != scaleUnits_) FillPageScales(5);
+    loading_ = loading;
+    if (!loading_) doRedraw();
 }
 
 void frmCADimport::SetScale(double percent) {

@@ -3,12 +3,14 @@
 // or SVG) chosen, its layout picked, each of its layers mapped onto a plot layer with a colour
 // and a Show switch, the drawing scaled and dragged into place over a preview of the current
 // drawing's sheet, and "Convert to Darvello" turns it into line and text items of the current
-// drawing. The window is not modal; the drawing window closes it when it closes.
+// drawing. The window is not modal; the drawing window closes it when it closes. Left open
+// while another design comes in hand, it offers that design's layers and scales.
 #include <QWidget>
 #include <functional>
 #include <vector>
 
 #include "interchange/cadpreview.h"
+#include "ui/common/designinhand.h"
 
 class PictureBox;
 class QCheckBox;
@@ -22,7 +24,7 @@ class QScrollBar;
 class QTableWidget;
 class QAction;
 
-class frmCADimport : public QWidget {
+class frmCADimport : public QWidget, public DesignInHandFollower {
     Q_OBJECT
   public:
     explicit frmCADimport(QWidget* parent = nullptr);
@@ -83,6 +85,8 @@ class frmCADimport : public QWidget {
     void ToggleRowsShow(int fromRow, int toRow);
     // Drags the preview by (dx, dy) pixels, as the mouse does.
     void DragPreview(int dx, int dy, bool redraw = true);
+    // The plot layers, the page scales and the preview of the design in hand.
+    void ShowDesignInHand() override;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -100,6 +104,11 @@ class frmCADimport : public QWidget {
     void LayerCellClicked(int row, int column);
     void CommitLayerChoice();
     void PaintColourCell(int row, uint32_t colour);
+    // The plot layers offered for a row, and the names the rows show of the layers they map to.
+    void FillPlotLayers();
+    // The page scales of the design's units, `select` chosen.
+    void FillPageScales(int select);
+    int16_t scaleUnits_ = 0;  // the MeasureSystem the page scales are of
 
     CadImportView view_;
     double unitScale_ = 100;  // the import scale the drawing's units give

@@ -315,6 +315,10 @@ void frmCloudServices::maintabstrip_Click() {
     }
 }
 
+void frmCloudServices::ShowDesignInHand() {
+    if (maintabstrip->currentIndex() + 1 == kCloudTabCurrentProject) ShowProjectPage();
+}
+
 void frmCloudServices::ShowProjectPage() {
     const CloudServiceHooks& hooks = RegisteredCloudServiceHooks();
     const std::string html =

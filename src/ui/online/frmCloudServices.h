@@ -5,7 +5,8 @@
 // account) is ever written to disk. Every navigation first passes the window's rules
 // (DecideCloudNavigation): command links of the service's and the program's own pages run their
 // command; other sites' links open in the desktop's browser. While a command waits, the loader
-// shows, the tab strip is disabled and no other command starts.
+// shows, the tab strip is disabled and no other command starts. The Current Project tab, shown
+// while another design comes in hand, shows that design's page.
 #include <QFrame>
 #include <QLabel>
 #include <QPointer>
@@ -19,13 +20,14 @@
 #include <vector>
 
 #include "online/cloudcommands.h"
+#include "ui/common/designinhand.h"
 #include "ui/qt/keypresses.h"
 
 class QWebEngineProfile;
 class QWebEngineView;
 class frmMain;
 
-class frmCloudServices : public QWidget {
+class frmCloudServices : public QWidget, public DesignInHandFollower {
     Q_OBJECT
   public:
     explicit frmCloudServices(QWidget* parent = nullptr);
@@ -35,6 +37,8 @@ class frmCloudServices : public QWidget {
     void Form_Load();
     // The tab handler: shows the selected tab's browser and loads its page when needed.
     void maintabstrip_Click();
+    // The page of the design in hand, when the Current Project tab is shown.
+    void ShowDesignInHand() override;
     // Selects tab n (1 to 6) and runs the tab handler.
     void SelectTab(int tab);
     // The rules for a navigation of browser index: true when it goes on. Runs the command a link

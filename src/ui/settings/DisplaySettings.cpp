@@ -53,6 +53,10 @@ DisplaySettings::DisplaySettings(QWidget* parent) : QDialog(parent) {
 void DisplaySettings::Form_Load() {
     CenterOnMainWindow(this);
     LocalizeForm(this);
+    ShowDesignInHand();
+}
+
+void DisplaySettings::ShowDesignInHand() {
     const AttributeDisplayForm form = LoadAttributeDisplayForm();
     for (int i = 0; i < kAttributeSwitches; ++i)
         InstrumentAttr[static_cast<size_t>(i)]->setChecked(form.on[static_cast<size_t>(i)]);

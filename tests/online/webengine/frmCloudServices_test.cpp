@@ -757,6 +757,37 @@ TEST_F(CloudWindowInTheFrameTest, TheDesignsProjectPageOpensTheProjectSettingsOn
     EXPECT_TRUE(WaitFor([&] { return !w.Busy(); }));
 }
 
+// The Current Project tab left shown while File > Open reads another design: the tab shows the
+// page of the design opened.
+TEST_F(CloudWindowInTheFrameTest, TheCurrentProjectTabShowsTheDesignOpened) {
+    PRODUCTION = "Hamlet";
+    const fs::path opened = folder_.Path() / "Files" / "hamlet.ovd";
+    ASSERT_EQ(OpenPlotFile(opened.string(), 1, 2), 0);
+    PRODUCTION = "Twelfth Night";
+    frmCloudServices& w = Open();
+    ASSERT_TRUE(Loaded(0, "disp=widgets"));
+    w.SelectTab(kCloudTabCurrentProject);
+    std::string body;
+    const auto shows = [&](const std::string& text) {
+        return WaitFor([&] {
+            w.WebBrowser1[2]->page()->runJavaScript(
+                QStringLiteral("document.body ? document.body.innerText : ''"),
+                [&](const QVariant& t) { body = t.toString().toStdString(); });
+            return Has(body, text);
+        });
+    };
+    ASSERT_TRUE(shows("Project: Twelfth Night")) << body;
+    {
+        ScriptedUi ui;
+        ui.AnswerOpenDialog(opened.string());
+        cad_->Item("mnuFileOpen")->trigger();
+    }
+    ASSERT_EQ(CurrentFileName, opened.string());
+    EXPECT_TRUE(shows("Project: Hamlet")) << body;
+    EXPECT_FALSE(Has(body, "Twelfth Night"));
+    Picture("frmCloudServices_current_project_after_open");
+}
+
 TEST_F(CloudWindowInTheFrameTest, ItemsAddedFromFindGearShowInTheDrawingWindowsInventoryTree) {
     ScriptedUi ui;
     cad_->FillInventoryTree(kDrawInstrument);
