@@ -206,6 +206,7 @@ void frmCAD::mnuFileNew_Click() {
     FileWizardHooks hooks;
     hooks.save = [this] { mnuFileSave_Click(); };
     hooks.showDesign = [this] { RefreshAfterDesignLoad(); };
+    hooks.mayReplaceDesign = [this] { return LeaveSymbolEditorForAnotherDesign(); };
     ShowNewDesignWizard(std::move(hooks), this);
     FocusPlan();
 }
