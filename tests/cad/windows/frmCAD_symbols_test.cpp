@@ -11,8 +11,10 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QUrl>
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -24,6 +26,7 @@
 #include "model/preferences_project.h"
 #include "model/symbols_definition.h"
 #include "model/viewmodes.h"
+#include "online/projectpage.h"
 #include "testing/test_images.h"
 #include "ui/qt/picturebox.h"
 #include "ui/storage/frmFileSaveAs.h"
@@ -535,6 +538,40 @@ TEST_F(SymbolEditorTest, TheTaskManagerLeavesTheEditorBeforeAnotherDesignOpens) 
             Toggle(cad);
         }
         EXPECT_EQ(cad->windowTitle(), QString::fromStdString("Lighting Plot - " + second.string()));
+    }
+}
+
+// New while a symbol is drawn (here from the project page's "new design" link, which runs the
+// drawing window's New): one question, and OK clears the workspace for a new symbol while the
+// editor stays; Cancel keeps the workspace.
+TEST_F(SymbolEditorTest, NewInTheEditorAsksOnceBeforeTheWorkspaceIsCleared) {
+    frmCAD* cad = OpenWithLibrary();
+    auto* page = frame->ShowChildWindow(QStringLiteral("frmProjectPage"));
+    ASSERT_NE(page, nullptr);
+    auto* browser = page->findChild<QTextBrowser*>(QStringLiteral("webProject"));
+    ASSERT_NE(browser, nullptr);
+    ShowCad();
+    Toggle(cad);
+    ASSERT_EQ(CurrentDrawing, 0);
+    const std::string question =
+        "'New' will clear the current Symbol Editor workspace without saving.\nSelect OK to "
+        "continue\nCancel to abort 'New' command";
+    for (const VbMsgBoxResult answer : {vbCancel, vbOK}) {
+        SCOPED_TRACE(answer == vbOK ? "OK" : "Cancel");
+        AddLine(0, 0, -6, 0, 6, 0);
+        const int32_t before = LiveWorkspaceLines();
+        ScriptedUi ui;
+        ui.AnswerMessageBox(answer);
+        Q_EMIT browser->anchorClicked(QUrl(QString::fromLatin1(kCreateProjectCommand)));
+        QApplication::processEvents();
+        ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
+        EXPECT_EQ(ui.Prompts()[0].text, question);
+        EXPECT_EQ(LiveWorkspaceLines(), answer == vbOK ? 0 : before);
+        EXPECT_EQ(CurrentDrawing, 0) << "the editor stays";
+    }
+    {
+        ScriptedUi ui;
+        Toggle(cad);
     }
 }
 
