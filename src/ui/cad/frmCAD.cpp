@@ -192,6 +192,9 @@ void frmCAD::RegisterDrawingWindowHooks() {
     };
     hooks.SetDmxInputPolling = [cad](QWidget& w, bool on) { cad(w).SetDmxInputPolling(on); };
     hooks.mnuFileSave_Click = [cad](QWidget& w) { cad(w).mnuFileSave_Click(); };
+    hooks.LeaveSymbolEditorForAnotherDesign = [cad](QWidget& w) {
+        return cad(w).LeaveSymbolEditorForAnotherDesign();
+    };
     hooks.RefreshAfterDesignLoad = [cad](QWidget& w) { cad(w).RefreshAfterDesignLoad(); };
     hooks.ShowSavedDesign = [cad](QWidget& w, bool purged) { cad(w).ShowSavedDesign(purged); };
     hooks.RefreshInventory = [cad](QWidget& w) {
@@ -1445,6 +1448,11 @@ void RegisterProgramWindows(frmMain& frame) {
                 if (!main) return;
                 if (auto* cad = qobject_cast<frmCAD*>(main->FindChildWindow("frmCAD")))
                     cad->mnuFileSave_Click();
+            };
+            hooks.mayReplaceDesign = [main] {
+                if (!main) return true;
+                auto* cad = qobject_cast<frmCAD*>(main->FindChildWindow("frmCAD"));
+                return !cad || cad->LeaveSymbolEditorForAnotherDesign();
             };
             hooks.showDesign = [main] {
                 if (!main) return;

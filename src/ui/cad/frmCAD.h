@@ -159,6 +159,12 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     static inline bool PickingForDataEditor = false;
     // Enters the graphic symbol editor from plot editing, or leaves it.
     void mnuLibraryGraphicEditor_Click();
+    // Before another design replaces the one in hand: in the symbol editor, asks whether the
+    // workspace may go (it goes with the design) and leaves the editor, with its question about
+    // a changed library, so that the design opens in plot editing and a save of the design in
+    // hand saves the design. False when the user keeps the workspace; true at once in plot
+    // editing.
+    bool LeaveSymbolEditorForAnotherDesign();
     // The symbol editor's commands: 0 save, 1 new, 3 edit, 4 delete, 5 rename; on the symbol
     // tree's selected manufacturer or library node, 6 delete it all and 7 rename it.
     void cmdGraphicEditor(int16_t& command);

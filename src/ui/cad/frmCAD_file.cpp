@@ -199,8 +199,10 @@ void frmCAD::mnuFileNew_Click() {
     if (CurrentDrawing <= 0) {
         if (MsgBox("'New' will clear the current Symbol Editor workspace without saving.\n"
                    "Select OK to continue\nCancel to abort 'New' command",
-                   vbOKCancel | vbCritical) == vbOK)
-            RunMenuItem(QStringLiteral("mnuEditNewGraphic"), -1);
+                   vbOKCancel | vbCritical) == vbOK) {
+            int16_t command = 1;  // a new symbol: the question has been asked
+            cmdGraphicEditor(command);
+        }
         return;
     }
     if (ViewerMode == 0 &&
@@ -212,6 +214,7 @@ void frmCAD::mnuFileNew_Click() {
     FileWizardHooks hooks;
     hooks.save = [this] { mnuFileSave_Click(); };
     hooks.showDesign = [this] { RefreshAfterDesignLoad(); };
+    hooks.mayReplaceDesign = [this] { return LeaveSymbolEditorForAnotherDesign(); };
     ShowNewDesignWizard(std::move(hooks), this);
     FocusPlan();
 }

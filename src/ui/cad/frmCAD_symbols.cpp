@@ -147,6 +147,18 @@ void frmCAD::mnuLibraryGraphicEditor_Click() {
     ShowLineCount();
 }
 
+bool frmCAD::LeaveSymbolEditorForAnotherDesign() {
+    if (CurrentDrawing > 0) return true;
+    const std::string question =
+        std::string(
+            "Opening another design will clear the current Symbol Editor workspace "
+            "without saving.") +
+        "\n" + "Select OK to continue" + "\n" + "Cancel to abort the command";
+    if (MsgBox(question, vbOKCancel | vbCritical) != vbOK) return false;
+    mnuLibraryGraphicEditor_Click();
+    return CurrentDrawing > 0;
+}
+
 // The editor's label as the workspace redraw left it.
 void frmCAD::ShowLineCount() {
     lblLineCount->setText(QString::fromStdString(DrawingWindow().LineCountCaption));

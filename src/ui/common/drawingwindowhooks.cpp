@@ -54,6 +54,11 @@ void DrawingWindowSave(QWidget& cad) {
     if (Hooks().mnuFileSave_Click) Hooks().mnuFileSave_Click(cad);
 }
 
+bool DrawingWindowMayReplaceDesign(QWidget& cad) {
+    return !Hooks().LeaveSymbolEditorForAnotherDesign ||
+           Hooks().LeaveSymbolEditorForAnotherDesign(cad);
+}
+
 void DrawingWindowShowLoadedDesign(QWidget& cad) {
     if (Hooks().RefreshAfterDesignLoad) Hooks().RefreshAfterDesignLoad(cad);
 }

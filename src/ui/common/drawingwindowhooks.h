@@ -26,6 +26,9 @@ struct DrawingWindowHooks {
     std::function<void(QWidget& cad, bool on)> SetDmxInputPolling;
     // File > Save.
     std::function<void(QWidget& cad)> mnuFileSave_Click;
+    // Before another design replaces the one in hand: leaves the symbol editor once the user
+    // lets its workspace go; false when the user keeps it.
+    std::function<bool(QWidget& cad)> LeaveSymbolEditorForAnotherDesign;
     // Shows the design just read: the plan, the trees and the caption.
     std::function<void(QWidget& cad)> RefreshAfterDesignLoad;
     // Shows the inventories again after items were added to them: the Instruments menu, the
@@ -54,6 +57,8 @@ void DrawingWindowOpenSymbolEditor(QWidget& cad);
 void DrawingWindowSymbolEditorCommand(QWidget& cad, int16_t& command);
 void DrawingWindowDmxInputPolling(QWidget& cad, bool on);
 void DrawingWindowSave(QWidget& cad);
+// Whether another design may replace the one in hand (true while unregistered).
+bool DrawingWindowMayReplaceDesign(QWidget& cad);
 void DrawingWindowShowLoadedDesign(QWidget& cad);
 void DrawingWindowRefreshInventory(QWidget& cad);
 void DrawingWindowShowSavedDesign(QWidget& cad, bool purged);

@@ -134,6 +134,8 @@ class frmInstEdit : public QDialog {
     void ReadForm();
     // The tree of the editor into TreeView1.
     void ShowTree();
+    // Makes the node of the fixture type in row `index` the tree's current one, or marks none.
+    void MarkTypeInTree(int32_t index);
 
     // The drawing window's menus and inventory tree after a change of the types; set by the
     // drawing window that opens the editor.

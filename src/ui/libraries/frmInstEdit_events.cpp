@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +22,7 @@
 #include <QTimer>
 #include <QTreeView>
 #include <filesystem>
+#include <vector>
 
 #include "base/vbnumbers.h"
 #include "base/vbstrings.h"
@@ -682,8 +684,36 @@ void frmInstEdit::reject() {
 
 void frmInstEdit::TreeView1_NodeClick(const QString& key) {
     ReadForm();
+    const int32_t reached = editor.FixtureIndexOfNode(S(key));
+    const bool identity = editor.IdentityChanged != 0 || editor.TypeChanged != 0;
     editor.NodeClick(S(key));
     WriteForm();
+    // A store of a changed identity on the way (Yes to the question) refilled the editor's tree.
+    if (identity && editor.ChangeFlag == 0) ShowTree();
+    // The tree marks the type the form shows: the one reached, or the one in hand again where
+    // the user kept its edits (Cancel, or a store that was refused).
+    if (reached > 0) MarkTypeInTree(editor.CurrentIndex);
+}
+
+void frmInstEdit::MarkTypeInTree(int32_t index) {
+    std::vector<QModelIndex> pending = {QModelIndex()};
+    while (index > 0 && !pending.empty()) {
+        const QModelIndex parent = pending.back();
+        pending.pop_back();
+        for (int row = 0; row < treeModel->rowCount(parent); ++row) {
+            const QModelIndex at = treeModel->index(row, 0, parent);
+            // A type's node is a leaf; a category named with a leading number is none.
+            if (treeModel->rowCount(at) == 0 &&
+                editor.FixtureIndexOfNode(S(at.data(kKeyRole).toString())) == index) {
+                TreeView1->setCurrentIndex(at);
+                TreeView1->scrollTo(at);
+                return;
+            }
+            pending.push_back(at);
+        }
+    }
+    // A type the tree does not list (a new entry not stored yet): no node is marked.
+    TreeView1->selectionModel()->clear();
 }
 
 void frmInstEdit::TreeContextMenu(const QPoint& pos) {

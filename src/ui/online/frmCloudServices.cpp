@@ -815,7 +815,9 @@ void RegisterCloudWindow(frmMain& frame, bool pagesCanBeShown) {
                      : nullptr;
             if (!cad) return false;
             // The design in hand is saved only when the user says so; the download opens as a
-            // new unnamed design, so that no later save writes into the downloaded file.
+            // new unnamed design, so that no later save writes into the downloaded file. The
+            // drawing window leaves its symbol editor first, so that Save saves the design.
+            if (!DrawingWindowMayReplaceDesign(*cad)) return false;
             if (!AskToSaveDesign([cad] { DrawingWindowSave(*cad); })) return false;
             if (!LoadDesignFile(path, DesignNaming::Unnamed, false)) return false;
             DrawingWindowShowLoadedDesign(*cad);

@@ -171,6 +171,7 @@ void frmFileWizard::cmdCancel_Click() {
 }
 
 void frmFileWizard::OpenChosenDesign(const std::string& path) {
+    if (hooks_.mayReplaceDesign && !hooks_.mayReplaceDesign()) return;
     if (!AskToSaveDesign(hooks_.save)) return;
     const bool newDesign = IsDesignTemplate(path) || path == DefaultDesignFile;
     {

@@ -20,6 +20,9 @@ class QTabBar;
 struct FileWizardHooks {
     std::function<void()> save;        // the drawing window's Save (for Yes to the save question)
     std::function<void()> showDesign;  // sets up and shows the drawing window for the design read
+    // Asked first, before the save question, when a design has been chosen: the drawing window
+    // leaves its symbol editor. False keeps the design in hand and the wizard open.
+    std::function<bool()> mayReplaceDesign = {};
 };
 
 class frmFileWizard : public QDialog {

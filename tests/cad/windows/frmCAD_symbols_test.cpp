@@ -6,10 +6,19 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
 #include <QTabBar>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
 #include <QTreeWidget>
+#include <QUrl>
+#include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "cad/engine/symboleditor.h"
 #include "cad/windows/symbol_library_fixture.h"
@@ -17,8 +26,11 @@
 #include "model/preferences_project.h"
 #include "model/symbols_definition.h"
 #include "model/viewmodes.h"
+#include "online/projectpage.h"
 #include "testing/test_images.h"
 #include "ui/qt/picturebox.h"
+#include "ui/storage/frmFileSaveAs.h"
+#include "ui/storage/frmFileWizard.h"
 
 namespace cadwindowtest {
 namespace {
@@ -362,6 +374,205 @@ TEST_F(SymbolEditorTest, ACategoryOfTheTreeIsDeletedOrRenamedWhole) {
         Toggle(cad);
     }
     EXPECT_EQ(FileNames(), (std::vector<std::string>{"Default", "Gamma"}));
+}
+
+// While it lives, answers the windows a save of the design shows: the save window saves under
+// the design's name. Any other window (the symbol builder of the editor's Save, say) fails the
+// test and is put away.
+class DesignSaveWindowsAnswered {
+  public:
+    DesignSaveWindowsAnswered() {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || !modal->isVisible()) return;
+            if (auto* save = qobject_cast<frmFileSaveAs*>(modal)) {
+                ++saves;
+                save->OKDisplay->click();
+            } else {
+                ADD_FAILURE() << "the design's save showed " << modal->objectName().toStdString();
+                modal->hide();  // ends its loop without its own questions
+            }
+        });
+        timer_.start();
+    }
+    int saves = 0;
+
+  private:
+    QTimer timer_;
+};
+
+// The Task Manager opens another design while a symbol is drawn in the editor: the user is asked
+// before the workspace goes, the drawing window leaves the editor (asking about the changed
+// library), and only then is the design in hand offered for saving (Yes saves the design, not
+// the symbol) and replaced. The design opens in plot editing, and the tool bar's Edit Symbols
+// enters the editor again. Cancel keeps the workspace, the design and the wizard.
+TEST_F(SymbolEditorTest, TheTaskManagerLeavesTheEditorBeforeAnotherDesignOpens) {
+    const std::string first = SaveThreeDrawingDesign();
+    const std::filesystem::path second = folder / "second show.ovd";
+    std::filesystem::copy_file(first, second);
+    std::filesystem::create_directories(folder / "Templates");
+    std::filesystem::copy_file(first, folder / "Templates" / "stage.ovd");
+    const std::string workspaceQuestion =
+        "Opening another design will clear the current Symbol Editor workspace without "
+        "saving.\nSelect OK to continue\nCancel to abort the command";
+    const std::string libraryQuestion = "Do you want to save the modified Graphic Symbol Library?";
+
+    enum class Route { ExistingOK, Browse };
+    struct Case {
+        const char* what;
+        Route route;
+        VbMsgBoxResult workspace;   // OK or Cancel
+        VbMsgBoxResult design;      // the save question of the design in hand, after OK
+        bool designChanged = true;  // unchanged: no save question
+    };
+    const Case cases[] = {
+        {"Existing, a file clicked, OK; the design unchanged", Route::ExistingOK, vbOK, vbNo,
+         false},
+        {"Existing, a file clicked, OK; the design saved", Route::ExistingOK, vbOK, vbYes},
+        {"Browse Computer ...; the design not saved", Route::Browse, vbOK, vbNo},
+        {"Existing, Cancel on the question", Route::ExistingOK, vbCancel, vbNo},
+        {"Browse, Cancel on the question", Route::Browse, vbCancel, vbNo},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        frame.reset();
+        StartUpState();
+        FileDirectory = folder.string();
+        frame = std::make_unique<frmMain>();
+        RegisterProgramWindows(*frame);  // as the program registers them at start-up
+        frame->resize(1100, 760);
+        frame->show();
+        frmCAD* cad = OpenDesign(first);
+        MakeLibrary();
+        QAction* editSymbols = frame->tbToolBar->Button(QStringLiteral("SymbolEditor"));
+        ASSERT_NE(editSymbols, nullptr);
+        QTest::mouseClick(frame->tbToolBar->widgetForAction(editSymbols), Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_EQ(CurrentDrawing, 0) << "in the editor";
+        AddLine(0, 0, -6, 0, 6, 0);  // the symbol being drawn
+        SymbolLibraryChanged = -1;
+        DesignModified = c.designChanged ? -1 : 0;
+
+        cad->Item("mnuFileTask")->trigger();
+        QApplication::processEvents();
+        frmFileWizard* wizard = nullptr;
+        for (auto* w : frame->findChildren<frmFileWizard*>())
+            if (w->isVisible()) wizard = w;
+        ASSERT_NE(wizard, nullptr) << "the Task Manager";
+        QTest::mouseClick(wizard->OptionTab, Qt::LeftButton, Qt::NoModifier,
+                          wizard->OptionTab->tabRect(1).center());
+        QApplication::processEvents();
+        ASSERT_TRUE(wizard->File1->isVisible()) << "the Existing page";
+
+        ScriptedUi ui;
+        const DesignSaveWindowsAnswered saveWindows;
+        if (c.route == Route::Browse) ui.AnswerOpenDialog(second.string());
+        ui.AnswerMessageBox(c.workspace);
+        if (c.workspace == vbOK) {
+            ui.AnswerMessageBox(vbNo);  // the library keeps its file
+            if (c.designChanged) ui.AnswerMessageBox(c.design);
+        }
+        if (c.route == Route::ExistingOK) {
+            const auto items =
+                wizard->File1->findItems(QStringLiteral("second show.ovd"), Qt::MatchExactly);
+            ASSERT_EQ(items.size(), 1);
+            QTest::mouseClick(wizard->File1->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              wizard->File1->visualItemRect(items.first()).center());
+            QTest::mouseClick(wizard->cmdOK, Qt::LeftButton);
+        } else {
+            QTest::mouseClick(wizard->cmdBrowse, Qt::LeftButton);
+        }
+        QApplication::processEvents();
+        std::vector<std::string> asked;
+        for (const auto& p : ui.Prompts())
+            if (p.kind == PromptKind::MessageBox) asked.push_back(p.text);
+        asked.resize(std::max<size_t>(asked.size(), 3));  // a question missing reads ""
+        EXPECT_EQ(asked[0], workspaceQuestion) << ui.PromptLog();
+
+        if (c.workspace == vbCancel) {
+            EXPECT_EQ(asked[1], "") << ui.PromptLog();
+            EXPECT_EQ(CurrentDrawing, 0) << "still in the editor";
+            EXPECT_EQ(LiveWorkspaceLines(), 1) << "the symbol being drawn stays";
+            EXPECT_EQ(CurrentFileName, first);
+            EXPECT_EQ(SymbolLibraryChanged, -1);
+            EXPECT_EQ(DesignModified, c.designChanged ? -1 : 0);
+            EXPECT_TRUE(cad->symbolEditorPanel->isVisible());
+            EXPECT_TRUE(wizard->isVisible()) << "the wizard stays for another choice";
+            wizard->close();
+            DesignModified = 0;
+            continue;
+        }
+        EXPECT_EQ(asked[1], libraryQuestion) << ui.PromptLog();
+        EXPECT_EQ(asked[2], c.designChanged ? GetResourceText(4609) : "")
+            << "the design is offered for saving last";
+        EXPECT_EQ(saveWindows.saves, c.design == vbYes ? 1 : 0);
+        EXPECT_EQ(CurrentFileName, second.string());
+        EXPECT_EQ(CurrentDrawing, 1);
+        EXPECT_EQ(LiveWorkspaceLines(), 0);
+        EXPECT_EQ(cad->windowTitle(), QString::fromStdString("Lighting Plot - " + second.string()));
+        EXPECT_FALSE(cad->Item("mnuLibraryGraphicEditor")->isChecked());
+        EXPECT_FALSE(cad->symbolEditorPanel->isVisible());
+        EXPECT_TRUE(cad->DrawingTabStrip->isVisible());
+        for (const char* shown : {"mnuFileOpen", "mnuTools", "mnuInstruments", "mnuEditPatch"})
+            EXPECT_TRUE(cad->Item(shown)->isVisible()) << shown;
+        for (const char* hidden : {"mnuEditNewGraphic", "mnuEditSaveGraphic"})
+            EXPECT_FALSE(cad->Item(hidden)->isVisible()) << hidden;
+        EXPECT_TRUE(frame->tbToolBar->Button(QStringLiteral("Open"))->isVisible());
+        EXPECT_FALSE(editSymbols->isChecked()) << "Edit Symbols is released";
+        SaveTestImage(frame->grab().toImage(), "task_manager_opened_from_symbol_editor");
+
+        // Edit Symbols enters the editor again, as from any design in plot editing.
+        {
+            ScriptedUi quiet;
+            QTest::mouseClick(frame->tbToolBar->widgetForAction(editSymbols), Qt::LeftButton);
+            QApplication::processEvents();
+            EXPECT_TRUE(quiet.Prompts().empty()) << quiet.PromptLog();
+        }
+        EXPECT_EQ(CurrentDrawing, 0);
+        EXPECT_TRUE(cad->Item("mnuLibraryGraphicEditor")->isChecked());
+        EXPECT_TRUE(cad->symbolEditorPanel->isVisible());
+        EXPECT_EQ(cad->windowTitle(), "Graphic Symbol Editor");
+        {
+            ScriptedUi quiet;
+            Toggle(cad);
+        }
+        EXPECT_EQ(cad->windowTitle(), QString::fromStdString("Lighting Plot - " + second.string()));
+    }
+}
+
+// New while a symbol is drawn (here from the project page's "new design" link, which runs the
+// drawing window's New): one question, and OK clears the workspace for a new symbol while the
+// editor stays; Cancel keeps the workspace.
+TEST_F(SymbolEditorTest, NewInTheEditorAsksOnceBeforeTheWorkspaceIsCleared) {
+    frmCAD* cad = OpenWithLibrary();
+    auto* page = frame->ShowChildWindow(QStringLiteral("frmProjectPage"));
+    ASSERT_NE(page, nullptr);
+    auto* browser = page->findChild<QTextBrowser*>(QStringLiteral("webProject"));
+    ASSERT_NE(browser, nullptr);
+    ShowCad();
+    Toggle(cad);
+    ASSERT_EQ(CurrentDrawing, 0);
+    const std::string question =
+        "'New' will clear the current Symbol Editor workspace without saving.\nSelect OK to "
+        "continue\nCancel to abort 'New' command";
+    for (const VbMsgBoxResult answer : {vbCancel, vbOK}) {
+        SCOPED_TRACE(answer == vbOK ? "OK" : "Cancel");
+        AddLine(0, 0, -6, 0, 6, 0);
+        const int32_t before = LiveWorkspaceLines();
+        ScriptedUi ui;
+        ui.AnswerMessageBox(answer);
+        Q_EMIT browser->anchorClicked(QUrl(QString::fromLatin1(kCreateProjectCommand)));
+        QApplication::processEvents();
+        ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
+        EXPECT_EQ(ui.Prompts()[0].text, question);
+        EXPECT_EQ(LiveWorkspaceLines(), answer == vbOK ? 0 : before);
+        EXPECT_EQ(CurrentDrawing, 0) << "the editor stays";
+    }
+    {
+        ScriptedUi ui;
+        Toggle(cad);
+    }
 }
 
 TEST_F(SymbolEditorTest, BackupWaitsWhileTheEditorIsOpenAndLosesNothing) {

@@ -22,6 +22,7 @@
 #include <QStandardItemModel>
 #include <QTabBar>
 #include <QTableView>
+#include <QTest>
 #include <QTreeView>
 #include <QTreeWidget>
 #include <algorithm>
@@ -336,6 +337,126 @@ TEST_F(FixtureEditorWindowTest, CloseWithoutStoringAndOpenThenCloseChangeNothing
         frame = std::make_unique<frmMain>();
         RegisterCadWindows(*frame);
         frame->show();
+    }
+}
+
+// Leaving a type with unstored edits for another one in the tree, by a click or an arrow key:
+// where the user keeps the edits (Cancel, or Yes with a store that is refused) the tree shows the
+// type in the form again, not the node reached; No shows the type reached in the form and tree,
+// and so does Yes, with the edited type stored as a new entry listed in the tree.
+TEST_F(FixtureEditorWindowTest, TheTreeMarksTheTypeTheFormShowsAfterTheLeavingQuestion) {
+    frmCAD* cad = OpenTemplateCopy("imperial.ovd");
+    const auto nodeText = [](int32_t t) {
+        return QString::fromStdString(
+            vb::Trim(FixtureTypes(t).Manuf + " " + FixtureTypes(t).Model));
+    };
+    enum class Reach { Click, ArrowDown };
+    struct Case {
+        const char* what;
+        Reach reach;
+        VbMsgBoxResult answer;
+        bool emptyModel;  // the edit empties the model, so that a store is refused
+        bool storedAsNew = false;
+    };
+    const Case cases[] = {
+        {"a click, Cancel", Reach::Click, vbCancel, false},
+        {"the down arrow, Cancel", Reach::ArrowDown, vbCancel, false},
+        {"a click, Yes refused for the empty model", Reach::Click, vbYes, true},
+        {"a click, No", Reach::Click, vbNo, false},
+        {"the down arrow, No", Reach::ArrowDown, vbNo, false},
+        {"a click, Yes, stored as a new entry", Reach::Click, vbYes, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<FixtureType> before = Rows(FixtureTypes);
+        WhenModalShows<frmInstEdit>("frmInstEdit", [&](frmInstEdit& w) {
+            QTreeView& tree = *w.TreeView1;
+            tree.expandAll();
+            QApplication::processEvents();
+            const auto nodeOf = [&](int32_t t) {
+                const QModelIndexList found =
+                    w.treeModel->match(w.treeModel->index(0, 0), Qt::DisplayRole, nodeText(t), 1,
+                                       Qt::MatchExactly | Qt::MatchRecursive);
+                return found.isEmpty() ? QModelIndex() : found.first();
+            };
+            // The first type clicked, and the node below it in the tree: the other type.
+            const QModelIndex first = nodeOf(1);
+            ASSERT_TRUE(first.isValid());
+            QTest::mouseClick(tree.viewport(), Qt::LeftButton, Qt::NoModifier,
+                              tree.visualRect(first).center());
+            QApplication::processEvents();
+            ASSERT_EQ(w.editor.CurrentIndex, 1);
+            const QModelIndex other = tree.indexBelow(first);
+            ASSERT_TRUE(other.isValid());
+            const int32_t otherType =
+                w.editor.FixtureIndexOfNode(other.data(Qt::UserRole + 1).toString().toStdString());
+            ASSERT_GT(otherType, 1) << "the node below is another type";
+            const QString edited = c.emptyModel ? QString() : QStringLiteral("Edited Model");
+            if (c.emptyModel) {
+                w.Model->setFocus();
+                w.Model->selectAll();
+                QTest::keyClick(w.Model, Qt::Key_Backspace);
+            } else {
+                Retype(w.Model, edited);
+            }
+            ASSERT_NE(w.editor.ChangeFlag, 0);
+
+            if (c.reach == Reach::Click) {
+                QTest::mouseClick(tree.viewport(), Qt::LeftButton, Qt::NoModifier,
+                                  tree.visualRect(other).center());
+            } else {
+                tree.setFocus();
+                QTest::keyClick(&tree, Qt::Key_Down);
+            }
+            QApplication::processEvents();
+            const bool kept = c.answer == vbCancel || c.emptyModel;
+            const int32_t shown = kept ? 1 : otherType;
+            EXPECT_EQ(w.editor.CurrentIndex, shown);
+            // (A refilled tree has new nodes: they are found again by their texts.)
+            EXPECT_EQ(tree.currentIndex(), nodeOf(shown))
+                << "the tree marks " << tree.currentIndex().data().toString().toStdString();
+            EXPECT_TRUE(tree.selectionModel()->isSelected(nodeOf(shown)));
+            EXPECT_FALSE(tree.selectionModel()->isSelected(nodeOf(kept ? otherType : 1)));
+            if (kept) {
+                EXPECT_EQ(w.Model->text(), edited) << "the edit is kept";
+                SaveTestImage(w.grab().toImage(), "frmInstEdit_edits_kept_tree_on_shown_type");
+            } else {
+                EXPECT_EQ(w.Model->text().toStdString(), FixtureTypes(otherType).Model);
+            }
+            if (c.storedAsNew) {
+                ASSERT_EQ(FixtureTypes.UBound(), static_cast<int32_t>(before.size()));
+                const int32_t added = FixtureTypes.UBound();
+                EXPECT_EQ(FixtureTypes(added).Model, "Edited Model");
+                EXPECT_TRUE(nodeOf(added).isValid()) << "the tree lists the new entry";
+                EXPECT_EQ(nodeOf(1).data().toString(), nodeText(1)) << "the first type as it was";
+                SaveTestImage(w.grab().toImage(), "frmInstEdit_stored_on_leaving_tree_refilled");
+            }
+            w.CmdClose->click();  // the edits kept are dropped now
+        });
+        {
+            ScriptedUi ui;
+            ui.AnswerMessageBox(c.answer);
+            if (c.emptyModel) ui.AnswerMessageBox(vbOK);  // "Instrument Model is a required field"
+            if (c.storedAsNew) ui.AnswerMessageBox(vbYes);  // "Add this Instrument as a new entry?"
+            const bool kept = c.answer == vbCancel || c.emptyModel;
+            if (kept) ui.AnswerMessageBox(vbNo);  // the close drops the edits kept
+            OpenFromTree(cad);
+            ASSERT_FALSE(ui.Prompts().empty());
+            EXPECT_EQ(ui.Prompts()[0].text,
+                      "Do you want to save changes to this Instrument first?");
+            if (c.emptyModel) {
+                EXPECT_EQ(ui.Prompts().at(1).text, GetResourceText(2696));
+            }
+            if (c.storedAsNew) {
+                EXPECT_EQ(ui.Prompts().at(1).text, GetResourceText(2699));
+            }
+            if (kept) {
+                EXPECT_EQ(ui.Prompts().back().text, GetResourceText(4612));
+            }
+        }
+        if (!c.storedAsNew) {
+            EXPECT_RECORDS_EQ(Rows(FixtureTypes), before, kFixtureTypeKeys);
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
@@ -656,6 +657,83 @@ TEST_F(CloudWindowTest, ADownloadedDesignOpensUnnamedOnlyAfterTheSaveQuestion) {
     EXPECT_TRUE(fs::exists(downloaded));
     EXPECT_EQ(CurrentFileName, UnnamedDesignPath());
     EXPECT_EQ(ReadAll(mine), mineBytes) << "the design in hand was not saved";
+    DesignModified = 0;
+    window_.reset();
+    SetMainFrameWindow(nullptr);
+}
+
+// A design downloaded while a symbol is drawn in the symbol editor: the user lets the workspace
+// go first, the drawing window leaves the editor, and Yes to the save question then saves the
+// design in hand (its save window, not the symbol's builder) before the download opens in plot
+// editing.
+TEST_F(CloudWindowTest, ADownloadedDesignOpensFromTheSymbolEditorOnlyAfterLeavingIt) {
+    cadwindowtest::StartUpState();
+    PointAtTheStandIn();
+    DrawingSheets(1).Name = "Downloaded Plan";
+    const fs::path shop = folder_.Path() / "shop.ovd";
+    ASSERT_EQ(OpenPlotFile(shop.string(), 1, 2), 0);
+    designBytes_ = ReadAll(shop);
+    cadwindowtest::StartUpState();
+    PointAtTheStandIn();
+    frmMain frame;
+    RegisterCadWindows(frame);
+    frame.resize(1100, 760);
+    frame.show();
+    SetMainFrameWindow(&frame);
+    SetCloudServiceHooks({});
+    RegisterCloudWindow(frame);
+    auto* cad = qobject_cast<frmCAD*>(frame.ShowChildWindow("frmCAD"));
+    ASSERT_NE(cad, nullptr);
+    const fs::path mine = folder_.Path() / "Files" / "mine.ovd";
+    DrawingSheets(1).Name = "My Plan";
+    ASSERT_EQ(OpenPlotFile(mine.string(), 1, 2), 0);
+    CurrentFileName = mine.string();
+    DrawingSheets(1).Name = "My Plan changed";
+    DesignModified = -1;
+    cad->Item("mnuLibraryGraphicEditor")->trigger();
+    ASSERT_EQ(CurrentDrawing, 0) << "in the symbol editor";
+
+    ScriptedUi ui;
+    // The save window saves the design under its name; any other window fails and is put away.
+    int saves = 0;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible()) return;
+        if (modal->objectName() == QLatin1String("frmFileSaveAs")) {
+            ++saves;
+            if (auto* ok = modal->findChild<QAbstractButton*>(QStringLiteral("OKDisplay")))
+                ok->click();
+        } else {
+            ADD_FAILURE() << "the design's save showed " << modal->objectName().toStdString();
+            modal->hide();
+        }
+    });
+    poll.start(5);
+    frmCloudServices& w = Open();
+    ASSERT_TRUE(Loaded(0, "disp=widgets"));
+    w.SelectTab(kCloudTabOnlineProjects);
+    ASSERT_TRUE(Loaded(3, "disp=projects"));
+    ui.AnswerMessageBox(vbYes);  // open it
+    ui.AnswerMessageBox(vbOK);   // the workspace may go
+    ui.AnswerMessageBox(vbYes);  // the design in hand is saved
+    ui.AnswerMessageBox(vbOK);
+    Click(3, "design");
+    ASSERT_TRUE(WaitFor([&] { return ui.Prompts().size() == 4; })) << ui.PromptLog();
+    EXPECT_EQ(ui.Prompts()[1].text,
+              "Opening another design will clear the current Symbol Editor workspace without "
+              "saving.\nSelect OK to continue\nCancel to abort the command");
+    EXPECT_EQ(ui.Prompts()[2].text, GetResourceText(4609));
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(DrawingSheets(1).Name, "Downloaded Plan");
+    EXPECT_EQ(CurrentDrawing, 1);
+    EXPECT_FALSE(cad->Item("mnuLibraryGraphicEditor")->isChecked());
+    EXPECT_FALSE(cad->symbolEditorPanel->isVisible());
+    EXPECT_TRUE(cad->Item("mnuFileOpen")->isVisible());
+    // The design in hand was saved with its change.
+    cadwindowtest::StartUpState();
+    ASSERT_EQ(OpenPlotFile(mine.string(), 0, 0), 0);
+    EXPECT_EQ(DrawingSheets(1).Name, "My Plan changed");
     DesignModified = 0;
     window_.reset();
     SetMainFrameWindow(nullptr);
