@@ -256,6 +256,37 @@ class CloudWindowTest : public ::testing::Test {
         Settle(300);
         SaveTestImage(window_->grab().toImage(), name);
     }
+    // The design the service hands out: one drawing, named so that it is known when it shows.
+    void MakeTheServicesDesign() {
+        cadwindowtest::StartUpState();
+        PointAtTheStandIn();
+        DrawingSheets(1).Name = "Downloaded Plan";
+        const fs::path shop = folder_.Path() / "shop.ovd";
+        ASSERT_EQ(OpenPlotFile(shop.string(), 1, 2), 0);
+        designBytes_ = ReadAll(shop);
+    }
+    // The program state afresh and a frame shown with the drawing window and the cloud window
+    // registered as the program registers them.
+    std::unique_ptr<frmMain> ShowTheFrame() {
+        cadwindowtest::StartUpState();
+        PointAtTheStandIn();
+        auto frame = std::make_unique<frmMain>();
+        RegisterCadWindows(*frame);
+        frame->resize(1100, 760);
+        frame->show();
+        SetMainFrameWindow(frame.get());
+        SetCloudServiceHooks({});
+        RegisterCloudWindow(*frame);
+        return frame;
+    }
+    // The design in hand saved as `mine`, then changed.
+    static void SaveAndChangeTheDesignInHand(const fs::path& mine) {
+        DrawingSheets(1).Name = "My Plan";
+        ASSERT_EQ(OpenPlotFile(mine.string(), 1, 2), 0);
+        CurrentFileName = mine.string();
+        DrawingSheets(1).Name = "My Plan changed";
+        DesignModified = -1;
+    }
 
     TempFolder folder_;
     std::unique_ptr<HttpStandIn> other_;
@@ -613,31 +644,13 @@ TEST_F(CloudWindowTest, TheOpenDesignIsUploadedWholeAndFiledAsAnOnlineProject) {
 }
 
 TEST_F(CloudWindowTest, ADownloadedDesignOpensUnnamedOnlyAfterTheSaveQuestion) {
-    // The shop's design: one drawing, named so that it is known when it shows.
-    cadwindowtest::StartUpState();
-    PointAtTheStandIn();
-    DrawingSheets(1).Name = "Downloaded Plan";
-    const fs::path shop = folder_.Path() / "shop.ovd";
-    ASSERT_EQ(OpenPlotFile(shop.string(), 1, 2), 0);
-    designBytes_ = ReadAll(shop);
+    ASSERT_NO_FATAL_FAILURE(MakeTheServicesDesign());
     // The design in hand, saved, then changed.
-    cadwindowtest::StartUpState();
-    PointAtTheStandIn();
-    frmMain frame;
-    RegisterCadWindows(frame);
-    frame.resize(1100, 760);
-    frame.show();
-    SetMainFrameWindow(&frame);
-    SetCloudServiceHooks({});
-    RegisterCloudWindow(frame);
-    ASSERT_NE(frame.ShowChildWindow("frmCAD"), nullptr);
+    const std::unique_ptr<frmMain> frame = ShowTheFrame();
+    ASSERT_NE(frame->ShowChildWindow("frmCAD"), nullptr);
     const fs::path mine = folder_.Path() / "Files" / "mine.ovd";
-    DrawingSheets(1).Name = "My Plan";
-    ASSERT_EQ(OpenPlotFile(mine.string(), 1, 2), 0);
-    CurrentFileName = mine.string();
+    ASSERT_NO_FATAL_FAILURE(SaveAndChangeTheDesignInHand(mine));
     const std::string mineBytes = ReadAll(mine);
-    DrawingSheets(1).Name = "My Plan changed";
-    DesignModified = -1;
 
     ScriptedUi ui;
     frmCloudServices& w = Open();
@@ -667,29 +680,12 @@ TEST_F(CloudWindowTest, ADownloadedDesignOpensUnnamedOnlyAfterTheSaveQuestion) {
 // design in hand (its save window, not the symbol's builder) before the download opens in plot
 // editing.
 TEST_F(CloudWindowTest, ADownloadedDesignOpensFromTheSymbolEditorOnlyAfterLeavingIt) {
-    cadwindowtest::StartUpState();
-    PointAtTheStandIn();
-    DrawingSheets(1).Name = "Downloaded Plan";
-    const fs::path shop = folder_.Path() / "shop.ovd";
-    ASSERT_EQ(OpenPlotFile(shop.string(), 1, 2), 0);
-    designBytes_ = ReadAll(shop);
-    cadwindowtest::StartUpState();
-    PointAtTheStandIn();
-    frmMain frame;
-    RegisterCadWindows(frame);
-    frame.resize(1100, 760);
-    frame.show();
-    SetMainFrameWindow(&frame);
-    SetCloudServiceHooks({});
-    RegisterCloudWindow(frame);
-    auto* cad = qobject_cast<frmCAD*>(frame.ShowChildWindow("frmCAD"));
+    ASSERT_NO_FATAL_FAILURE(MakeTheServicesDesign());
+    const std::unique_ptr<frmMain> frame = ShowTheFrame();
+    auto* cad = qobject_cast<frmCAD*>(frame->ShowChildWindow("frmCAD"));
     ASSERT_NE(cad, nullptr);
     const fs::path mine = folder_.Path() / "Files" / "mine.ovd";
-    DrawingSheets(1).Name = "My Plan";
-    ASSERT_EQ(OpenPlotFile(mine.string(), 1, 2), 0);
-    CurrentFileName = mine.string();
-    DrawingSheets(1).Name = "My Plan changed";
-    DesignModified = -1;
+    ASSERT_NO_FATAL_FAILURE(SaveAndChangeTheDesignInHand(mine));
     cad->Item("mnuLibraryGraphicEditor")->trigger();
     ASSERT_EQ(CurrentDrawing, 0) << "in the symbol editor";
 
@@ -745,15 +741,7 @@ class CloudWindowInTheFrameTest : public CloudWindowTest {
   protected:
     void SetUp() override {
         CloudWindowTest::SetUp();
-        cadwindowtest::StartUpState();
-        PointAtTheStandIn();
-        frame_ = std::make_unique<frmMain>();
-        RegisterCadWindows(*frame_);
-        frame_->resize(1100, 760);
-        frame_->show();
-        SetMainFrameWindow(frame_.get());
-        SetCloudServiceHooks({});
-        RegisterCloudWindow(*frame_);
+        frame_ = ShowTheFrame();
         PointAtTheStandIn();
         cad_ = qobject_cast<frmCAD*>(frame_->ShowChildWindow("frmCAD"));
         ASSERT_NE(cad_, nullptr);
