@@ -94,6 +94,16 @@ void WhenImporterShowsActive(const std::function<void(frmDataImport&)>& drive, b
         seen);
 }
 
+// The paperwork import of the drawing window's File menu, answered in `ui`: `file` picked in
+// its file dialog ("" cancels it) and the `oks` messages after it answered OK.
+void ImportPaperworkThroughTheMenu(frmCAD* cad, ScriptedUi& ui, const std::string& file,
+                                   size_t oks = 0) {
+    ui.AnswerOpenDialog(file);
+    for (size_t i = 0; i < oks; ++i) ui.AnswerMessageBox(vbOK);
+    cad->Item("mnuFileExportLightWright", 0)->trigger();
+    QApplication::processEvents();
+}
+
 // The message the paperwork import of the drawing window's File menu gives of a file it refuses:
 // the importer opens empty, and Select All adds nothing. Empty when the importer did not show
 // or the message is not the one after the file dialog.
@@ -106,10 +116,7 @@ std::string RefusedPaperworkMessage(frmCAD* cad, const std::string& path) {
         },
         seen);
     ScriptedUi ui;
-    ui.AnswerOpenDialog(path);
-    ui.AnswerMessageBox(vbOK);
-    cad->Item("mnuFileExportLightWright", 0)->trigger();
-    QApplication::processEvents();
+    ImportPaperworkThroughTheMenu(cad, ui, path, 1);
     EXPECT_TRUE(seen);
     if (ui.Prompts().size() != 2u) {
         ADD_FAILURE() << ui.PromptLog();
@@ -215,11 +222,8 @@ TEST_F(CadWindowTest, PaperworkImportOf300UnitsThroughTheFileMenu) {
         seen);
     {
         ScriptedUi ui;
-        ui.AnswerOpenDialog(file);
-        ui.AnswerMessageBox(vbOK);  // what the import added
-        ui.AnswerMessageBox(vbOK);  // "already in the plot"
-        cad->Item("mnuFileExportLightWright", 0)->trigger();
-        QApplication::processEvents();
+        // OK to what the import added, then to "already in the plot".
+        ImportPaperworkThroughTheMenu(cad, ui, file, 2);
         ASSERT_TRUE(seen);
         ASSERT_EQ(ui.Prompts().size(), 3u);
         EXPECT_EQ(ui.Prompts()[0].dialog.title, "Open Lighting Plot File");
@@ -427,11 +431,8 @@ TEST_F(CadWindowTest, PaperworkTypesTakeAFixtureTypeNumberTypedInTheirCell) {
         seen);
     {
         ScriptedUi ui;
-        ui.AnswerOpenDialog(file);
-        ui.AnswerMessageBox(vbOK);  // 9999 names no fixture type
-        ui.AnswerMessageBox(vbOK);  // what the import added
-        cad->Item("mnuFileExportLightWright", 0)->trigger();
-        QApplication::processEvents();
+        // OK to 9999 naming no fixture type, then to what the import added.
+        ImportPaperworkThroughTheMenu(cad, ui, file, 2);
         ASSERT_TRUE(seen);
         ASSERT_EQ(ui.Prompts().size(), 3u) << ui.PromptLog();
         EXPECT_EQ(ui.Prompts()[1].text,
@@ -547,10 +548,8 @@ TEST_F(CadWindowTest, PaperworkHeaderRecordAndTheTypePickedInTheTreeReachThePlac
             },
             seen);
         ScriptedUi ui;
-        ui.AnswerOpenDialog(file);
-        ui.AnswerMessageBox(vbOK);  // what the import added
-        cad->Item("mnuFileExportLightWright", 0)->trigger();
-        QApplication::processEvents();
+        // OK to what the import added.
+        ImportPaperworkThroughTheMenu(cad, ui, file, 1);
         ASSERT_TRUE(seen);
         ASSERT_EQ(ui.Prompts().size(), 2u) << ui.PromptLog();
         EXPECT_EQ(skipShown, c.boxClicks % 2 == 1);
@@ -639,9 +638,7 @@ TEST_F(CadWindowTest, PaperworkTypeEditorMovesOneRowForADownKeyHeld) {
         },
         seen);
     ScriptedUi ui;
-    ui.AnswerOpenDialog(file);
-    cad->Item("mnuFileExportLightWright", 0)->trigger();
-    QApplication::processEvents();
+    ImportPaperworkThroughTheMenu(cad, ui, file);
     EXPECT_TRUE(seen);
     EXPECT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
 }
@@ -727,9 +724,7 @@ TEST_F(CadWindowTest, PaperworkRecordsShowInThreeColumnsTheThirdEmpty) {
         },
         seen);
     ScriptedUi ui;
-    ui.AnswerOpenDialog(file);
-    cad->Item("mnuFileExportLightWright", 0)->trigger();
-    QApplication::processEvents();
+    ImportPaperworkThroughTheMenu(cad, ui, file);
     EXPECT_TRUE(seen);
     EXPECT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
 }
@@ -816,10 +811,7 @@ TEST_F(CadWindowTest, PaperworkTypeEditorOpensWithTheCharacterTyped) {
         },
         seen);
     ScriptedUi ui;
-    ui.AnswerOpenDialog(file);
-    for (size_t i = 0; i < std::size(opening); ++i) ui.AnswerMessageBox(vbOK);
-    cad->Item("mnuFileExportLightWright", 0)->trigger();
-    QApplication::processEvents();
+    ImportPaperworkThroughTheMenu(cad, ui, file, std::size(opening));
     ASSERT_TRUE(seen);
     ASSERT_EQ(ui.Prompts().size(), std::size(opening) + 1) << ui.PromptLog();
     for (size_t i = 0; i < std::size(opening); ++i)
@@ -885,11 +877,8 @@ TEST_F(CadWindowTest, PaperworkImportAfterARemovalGivesItsUnitsALiveType) {
         seen);
     {
         ScriptedUi ui;
-        ui.AnswerOpenDialog(file);
-        ui.AnswerMessageBox(vbOK);  // type 1 is removed
-        ui.AnswerMessageBox(vbOK);  // what the import added
-        cad->Item("mnuFileExportLightWright", 0)->trigger();
-        QApplication::processEvents();
+        // OK to type 1 being removed, then to what the import added.
+        ImportPaperworkThroughTheMenu(cad, ui, file, 2);
         ASSERT_TRUE(seen);
         ASSERT_EQ(ui.Prompts().size(), 3u) << ui.PromptLog();
         EXPECT_EQ(ui.Prompts()[1].text,
@@ -925,9 +914,7 @@ TEST_F(CadWindowTest, PaperworkImportCancelledChangesNothing) {
         },
         seen);
     ScriptedUi ui;
-    ui.AnswerOpenDialog("");
-    cad->Item("mnuFileExportLightWright", 0)->trigger();
-    QApplication::processEvents();
+    ImportPaperworkThroughTheMenu(cad, ui, "");
     EXPECT_TRUE(seen);
     EXPECT_EQ(LightingPositions.UBound(), positions);
     EXPECT_EQ(DesignModified, 0);
@@ -960,9 +947,7 @@ TEST_F(CadWindowTest, PaperworkImportClosedWithoutSelectAllChangesNothing) {
         },
         seen);
     ScriptedUi ui;
-    ui.AnswerOpenDialog(file);
-    cad->Item("mnuFileExportLightWright", 0)->trigger();
-    QApplication::processEvents();
+    ImportPaperworkThroughTheMenu(cad, ui, file);
     EXPECT_TRUE(seen);
     EXPECT_EQ(LightingPositions.UBound(), positions.UBound());
     EXPECT_EQ(Instruments.IsCreated() ? Instruments.UBound() : 0, units);
@@ -1444,10 +1429,7 @@ TEST_F(CadWindowTest, PaperworkPipeValuesOutsideTheDrawingAreRefusedVisibly) {
         },
         seen);
     ScriptedUi ui;
-    ui.AnswerOpenDialog(file);
-    for (size_t i = 0; i < std::size(typed) + 1; ++i) ui.AnswerMessageBox(vbOK);
-    cad->Item("mnuFileExportLightWright", 0)->trigger();
-    QApplication::processEvents();
+    ImportPaperworkThroughTheMenu(cad, ui, file, std::size(typed) + 1);
     ASSERT_TRUE(seen);
     ASSERT_EQ(ui.Prompts().size(), std::size(typed) + 2) << ui.PromptLog();
     for (size_t i = 0; i < std::size(typed); ++i)
@@ -1487,9 +1469,7 @@ TEST_F(CadWindowTest, ImporterClosedWhileARefusedPipeLengthIsTypedSaysNothing) {
         },
         seen);
     ScriptedUi ui;
-    ui.AnswerOpenDialog(file);
-    cad->Item("mnuFileExportLightWright", 0)->trigger();
-    QApplication::processEvents();
+    ImportPaperworkThroughTheMenu(cad, ui, file);
     ASSERT_TRUE(seen);
     EXPECT_TRUE(focused) << "the box had the focus when the window was closed";
     ASSERT_EQ(ui.Prompts().size(), 1u) << ui.Prompts().back().text;
