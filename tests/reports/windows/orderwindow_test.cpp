@@ -97,6 +97,18 @@ std::string OrderPdfText(const QString& pdf) {
     return process.readAllStandardOutput().toStdString();
 }
 
+// The order printed with its Print button to the PDF file `pdf`, the printer dialog answered
+// OK, and its text read back.
+std::string PrintedOrderText(frmPrintOrder& order, const QString& pdf) {
+    QtPrintDevice device;
+    device.SetPdfOutput(pdf);
+    device.SetDialogHandler([](QPrinter&, int16_t) { return true; });
+    PrintDevice* previous = SetPrintDevice(&device);
+    order.PrintCommand[2]->click();
+    SetPrintDevice(previous);
+    return Squeezed(OrderPdfText(pdf));
+}
+
 TEST_F(OrderWindow, OrdersTheTheatresEquipmentAndPrintsIt) {
     largedesign::GenerateLargeDesign();
     LibraryDirectory = folder_.string();  // the book of this test
@@ -177,14 +189,8 @@ TEST_F(OrderWindow, OrdersTheTheatresEquipmentAndPrintsIt) {
     EXPECT_TRUE(previewed);
 
     // Printed to PDF: the header, each ordered line with its quantity, and the total.
-    QtPrintDevice device;
     const QString pdf = QString::fromStdString((folder_ / "order.pdf").string());
-    device.SetPdfOutput(pdf);
-    device.SetDialogHandler([](QPrinter&, int16_t) { return true; });
-    PrintDevice* previous = SetPrintDevice(&device);
-    order.PrintCommand[2]->click();
-    SetPrintDevice(previous);
-    const std::string text = Squeezed(OrderPdfText(pdf));
+    const std::string text = PrintedOrderText(order, pdf);
     ASSERT_FALSE(text.empty());
     for (const char* expectedText :
          {"Shop Order", "PO-2026-17", "Ohio Playhouse", "Akron", "Stage Rentals",
@@ -277,14 +283,8 @@ TEST_F(OrderWindow, TheTotalIsTheSumOfTheShownQuantitiesAndPrices) {
     EXPECT_EQ(vb::Format(shown, "#######0.00"), "230.03");
     SaveTestImage(order.grab().toImage(), "order_window_total_of_shown_prices");
 
-    QtPrintDevice device;
     const QString pdf = QString::fromStdString((folder_ / "total.pdf").string());
-    device.SetPdfOutput(pdf);
-    device.SetDialogHandler([](QPrinter&, int16_t) { return true; });
-    PrintDevice* previous = SetPrintDevice(&device);
-    order.PrintCommand[2]->click();
-    SetPrintDevice(previous);
-    const std::string text = Squeezed(OrderPdfText(pdf));
+    const std::string text = PrintedOrderText(order, pdf);
     EXPECT_NE(text.find("TOTAL PRICE 230.03"), std::string::npos) << text;
     EXPECT_EQ(text.find("229.9"), std::string::npos) << text;
 }
@@ -473,14 +473,8 @@ TEST_F(OrderWindow, AnOrderPrintsNamesOutsideTheCodePageWhole) {
     order.Command1[0]->click();
     order.Command1[0]->click();
     ASSERT_TRUE(order.CheckListBuilt());
-    QtPrintDevice device;
     const QString pdf = QString::fromStdString((folder_ / "names.pdf").string());
-    device.SetPdfOutput(pdf);
-    device.SetDialogHandler([](QPrinter&, int16_t) { return true; });
-    PrintDevice* previous = SetPrintDevice(&device);
-    order.PrintCommand[2]->click();
-    SetPrintDevice(previous);
-    const std::string text = Squeezed(OrderPdfText(pdf));
+    const std::string text = PrintedOrderText(order, pdf);
     ASSERT_FALSE(text.empty());
     for (const char* name : {"Teatr Wielki – Łódź", "Plzeň", "Прокат Света Αθήνα", "Москва"})
         EXPECT_NE(text.find(name), std::string::npos) << name << "\nin\n" << text.substr(0, 800);
