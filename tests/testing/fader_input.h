@@ -60,6 +60,21 @@ inline void PressKeyInWindowOf(QScrollBar* bar, int key) {
     QApplication::sendEvent(focus, &release);
 }
 
+// Each key, pressed where the keys of the bar's window go, moves the bar by its step (`keys`:
+// the key and by how much); `shown`, where given, follows the bar as below.
+inline void ExpectKeysMoveTheBar(QScrollBar* bar, std::initializer_list<std::pair<int, int>> keys,
+                                 const std::function<int()>& shown = {}) {
+    for (const auto& [key, by] : keys) {
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+        const int before = bar->value();
+        PressKeyInWindowOf(bar, key);
+        EXPECT_EQ(bar->value(), before + by);
+        if (shown) {
+            EXPECT_EQ(shown(), bar->value());
+        }
+    }
+}
+
 // A scroll bar clicked on its thumb from `from` takes the focus, and each key then moves it by
 // its step (`keys`: the key and by how much); `shown` follows the bar as below.
 inline void ExpectClickedBarTakesItsKeys(QScrollBar* bar, int from,
@@ -69,13 +84,7 @@ inline void ExpectClickedBarTakesItsKeys(QScrollBar* bar, int from,
     ClickScrollBarThumb(bar);
     EXPECT_EQ(bar->value(), from) << "a click on the thumb moves nothing";
     EXPECT_EQ(bar->window()->focusWidget(), bar) << "the clicked bar has the focus";
-    for (const auto& [key, by] : keys) {
-        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
-        const int before = bar->value();
-        PressKeyInWindowOf(bar, key);
-        EXPECT_EQ(bar->value(), before + by);
-        EXPECT_EQ(shown(), bar->value());
-    }
+    ExpectKeysMoveTheBar(bar, keys, shown);
 }
 
 // A fader worked with the mouse from `from`: each click (on an arrow, or in the groove above or

@@ -694,15 +694,10 @@ TEST_F(CueEditorTest, TheLevelFadersRaiseTheLevelUpwards) {
             });
             // The keys where the focus went with the clicks: Up and Page Up raise, Down and
             // Page Down lower.
-            const std::pair<int, int> keys[] = {{Qt::Key_Up, 1},
-                                                {Qt::Key_PageUp, fader->pageStep()},
-                                                {Qt::Key_Down, -1},
-                                                {Qt::Key_PageDown, -fader->pageStep()}};
-            for (const auto& [key, by] : keys) {
-                const int before = fader->value();
-                faderinput::PressKeyInWindowOf(fader, key);
-                EXPECT_EQ(fader->value(), before + by) << "key " << key;
-            }
+            faderinput::ExpectKeysMoveTheBar(fader, {{Qt::Key_Up, 1},
+                                                     {Qt::Key_PageUp, fader->pageStep()},
+                                                     {Qt::Key_Down, -1},
+                                                     {Qt::Key_PageDown, -fader->pageStep()}});
         }
         w.VScroll1[0]->setValue(230);
         w.VScroll1[5]->setValue(20);
