@@ -28,6 +28,7 @@
 #include "model/preferences_display.h"
 #include "model/sheets_drawing.h"
 #include "print/printcontext.h"
+#include "testing/installed_printer.h"
 #include "testing/modal_dialogs.h"
 #include "testing/test_images.h"
 #include "ui/print/PrintDefn.h"
@@ -51,11 +52,9 @@ class PrintedLabelsTest : public CadWindowTest {
         cad = OpenDesign(design.string());
         ASSERT_NE(cad, nullptr);
         ASSERT_GE(FixtureTypes.UBound(), 30) << "the template's fixture types";
-        printer = std::make_unique<QtPrintDevice>();
-        previous = SetPrintDevice(printer.get());
+        printer = std::make_unique<InstalledQtPrinter>();
     }
     void TearDown() override {
-        SetPrintDevice(previous);
         printer.reset();
         CadWindowTest::TearDown();
     }
@@ -110,8 +109,7 @@ class PrintedLabelsTest : public CadWindowTest {
     }
 
     frmCAD* cad = nullptr;
-    std::unique_ptr<QtPrintDevice> printer;
-    PrintDevice* previous = nullptr;
+    std::unique_ptr<InstalledQtPrinter> printer;
 };
 
 TEST_F(PrintedLabelsTest, AZoomTypesFieldAngleReadsZoomAndAFixedOnesItsAngle) {

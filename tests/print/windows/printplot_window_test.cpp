@@ -31,6 +31,7 @@
 #include "render/redraw/redrawerrors.h"
 #include "render/redrawhooks.h"
 #include "shell/settings.h"
+#include "testing/installed_printer.h"
 #include "testing/modal_dialogs.h"
 #include "testing/test_images.h"
 #include "ui/print/PrintDefn.h"
@@ -155,11 +156,9 @@ class PrintTheatreTest : public CadWindowTest {
         cad = OpenDesign(path);
         ASSERT_NE(cad, nullptr);
         ASSERT_GT(Instruments.UBound(), 100);
-        printer = std::make_unique<QtPrintDevice>();
-        previous = SetPrintDevice(printer.get());
+        printer = std::make_unique<InstalledQtPrinter>();
     }
     void TearDown() override {
-        SetPrintDevice(previous);
         printer.reset();
         CadWindowTest::TearDown();
     }
@@ -266,8 +265,7 @@ class PrintTheatreTest : public CadWindowTest {
     }
 
     frmCAD* cad = nullptr;
-    std::unique_ptr<QtPrintDevice> printer;
-    PrintDevice* previous = nullptr;
+    std::unique_ptr<InstalledQtPrinter> printer;
 };
 
 TEST_F(PrintTheatreTest, OneSheetInColourAndMonochromeMatchesTheScreen) {

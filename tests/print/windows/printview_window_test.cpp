@@ -19,6 +19,7 @@
 #include "cad/windows/cad_window_fixture.h"
 #include "platform/ui/messagetext.h"
 #include "print/printview.h"
+#include "testing/installed_printer.h"
 #include "testing/test_images.h"
 #include "ui/qt/picturebox.h"
 #include "ui/qt/print_qt.h"
@@ -33,11 +34,9 @@ class PrintViewTest : public CadWindowTest {
         CadWindowTest::SetUp();
         cad = OpenDesign(SaveThreeDrawingDesign());
         ASSERT_NE(cad, nullptr);
-        printer = std::make_unique<QtPrintDevice>();
-        previous = SetPrintDevice(printer.get());
+        printer = std::make_unique<InstalledQtPrinter>();
     }
     void TearDown() override {
-        SetPrintDevice(previous);
         printer.reset();
         CadWindowTest::TearDown();
     }
@@ -83,8 +82,7 @@ class PrintViewTest : public CadWindowTest {
     }
 
     frmCAD* cad = nullptr;
-    std::unique_ptr<QtPrintDevice> printer;
-    PrintDevice* previous = nullptr;
+    std::unique_ptr<InstalledQtPrinter> printer;
     int dialogs = 0;
 };
 

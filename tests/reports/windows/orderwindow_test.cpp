@@ -36,6 +36,7 @@
 #include "reports/equipmentorder.h"
 #include "reports/reports_testing.h"
 #include "testing/file_bytes.h"
+#include "testing/installed_printer.h"
 #include "testing/modal_dialogs.h"
 #include "testing/qt_application.h"
 #include "testing/scripted_ui.h"
@@ -100,12 +101,12 @@ std::string OrderPdfText(const QString& pdf) {
 // The order printed with its Print button to the PDF file `pdf`, the printer dialog answered
 // OK, and its text read back.
 std::string PrintedOrderText(frmPrintOrder& order, const QString& pdf) {
-    QtPrintDevice device;
-    device.SetPdfOutput(pdf);
-    device.SetDialogHandler([](QPrinter&, int16_t) { return true; });
-    PrintDevice* previous = SetPrintDevice(&device);
-    order.PrintCommand[2]->click();
-    SetPrintDevice(previous);
+    {
+        InstalledQtPrinter printer;
+        printer.SetPdfOutput(pdf);
+        printer.SetDialogHandler([](QPrinter&, int16_t) { return true; });
+        order.PrintCommand[2]->click();
+    }
     return Squeezed(OrderPdfText(pdf));
 }
 
