@@ -187,6 +187,19 @@ void BrowseInWizard(frmFileWizard& wizard) {
     wizard.cmdBrowse->click();
 }
 
+// A save command run as the user answers its save window: Browse names `path` in the file
+// dialog, then OK (Cancel where the window did not save).
+void SaveNamingThePathBrowsed(const std::string& path, const std::function<void()>& command) {
+    ScriptedUi ui;
+    ui.AnswerSaveDialog(path);
+    WhenModalShows<frmFileSaveAs>("frmFileSaveAs", [](frmFileSaveAs& w) {
+        w.BrowseFileName->click();
+        w.OKDisplay->click();
+        if (!w.Saved()) w.CancelDisplay->click();
+    });
+    command();
+}
+
 // One way of bringing another design in hand, as the user takes it.
 struct Route {
     const char* name;
@@ -307,16 +320,7 @@ TEST_P(DesignInHandRouteTest, EveryOpenWindowShowsTheDesignOpened) {
     EXPECT_FALSE(cad->Item("M_ShowDimmerNums")->isChecked());
     // Saved, and opened again after the design before: the file keeps them off.
     const std::string saved = (folder / "saved.ovd").string();
-    {
-        ScriptedUi ui;
-        ui.AnswerSaveDialog(saved);
-        WhenModalShows<frmFileSaveAs>("frmFileSaveAs", [](frmFileSaveAs& s) {
-            s.BrowseFileName->click();
-            s.OKDisplay->click();
-            if (!s.Saved()) s.CancelDisplay->click();
-        });
-        cad->Item("mnuFileSaveAs")->trigger();
-    }
+    SaveNamingThePathBrowsed(saved, [&] { cad->Item("mnuFileSaveAs")->trigger(); });
     ASSERT_EQ(CurrentFileName, saved);
     for (const std::string& path : {before, saved}) {
         ScriptedUi ui;
@@ -456,16 +460,7 @@ TEST_F(DesignInHandTest, TheCueEditorsFirstSaveNamesTheDesignInTheDrawingWindow)
     ASSERT_NE(editor, nullptr);
     frame->mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(editor->parentWidget()));
     const std::string path = (folder / "named from cues.ovd").string();
-    {
-        ScriptedUi ui;
-        ui.AnswerSaveDialog(path);
-        WhenModalShows<frmFileSaveAs>("frmFileSaveAs", [](frmFileSaveAs& w) {
-            w.BrowseFileName->click();
-            w.OKDisplay->click();
-            if (!w.Saved()) w.CancelDisplay->click();
-        });
-        frame->tbToolBar_ButtonClick(QStringLiteral("Save"));
-    }
+    SaveNamingThePathBrowsed(path, [&] { frame->tbToolBar_ButtonClick(QStringLiteral("Save")); });
     ASSERT_EQ(CurrentFileName, path);
     EXPECT_EQ(cad->windowTitle().toStdString(), "Lighting Plot - " + path);
     EXPECT_EQ(cad->Item("mnuFileMRU", 0)->text().toStdString(), path);
