@@ -12,7 +12,6 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTextBrowser>
-#include <QTimer>
 #include <QTreeWidget>
 #include <QUrl>
 #include <algorithm>
@@ -27,9 +26,9 @@
 #include "model/symbols_definition.h"
 #include "model/viewmodes.h"
 #include "online/projectpage.h"
+#include "testing/design_save_windows.h"
 #include "testing/test_images.h"
 #include "ui/qt/picturebox.h"
-#include "ui/storage/frmFileSaveAs.h"
 #include "ui/storage/frmFileWizard.h"
 
 namespace cadwindowtest {
@@ -375,32 +374,6 @@ TEST_F(SymbolEditorTest, ACategoryOfTheTreeIsDeletedOrRenamedWhole) {
     }
     EXPECT_EQ(FileNames(), (std::vector<std::string>{"Default", "Gamma"}));
 }
-
-// While it lives, answers the windows a save of the design shows: the save window saves under
-// the design's name. Any other window (the symbol builder of the editor's Save, say) fails the
-// test and is put away.
-class DesignSaveWindowsAnswered {
-  public:
-    DesignSaveWindowsAnswered() {
-        timer_.setInterval(5);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || !modal->isVisible()) return;
-            if (auto* save = qobject_cast<frmFileSaveAs*>(modal)) {
-                ++saves;
-                save->OKDisplay->click();
-            } else {
-                ADD_FAILURE() << "the design's save showed " << modal->objectName().toStdString();
-                modal->hide();  // ends its loop without its own questions
-            }
-        });
-        timer_.start();
-    }
-    int saves = 0;
-
-  private:
-    QTimer timer_;
-};
 
 // The Task Manager opens another design while a symbol is drawn in the editor: the user is asked
 // before the workspace goes, the drawing window leaves the editor (asking about the changed

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
@@ -41,6 +40,7 @@
 #include "shell/windowslots.h"
 #include "storage/designcommands.h"
 #include "storage/plotfile.h"
+#include "testing/design_save_windows.h"
 #include "testing/http_standin.h"
 #include "testing/scripted_ui.h"
 #include "testing/temp_folder.h"
@@ -690,22 +690,7 @@ TEST_F(CloudWindowTest, ADownloadedDesignOpensFromTheSymbolEditorOnlyAfterLeavin
     ASSERT_EQ(CurrentDrawing, 0) << "in the symbol editor";
 
     ScriptedUi ui;
-    // The save window saves the design under its name; any other window fails and is put away.
-    int saves = 0;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible()) return;
-        if (modal->objectName() == QLatin1String("frmFileSaveAs")) {
-            ++saves;
-            if (auto* ok = modal->findChild<QAbstractButton*>(QStringLiteral("OKDisplay")))
-                ok->click();
-        } else {
-            ADD_FAILURE() << "the design's save showed " << modal->objectName().toStdString();
-            modal->hide();
-        }
-    });
-    poll.start(5);
+    const DesignSaveWindowsAnswered saveWindows;
     frmCloudServices& w = Open();
     ASSERT_TRUE(Loaded(0, "disp=widgets"));
     w.SelectTab(kCloudTabOnlineProjects);
@@ -720,7 +705,7 @@ TEST_F(CloudWindowTest, ADownloadedDesignOpensFromTheSymbolEditorOnlyAfterLeavin
               "Opening another design will clear the current Symbol Editor workspace without "
               "saving.\nSelect OK to continue\nCancel to abort the command");
     EXPECT_EQ(ui.Prompts()[2].text, GetResourceText(4609));
-    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(saveWindows.saves, 1);
     EXPECT_EQ(DrawingSheets(1).Name, "Downloaded Plan");
     EXPECT_EQ(CurrentDrawing, 1);
     EXPECT_FALSE(cad->Item("mnuLibraryGraphicEditor")->isChecked());
