@@ -149,12 +149,10 @@ void frmCAD::mnuLibraryGraphicEditor_Click() {
 
 bool frmCAD::LeaveSymbolEditorForAnotherDesign() {
     if (CurrentDrawing > 0) return true;
-    const std::string question =
-        std::string(
-            "Opening another design will clear the current Symbol Editor workspace "
-            "without saving.") +
-        "\n" + "Select OK to continue" + "\n" + "Cancel to abort the command";
-    if (MsgBox(question, vbOKCancel | vbCritical) != vbOK) return false;
+    if (MsgBox("Opening another design will clear the current Symbol Editor workspace without "
+               "saving.\nSelect OK to continue\nCancel to abort the command",
+               vbOKCancel | vbCritical) != vbOK)
+        return false;
     mnuLibraryGraphicEditor_Click();
     return CurrentDrawing > 0;
 }
