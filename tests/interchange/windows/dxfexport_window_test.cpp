@@ -9,11 +9,19 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <filesystem>
+#include <string>
+#include <vector>
 
+#include "cad/placing/place_instrument.h"
 #include "cad/windows/cad_window_fixture.h"
 #include "interchange/dxf_readback.h"
 #include "interchange/dxfexport.h"
+#include "model/currentstate.h"
+#include "model/library_expendables.h"
+#include "model/library_fixtures.h"
 #include "model/plot_tables.h"
+#include "model/preferences_display.h"
+#include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
 #include "testing/modal_dialogs.h"
 #include "ui/interchange/DXFExportSettings.h"
@@ -76,6 +84,58 @@ TEST_F(DxfExportWindow, ExportDxfWritesTheDrawingThroughItsDialog) {
     EXPECT_EQ(drawn, 1);
     EXPECT_EQ(DxfExport.DxfExportPath, target);
     EXPECT_EQ(DesignModified, modified) << "exporting never changes the design";
+}
+
+// Units of the shipped fixture types on the shipped template: the field angle attribute each
+// carries into the DXF reads ZOOM for a zoom type and the field angle of a fixed one, as the plot
+// labels them.
+TEST_F(DxfExportWindow, TheShippedZoomTypesCarryZoomAsTheirFieldAngle) {
+    const std::filesystem::path design = folder / "zooms.ovd";
+    std::filesystem::copy_file(std::string(DARVELLO_STARTER_DIR) + "/Files/Templates/imperial.ovd",
+                               design);
+    frmCAD* cad = OpenDesign(design.string());
+    ASSERT_NE(cad, nullptr);
+    const struct {
+        const char* alias;
+        const char* angle;
+    } cases[] = {
+        {"Zoom Ellipsoidal 15-30", "ZOOM"}, {"Ellipsoidal 26deg", "26"},
+        {"Zoom Ellipsoidal 25-50", "ZOOM"}, {"Fresnel 6in 500W", "64"},
+        {"Follow Spot 1200W", "ZOOM"},
+    };
+    DisplayPreferences(1).ShowFieldAngle = -1;
+    const DrawingSheet& sheet = DrawingSheets(CurrentDrawing);
+    CurrentGel = Gels(1).Alias;
+    float x = sheet.PageCenterX - 72;
+    std::vector<std::string> expected;
+    for (const auto& c : cases) {
+        int16_t type = 0;
+        for (int16_t t = 1; t <= FixtureTypes.UBound() && type == 0; ++t)
+            if (FixtureTypes(t).Flag == 0 && FixtureTypes(t).Alias == c.alias) type = t;
+        ASSERT_GT(type, 0) << c.alias << " is a shipped type";
+        CurrentFixtureType = type;
+        PlaceInstrument(0, x, sheet.PageCenterY);
+        x += 36;
+        expected.push_back(c.angle);
+    }
+    const std::string target = (folder / "zooms.dxf").string();
+    ScriptedUi ui;
+    ui.AnswerSaveDialog(target);
+    ui.AnswerMessageBox(vbOK);
+    WhenModalShows("DXFExportSettings", [&](QWidget* w) {
+        auto& dialog = static_cast<DXFExportSettings&>(*w);
+        dialog.GetDXFFileName->click();
+        dialog.OKDisplay->click();
+    });
+    cad->Item("mnuFileDXFExport")->trigger();
+    QApplication::processEvents();
+
+    DxfReadBack back;
+    ASSERT_TRUE(back.ReadFile(target));
+    std::vector<std::string> angles;
+    for (const DL_AttributeData& a : back.attributes)
+        if (a.tag == "INSTRUMENTANGLE") angles.push_back(a.text);
+    EXPECT_EQ(angles, expected);
 }
 
 // The dialog takes the sheet outline, the title block and the origin mark from the drawing
