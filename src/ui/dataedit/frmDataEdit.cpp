@@ -158,6 +158,10 @@ void frmDataEdit::BuildControls() {
     connect(TabStrip1, &QTabBar::tabBarClicked, this, [this](int i) {
         if (i >= 0) TabStrip1_Click(i);
     });
+    // The arrow keys and the wheel change the tab without a click: the grid shows its table too.
+    connect(TabStrip1, &QTabBar::currentChanged, this, [this](int i) {
+        if (i >= 0 && i != session_->CurrentDataType) TabStrip1_Click(i);
+    });
     connect(dmxUnivTab, &TabStrip::tabBarClicked, this, [this](int i) {
         if (i >= 0) dmxUnivTab_Click(i);
     });
@@ -344,8 +348,9 @@ void frmDataEdit::TabStrip1_Click(int index) {
     if (index != 0) cmdCopyFields->hide();
     for (QComboBox* list : {ColorSelect, GoboSelect, GroupSelect}) list->hide();
     AskToSaveBeforeChange();
-    if (TabStrip1->currentIndex() != index) TabStrip1->setCurrentIndex(index);
+    // The table first, so that the tab then chosen finds it loaded.
     session_->SelectTable(static_cast<int16_t>(index));
+    if (TabStrip1->currentIndex() != index) TabStrip1->setCurrentIndex(index);
     if (index == dtDmxUniverses) dmxUnivTab->setCurrentIndex(0);
     Reload();
     ShowTableButtons();

@@ -1,6 +1,7 @@
 // The data editor window's eight tables as the user chooses them: the rows and columns shown,
 // the buttons each table offers, the universe tabs, and a picture of every table.
 #include <QMouseEvent>
+#include <QTest>
 #include <QToolButton>
 #include <QWheelEvent>
 #include <filesystem>
@@ -228,6 +229,62 @@ TEST_F(DataEditTabs, ChangingTablesAsksToSaveAndDropsTheSelection) {
     EXPECT_EQ(Instruments(kUnit7).Purpose(1), "DS wash");  // No drops the edit
     ChooseTab(0);
     EXPECT_EQ(Text(0, 11), "DS wash");
+}
+
+// The tab changed on the keyboard (Left and Right on the tab bar with the focus) or with the mouse
+// shows its own table, with its buttons, and asks first about edits not saved, as a click does;
+// Yes stores them.
+TEST_F(DataEditTabs, EveryWayOfChangingTheTabShowsItsTable) {
+    frmDataEdit& w = Open();
+    QTabBar& tabs = *w.TabStrip1;
+    tabs.activateWindow();
+    tabs.setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), &tabs);
+    const struct {
+        Qt::Key key;  // Qt::Key_unknown: a click on the tab
+        int tab;
+        int rows;
+        int columns;
+        bool autoPatch;
+    } steps[] = {
+        {Qt::Key_Right, 1, 5, 13, false},  {Qt::Key_Right, 2, 2, 12, true},
+        {Qt::Key_Left, 1, 5, 13, false},   {Qt::Key_unknown, 0, 7, 13, false},
+        {Qt::Key_unknown, 6, 3, 3, false}, {Qt::Key_Left, 5, 4, 10, false},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.tab);
+        if (step.key == Qt::Key_unknown)
+            QTest::mouseClick(&tabs, Qt::LeftButton, Qt::NoModifier,
+                              tabs.tabRect(step.tab).center());
+        else
+            QTest::keyClick(&tabs, step.key);
+        QApplication::processEvents();
+        EXPECT_EQ(tabs.currentIndex(), step.tab);
+        EXPECT_EQ(w.Session().CurrentDataType, step.tab);
+        EXPECT_EQ(w.Model().rowCount(), step.rows);
+        EXPECT_EQ(w.Model().columnCount(), step.columns);
+        EXPECT_EQ(w.AutoFixPatch->isEnabled(), step.autoPatch);
+    }
+    Picture("DataEditor_tab_by_keys");
+    QTest::mouseClick(&tabs, Qt::LeftButton, Qt::NoModifier, tabs.tabRect(0).center());
+    tabs.setFocus(Qt::TabFocusReason);
+    // An edit not saved, and Right on the keyboard: the question, and Yes stores the edit
+    // before the next table shows.
+    w.Session().grid.Cell(0, 11).text = "keyed";
+    w.Session().DataChanged = true;
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbYes);
+    QTest::keyClick(&tabs, Qt::Key_Right);
+    QApplication::processEvents();
+    ASSERT_EQ(ui.Prompts().size(), 1u);
+    EXPECT_EQ(ui.Prompts()[0].text,
+              "Changes made to the Data Table have not been saved.\n\r Do you want to save "
+              "changes before changing Data Tables?");
+    EXPECT_EQ(tabs.currentIndex(), 1);
+    EXPECT_EQ(w.Model().rowCount(), 5);
+    EXPECT_FALSE(w.Session().DataChanged);
+    EXPECT_EQ(Instruments(kUnit7).Purpose(1), "keyed");
 }
 
 }  // namespace
