@@ -140,7 +140,11 @@ void frmDataEdit::BuildControls() {
     connect(DataGrid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { NoteSelection(); });
     connect(DataGrid->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this] { NoteSelection(); });
+            [this](const QModelIndex& current) {
+                // A pick list belongs to the cell it was opened on: moving away closes it.
+                if (current != listCell_) HideLists();
+                NoteSelection();
+            });
     DataGrid->verticalHeader()->hide();
     DataGrid->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
     DataGrid->setSelectionMode(QAbstractItemView::ContiguousSelection);
@@ -346,7 +350,7 @@ bool frmDataEdit::AskToSaveBeforeChange() {
 void frmDataEdit::TabStrip1_Click(int index) {
     CommitOpenEditor();
     if (index != 0) cmdCopyFields->hide();
-    for (QComboBox* list : {ColorSelect, GoboSelect, GroupSelect}) list->hide();
+    HideLists();
     AskToSaveBeforeChange();
     // The table first, so that the tab then chosen finds it loaded.
     session_->SelectTable(static_cast<int16_t>(index));
@@ -369,12 +373,18 @@ void frmDataEdit::dmxUnivTab_Click(int index) {
 
 void frmDataEdit::DataGrid_Click(int row, int column, bool openTextBox) {
     const ::DataGrid& grid = session_->grid;
-    if (!grid.InGrid(row, column)) return;
+    if (!grid.InGrid(row, column)) {
+        HideLists();
+        return;
+    }
     NoteSelection();
     const int16_t type = session_->CurrentDataType;
     const int16_t kind = EditKindOf(type, grid.FieldOf(column));
-    for (QComboBox* list : {ColorSelect, GoboSelect, GroupSelect})
-        if (kind != ekGel && kind != ekGobo && kind != ekGroup) list->hide();
+    // Only the list of the cell clicked stays, to be opened over it.
+    HideLists(kind == ekGel     ? ColorSelect
+              : kind == ekGobo  ? GoboSelect
+              : kind == ekGroup ? GroupSelect
+                                : nullptr);
     if (!grid.rows[static_cast<size_t>(row)].bound) return;
     if (column == 0 && !(type == dtDmxUniverses && kind == ekNumber)) return;
     switch (kind) {
@@ -420,6 +430,7 @@ void frmDataEdit::DataGrid_Click(int row, int column, bool openTextBox) {
 void frmDataEdit::ShowList(QComboBox* list, int row, int column) {
     const QRect cell = DataGrid->visualRect(model_->index(row, column));
     const QPoint topLeft = DataGrid->viewport()->mapTo(this, cell.topLeft());
+    listCell_ = model_->index(row, column);
     list->setGeometry(topLeft.x(), topLeft.y(), std::max(cell.width(), 120), cell.height());
     list->show();
     list->raise();
@@ -443,8 +454,17 @@ void frmDataEdit::ListChosen(QComboBox* list) {
     DataGrid->setFocus();
 }
 
+void frmDataEdit::HideLists(const QComboBox* keep) {
+    for (QComboBox* list : {ColorSelect, GoboSelect, GroupSelect}) {
+        if (list == keep) continue;
+        list->hidePopup();
+        list->hide();
+    }
+}
+
 void frmDataEdit::DataGrid_HeaderClick(int column) {
     CommitOpenEditor();
+    HideLists();
     session_->SortByColumn(column);
     Reload();
 }
@@ -659,6 +679,9 @@ bool frmDataEdit::eventFilter(QObject* watched, QEvent* event) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         const QModelIndex cell = DataGrid->indexAt(mouse->position().toPoint());
         extending_ = false;
+        // A press anywhere in the grid closes an open pick list; the release opens the list of
+        // the cell released on.
+        HideLists();
         if (mouse->button() == Qt::LeftButton && cell.isValid() &&
             (mouse->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier))) {
             // Shift or Ctrl: the text typed goes into its own cell first, and the block then

@@ -73,6 +73,8 @@ class frmDataEdit : public QDialog {
     bool Unload();
     void ShowList(QComboBox* list, int row, int column);
     void ListChosen(QComboBox* list);
+    // Closes the pick lists, all of them or all but `keep`, without choosing anything.
+    void HideLists(const QComboBox* keep = nullptr);
     void cmdFillDwn_Click(bool up);
     void ClearSelection_Click();
     void cmdCopyFields_Click();
@@ -84,7 +86,8 @@ class frmDataEdit : public QDialog {
     bool closing_ = false;
     bool listPressed_ = false;  // a mouse button went down in the open pick list
     QPersistentModelIndex anchor_;
-    bool extending_ = false;  // a left press with Shift or Ctrl held, until its release
+    QPersistentModelIndex listCell_;  // the cell the pick list shown was opened on
+    bool extending_ = false;          // a left press with Shift or Ctrl held, until its release
     std::vector<QPushButton*> buttons_;
 };
 

@@ -2,6 +2,7 @@
 // on the lighting-position table, choices in the pick lists made by a click or a key after the
 // list opened, and the keys of a text box inside a cell. Keys and mouse buttons are given as a
 // person gives them.
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListView>
 #include <QTest>
@@ -189,13 +190,108 @@ TEST_F(DataEditTyped, AGoboPickedStaysWhenTheCellIsLeftAndIsStored) {
         QApplication::processEvents();
         EXPECT_FALSE(gobos.isVisible());
         // Leaving the cell for another, by the mouse and by the keys.
-        MouseClickCell(4, 1);
+        MouseClickCell(w.Model().rowCount() - 1, 1);
         Key(Qt::Key_Down);
         for (int r : c.rows) EXPECT_EQ(Text(r, c.column), c.shown) << r;
         Picture("DataEditor_gobo_picked_" + std::to_string(c.tab) + "_" + std::to_string(c.row));
         Update();
         EXPECT_EQ(Instruments(c.unit).Gobo(c.slot), "Dots");
         for (int r : c.rows) EXPECT_EQ(Text(r, c.column), c.shown) << r;
+    }
+}
+
+// An open pick list belongs to the cell it was opened on: a click on another cell, on another
+// list's cell, below the rows or on a caption, and the arrow keys then, close it, and nothing is
+// written anywhere. A list then opened writes into its own cell only.
+TEST_F(DataEditTyped, LeavingTheCellOfAnOpenListClosesItAndWritesNothing) {
+    frmDataEdit& w = Open();
+    ChooseTab(5);
+    QTableView& grid = *w.DataGrid;
+    QComboBox* lists[] = {w.ColorSelect, w.GoboSelect, w.GroupSelect};
+    const auto texts = [this] {
+        std::vector<std::string> all;
+        for (int r = 0; r < window->Model().rowCount(); ++r)
+            for (int c = 0; c < window->Model().columnCount(); ++c) all.push_back(Text(r, c));
+        return all;
+    };
+    const std::vector<std::string> before = texts();
+    // Below the last row, in the Inst column.
+    const QPoint belowRows(grid.visualRect(grid.model()->index(0, 1)).center().x(),
+                           grid.viewport()->height() - 3);
+    ASSERT_FALSE(grid.indexAt(belowRows).isValid());
+    // The sorted table is dropped when the table is chosen again.
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbNo);
+    enum Move { kOtherCell, kOtherListsCell, kBelowRows, kBelowRowsThenDown, kCaption };
+    const struct {
+        const char* name;
+        int row;  // the list's cell
+        int column;
+        Move move;
+        QComboBox* open;  // the list open after the move, over the cell clicked
+        int currentRow;   // the current cell after the move
+        int currentColumn;
+    } cases[] = {
+        {"another cell", 0, 7, kOtherCell, nullptr, 3, 1},
+        {"below the rows", 0, 7, kBelowRows, nullptr, 0, 7},
+        {"below the rows, then Down", 0, 7, kBelowRowsThenDown, nullptr, 1, 7},
+        {"a column caption", 1, 6, kCaption, nullptr, -1, -1},
+        {"a gobo cell from the gel list", 0, 4, kOtherListsCell, w.GoboSelect, 2, 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChooseTab(5);
+        MouseClickCell(c.row, c.column);
+        ASSERT_TRUE(std::any_of(std::begin(lists), std::end(lists), [](QComboBox* l) {
+            return l->isVisible() && l->view()->isVisible();
+        }));
+        switch (c.move) {
+            case kOtherCell:
+                MouseClickCell(3, 1);
+                break;
+            case kOtherListsCell:
+                MouseClickCell(2, 6);
+                break;
+            case kBelowRows:
+            case kBelowRowsThenDown:
+                QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, belowRows);
+                QApplication::processEvents();
+                if (c.move == kBelowRowsThenDown) {
+                    ASSERT_EQ(Focus(), &grid);
+                    Key(Qt::Key_Down);
+                }
+                break;
+            case kCaption: {
+                QHeaderView& header = *grid.horizontalHeader();
+                QTest::mouseClick(header.viewport(), Qt::LeftButton, Qt::NoModifier,
+                                  QPoint(header.sectionViewportPosition(1) + 5, 5));
+                QApplication::processEvents();
+                break;
+            }
+        }
+        for (QComboBox* list : lists) {
+            SCOPED_TRACE(list->objectName().toStdString());
+            EXPECT_EQ(list->isVisible(), list == c.open);
+            EXPECT_EQ(list->view()->isVisible(), list == c.open);
+        }
+        if (c.currentRow >= 0) {
+            EXPECT_EQ(grid.currentIndex().row(), c.currentRow);
+            EXPECT_EQ(grid.currentIndex().column(), c.currentColumn);
+        }
+        // A caption sorts the rows (an edit to save); the rest change nothing.
+        if (c.move != kCaption) {
+            EXPECT_EQ(texts(), before);
+            EXPECT_FALSE(w.Session().DataChanged);
+        }
+        if (c.open) {
+            // The list opened over the cell clicked chooses for that cell alone.
+            QTest::mouseClick(PopupOf(*c.open), Qt::LeftButton, Qt::NoModifier,
+                              EntryAt(*c.open, "Dots"));
+            QApplication::processEvents();
+            EXPECT_EQ(Text(2, 6), "Dots");
+            EXPECT_EQ(Text(0, 4), before[static_cast<size_t>(4)]);
+            Picture("DataEditor_list_left_for_another");
+        }
     }
 }
 
