@@ -405,6 +405,10 @@ void ApplyPipeAttributeForm(int32_t index, int16_t angleEdited, const HolderAttr
         angleDelta = a - p.Orientation;
         const int16_t oldAngle = p.Orientation;
         p.Orientation = static_cast<int16_t>(a);
+        // The name label turns with the position about its start point, as its units do, and so
+        // keeps its place at the position's end.
+        if (angleDelta != 0)
+            RotatePoint(static_cast<int16_t>(angleDelta), p.X, p.Y, p.LabelX, p.LabelY);
         // A change that would take the position's label, or a unit hung on it, beyond the drawing
         // is refused, and the position keeps its place, angle and trims: the next open of the
         // design would leave that position or unit out.

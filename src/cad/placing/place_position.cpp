@@ -221,14 +221,21 @@ bool AddPipeItem(int16_t kind, int16_t angle, float x1, float y1, float x2, floa
             p.Orientation = LadderOrientation(x1, y1, x2, y2);
             labelRule = false;
             break;
-        case kRigBoom:
+        case kRigBoom: {
             p.SymbolX = x1;
             p.SymbolY = y1;
             p.X = x2;
             p.Y = y2;
             p.Orientation = angle;
+            // The name stands below and to the right of the foot: the pole and the dotted line
+            // from the base run along the drag through the foot, and the text, which runs right
+            // and down from its place, would lie on them there.
+            const float clear = static_cast<float>(UnitsPerFoot) / 4;
+            p.LabelX = x2 + clear;
+            p.LabelY = y2 + clear;
             labelRule = false;
             break;
+        }
         case kRigPipePreRigged:
             p.X = x1;
             p.Y = y1;

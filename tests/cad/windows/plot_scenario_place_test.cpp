@@ -31,6 +31,42 @@ int32_t LiveCount(const auto& table) {
     return n;
 }
 
+// A boom's pole and the dotted line from its base run along the drag through its foot, and its
+// name's text runs right and down from where it stands: whichever way the boom is dragged, the
+// name stands beside the foot, below and to the right of it, where neither line reaches.
+TEST_F(ScenarioTest, ABoomsNameStandsBesideItsFootClearOfItsLines) {
+    frmCAD* cad = LoadScenario();
+    ASSERT_NE(cad, nullptr);
+    const struct {
+        const char* way;
+        float x1, y1, x2, y2;
+    } drags[] = {
+        {"right", 300, 300, 372, 300},
+        {"left", 300, 420, 228, 420},
+        {"up", 480, 400, 480, 328},
+        {"down", 600, 300, 600, 372},
+    };
+    for (const auto& d : drags) {
+        SCOPED_TRACE(d.way);
+        const int32_t before = SlotCount(LightingPositions);
+        cad->mnuStylePositions_Click(kRigBoom);
+        MoveAndClick(d.x1, d.y1);
+        MoveTo(d.x2, d.y2, 4);
+        ClickAt(d.x2, d.y2);
+        ASSERT_EQ(SlotCount(LightingPositions), before + 1);
+        const LightingPosition& boom = LightingPositions(before + 1);
+        ASSERT_EQ(boom.Type, kRigBoom);
+        EXPECT_NEAR(boom.X, d.x2, 2) << "the foot at the second click";
+        EXPECT_NEAR(boom.Y, d.y2, 2);
+        EXPECT_GE(boom.LabelX, boom.X + 2) << "right of the foot";
+        EXPECT_GE(boom.LabelY, boom.Y + 2) << "below the foot";
+        EXPECT_LE(boom.LabelX, boom.X + UnitsPerFoot) << "beside the foot, not away from it";
+        EXPECT_LE(boom.LabelY, boom.Y + UnitsPerFoot);
+    }
+    EXPECT_EQ(StrayPixels(*cad, "boom_names_stray"), 0);
+    SaveTestImage(cad->PlotPicture->surface().Image(), "boom_names_beside_their_feet");
+}
+
 TEST_F(ScenarioTest, PlacesOneItemOfEveryKindByMouse) {
     frmCAD* cad = LoadScenario();
     ASSERT_NE(cad, nullptr);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "cad/tools/toolstate.h"
 #include "model/plot_tables.h"
@@ -25,13 +26,24 @@ class SheetEdgeTest : public ScenarioTest {
 };
 
 // An item kind: how the designer draws it across the edge, and where it is picked (a point on
-// it, and the end the Stretch tool takes).
+// it, and the end the Stretch tool takes). A unit's or a graphic symbol's first label stands at
+// its middle, and the Move tool takes a label before the item under it: these are picked on
+// their bodies beside the labels. `place` is the item's own place, which the Move tool puts at
+// the click that ends the move, for the kinds placed by one point.
 struct Kind {
     const char* name;
     std::function<void(SheetEdgeTest&, frmCAD&)> draw;
     float pickX, pickY;
     bool stretches;
+    std::function<std::pair<float, float>()> place = {};
 };
+
+// The place of the last record of a table.
+template <typename Table>
+std::pair<float, float> LastPlace(const Table& table) {
+    if (!table.IsCreated() || table.UBound() < 1) return {0, 0};
+    return {table(table.UBound()).X, table(table.UBound()).Y};
+}
 
 enum class Edit { Delete, Move, Copy, Stretch };
 
@@ -83,7 +95,7 @@ TEST_F(SheetEdgeTest, EditsAcrossTheSheetEdgeLeaveNoMarks) {
              cad.mnuDrawTool_Click(-1000);
              t.MoveAndClick(816, 300);
          },
-         816, 300, false},
+         812.5, 300.5, false, [] { return LastPlace(Instruments); }},
         {"line",
          [](SheetEdgeTest& t, frmCAD& cad) {
              cad.mnuDrawTool_Click(kDrawLine);
@@ -99,26 +111,26 @@ TEST_F(SheetEdgeTest, EditsAcrossTheSheetEdgeLeaveNoMarks) {
              cad.mnuDrawTool_Click(kDrawText);
              t.MoveAndClick(800, 560);
          },
-         804, 560, false},
+         804, 560, false, [] { return LastPlace(TextItems); }},
         {"distro",
          [](SheetEdgeTest& t, frmCAD& cad) {
              cad.mnuDrawTool_Click(kDrawDistro);
              t.MoveAndClick(816, 380);
          },
-         816, 380, false},
+         816, 380, false, [] { return LastPlace(Distros); }},
         {"symbol",
          [](SheetEdgeTest& t, frmCAD& cad) {
              cad.mnuDrawTool_Click(kDrawSymbol);
              t.MoveAndClick(816, 430);
          },
-         816, 430, false},
+         812.5, 431.5, false, [] { return LastPlace(SymbolPlacements); }},
         {"grip",
          [](SheetEdgeTest& t, frmCAD& cad) {
              cad.mnuDrawTool_Click(kDrawGrip);
              CurrentPositionType = kRigGrip;
              t.MoveAndClick(816, 250);
          },
-         816, 250, false},
+         816, 250, false, [] { return LastPlace(GripItems); }},
         {"rectangle",
          [](SheetEdgeTest& t, frmCAD& cad) {
              cad.mnuDrawTool_Click(kDrawRectangle);
@@ -138,7 +150,7 @@ TEST_F(SheetEdgeTest, EditsAcrossTheSheetEdgeLeaveNoMarks) {
              cad.mnuDrawTool_Click(kDrawRuler);
              t.MoveAndClick(790, 620);
          },
-         790, 620, false},
+         790, 620, false, [] { return LastPlace(Rulers); }},
         {"cable",
          [](SheetEdgeTest& t, frmCAD& cad) {
              cad.mnuDrawTool_Click(kDrawDistro);
@@ -203,6 +215,12 @@ TEST_F(SheetEdgeTest, EditsAcrossTheSheetEdgeLeaveNoMarks) {
             }
             if (e == Edit::Copy) {
                 EXPECT_GT(LiveItems(), before);
+            }
+            if (e == Edit::Move && k.place) {
+                // The item itself went with the pointer, not a label of it.
+                const auto [x, y] = k.place();
+                EXPECT_NEAR(x, k.pickX - 30, 1.5);
+                EXPECT_NEAR(y, k.pickY + 40, 1.5);
             }
             std::string picture = "sheet_edge_" + std::string(k.name) + "_" + Name(e);
             std::replace(picture.begin(), picture.end(), ' ', '_');

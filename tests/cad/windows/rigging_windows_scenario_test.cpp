@@ -76,6 +76,45 @@ TEST_F(RiggingWindowsScenarioTest, AttributesToolTurnsAPipeAndItsUnitsOnThePlan)
     SaveTestImage(cad->PlotPicture->surface().Image(), "rigging_turned_pipe_plan");
 }
 
+// The name label keeps its place at the pipe's end, whatever angle the window gives the pipe, and
+// comes back to where it was when the pipe is turned back.
+TEST_F(RiggingWindowsScenarioTest, TheNameLabelTurnsWithThePipe) {
+    frmCAD* cad = LoadPipeWithUnits();
+    ASSERT_NE(cad, nullptr);
+    const LightingPosition start = LightingPositions(1);
+    ASSERT_GT(std::hypot(start.LabelX - start.X, start.LabelY - start.Y), 100.0f)
+        << "the label stands at the pipe's far end";
+    cad->EditTool_Click(3);
+    // The label's place when the pipe stands at `angle`, turned about the pipe's start.
+    auto labelAt = [&](int angle) {
+        const double a = angle * 3.14159265358979 / 180.0;
+        const double dx = start.LabelX - start.X, dy = start.LabelY - start.Y;
+        return std::pair{start.X + dx * std::cos(a) - dy * std::sin(a),
+                         start.Y + dx * std::sin(a) + dy * std::cos(a)};
+    };
+    int shown = 0;  // the pipe's angle on the plan, for a click on it
+    for (const int angle : {90, 180, 135, 270, 0}) {
+        SCOPED_TRACE(angle);
+        const double along = shown * 3.14159265358979 / 180.0;
+        WhenModalShows<frmHolderAttr>("frmHolderAttr", [angle](frmHolderAttr& w) {
+            w.PipeAngle->setEditText(QString::number(angle));
+            w.OKHolderAttr->click();
+        });
+        MoveAndClick(static_cast<float>(start.X + 12 * std::cos(along)),
+                     static_cast<float>(start.Y + 12 * std::sin(along)));
+        ASSERT_EQ(LightingPositions(1).Orientation, angle);
+        shown = angle;
+        const auto [x, y] = labelAt(angle);
+        EXPECT_NEAR(LightingPositions(1).LabelX, x, 0.05);
+        EXPECT_NEAR(LightingPositions(1).LabelY, y, 0.05);
+        EXPECT_NEAR(LightingPositions(1).X, start.X, 0.01);
+        EXPECT_NEAR(LightingPositions(1).Y, start.Y, 0.01);
+        EXPECT_EQ(StrayPixels(*cad, "rigging_turned_pipe_label_stray"), 0);
+        if (angle == 90)
+            SaveTestImage(cad->PlotPicture->surface().Image(), "rigging_turned_pipe_label");
+    }
+}
+
 TEST_F(RiggingWindowsScenarioTest, CancelAndPlainOkLeaveThePipeAsItWas) {
     frmCAD* cad = LoadPipeWithUnits();
     ASSERT_NE(cad, nullptr);
