@@ -55,13 +55,24 @@ class BlockWriter {
         });
     }
 
-    // One row: the texts stand on its bottom line; CurrentY then holds it.
-    // A text is (x, text); x < 0 centres it.
+    // One row: the texts stand on its bottom line, raised by the width of the pen that draws
+    // the lines so that they stay clear of a line along the row's bottom at any resolution.
+    // Where a line runs along the row's top (the block's top edge, or a field separator) they
+    // rise only as far as the row has room above them. CurrentY then holds the row's bottom.
     void Row(float height, const std::string& left, const std::string& right = {},
              bool centred = false) {
         float lineHeight = 0;
+        float lift = 0;
         ResumeNextStep([&] { lineHeight = picture_.TextHeight("W"); });
-        ResumeNextStep([&] { picture_.SetCurrentY(rowTop_ + height - lineHeight); });
+        ResumeNextStep([&] {
+            lift = std::fabs(
+                picture_.ScaleY(picture_.DrawWidth(), Surface::vbPixels, Surface::vbUser));
+        });
+        const bool lineAbove = firstRow_ || drawing_.TBFieldSep != 0;
+        if (lineAbove) lift = std::min(lift, std::max(0.0F, height - lineHeight));
+        firstRow_ = false;
+        const float textTop = rowTop_ + height - lineHeight - lift;
+        ResumeNextStep([&] { picture_.SetCurrentY(textTop); });
         ResumeNextStep([&] {
             if (centred) {
                 picture_.SetCurrentX(layout_.x0 + layout_.width / 2 - picture_.TextWidth(left) / 2);
@@ -73,21 +84,25 @@ class BlockWriter {
         if (!right.empty()) {
             ResumeNextStep([&] {
                 picture_.SetCurrentX(layout_.x0 + layout_.width / 2 + layout_.inset);
-                picture_.SetCurrentY(rowTop_ + height - lineHeight);
+                picture_.SetCurrentY(textTop);
                 picture_.Print(right, false);
             });
         }
-        ResumeNextStep([&] { picture_.SetCurrentY(picture_.CurrentY() + lineHeight); });
+        ResumeNextStep([&] { picture_.SetCurrentY(rowTop_ + height); });
         rowTop_ = picture_.CurrentY();
     }
 
-    void StartAt(float top) { rowTop_ = top; }
+    void StartAt(float top) {
+        rowTop_ = top;
+        firstRow_ = true;
+    }
 
   private:
     Surface& picture_;
     const DrawingSheet& drawing_;
     const Layout& layout_;
     float rowTop_ = 0;
+    bool firstRow_ = true;
 };
 
 }  // namespace

@@ -202,12 +202,14 @@ PreviewWindow TitleBlockPreviewWindow(DrawingSheet& sheet, int boxWidth, int box
     const float perFoot = UnitsPerFoot != 0 ? static_cast<float>(UnitsPerFoot) : 12.0F;
     const float h = perFoot * sheet.TBHeight / scale;
     const float w = perFoot * sheet.TBWidth / scale;
-    const float s = std::max(std::fabs(h), std::fabs(w)) * 1.01F;
-    const float r =
-        boxHeight > 0 ? static_cast<float>(boxWidth) / static_cast<float>(boxHeight) : 1.0F;
+    const float r = boxWidth > 0 && boxHeight > 0
+                        ? static_cast<float>(boxWidth) / static_cast<float>(boxHeight)
+                        : 1.0F;
+    // The block fills the box at its own proportions, with a margin round it that clears the
+    // frame's pen.
     PreviewWindow window;
-    window.width = r >= 1.0F ? s * r : s;
-    window.height = r >= 1.0F ? s : s / r;
+    window.width = std::max(std::fabs(w), std::fabs(h) * r) * 1.05F;
+    window.height = window.width / r;
     window.left = sheet.TBPosX + w / 2 - window.width / 2;
     window.top = sheet.TBPosY + h / 2 - window.height / 2;
     return window;

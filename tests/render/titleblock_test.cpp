@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <string>
 #include <vector>
@@ -173,15 +174,22 @@ TEST_F(TitleBlockTest, RowsStandOnTheirBottomLinesInTheirFonts) {
         EXPECT_NEAR(texts[i].state.fontSize, 5.0f, 1e-3) << i;
         EXPECT_EQ(texts[i].colour, 0xFF0000u) << i;
     }
-    // Each text's line ends on its row's bottom: rows of 10.08, 12, 10.08, 7.68 world units.
+    // Each text's line ends on its row's bottom, raised by the pen's 2 pixels as far as the row
+    // has room above the line (the field separators run along every row's top): rows of 10.08,
+    // 12, 10.08, 7.68 world units.
     const float top = 614.4f;
     const float rowBottoms[] = {top + 10.08f, top + 22.08f, top + 32.16f,
                                 top + 39.84f, top + 39.84f, top + 47.52f,
                                 top + 47.52f, top + 55.2f,  top + 55.2f};
+    const float rowHeights[] = {10.08f, 12, 10.08f, 7.68f, 7.68f, 7.68f, 7.68f, 7.68f, 7.68f};
+    const float pen = surface.ScaleY(2, Surface::vbPixels, Surface::vbUser);
+    ASSERT_GT(pen, 0);
     for (size_t i = 0; i < 9; ++i) {
         surface.SetFontName(texts[i].state.fontName);
         surface.SetFontSize(texts[i].state.fontSize);
-        EXPECT_NEAR(texts[i].y1 + surface.TextHeight("W"), rowBottoms[i], 1e-3) << texts[i].text;
+        const float line = surface.TextHeight("W");
+        const float lift = std::min(pen, std::max(0.0f, rowHeights[i] - line));
+        EXPECT_NEAR(texts[i].y1 + line, rowBottoms[i] - lift, 1e-3) << texts[i].text;
     }
     // Centred rows, then the two body columns 0.1 paper inch (4.8 world units) in.
     surface.SetFontName("Courier New");

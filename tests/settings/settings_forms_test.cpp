@@ -294,12 +294,20 @@ TEST_F(SettingsFormsTest, TitleBlockPreviewShowsTheBlockAlone) {
     sheet.TBHeight = 0;
     sheet.TBPosX = 10;
     sheet.TBPosY = 20;
-    const PreviewWindow window = TitleBlockPreviewWindow(sheet, 200, 100);
-    // 4 in at 1/4 in = 1 ft is 192 world inches wide, 1.75 in 84 high.
-    EXPECT_NEAR(window.height, 192 * 1.01, 0.01);
-    EXPECT_NEAR(window.width, 192 * 1.01 * 2, 0.01);
-    EXPECT_NEAR(window.left + window.width / 2, 10 + 96, 0.01);
-    EXPECT_NEAR(window.top + window.height / 2, 20 + 42, 0.01);
+    // 4 in at 1/4 in = 1 ft is 192 world inches wide, 1.75 in 84 high: in a box twice as wide
+    // as high the width decides, in one four times as wide the height.
+    const struct {
+        int boxWidth, boxHeight;
+        double width, height;
+    } boxes[] = {{200, 100, 192 * 1.05, 192 * 1.05 / 2}, {400, 100, 84 * 1.05 * 4, 84 * 1.05}};
+    for (const auto& box : boxes) {
+        DrawingSheet copy = sheet;
+        const PreviewWindow window = TitleBlockPreviewWindow(copy, box.boxWidth, box.boxHeight);
+        EXPECT_NEAR(window.width, box.width, 0.01) << box.boxWidth;
+        EXPECT_NEAR(window.height, box.height, 0.01) << box.boxWidth;
+        EXPECT_NEAR(window.left + window.width / 2, 10 + 96, 0.01) << box.boxWidth;
+        EXPECT_NEAR(window.top + window.height / 2, 20 + 42, 0.01) << box.boxWidth;
+    }
 }
 
 // --- layers and label display ------------------------------------------------------

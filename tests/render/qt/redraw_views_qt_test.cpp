@@ -295,8 +295,8 @@ class RedrawViewsTest : public ::testing::Test {
         sheet.PageCenterY = 340;
         sheet.GridSpacing = 48;
         sheet.ZoomLevel = 5;
+        ResetTitleBlock(sheet);  // the block a new design has, in the bottom right corner
         sheet.TBVisible = -1;
-        sheet.TBPos = 0;
         BuildTheatre();
         plan = std::make_unique<QImageSurface>(1500, 1000);
         section = std::make_unique<QImageSurface>(1500, 900);

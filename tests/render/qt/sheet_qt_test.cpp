@@ -20,7 +20,11 @@
 
 #include <QApplication>
 #include <QImage>
+#include <cmath>
+#include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "testing/qt_application.h"
 #include "testing/test_images.h"
@@ -222,6 +226,63 @@ TEST_F(SheetOnScreenTest, OneColumnTitleBlockPreviewInBlack) {
     }
     EXPECT_EQ(separators, 9);
     EXPECT_EQ(image.pixel(middle.x + 150, bottom.y) & 0xFFFFFF, 0u) << "the bottom edge";
+}
+
+// The last text of the block stands clear of its bottom edge at the sizes a sheet is seen at on
+// screen and in a small printout, in the stored layout, whose rows fill the block.
+TEST_F(SheetOnScreenTest, TheTitleBlocksLastTextStandsClearOfItsBottomEdge) {
+    // The user label's row is the last one, or without it the row of the draftsman and the date.
+    const struct {
+        int16_t fieldSep;
+        int perInch;
+        const char* userLabel;
+    } cases[] = {{0, 40, "Rev. C - focus call"},
+                 {0, 48, "Rev. C - focus call"},
+                 {0, 96, "Rev. C - focus call"},
+                 {0, 48, ""},
+                 {1, 96, "Rev. C - focus call"}};
+    for (const auto& c : cases) {
+        const std::string name = "TitleBlock_TextsClearOfTheLines_" +
+                                 std::string(c.fieldSep != 0 ? "Separated_" : "Open_") +
+                                 std::to_string(c.perInch) + (*c.userLabel ? "" : "_NoLabel");
+        TBLOCKKUSERLABEL = c.userLabel;
+        DrawingSheet d = DrawingSheets(1);
+        ResetTitleBlock(d);  // 4 by 1.15 in. (1.31 with the user label), the stored rows and fonts
+        for (TitleBlockFont* font : {&d.TBFontProduction, &d.TBFontVenue, &d.TBFontUserFields}) {
+            font->Style = "DejaVu Sans";
+            font->ForeColor = 0;
+        }
+        d.TBPosX = 0;
+        d.TBPosY = 0;
+        d.TBFieldSep = c.fieldSep;
+        const float width = 192, height = d.TBHeight * 48;  // world units at 1/4 in. = 1 ft
+        const float unitsPerPixel = 48.0f / static_cast<float>(c.perInch);
+        QImageSurface picture(static_cast<int>(std::ceil((width + 8) / unitsPerPixel)),
+                              static_cast<int>(std::ceil((height + 8) / unitsPerPixel)));
+        picture.Scale(-4, -4, width + 4, height + 4);
+        picture.SetBackColor(0xFFFFFF);
+        picture.SetForeColor(0);
+        DrawTitleBlock(picture, d, 4);
+        const QImage& image = picture.Image();
+        SaveTestImage(image, name);
+        auto dark = [&](int x, int y) { return (image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF; };
+        // The horizontal lines' top pixel rows, found in a column left of every text.
+        const int clear = picture.WorldToDevice(2, 0).x;
+        std::vector<int> lines;
+        for (int y = 1; y < image.height(); ++y)
+            if (dark(clear, y) && !dark(clear, y - 1)) lines.push_back(y);
+        ASSERT_EQ(lines.size(), c.fieldSep != 0 ? 8u : 2u)
+            << name << ": the edges and the separators";
+        const int left = picture.WorldToDevice(0, 0).x + 3;
+        const int right = picture.WorldToDevice(width, 0).x - 3;
+        const int middle = picture.WorldToDevice(width / 2, 0).x;
+        auto inked = [&](int y) {
+            int n = 0;
+            for (int x = left; x <= right; ++x) n += std::abs(x - middle) > 2 && dark(x, y);
+            return n;
+        };
+        EXPECT_EQ(inked(lines.back() - 1), 0) << name << ": the last text touches the edge";
+    }
 }
 
 }  // namespace

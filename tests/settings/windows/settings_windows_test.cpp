@@ -304,6 +304,51 @@ TEST_F(SettingsWindowsTest, TitleBlockEditShowsOnTheRedrawnSheet) {
     EXPECT_GT(DifferentPixels(before, after), 0);
 }
 
+// The preview draws the block as large as its box allows, at the block's own proportions: a wide
+// block spans the box's width, a tall one its height.
+TEST_F(SettingsWindowsTest, TitleBlockPreviewFillsItsBoxAtTheBlocksProportions) {
+    frmCAD* cad = OpenDesign(SaveThreeDrawingDesign());
+    const struct {
+        const char *width, *height, *picture;
+    } blocks[] = {{"4", "1.15", "TitleBlock_PreviewWide"}, {"2", "4", "TitleBlock_PreviewTall"}};
+    for (const auto& block : blocks) {
+        WhenModalShows<frmTitleBlockSettings>(
+            "frmTitleBlockSettings", [&](frmTitleBlockSettings& window) {
+                window.TabStrip1->setCurrentIndex(3);
+                for (int b : {0, 1}) {
+                    window.TBSize[b]->selectAll();
+                    window.TBSize[b]->setFocus();
+                    Type(window.TBSize[b], b == 0 ? block.width : block.height);
+                }
+                const QImage image = window.picPreview->surface().Image().copy();
+                SaveTestImage(window.grab().toImage(), block.picture);
+                int left = image.width(), right = -1, top = image.height(), bottom = -1;
+                for (int y = 0; y < image.height(); ++y)
+                    for (int x = 0; x < image.width(); ++x)
+                        if ((image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) {
+                            left = std::min(left, x);
+                            right = std::max(right, x);
+                            top = std::min(top, y);
+                            bottom = std::max(bottom, y);
+                        }
+                ASSERT_GT(right, left) << block.picture;
+                const double drawnWidth = right - left + 1, drawnHeight = bottom - top + 1;
+                EXPECT_GT(std::max(drawnWidth / image.width(), drawnHeight / image.height()), 0.9)
+                    << block.picture << ": the block spans " << drawnWidth << " by " << drawnHeight
+                    << " of " << image.width() << " by " << image.height();
+                EXPECT_TRUE(left > 0 && top > 0 && right < image.width() - 1 &&
+                            bottom < image.height() - 1)
+                    << block.picture << ": the block is cut at the box's edge";
+                EXPECT_NEAR(drawnWidth / drawnHeight,
+                            std::stod(block.width) / std::stod(block.height),
+                            0.08 * std::stod(block.width) / std::stod(block.height))
+                    << block.picture;
+                window.CancelSystemSettings->click();
+            });
+        cad->Item("mnuTitleBlock")->trigger();
+    }
+}
+
 TEST_F(SettingsWindowsTest, SettingsWindowsOpenedAndCancelledOrConfirmedChangeNothing) {
     for (int16_t measure : {1, 2}) {
         MeasureSystem = measure;
