@@ -221,6 +221,7 @@ void BuildRulerBody(scene3d::Scene& scene, int32_t index, uint32_t colour) {
     const float step = metric ? 3.2808f / 5 : 1.0f;
     const int divisor = metric ? 5 : 1;
     const float L = r.Length;
+    constexpr float kMajorTick = 0.65f, kLabelGap = 0.1f;
     const int passes = r.Style >= 1 ? 2 : 1;
     for (int pass = 1; pass <= passes; ++pass) {
         const int16_t angle = pass == 1 ? 0 : 270;
@@ -241,10 +242,15 @@ void BuildRulerBody(scene3d::Scene& scene, int32_t index, uint32_t colour) {
                 if (c % 5 != 0) {
                     line(p, 0, p, 0.45f);
                 } else if ((c / divisor != 0 && r.Style != 0) || pass == 1) {
-                    line(p, 0, p, 0.65f);
+                    line(p, 0, p, kMajorTick);
+                    // A number stands clear of its tick and of the upright arm: the first arm's
+                    // behind the ruler line, the upright arm's past the tick's end (labels grow
+                    // right and up from their point).
                     if (c / divisor != 0 || r.Style != 2)
                         AddLabel3D(node, r.FontStyle, r.FontSize, std::to_string(c / divisor),
-                                   turned(p, pass == 1 ? 0.5f : 0.6f), colour);
+                                   pass == 1 ? turned(p + kLabelGap, -kLabelGap)
+                                             : turned(p, kMajorTick + kLabelGap),
+                                   colour);
                 }
             }
         };

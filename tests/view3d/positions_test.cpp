@@ -239,4 +239,40 @@ TEST_F(PositionsTest, RulersAreTickedLinesWithDistanceLabels) {
     }
 }
 
+TEST_F(PositionsTest, RulerNumbersStandClearOfEveryLineOfTheRuler) {
+    // Seen from the front a number grows right (+x) and up (-z) from its point; a box of that
+    // size must meet no line of the ruler, its own tick least of all.
+    const struct { int16_t system, style; } cases[] = {{1, 0}, {1, 1}, {1, 2}, {2, 1}};
+    for (const auto& k : cases) {
+        MeasureSystem = k.system;
+        Ruler r;
+        r.Page = 1;
+        r.Layer = 1;
+        r.Length = 20;
+        r.Style = k.style;
+        r.FontStyle = "Arial";
+        r.FontSize = 8;
+        const int32_t i = Append(Rulers, r);
+        BuildRulerBody(Scene(), i, 0xFF);
+        const auto& n = NodeNamed("Ruler" + std::to_string(i));
+        const auto labels = n.Named("text3d");
+        ASSERT_FALSE(labels.empty());
+        for (const auto* l : labels) {
+            const float x0 = l->at.x, x1 = x0 + 0.3f * static_cast<float>(l->text.size());
+            const float z1 = l->at.z, z0 = z1 - 0.4f;
+            for (const auto* line : n.Named("line3d")) {
+                const Vec3 a = line->points[0], b = line->points[1];
+                for (int s = 0; s <= 64; ++s) {
+                    const float t = static_cast<float>(s) / 64;
+                    const float x = a.x + (b.x - a.x) * t, z = a.z + (b.z - a.z) * t;
+                    ASSERT_FALSE(x >= x0 && x <= x1 && z >= z0 && z <= z1)
+                        << "style " << k.style << ": \"" << l->text << "\" at (" << l->at.x << ", "
+                        << l->at.z << ") is crossed by the line from (" << a.x << ", " << a.z
+                        << ") to (" << b.x << ", " << b.z << ")";
+                }
+            }
+        }
+    }
+}
+
 }  // namespace

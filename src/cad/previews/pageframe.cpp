@@ -9,6 +9,9 @@
 void DrawPageFrame(Surface& plan, float x, float y) {
     GetPrintableExtent(CurrentDrawing, SheetWorldWidth, SheetWorldHeight);
     plan.SetDrawStyle(Surface::vbDot);
+    // A one-pixel pen, whatever the redraw left: a wider one draws no dots, and its edges overlap
+    // at the corners, where the XOR pen takes them out again.
+    plan.SetDrawWidth(1);
     plan.SetForeColor(MoveColor);
     plan.SetDrawMode(Surface::vbXorPen);
     if (ToolStep == -1) {

@@ -235,10 +235,13 @@ void frmTVFilmCalcs::ChooseMaker(const QString& maker) {
 void frmTVFilmCalcs::setupDataGrid(const std::string& category, int32_t mired) {
     DataGrid->clear();
     DataGrid->setColumnCount(7);
-    // "Manuf" stays as it is: the table's text 1260 carries a colon for its other uses.
-    DataGrid->setHorizontalHeaderLabels({ResourceText(2217), QStringLiteral("Manuf"),
-                                         ResourceText(4872), ResourceText(1261), ResourceText(1263),
-                                         ResourceText(1264), ResourceText(1262)});
+    // "Manuf" stays as it is: the table's text 1260 carries a colon for its other uses. The
+    // category heading is the list's label text 4872 without its colon.
+    QString heading = ResourceText(4872).trimmed();
+    if (heading.endsWith(QLatin1Char(':'))) heading = heading.left(heading.size() - 1).trimmed();
+    DataGrid->setHorizontalHeaderLabels({ResourceText(2217), QStringLiteral("Manuf"), heading,
+                                         ResourceText(1261), ResourceText(1263), ResourceText(1264),
+                                         ResourceText(1262)});
     const int widths[7] = {40, 80, 107, 58, 187, 78, 58};
     for (int c = 0; c < 7; ++c) DataGrid->setColumnWidth(c, widths[c]);
     const std::vector<size_t> shown = MatchingGels(gels_, category, mired);

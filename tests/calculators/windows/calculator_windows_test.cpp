@@ -326,6 +326,12 @@ TEST_F(CalculatorWindowsTest, TvFilmCalculatorFromTheToolsMenu) {
     EXPECT_EQ(w->DataGrid->item(0, 3)->text().toStdString(), "3202");
     w->FindFilters[1]->click();
     EXPECT_EQ(w->DataGrid->rowCount(), 3);
+    // The column headings are names, with no label's colon.
+    std::vector<std::string> headings;
+    for (int c = 0; c < w->DataGrid->columnCount(); ++c)
+        headings.push_back(w->DataGrid->horizontalHeaderItem(c)->text().toStdString());
+    EXPECT_EQ(headings, (std::vector<std::string>{"Color", "Manuf", "Category", "Number", "Name",
+                                                  "Mired Shift", "Trans %"}));
     Picture(w, "calc_tvfilm_mired");
 }
 

@@ -188,10 +188,28 @@ TEST_F(SheetOnScreenTest, PageFrameRubberBandLeavesThePictureAsItWas) {
     DrawPageFrame(plan, 520, 500);
     SaveTestImage(plan.Image(), "SheetOnScreen_PageFrameFollowingThePointer");
     int changed = 0;
+    QRect frame;
+    const auto moved = [&](int x, int y) { return plan.Image().pixel(x, y) != before.pixel(x, y); };
     for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x)
-            if (plan.Image().pixel(x, y) != before.pixel(x, y)) ++changed;
-    EXPECT_GT(changed, 500) << "a dotted frame is shown";
+            if (moved(x, y)) {
+                ++changed;
+                frame |= QRect(x, y, 1, 1);
+            }
+    EXPECT_GT(changed, 500) << "a frame is shown";
+    // The sheet's redraw leaves a two-pixel pen; the frame is dotted, one pixel wide, with its
+    // corner.
+    ASSERT_GT(frame.width(), 100);
+    int dots = 0, below = 0;
+    for (int x = frame.left() + 2; x < frame.right() - 2; ++x) {
+        if (moved(x, frame.top())) ++dots;
+        if (moved(x, frame.top() + 1)) ++below;
+    }
+    const int span = frame.width() - 4;
+    EXPECT_GT(dots, span / 4) << "the top edge is drawn";
+    EXPECT_LT(dots, span * 3 / 4) << "the top edge is dotted, not solid";
+    EXPECT_EQ(below, 0) << "the top edge is one pixel wide";
+    EXPECT_TRUE(moved(frame.left(), frame.top())) << "the top-left corner is drawn";
     ToolStep = 0;
     DrawPageFrame(plan, 520, 500);
     EXPECT_TRUE(plan.Image() == before) << "the click removes the frame, pixel for pixel";

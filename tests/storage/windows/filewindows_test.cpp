@@ -15,8 +15,10 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "model/currentstate.h"
 #include "model/fonts_check.h"
@@ -123,6 +125,48 @@ TEST_F(FileWindowsTest, SaveAsShowsTheNameAndCancelWritesNothing) {
     EXPECT_FALSE(window.Saved());
     EXPECT_FALSE(fs::exists(renamed));
     EXPECT_EQ(CurrentFileName, (root / "Files" / "hamlet.ovd").string());
+}
+
+// A long name with no blank to break at is shown inside the box on as many lines as it takes,
+// no character under the frame; one too long for the box loses its middle, and the box's tool
+// tip and the name saved stay whole.
+TEST_F(FileWindowsTest, SaveAsShowsALongFileNameInsideItsBox) {
+    const std::string folder = (root / "Files").string() + "/";
+    const struct {
+        std::string name;
+        int minLines;
+    } cases[] = {
+        {folder + std::string(25, 'W') + "AsksBeforeRefresh.ovd", 2},
+        {folder + std::string(400, 'W') + "Refresh.ovd", 3},
+    };
+    for (const auto& k : cases) {
+        CurrentFileName = k.name;
+        frmFileSaveAs window;
+        window.show();
+        QApplication::processEvents();
+        EXPECT_EQ(window.FileNameLabel->text().toStdString(), k.name);
+        EXPECT_EQ(window.FileNameLabel->toolTip().toStdString(), k.name);
+        const QImage box = window.FileNameLabel->grab().toImage();
+        // Ink is any pixel darker than the box's background, inside the frame line.
+        const int background = qGray(box.pixel(box.width() / 2, box.height() - 3));
+        const auto ink = [&](int x, int y) { return qGray(box.pixel(x, y)) < background - 60; };
+        std::set<int> rows;
+        int right = 0;
+        for (int y = 1; y < box.height() - 1; ++y)
+            for (int x = 1; x < box.width() - 1; ++x)
+                if (ink(x, y)) {
+                    rows.insert(y);
+                    right = std::max(right, x);
+                }
+        ASSERT_FALSE(rows.empty());
+        EXPECT_LT(right, box.width() - 3) << k.name.size() << ": ink under the frame";
+        const int lineSpacing = window.FileNameLabel->fontMetrics().lineSpacing();
+        EXPECT_GE(*rows.rbegin() - *rows.begin(), (k.minLines - 1) * lineSpacing - 2)
+            << k.name.size();
+        SaveTestImage(window.grab().toImage(),
+                      "FileWindows_SaveAsLongName" + std::to_string(k.minLines));
+        window.CancelDisplay->click();
+    }
 }
 
 TEST_F(FileWindowsTest, SaveAsWritesUnderTheNewNameAndCanDropUnusedTypes) {
