@@ -104,15 +104,10 @@ PrintPageLayout StartPrintContext(const PrinterPageMetrics& page, int16_t mode) 
     layout.firstOffsetX = centredX;
     layout.firstOffsetY = centredY;
     if (fitted) {
-        // centred in the printable area, so that no edge of the sheet falls in a margin; what
-        // the drawing holds beyond the sheet is not printed around it
+        // centred in the printable area, so that no edge of the sheet falls in a margin
         layout.firstOffsetX = cx - ex / 2;
         layout.firstOffsetY = cy - ey / 2;
         layout.fitted = true;
-        layout.sheetLeft = (ex - w) / 2;
-        layout.sheetTop = (ey - h) / 2;
-        layout.sheetRight = layout.sheetLeft + w;
-        layout.sheetBottom = layout.sheetTop + h;
     }
     if (mode == kPrintTiled) {
         layout.stepX = ex - kTileOverlapDots;
@@ -122,6 +117,10 @@ PrintPageLayout StartPrintContext(const PrinterPageMetrics& page, int16_t mode) 
         if (layout.columns > 1) layout.firstOffsetX = cx - w / 2;
         if (layout.rows > 1) layout.firstOffsetY = cy - h / 2;
     }
+    layout.sheetLeft = cx - w / 2 - layout.firstOffsetX;
+    layout.sheetTop = cy - h / 2 - layout.firstOffsetY;
+    layout.sheetRight = layout.sheetLeft + w;
+    layout.sheetBottom = layout.sheetTop + h;
     PrintPageCount = static_cast<int16_t>(layout.rows * layout.columns);
     PrintPageNumber = 0;
     SetPrintPage(layout, 1, 1);

@@ -48,6 +48,11 @@ struct PrinterPageMetrics {
 // Reads the metrics of a page surface from its device context.
 PrinterPageMetrics MeasurePrinterPage(Surface& page);
 
+// A rectangle in a page's dots.
+struct PrintDotRect {
+    float left = 0, top = 0, right = 0, bottom = 0;
+};
+
 // The pages of a printout. On one sheet the sheet's centre lies on the paper's centre, at the
 // drawing's scale; a sheet larger than the paper is fitted whole into the printable area,
 // centred there (the context's dots to the inch scaled down to fit). Tiled,
@@ -61,13 +66,21 @@ struct PrintPageLayout {
     float firstOffsetY = 0;
     float stepX = 0;
     float stepY = 0;
-    // A sheet fitted on a smaller paper, and where it lies on the page, in the page's dots.
+    // A sheet fitted on a smaller paper.
     bool fitted = false;
+    // Where the sheet lies on the first page, in the page's dots (it may reach past the page).
     float sheetLeft = 0, sheetTop = 0, sheetRight = 0, sheetBottom = 0;
     float OffsetX(int16_t column) const {
         return firstOffsetX + static_cast<float>(column - 1) * stepX;
     }
     float OffsetY(int16_t row) const { return firstOffsetY + static_cast<float>(row - 1) * stepY; }
+    // Where the sheet lies on the page of row `row` and column `column`: a tile sees the part
+    // of the sheet it prints.
+    PrintDotRect SheetOnPage(int16_t row, int16_t column) const {
+        const float dx = OffsetX(column) - firstOffsetX;
+        const float dy = OffsetY(row) - firstOffsetY;
+        return {sheetLeft - dx, sheetTop - dy, sheetRight - dx, sheetBottom - dy};
+    }
 };
 
 // Fills the context for a printout of the current drawing in `mode` on a printer page and

@@ -1,6 +1,7 @@
 #include "print/printplot.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <optional>
 #include <set>
@@ -16,6 +17,7 @@
 #include "model/sheets_layers.h"
 #include "model/viewmodes.h"
 #include "platform/print/printdevice.h"
+#include "platform/surface/devicecontext.h"
 #include "platform/surface/surface.h"
 #include "platform/ui/userinterface.h"
 #include "print/printcontext.h"
@@ -273,22 +275,17 @@ std::string PrinterErrorText(const std::string& deviceName) {
 
 namespace {
 
-// On a sheet fitted on a smaller paper, the paper around the sheet is left white: what the
-// drawing holds beyond its sheet is not printed.
-void BlankAroundSheet(Surface& page, const PrintPageLayout& layout) {
-    const float width = static_cast<float>(page.ClientWidthPixels());
-    const float height = static_cast<float>(page.ClientHeightPixels());
-    page.Scale(0, 0, width, height);
-    page.SetDrawMode(Surface::vbCopyPen);
-    const uint32_t white = 0xFFFFFF;
-    // The bands reach past the printable area into the paper's margins.
-    const float x0 = -width, y0 = -height, x1 = 2 * width, y1 = 2 * height;
-    const float l = layout.sheetLeft - 1, t = layout.sheetTop - 1;
-    const float r = layout.sheetRight + 1, b = layout.sheetBottom + 1;
-    page.Line(x0, y0, x1, t, white, LineBox::BF);
-    page.Line(x0, b, x1, y1, white, LineBox::BF);
-    page.Line(x0, t, l, b, white, LineBox::BF);
-    page.Line(r, t, x1, b, white, LineBox::BF);
+// Every page prints only what lies on the drawing's sheet: what the drawing holds beyond the
+// sheet's edges is left off, wherever the sheet lies on the paper (fitted on a smaller paper,
+// centred on a larger one, or a tile's part of it), the paper's margins included.
+void ClipToSheet(Surface& page, const PrintDotRect& sheet) {
+    DeviceContext& dc = page.hDC();
+    const auto dot = [](double v) { return static_cast<int32_t>(v); };
+    const DeviceContext::Handle region =
+        dc.CreateRectRgn(dot(std::floor(sheet.left)), dot(std::floor(sheet.top)),
+                         dot(std::ceil(sheet.right)), dot(std::ceil(sheet.bottom)));
+    dc.SelectClipRgn(region);
+    dc.DeleteObject(region);  // the page keeps its own copy
 }
 
 }  // namespace
@@ -329,8 +326,9 @@ bool PrintPlot() {
                         page->SetFontTransparent(true);
                         page->SetDrawMode(Surface::vbCopyPen);
                     });
+                    report.Run([&] { ClipToSheet(*page, layout.SheetOnPage(row, column)); });
                     PrintPageSteps(*page, report);
-                    if (layout.fitted) report.Run([&] { BlankAroundSheet(*page, layout); });
+                    report.Run([&] { page->hDC().SelectClipRgn(0); });
                     if (PrintPageNumber < PrintPageCount && !device.NewPage()) {
                         printerFailed = true;
                         break;

@@ -8,7 +8,8 @@
 // cables, grip, beams, instruments, distros, the other lines (here when it is 0), texts,
 // graphic symbols, title block, sheet outline; each live item of the current drawing on a
 // shown layer is drawn by the plan's own renderer on the page, whose world window is the
-// print transform. Printing never changes the design.
+// print transform. A page shows only the drawing's sheet: what lies beyond its edges is left
+// off. Printing never changes the design.
 //
 // Errors are reported once, at the end: the first failure (a step of the driver, or a message
 // a renderer raised, which printing answers itself) with the count of the others, and that

@@ -2,6 +2,7 @@
 // A printer for the printing tests: a few installed printers, a dialog whose answer the test
 // sets, and drawn documents that go to a recording surface of a 600-dot page, 11 x 8.5 in.
 // landscape with a printable area of 6400 x 4900 dots, 100 dots in from each corner.
+#include <cstddef>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -55,6 +56,8 @@ class FakePrinter : public PrintDevice {
     bool monochrome = false;
     bool ended = false;
     bool failNewPage = false;
+    // where each page's figures begin in the page surface's records
+    std::vector<size_t> pageStarts;
 
     std::string DeviceName() const override { return current; }
     int16_t Orientation() const override { return orientation; }
@@ -83,6 +86,7 @@ class FakePrinter : public PrintDevice {
         page = std::make_unique<PageSurface>();
         ++documents;
         pages = 1;
+        pageStarts = {0};
         monochrome = mono;
         ended = false;
         return page.get();
@@ -90,6 +94,7 @@ class FakePrinter : public PrintDevice {
     bool NewPage() override {
         if (failNewPage) return false;
         ++pages;
+        pageStarts.push_back(page->Records().size());
         return true;
     }
 };

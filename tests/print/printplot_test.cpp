@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "model/currentstate.h"
@@ -259,6 +261,69 @@ TEST_F(PrintPlotTest, OneSheetFitsASheetLargerThanThePaperWholeIntoThePrintableA
         // area's centre.
         EXPECT_NEAR(264.0f / 12 * 0.25f * c.dotsPerInch - PrintOffsetX, ex / 2, 0.5);
         EXPECT_NEAR(204.0f / 12 * 0.25f * c.dotsPerInch - PrintOffsetY, ey / 2, 0.5);
+    }
+}
+
+// Each page is cut to the drawing's sheet, wherever the sheet lies on it: the paper of the
+// sheet's size, a smaller sheet centred on the paper, a larger one fitted into the printable
+// area, and the tiles of a larger one, each its own part of the sheet. The sheet's centre lies
+// on the paper's centre, 100 dots in from the printable area's corner.
+TEST_F(PrintPlotTest, EveryPageIsCutToTheSheet) {
+    struct Tile {
+        float left, top;  // the sheet's top-left corner on the page, dots
+    };
+    const float fitA = std::min(6399.0f / 20400, 4899.0f / 13200);  // D in the printable area
+    const struct {
+        const char* sheet;
+        float width, height;  // inches
+        int16_t mode;
+        float shown;  // dots to the sheet's inch
+        std::vector<Tile> tiles;
+    } cases[] = {
+        {"the paper's size", 11, 8.5f, kPrintOneSheet, 600, {{-100, -100}}},
+        {"smaller than the paper", 8, 6, kPrintOneSheet, 600, {{800, 650}}},
+        {"fitted", 34, 22, kPrintOneSheet, 600 * fitA, {{0, (4899 - 22 * 600 * fitA) / 2}}},
+        {"tiled", 34, 22, kPrintTiled, 600, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sheet);
+        PageSizes(kCustomPageSize).Width = c.width;
+        PageSizes(kCustomPageSize).Height = c.height;
+        PrintMode = c.mode;
+        LineItems.ReDim(0, 0);
+        AddLine(0, kLineColour, 1, 204);        // across the sheet and beyond it
+        AddLine(0, kLineColour, 1, 204 + 600);  // wholly below it
+        std::vector<Tile> tiles = c.tiles;
+        if (tiles.empty()) {
+            // 4 x 3 tiles stepping by the printable area less 10 dots, the first on the
+            // sheet's corner
+            for (int row = 0; row < 3; ++row)
+                for (int column = 0; column < 4; ++column)
+                    tiles.push_back({-6389.0f * column, -4889.0f * row});
+        }
+        FakePrinter printer;
+        ScopedPrinter installed(printer);
+        EXPECT_TRUE(PrintPlot());
+        ASSERT_EQ(printer.pageStarts.size(), tiles.size());
+        const auto& records = printer.page->Records();
+        for (size_t p = 0; p < tiles.size(); ++p) {
+            SCOPED_TRACE("page " + std::to_string(p + 1));
+            const size_t end = p + 1 < tiles.size() ? printer.pageStarts[p + 1] : records.size();
+            ASSERT_LT(printer.pageStarts[p], end) << "nothing drawn";
+            const float right = tiles[p].left + c.width * c.shown;
+            const float bottom = tiles[p].top + c.height * c.shown;
+            for (size_t i = printer.pageStarts[p]; i < end; ++i) {
+                const std::optional<RegionSpec>& clip = records[i].clip;
+                ASSERT_TRUE(clip.has_value()) << "figure " << i << " drawn beyond the sheet";
+                ASSERT_TRUE(clip->rectangle);
+                EXPECT_NEAR(clip->rect.left, tiles[p].left, 1);
+                EXPECT_NEAR(clip->rect.top, tiles[p].top, 1);
+                EXPECT_NEAR(clip->rect.right, right, 1);
+                EXPECT_NEAR(clip->rect.bottom, bottom, 1);
+            }
+        }
+        // the page is left without a cut of its own
+        EXPECT_FALSE(printer.page->hDC().ClipRegion().has_value());
     }
 }
 

@@ -196,10 +196,11 @@ class PrintTheatreTest : public CadWindowTest {
     }
 
     // The PDF's pages as pictures, also written as test images.
-    std::vector<QImage> Rasterise(const QString& pdf, const std::string& name) {
+    std::vector<QImage> Rasterise(const QString& pdf, const std::string& name,
+                                  int dotsPerInch = kDotsPerInch) {
         const QString prefix = QString::fromStdString((folder / name).string());
         const int code = QProcess::execute(QStringLiteral("pdftoppm"),
-                                           {QStringLiteral("-r"), QString::number(kDotsPerInch),
+                                           {QStringLiteral("-r"), QString::number(dotsPerInch),
                                             QStringLiteral("-png"), pdf, prefix});
         EXPECT_EQ(code, 0);
         std::vector<QImage> pages;
@@ -458,6 +459,122 @@ TEST_F(PrintTheatreTest, AnAnsiDSheetStartsOnItsOwnPaperAndPrintsWholeOnA4) {
     // The paper chosen last is the one remembered.
     EXPECT_EQ(PrinterDrawingPageSize, 9);
     EXPECT_EQ(PrinterDrawingOrientation, 1);
+}
+
+// An ANSI D sheet printed on A4 paper, fitted on one sheet and tiled. Besides the theatre's own
+// items beyond the sheet, the drawing holds frames of lines beyond the sheet's edges, from a
+// few hundredths of an inch (in the paper's margins around the fitted sheet) to inches (on the
+// tiles past the sheet's end), and a frame just inside them. No page shows ink outside the
+// sheet's part of it; the frame inside the sheet and the title block print.
+TEST_F(PrintTheatreTest, NothingBeyondAnAnsiDSheetPrintsOnA4) {
+    DrawingSheet& sheet = DrawingSheets(CurrentDrawing);
+    sheet.PageSize = 3;                    // D (34 x 22 in.)
+    const float k = 12 / sheet.PageScale;  // world inches to the sheet's inch
+    const float sheetLeft = sheet.PageCenterX - 17 * k, sheetTop = sheet.PageCenterY - 11 * k;
+    // a frame of four lines `d` sheet inches beyond the sheet's edges (inside it when below 0)
+    auto addFrame = [&](float d) {
+        const float l = sheetLeft - d * k, t = sheetTop - d * k;
+        const float r = sheetLeft + (34 + d) * k, b = sheetTop + (22 + d) * k;
+        const float corners[5][2] = {{l, t}, {r, t}, {r, b}, {l, b}, {l, t}};
+        for (int i = 0; i < 4; ++i) {
+            LineItem& line = LineItems(LineItems.Grow());
+            line.Page = CurrentDrawing;
+            line.Layer = 0;
+            line.Type = kShapeLine;
+            line.Thickness = 5;
+            line.FillStyle = 1;
+            line.X1 = corners[i][0], line.Y1 = corners[i][1];
+            line.X2 = corners[i + 1][0], line.Y2 = corners[i + 1][1];
+        }
+    };
+    for (float d : {0.15f, 0.6f, 3.0f}) addFrame(d);
+    constexpr float kInside = 0.5f;
+    addFrame(-kInside);
+
+    constexpr int kDpi = 40;  // of the rasterised pages
+    const double paperW = 210 / 25.4, paperH = 297 / 25.4;
+    const double printableW = paperW - 0.5, printableH = paperH - 0.5;
+    const double overlap = 10.0 / 1200;  // the tiles' overlap, in the printer's dots
+    const struct {
+        const char* name;
+        bool tiled;
+    } cases[] = {{"print_ansi_d_on_a4_cut", false}, {"print_ansi_d_tiled_on_a4", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString pdf =
+            PrintToPdf(c.name, c.tiled, true, QPageSize(QPageSize::A4), QPageLayout::Portrait);
+        const std::vector<QImage> pages = Rasterise(pdf, c.name, kDpi);
+        // The sheet's inch on the paper, and where the sheet's top-left corner lies on each
+        // page, in paper inches.
+        double inch = 1;
+        std::vector<QPointF> corners;
+        if (!c.tiled) {
+            inch = std::min(printableW / 34, printableH / 22);
+            corners.emplace_back(0.25 + (printableW - 34 * inch) / 2,
+                                 0.25 + (printableH - 22 * inch) / 2);
+        } else {
+            // the first tile on the sheet's corner, the next ones a printable area less the
+            // overlap further on
+            const double stepX = printableW - overlap, stepY = printableH - overlap;
+            const int columns = 1 + static_cast<int>(std::ceil((34 - printableW) / stepX - 1e-3));
+            const int rows = 1 + static_cast<int>(std::ceil((22 - printableH) / stepY - 1e-3));
+            ASSERT_GT(columns, 1);
+            ASSERT_GT(rows, 1);
+            for (int r = 0; r < rows; ++r)
+                for (int col = 0; col < columns; ++col)
+                    corners.emplace_back(0.25 - col * stepX, 0.25 - r * stepY);
+        }
+        ASSERT_EQ(pages.size(), corners.size());
+        // the frame inside the sheet: its corners and the middles of its sides
+        std::vector<QPointF> inside;
+        for (double fx : {0.0, 0.5, 1.0})
+            for (double fy : {0.0, 0.5, 1.0})
+                if (fx != 0.5 || fy != 0.5)
+                    inside.emplace_back(kInside + fx * (34 - 2 * kInside),
+                                        kInside + fy * (22 - 2 * kInside));
+        std::vector<bool> insideFound(inside.size(), false);
+        for (size_t p = 0; p < pages.size(); ++p) {
+            SCOPED_TRACE("page " + std::to_string(p + 1));
+            const QImage& page = pages[p];
+            EXPECT_NEAR(page.width(), paperW * kDpi, 2);
+            EXPECT_NEAR(page.height(), paperH * kDpi, 2);
+            const QRectF shown(corners[p].x() * kDpi, corners[p].y() * kDpi, 34 * inch * kDpi,
+                               22 * inch * kDpi);
+            const QRect allowed = shown.toAlignedRect().adjusted(-2, -2, 2, 2);
+            int outside = 0;
+            QPoint first;
+            for (int y = 0; y < page.height(); ++y)
+                for (int x = 0; x < page.width(); ++x)
+                    if (!allowed.contains(x, y) && Ink(page.pixel(x, y)) && outside++ == 0)
+                        first = QPoint(x, y);
+            EXPECT_EQ(outside, 0) << "ink beyond the sheet, first at (" << first.x() << ", "
+                                  << first.y() << ") px; the sheet lies at (" << shown.left()
+                                  << ", " << shown.top() << ") - (" << shown.right() << ", "
+                                  << shown.bottom() << ")";
+            // the frame inside the sheet, where the page's printable area shows it
+            const QRectF printable(0.25 * kDpi + 3, 0.25 * kDpi + 3, printableW * kDpi - 6,
+                                   printableH * kDpi - 6);
+            for (size_t i = 0; i < inside.size(); ++i) {
+                const QPointF at = shown.topLeft() + inside[i] * inch * kDpi;
+                if (!printable.contains(at)) continue;
+                insideFound[i] = true;
+                EXPECT_TRUE(InkNear(page, static_cast<int>(std::lround(at.x())),
+                                    static_cast<int>(std::lround(at.y())), 2))
+                    << "the frame inside the sheet is not printed at (" << inside[i].x() << ", "
+                    << inside[i].y() << ") sheet inches";
+            }
+        }
+        for (size_t i = 0; i < inside.size(); ++i)
+            EXPECT_TRUE(insideFound[i])
+                << "no page shows (" << inside[i].x() << ", " << inside[i].y() << ") sheet inches";
+        // the title block in the sheet's bottom right corner, on the last page
+        const QImage& last = pages.back();
+        const QPointF titleBlock =
+            QPointF(corners.back().x() + (34 - 2) * inch, corners.back().y() + (22 - 0.5) * inch) *
+            kDpi;
+        EXPECT_TRUE(InkNear(last, static_cast<int>(std::lround(titleBlock.x())),
+                            static_cast<int>(std::lround(titleBlock.y())), 3));
+    }
 }
 
 // The main frame's Quick Links "Print the lighting plot" opens the same dialog; Quick Print
