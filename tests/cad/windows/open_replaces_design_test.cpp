@@ -25,11 +25,11 @@
 #include "model/polypoints_ops.h"
 #include "model/preferences_properties.h"
 #include "model/sheets_drawing.h"
+#include "model/sheets_layers.h"
 #include "model/sheets_views.h"
 #include "model/symbols_definition.h"
 #include "model/userfolders.h"
 #include "storage/plotfile.h"
-#include "model/sheets_layers.h"
 #include "testing/modal_dialogs.h"
 #include "testing/plan_fixture.h"
 #include "testing/polylinepoint_diff.h"
@@ -116,11 +116,9 @@ void ExpectSameTables(const DesignTables& actual, const DesignTables& expected,
     EXPECT_RECORDS_EQ(actual.fixtureTypes, expected.fixtureTypes, kFixtureTypeKeys)
         << "fixture types";
     EXPECT_RECORDS_EQ(actual.stock, expected.stock, kMiscLibItemKeys) << "stock items";
-    EXPECT_RECORDS_EQ(actual.distroTypes, expected.distroTypes, kDistroTypeKeys)
-        << "distro types";
+    EXPECT_RECORDS_EQ(actual.distroTypes, expected.distroTypes, kDistroTypeKeys) << "distro types";
     EXPECT_RECORDS_EQ(actual.cableTypes, expected.cableTypes, kCableTypeKeys) << "cable types";
-    EXPECT_RECORDS_EQ(actual.gripTypes, expected.gripTypes, kGripEquipmentTypeKeys)
-        << "grip types";
+    EXPECT_RECORDS_EQ(actual.gripTypes, expected.gripTypes, kGripEquipmentTypeKeys) << "grip types";
     EXPECT_RECORDS_EQ(actual.standTypes, expected.standTypes, kGripEquipmentTypeKeys)
         << "stand types";
     EXPECT_RECORDS_EQ(actual.mountTypes, expected.mountTypes, kGripEquipmentTypeKeys)
@@ -335,9 +333,10 @@ std::string WithoutTable(const std::string& file, const std::string& countSectio
     while (std::getline(in, line)) {
         if (line.size() > 2 && line.front() == '[' && line.back() == ']') {
             const std::string section = line.substr(1, line.size() - 2);
-            dropping = section == countSection ||
-                       (section.size() > stem.size() && section.compare(0, stem.size(), stem) == 0 &&
-                        section.find_first_not_of("0123456789", stem.size()) == std::string::npos);
+            dropping =
+                section == countSection ||
+                (section.size() > stem.size() && section.compare(0, stem.size(), stem) == 0 &&
+                 section.find_first_not_of("0123456789", stem.size()) == std::string::npos);
         }
         if (!dropping && line.rfind("#check ", 0) != 0) out += line + "\n";
     }
@@ -400,7 +399,8 @@ class OpenReplacesDesignTest : public CadWindowTest {
 // File > Open of a design file that lacks the sections of one table, while a design holding
 // records in every table is in hand: every table comes in as the same file opened alone in a
 // fresh program gives it, on the plan too, and a save of it under a new name reads back as a
-// save of the file opened alone does. The rows of the tables whose readers make them anew by themselves stay as they were.
+// save of the file opened alone does. The rows of the tables whose readers make them anew by
+// themselves stay as they were.
 TEST_F(OpenReplacesDesignTest, AFileWithoutATableOpensAsItOpensAloneAndSavesSo) {
     const std::string before = SaveFilledDesign("before.ovd", "Before", 1);
     const std::string whole = SaveFilledDesign("file.ovd", "Opened", 2);
@@ -510,8 +510,8 @@ TEST_F(OpenReplacesDesignTest, TheDamagedFileOpensWithNothingOfTheDesignBefore) 
         SCOPED_TRACE(c.answer);
         const auto fetch = [&] {
             fs::remove(repaired);
-            fs::copy_file(fs::path(DARVELLO_TEST_DATA_DIR) / "designfile" / "damaged.ovd",
-                          damaged, fs::copy_options::overwrite_existing);
+            fs::copy_file(fs::path(DARVELLO_TEST_DATA_DIR) / "designfile" / "damaged.ovd", damaged,
+                          fs::copy_options::overwrite_existing);
         };
         fetch();
         FreshProgram();
