@@ -536,7 +536,9 @@ TEST_F(OpenReplacesDesignTest, TheDamagedFileOpensWithNothingOfTheDesignBefore) 
         EXPECT_TRUE(Records(SymbolPlacements).empty());
         ASSERT_EQ(Records(Dimmers).size(), 2U);
         EXPECT_EQ(Dimmers(2).Number, 2);
-        if (c.versionRead) EXPECT_EQ(Dimmers(2).Rack, "B");
+        if (c.versionRead) {
+            EXPECT_EQ(Dimmers(2).Rack, "B");
+        }
         SaveTestImage(Plan(cad), std::string("OpenReplacesDesign_DamagedFile_") +
                                      (c.answers[0] == vbYes ? "Repaired" : "ReadAsItIs"));
 
