@@ -25,6 +25,7 @@
 #include "model/library_fixtures.h"
 #include "model/linepoints.h"
 #include "model/plot_tables.h"
+#include "model/positiontypes.h"
 #include "model/preferences_display.h"
 #include "model/preferences_project.h"
 #include "model/preferences_properties.h"
@@ -129,14 +130,43 @@ fs::path Canonical(const fs::path& p) {
     return ec ? p.lexically_normal() : c;
 }
 
-// Reads a design file, repairing a damaged one when the user asks; path
-// becomes the repaired copy's. Returns OpenPlotFile's final result.
+// The tables of the design as a new design holds them, before a design file is read in their
+// place: a table whose section the file lacks (a file of an older version, one made by hand, a
+// repaired copy) then reads as a new design has it, never as the design in hand held it. The
+// item tables that the read keeps as it goes (storage/keptitems.h) are handed to it whole. What
+// the program holds beside the design stays: the graphic symbols with their points, which a
+// design saved without its symbols draws with, the installed font names, and the fixture, lamp,
+// colour and gobo databases of the library windows.
+void StartFromNewDesignTables() {
+    KeepBeforeChange(Instruments, &KeptItemTables::instruments, ItemTableChange::MadeAnew);
+    KeepBeforeChange(LineItems, &KeptItemTables::lines, ItemTableChange::MadeAnew);
+    KeepBeforeChange(PolylinePoints, &KeptItemTables::points, ItemTableChange::MadeAnew);
+    PlotTablesState& live = area_state::plotTables;
+    PlotTablesState fresh;
+    fresh.SymbolPolylinePoints = std::move(live.SymbolPolylinePoints);
+    fresh.ScreenFontNames = std::move(live.ScreenFontNames);
+    live = std::move(fresh);
+    InitLightingPositionTypes();
+    ResetComponents();
+    FixtureTypes = FixtureLibraryState{}.FixtureTypes;
+    ExpendablesState newDesign;
+    Lamps = std::move(newDesign.Lamps);
+    Gels = std::move(newDesign.Gels);
+    Gobos = std::move(newDesign.Gobos);
+    MiscLibTypes = std::move(newDesign.MiscLibTypes);
+    ResetEquipmentLibrary();
+}
+
+// Reads a design file into the tables of a new design, repairing a damaged file when the user
+// asks; path becomes the repaired copy's. Returns OpenPlotFile's final result.
 int16_t ReadDesign(std::string& path) {
+    StartFromNewDesignTables();
     int16_t status = OpenPlotFile(path, 0, 0);
     while (status == -2) {
         std::string copy = path;
         if (RecoverPlotFile(copy) != -1) return -1;
         path = copy;
+        StartFromNewDesignTables();
         status = OpenPlotFile(path, 0, 0);
     }
     return status;

@@ -59,6 +59,10 @@ enum class DesignNaming {
 // writes over the old file), anything else ("<path> is not a lighting plot
 // file!").
 //
+// A design file is read into the tables of a new design: a table whose section the file lacks
+// comes in as a new design has it, never as the design in hand held it. The graphic symbols in
+// memory stay (a design saved without its symbols draws with them).
+//
 // Read: CurrentFileName becomes the design's name (ProgramValues().DesignOpenedFrom the file read
 // when that name is another file's, empty otherwise), DesignModified 0, drawing 1 and layer 1
 // current, a zero grid spacing of drawing 1 and zero units per foot become 12, the placed symbols

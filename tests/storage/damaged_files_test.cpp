@@ -202,8 +202,8 @@ class EventsFailAtTheCues : public ScriptedUi {
         ScriptedUi::ProcessPendingEvents();
         if (StatusText != "Cues") return;
         units = Instruments.UBound();
-        firstNote = Instruments(1).Note;
-        firstLine = LineItems(1).lineID;
+        if (Instruments.InRange(1)) firstNote = Instruments(1).Note;
+        if (LineItems.InRange(1)) firstLine = LineItems(1).lineID;
         points = PolylinePoints.UBound();
         throw std::runtime_error("the drawing window did not answer");
     }
@@ -220,9 +220,10 @@ int32_t PointsOfLine(const std::string& lineId) {
 }
 
 // Opens the user stops after the file's instruments and lines were read, of a file that counts
-// its items (the tables made anew) and of one that does not (the file read into the tables as
-// they stand): either way the design in hand comes back whole, every plot table as it was. Read
-// to its end, the file without counts fills the instruments and lines in hand.
+// its items (the tables made anew) and of one that does not (read into the empty tables of a new
+// design): either way the design in hand comes back whole, every plot table as it was. Read to
+// its end, the file without counts opens without instruments and lines: none of those in hand
+// stays.
 TEST_F(DamagedFilesTest, AnOpenStoppedAfterTheItemsPutsTheDesignInHandBack) {
     ResetDesign();
     Instruments.ReDim(0, 2);
@@ -248,9 +249,11 @@ TEST_F(DamagedFilesTest, AnOpenStoppedAfterTheItemsPutsTheDesignInHandBack) {
 
     struct Case {
         std::string path;
-        int32_t units;   // instruments when the read stopped
-        int32_t points;  // polyline points then
-    } cases[] = {{counted, 2, 2}, {uncounted, 3, 5}};
+        int32_t units;     // instruments when the read stopped
+        int32_t points;    // polyline points then
+        std::string note;  // of the first unit then
+        std::string line;  // the first line's id then
+    } cases[] = {{counted, 2, 2, "from the file", "file-line"}, {uncounted, 0, 0, "", ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         OpenDesignInHand();
@@ -265,8 +268,8 @@ TEST_F(DamagedFilesTest, AnOpenStoppedAfterTheItemsPutsTheDesignInHandBack) {
             << ui.PromptLog();
         EXPECT_EQ(ui.Prompts()[1].text, "File Load was aborted, the file was not loaded");
         EXPECT_EQ(ui.units, c.units);
-        EXPECT_EQ(ui.firstNote, "from the file");
-        EXPECT_EQ(ui.firstLine, "file-line");
+        EXPECT_EQ(ui.firstNote, c.note);
+        EXPECT_EQ(ui.firstLine, c.line);
         EXPECT_EQ(ui.points, c.points);
         EXPECT_TRUE(area_state::plotTables == tables);
         DesignInHand::Now().ExpectSame(before);
@@ -279,14 +282,10 @@ TEST_F(DamagedFilesTest, AnOpenStoppedAfterTheItemsPutsTheDesignInHandBack) {
         ASSERT_TRUE(LoadDesignFile(uncounted, DesignNaming::FromFile)) << ui.PromptLog();
         EXPECT_EQ(ui.Prompts().at(0).title, "Damaged File");
     }
-    ASSERT_EQ(Instruments.UBound(), 3);
-    int32_t fromFile = 0;
-    for (int32_t i = 1; i <= 3; ++i) fromFile += Instruments(i).Note == "from the file";
-    EXPECT_EQ(fromFile, 2);
-    ASSERT_EQ(LineItems.UBound(), 1);
-    EXPECT_EQ(LineItems(1).lineID, "file-line");
-    EXPECT_EQ(PointsOfLine("file-line"), 2);
-    EXPECT_EQ(PointsOfLine("in-hand-line"), 3);
+    EXPECT_EQ(Instruments.UBound(), 0);
+    EXPECT_EQ(LineItems.UBound(), 0);
+    EXPECT_EQ(PolylinePoints.UBound(), 0);
+    EXPECT_EQ(PointsOfLine("in-hand-line"), 0);
 }
 
 TEST_F(DamagedFilesTest, SeededDamageOfDesignsAndTemplatesOpensWholeOrNotAtAll) {

@@ -39,11 +39,12 @@
 
 namespace screenfittest {
 
-std::string Describe(const QSize& s) {
+std::string DescribeGeometry(const QSize& s) {
     return std::to_string(s.width()) + "x" + std::to_string(s.height());
 }
-std::string Describe(const QRect& r) {
-    return Describe(r.size()) + " at " + std::to_string(r.x()) + "," + std::to_string(r.y());
+std::string DescribeGeometry(const QRect& r) {
+    return DescribeGeometry(r.size()) + " at " + std::to_string(r.x()) + "," +
+           std::to_string(r.y());
 }
 
 // Lets the window system, a window manager too, finish with the frame: until its place has not
@@ -130,8 +131,9 @@ TEST_F(ScreenFit, TheFrameFitsMaximisesAndKeepsItsSizeThroughTopMost) {
         const auto fits = [&](const char* when) {
             Settle(frame);
             const QRect shown = frame->frameGeometry();
-            EXPECT_TRUE(area.contains(shown)) << when << ": the frame is " << Describe(shown)
-                                              << ", the work area " << Describe(area);
+            EXPECT_TRUE(area.contains(shown))
+                << when << ": the frame is " << DescribeGeometry(shown) << ", the work area "
+                << DescribeGeometry(area);
             EXPECT_LE(frame->minimumSizeHint().height(), area.height()) << when;
             EXPECT_LE(frame->minimumSize().height(), area.height()) << when;
             return shown;
@@ -143,15 +145,16 @@ TEST_F(ScreenFit, TheFrameFitsMaximisesAndKeepsItsSizeThroughTopMost) {
         frame->showNormal();
         const QRect restored = fits("restored");
         EXPECT_FALSE(frame->isMaximized());
-        EXPECT_EQ(Describe(restored), Describe(QRect(0, 0, 8000 / 15, 6000 / 15)))
+        EXPECT_EQ(DescribeGeometry(restored), DescribeGeometry(QRect(0, 0, 8000 / 15, 6000 / 15)))
             << "restored, the frame takes its normal place";
-        std::cout << "[ restored ] " << Describe(frame->geometry()) << " inside, "
-                  << Describe(restored) << " with decorations\n";
+        std::cout << "[ restored ] " << DescribeGeometry(frame->geometry()) << " inside, "
+                  << DescribeGeometry(restored) << " with decorations\n";
 
         frame->showMaximized();
         const QRect maximised = fits("maximised");
         EXPECT_TRUE(frame->isMaximized());
-        EXPECT_EQ(Describe(maximised), Describe(area)) << "maximised, the frame is the work area";
+        EXPECT_EQ(DescribeGeometry(maximised), DescribeGeometry(area))
+            << "maximised, the frame is the work area";
 
         // Restored, the frame takes a size of half the work area: nothing holds it open.
         frame->showNormal();
@@ -159,10 +162,10 @@ TEST_F(ScreenFit, TheFrameFitsMaximisesAndKeepsItsSizeThroughTopMost) {
         Settle(frame);
         frame->resize(half);
         Settle(frame);
-        EXPECT_EQ(Describe(frame->size()), Describe(half))
-            << "the least size is " << Describe(frame->minimumSizeHint());
+        EXPECT_EQ(DescribeGeometry(frame->size()), DescribeGeometry(half))
+            << "the least size is " << DescribeGeometry(frame->minimumSizeHint());
         frame->showMaximized();
-        EXPECT_EQ(Describe(fits("maximised again")), Describe(maximised));
+        EXPECT_EQ(DescribeGeometry(fits("maximised again")), DescribeGeometry(maximised));
 
         // Window > Top Most, on and off again: the frame keeps its place and size each time,
         // and stays shown (a window hidden and mapped again is placed anew by a window manager).
@@ -171,7 +174,7 @@ TEST_F(ScreenFit, TheFrameFitsMaximisesAndKeepsItsSizeThroughTopMost) {
         frame->installEventFilter(&hides);
         for (const char* when : {"Top Most on", "Top Most off"}) {
             topMost->trigger();
-            EXPECT_EQ(Describe(fits(when)), Describe(maximised)) << when;
+            EXPECT_EQ(DescribeGeometry(fits(when)), DescribeGeometry(maximised)) << when;
             EXPECT_EQ(static_cast<bool>(frame->windowFlags() & Qt::WindowStaysOnTopHint),
                       topMost->isChecked());
         }
@@ -179,9 +182,9 @@ TEST_F(ScreenFit, TheFrameFitsMaximisesAndKeepsItsSizeThroughTopMost) {
         EXPECT_EQ(hides.count, 0) << "the frame was hidden and shown again";
         EXPECT_FALSE(topMost->isChecked());
         std::cout << "[ frame sizes ] " << screen_->size().width() << "x"
-                  << screen_->size().height() << " " << m.mode << ": started " << Describe(started)
-                  << ", maximised " << Describe(maximised) << ", after Top Most twice "
-                  << Describe(frame->frameGeometry()) << "\n";
+                  << screen_->size().height() << " " << m.mode << ": started "
+                  << DescribeGeometry(started) << ", maximised " << DescribeGeometry(maximised)
+                  << ", after Top Most twice " << DescribeGeometry(frame->frameGeometry()) << "\n";
 
         DesignModified = 0;
         delete frame;
@@ -206,8 +209,8 @@ TEST_F(ScreenFit, ANormalPlaceIsGivenBackAtTheNextStartAsItWas) {
     frame->MDIForm_Load();         // the next start gives it
     Settle(frame);
     EXPECT_FALSE(frame->isMaximized());
-    EXPECT_EQ(Describe(frame->geometry()), Describe(inside));
-    EXPECT_EQ(Describe(frame->frameGeometry()), Describe(outside));
+    EXPECT_EQ(DescribeGeometry(frame->geometry()), DescribeGeometry(inside));
+    EXPECT_EQ(DescribeGeometry(frame->frameGeometry()), DescribeGeometry(outside));
 }
 
 // A child window opened while another is maximised opens maximised too, as the area shows the
@@ -262,17 +265,18 @@ TEST_F(ScreenFit, AChildOpenedOverAMaximisedWindowOpensMaximisedAndKeepsItsNorma
             sub = subOf(w.name);
             ASSERT_NE(sub, nullptr);
             EXPECT_TRUE(sub->isMaximized());
-            EXPECT_EQ(Describe(sub->geometry()), Describe(area));
+            EXPECT_EQ(DescribeGeometry(sub->geometry()), DescribeGeometry(area));
         }
         SaveTestImage(frame->grab().toImage(), w.picture);
         frame->mdiArea->setActiveSubWindow(cadSub);
         QApplication::processEvents();
         EXPECT_TRUE(cadSub->isMaximized());
-        EXPECT_EQ(Describe(cadSub->geometry()), Describe(area)) << "the drawing window";
+        EXPECT_EQ(DescribeGeometry(cadSub->geometry()), DescribeGeometry(area))
+            << "the drawing window";
         frame->mdiArea->setActiveSubWindow(sub);
         sub->showNormal();
         QApplication::processEvents();
-        EXPECT_EQ(Describe(sub->geometry()), Describe(normal)) << "restored";
+        EXPECT_EQ(DescribeGeometry(sub->geometry()), DescribeGeometry(normal)) << "restored";
         sub->close();
         QApplication::processEvents();
     }
@@ -290,7 +294,8 @@ TEST_F(ScreenFit, AChildOpenedOverAMaximisedWindowOpensMaximisedAndKeepsItsNorma
     ASSERT_TRUE(cadSub->isMaximized());
     cadSub->showNormal();
     QApplication::processEvents();
-    EXPECT_EQ(Describe(cadSub->geometry()), Describe(QRect(0, 0, 8000 / 15, 6000 / 15)));
+    EXPECT_EQ(DescribeGeometry(cadSub->geometry()),
+              DescribeGeometry(QRect(0, 0, 8000 / 15, 6000 / 15)));
 }
 
 // The buttons of the shared tool bar that the toolbar shows in its overflow menu, by key.
