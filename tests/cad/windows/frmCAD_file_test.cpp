@@ -424,6 +424,21 @@ TEST_F(CadFileTest, AFileThatCannotBeReadIsRefusedUnderATitleSayingWhy) {
     const std::string pipe = (folder / "pipe").string();
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     enum class Stands { NoPermission, Folder, Device, Pipe, Damage };
+    // What the text says stands in the way.
+    const auto whyNotRead = [](Stands stands) -> std::string {
+        switch (stands) {
+            case Stands::NoPermission:
+                return ": Permission denied.";
+            case Stands::Folder:
+                return " was not opened: it is a folder.";
+            case Stands::Device:
+            case Stands::Pipe:
+                return " was not opened: it is no regular file but a device or a pipe.";
+            case Stands::Damage:
+                return " ends early";
+        }
+        return {};
+    };
     const struct {
         const char* menu;
         const char* name;
@@ -485,13 +500,10 @@ TEST_F(CadFileTest, AFileThatCannotBeReadIsRefusedUnderATitleSayingWhy) {
         ASSERT_FALSE(ui.Prompts().empty());
         const RecordedPrompt& shown = ui.Prompts().back();
         EXPECT_EQ(shown.title, c.title) << ui.PromptLog();
-        if (c.kind) EXPECT_EQ(shown.text.rfind(std::string("The ") + c.kind + " " + path, 0), 0U);
-        const std::string why = c.stands == Stands::NoPermission ? ": Permission denied."
-                                : c.stands == Stands::Folder     ? "was not opened: it is a folder."
-                                : c.stands == Stands::Damage
-                                    ? "ends early"
-                                    : "was not opened: it is no regular file but a "
-                                      "device or a pipe.";
+        if (c.kind) {
+            EXPECT_EQ(shown.text.rfind(std::string("The ") + c.kind + " " + path, 0), 0U);
+        }
+        const std::string why = whyNotRead(c.stands);
         EXPECT_NE(shown.text.find(why), std::string::npos) << shown.text;
         EXPECT_EQ(CurrentFileName, design);
         EXPECT_EQ(DrawingSheets(1).Name, "Plan");

@@ -226,7 +226,9 @@ TEST_F(DxfExportWindow, AnyPathIsShownInsideTheFileNameBox) {
         const std::string path =
             c.length == 0 ? (folder / "hamlet.dxf").string() : PathOfLength(folder, c.length);
         SCOPED_TRACE(path);
-        if (c.length > 0) ASSERT_EQ(path.size(), c.length);
+        if (c.length > 0) {
+            ASSERT_EQ(path.size(), c.length);
+        }
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
         DxfExport.DxfExportPath = path;
         ScriptedUi ui;
