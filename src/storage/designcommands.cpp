@@ -326,7 +326,7 @@ void ShowOpenedDesignInWindows() {
 bool LoadLegacyDesign(const std::string& path, DesignNaming naming, bool addToRecent) {
     if (const std::string refusal = NotRegularFileRefusal(path, "lighting plot file");
         !refusal.empty()) {
-        MsgBox(refusal, vbOKOnly | vbExclamation, "Damaged File");
+        MsgBox(refusal, vbOKOnly | vbExclamation, kNotAFileTitle);
         return false;
     }
     DesignSnapshot before(SnapshotItems::Copied);
@@ -446,8 +446,8 @@ bool LoadDesignFile(const std::string& path, DesignNaming naming, bool addToRece
         return false;
     }
     // A file that cannot be read whole is refused before anything changes.
-    if (const std::string refusal = KeyedFileRefusal(path, "design file"); !refusal.empty()) {
-        MsgBox(refusal, vbOKOnly | vbExclamation, "Damaged File");
+    if (const FileRefusal refusal = KeyedFileRefusal(path, "design file"); !refusal.empty()) {
+        MsgBox(refusal.text, vbOKOnly | vbExclamation, refusal.title);
         return false;
     }
     DesignSnapshot before(SnapshotItems::KeptAsChanged);

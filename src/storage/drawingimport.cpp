@@ -266,12 +266,12 @@ bool OpenOtherDesignFile(const std::string& path) {
     // A folder, device or pipe is refused as Open refuses it, before the store
     // opens it: a pipe would block the read for ever.
     if (const std::string refusal = NotRegularFileRefusal(path, "design file"); !refusal.empty()) {
-        MsgBox(refusal, vbOKOnly | vbExclamation);
+        MsgBox(refusal, vbOKOnly | vbExclamation, kNotAFileTitle);
         return false;
     }
     FileBusy = -1;
     if (OpenDataFile(path, 0) != 0) return true;
-    MsgBox(DesignOpenFailureMessage(path), vbOKOnly);
+    MsgBox(DesignOpenFailureMessage(path), vbOKOnly, kFileNotOpenedTitle);
     CloseDataFile();
     FileBusy = 0;
     return false;
@@ -286,7 +286,7 @@ int16_t ImportDrawingFile(const std::string& path, const ImportKindChoice& impor
     if (const std::string refusal = OpenKeyedFileRefusal(path, "design file"); !refusal.empty()) {
         CloseDataFile();
         FileBusy = 0;
-        MsgBox(refusal, vbOKOnly | vbExclamation, "Damaged File");
+        MsgBox(refusal, vbOKOnly | vbExclamation, kDamagedFileTitle);
         return -1;
     }
     // The file's damage is noted as the design reader notes it, and shown after the merge.

@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <utility>
+
 #include "model/programvalues.h"
 #include "platform/keyedstore/keyedstore.h"
 
@@ -42,20 +44,21 @@ std::string NotRegularFileRefusal(const std::string& path, std::string_view kind
            (S_ISDIR(st.st_mode) ? "a folder." : "no regular file but a device or a pipe.");
 }
 
-std::string KeyedFileRefusal(const std::string& path, std::string_view kind,
+FileRefusal KeyedFileRefusal(const std::string& path, std::string_view kind,
                              std::span<const RequiredFileKey> required) {
-    if (std::string refusal = NotRegularFileRefusal(path, kind); !refusal.empty()) return refusal;
+    if (std::string refusal = NotRegularFileRefusal(path, kind); !refusal.empty())
+        return {std::move(refusal), kNotAFileTitle};
     if (OpenDataFile(path, 0) == 0) {
         std::string text = Named(kind, path) + " could not be opened.";
         if (!DataFileLastError().empty()) text += NewLineText + DataFileLastError();
-        return text;
+        return {std::move(text), kFileNotOpenedTitle};
     }
     std::string refusal = OpenKeyedFileRefusal(path, kind, required);
     if (refusal.empty())
         KeepDataFileForNextRead(KeptRead::AsRead);
     else
         CloseDataFile();
-    return refusal;
+    return {std::move(refusal), kDamagedFileTitle};
 }
 
 std::string SkippedLinesNote() {

@@ -445,19 +445,19 @@ int16_t OpenLibraryFile(int16_t mode, int16_t mergeFlag, const std::string& path
         }
         if (const std::string refusal = NotRegularFileRefusal(path, "equipment library");
             !refusal.empty()) {
-            MsgBox(refusal, vbOKOnly | vbExclamation);
+            MsgBox(refusal, vbOKOnly | vbExclamation, kNotAFileTitle);
             return -1;
         }
         if (OpenDataFile(path, 0) == 0) {
             MsgBox(WithStoreError("File and/or Path '" + path + "' not found."),
-                   vbOKOnly | vbExclamation);
+                   vbOKOnly | vbExclamation, kFileNotOpenedTitle);
             return -1;
         }
         // A file that cannot be read whole changes none of the tables.
         if (const std::string refusal = OpenKeyedFileRefusal(path, "equipment library");
             !refusal.empty()) {
             CloseDataFile();
-            MsgBox(refusal, vbOKOnly | vbExclamation, "Damaged File");
+            MsgBox(refusal, vbOKOnly | vbExclamation, kDamagedFileTitle);
             return -1;
         }
         DamageNotes damage;
@@ -480,7 +480,7 @@ int16_t OpenLibraryFile(int16_t mode, int16_t mergeFlag, const std::string& path
                        NewLineText +
                        (countRefused ? "It was not read; nothing was changed."
                                      : "The rest of the library was read."),
-                   vbOKOnly | vbExclamation, "Damaged File");
+                   vbOKOnly | vbExclamation, kDamagedFileTitle);
         }
         return result > 0 && !countRefused ? 0 : -1;
     }

@@ -228,7 +228,7 @@ void ShowFileDamageNotes(std::string_view kind, const std::string& path, const s
                              " is damaged:" + FilePass().Damage.ListText(NewLineText) +
                              NewLineText + rest;
     FilePass().Damage.Clear();
-    MsgBox(text, vbOKOnly | vbExclamation, "Damaged File");
+    MsgBox(text, vbOKOnly | vbExclamation, kDamagedFileTitle);
 }
 
 std::string DesignOpenFailureMessage(const std::string& path) {
@@ -259,7 +259,7 @@ int16_t OpenPlotFile(const std::string& path, int16_t direction, int16_t option)
     if (reading) {
         const std::string refusal = NotRegularFileRefusal(path, "design file");
         if (!refusal.empty()) {
-            MsgBox(refusal, vbOKOnly | vbExclamation);
+            MsgBox(refusal, vbOKOnly | vbExclamation, kNotAFileTitle);
             FileBusy = 0;
             return kPlotFileRefused;
         }
@@ -285,7 +285,7 @@ int16_t OpenPlotFile(const std::string& path, int16_t direction, int16_t option)
         FileBusyScope busy;
         if (OpenDataFile(path, direction) == 0) {
             if (reading)
-                MsgBox(DesignOpenFailureMessage(path), vbOKOnly);
+                MsgBox(DesignOpenFailureMessage(path), vbOKOnly, kFileNotOpenedTitle);
             else
                 ShowSaveFailure(path);
             CloseDataFile();
@@ -295,7 +295,7 @@ int16_t OpenPlotFile(const std::string& path, int16_t direction, int16_t option)
             const std::string refusal = OpenKeyedFileRefusal(path, "design file");
             if (!refusal.empty()) {
                 CloseDataFile();
-                MsgBox(refusal, vbOKOnly | vbExclamation, "Damaged File");
+                MsgBox(refusal, vbOKOnly | vbExclamation, kDamagedFileTitle);
                 return kPlotFileRefused;
             }
         }

@@ -410,7 +410,8 @@ std::string WithStoreError(std::string text) {
 }
 
 void ShowNotFound(const std::string& path) {
-    MsgBox(WithStoreError("File and/or Path '" + path + "' not found."), vbOKOnly | vbExclamation);
+    MsgBox(WithStoreError("File and/or Path '" + path + "' not found."), vbOKOnly | vbExclamation,
+           kFileNotOpenedTitle);
 }
 
 constexpr RequiredFileKey kSymbolFileKeys[] = {
@@ -444,7 +445,7 @@ std::string SymbolCountRefusal(const std::string& path) {
 bool OpenWholeSymbolFile(const std::string& path, int16_t mode) {
     if (const std::string refusal = NotRegularFileRefusal(path, "graphic symbol library");
         !refusal.empty()) {
-        MsgBox(refusal, vbOKOnly | vbExclamation);
+        MsgBox(refusal, vbOKOnly | vbExclamation, kNotAFileTitle);
         return false;
     }
     if (OpenDataFile(path, mode) == 0) {
@@ -455,7 +456,7 @@ bool OpenWholeSymbolFile(const std::string& path, int16_t mode) {
     if (refusal.empty()) refusal = SymbolCountRefusal(path);
     if (!refusal.empty()) {
         CloseDataFile();
-        MsgBox(refusal, vbOKOnly | vbExclamation, "Damaged File");
+        MsgBox(refusal, vbOKOnly | vbExclamation, kDamagedFileTitle);
         return false;
     }
     return true;
@@ -466,7 +467,7 @@ void ShowSkippedLines(const std::string& path, const std::string& damage) {
     if (damage.empty()) return;
     MsgBox("The graphic symbol library " + path + " is damaged: " + damage + "." + NewLineText +
                "The rest of the library was read.",
-           vbOKOnly | vbExclamation, "Damaged File");
+           vbOKOnly | vbExclamation, kDamagedFileTitle);
 }
 
 std::string CurrentDateTimeText() {

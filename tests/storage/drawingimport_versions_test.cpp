@@ -335,6 +335,7 @@ TEST_F(DrawingImportFileTest, AFileThatDoesNotOpenIsAnsweredAsOpenAnswersIt) {
         EXPECT_EQ(ImportDrawingFile(path, kAllImportKinds, 1, 1, 0), -1);
         ASSERT_EQ(ui.Prompts().size(), 1u);
         EXPECT_EQ(ui.Prompts()[0].text, openSays);
+        EXPECT_EQ(ui.Prompts()[0].title, path == notADesign ? "Cannot Open File" : "Not a File");
         EXPECT_EQ(ui.Prompts()[0].buttons & 0xF, vbOKOnly);
         EXPECT_EQ(FileBusy, 0);
         EXPECT_RECORDS_EQ(TextItems.Items(), texts, kTextItemKeys);
@@ -348,6 +349,7 @@ TEST_F(DrawingImportFileTest, AFileThatDoesNotOpenIsAnsweredAsOpenAnswersIt) {
         EXPECT_EQ(ReadPlotPreferences(path, sheets, production), -1);
         ASSERT_EQ(ui.Prompts().size(), 2u);
         EXPECT_EQ(ui.Prompts()[1].text, openSays) << "the source preferences";
+        EXPECT_EQ(ui.Prompts()[1].title, ui.Prompts()[0].title) << "the source preferences";
         EXPECT_EQ(FileBusy, 0);
     }
 }

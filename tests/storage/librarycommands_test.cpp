@@ -207,6 +207,7 @@ TEST_F(LibraryCommandsTest, ALibraryFileThatIsNotWholeIsRefusedWithItsReason) {
         bool symbolLibrary;
         std::string bytes;  // empty: the pipe in the file's place
         std::string message;
+        std::string title = "Damaged File";
     } cases[] = {
         {"first line.gph", true, "DARVELLO-KEYED-STORE 1\n",
          "The graphic symbol library " + PathOf("first line.gph") +
@@ -225,10 +226,12 @@ TEST_F(LibraryCommandsTest, ALibraryFileThatIsNotWholeIsRefusedWithItsReason) {
              notRead},
         {"pipe.gph", true, "",
          "The graphic symbol library " + PathOf("pipe.gph") +
-             " was not opened: it is no regular file but a device or a pipe."},
+             " was not opened: it is no regular file but a device or a pipe.",
+         "Not a File"},
         {"pipe.flb", false, "",
          "The equipment library " + PathOf("pipe.flb") +
-             " was not opened: it is no regular file but a device or a pipe."},
+             " was not opened: it is no regular file but a device or a pipe.",
+         "Not a File"},
     };
     for (const Case& c : cases) {
         const std::string path = PathOf(c.name);
@@ -247,6 +250,7 @@ TEST_F(LibraryCommandsTest, ALibraryFileThatIsNotWholeIsRefusedWithItsReason) {
             EXPECT_FALSE(LoadInventoryFile(path));
         ASSERT_FALSE(ui.Prompts().empty());
         EXPECT_EQ(ui.Prompts().back().text, c.message) << ui.PromptLog();
+        EXPECT_EQ(ui.Prompts().back().title, c.title) << c.name;
         EXPECT_EQ(LibraryNames(), std::vector<std::string>{"Alpha"}) << c.name;
         EXPECT_EQ(TypeAliases(), std::vector<std::string>{"Kept"}) << c.name;
     }

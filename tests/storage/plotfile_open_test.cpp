@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <new>
+#include <optional>
 
 #include "model/currentstate.h"
 #include "model/library_equipment.h"
@@ -23,6 +24,7 @@
 #include "shell/mainframe.h"
 #include "storage/damagenotes.h"
 #include "storage/sourcepreferences.h"
+#include "testing/no_read_permission.h"
 #include "testing/record_diff.h"
 
 namespace plotfile_test {
@@ -67,29 +69,49 @@ TEST_F(OpenPlotFileTest, AFileTheStoreCannotOpenIsReportedWithTheReason) {
     std::filesystem::create_directory(folder);
     const std::string fifo = folder_.File("pipe.ovd");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string locked = folder_.File("locked.ovd");
+    WriteBytes(locked, "DARVELLO-KEYED-STORE 1\n[EOF]\nError=t:0\n");
     struct Case {
         std::string path;
         int16_t result;
         std::string message;
+        std::string title;
     } cases[] = {
         {notADesign, -1,
          "A problem was encountered attempting to open the file: " + notADesign + NewLineText +
              "\"" + notADesign + "\" is not a Darvello data file." + NewLineText +
              "Please email your file to support@darvello.example with an explanation of the "
-             "problem you are having."},
-        {folder, kPlotFileRefused,
-         "The design file " + folder + " was not opened: it is a folder."},
+             "problem you are having.",
+         "Cannot Open File"},
+        {locked, -1,
+         "A problem was encountered attempting to open the file: " + locked + NewLineText +
+             "Could not open \"" + locked + "\": Permission denied." + NewLineText +
+             "Please email your file to support@darvello.example with an explanation of the "
+             "problem you are having.",
+         "Cannot Open File"},
+        {folder, kPlotFileRefused, "The design file " + folder + " was not opened: it is a folder.",
+         "Not a File"},
         // A pipe would block the read for ever: refused before it is opened.
         {fifo, kPlotFileRefused,
          "The design file " + fifo +
-             " was not opened: it is no regular file but a device or a pipe."},
+             " was not opened: it is no regular file but a device or a pipe.",
+         "Not a File"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
         ScriptedUi ui;
         ui.AnswerMessageBox(vbOK);
-        EXPECT_EQ(OpenPlotFile(c.path, 0, 0), c.result);
+        {
+            std::optional<NoReadPermission> noRead;
+            if (c.path == locked) {
+                noRead.emplace(locked);
+                ASSERT_TRUE(noRead->Refused());
+            }
+            EXPECT_EQ(OpenPlotFile(c.path, 0, 0), c.result);
+        }
         ASSERT_EQ(ui.Prompts().size(), 1u);
         EXPECT_EQ(ui.Prompts()[0].text, c.message);
+        EXPECT_EQ(ui.Prompts()[0].title, c.title);
         EXPECT_EQ(FileBusy, 0);
     }
 }

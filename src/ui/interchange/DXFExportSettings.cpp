@@ -31,9 +31,8 @@ DXFExportSettings::DXFExportSettings(const DxfExportOptions& sheetMarks, QWidget
                                    "GetDXFFileName", 2335, Twips(5880, 60, 1215, 375));
     GetDXFFileName->setProperty("toolTipId", 2336);
     GetDXFFileName->setToolTip(QStringLiteral("Select File"));
-    FileNameLabel = PlacedControl(new QLabel(this), "FileNameLabel", 0, Twips(120, 480, 6975, 615));
-    FileNameLabel->setFrameShape(QFrame::Box);
-    FileNameLabel->setWordWrap(true);
+    FileNameLabel =
+        PlacedControl(new PathLabel(this), "FileNameLabel", 0, Twips(120, 480, 6975, 615));
 
     TextFrame = PlacedControl(new QGroupBox(QStringLiteral("Export Text Options"), this),
                               "TextFrame", 2326, Twips(120, 1200, 5535, 1815));
@@ -77,7 +76,7 @@ DXFExportSettings::DXFExportSettings(const DxfExportOptions& sheetMarks, QWidget
     ExTextOption_Click();
     if (DxfExport.DxfExportPath.empty())
         DxfExport.DxfExportPath = DefaultDxfExportPath(CurrentFileName);
-    FileNameLabel->setText(QString::fromStdString(DxfExport.DxfExportPath));
+    FileNameLabel->ShowPath(QString::fromStdString(DxfExport.DxfExportPath));
     CenterOnMainWindow(this);
 }
 
@@ -89,7 +88,7 @@ void DXFExportSettings::ExTextOption_Click() {
 
 void DXFExportSettings::GetDXFFileName_Click() {
     const std::string path = GetDxfExportFileName();
-    if (!path.empty()) FileNameLabel->setText(QString::fromStdString(path));
+    if (!path.empty()) FileNameLabel->ShowPath(QString::fromStdString(path));
 }
 
 void DXFExportSettings::OKDisplay_Click() {
@@ -106,7 +105,7 @@ void DXFExportSettings::OKDisplay_Click() {
         }
         std::string path = FileNameLabel->text().toStdString();
         const bool done = DxfExportOk(path, options);
-        FileNameLabel->setText(QString::fromStdString(path));
+        FileNameLabel->ShowPath(QString::fromStdString(path));
         if (done) accept();
     } catch (const std::exception& error) {
         ReportEventError(error);

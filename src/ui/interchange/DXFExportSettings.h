@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "interchange/dxfexport.h"
+#include "ui/common/pathlabel.h"
 
 class QGroupBox;
 class QLabel;
@@ -24,7 +25,7 @@ class DXFExportSettings : public QDialog {
 
     QLabel* FileLabel = nullptr;
     QPushButton* GetDXFFileName = nullptr;
-    QLabel* FileNameLabel = nullptr;
+    PathLabel* FileNameLabel = nullptr;
     QGroupBox* TextFrame = nullptr;
     std::vector<QRadioButton*> ExTextOption;  // 0 the plot's fonts, 1 converted
     QLabel* Label1 = nullptr;

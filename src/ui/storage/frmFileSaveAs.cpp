@@ -3,11 +3,9 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
-#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -22,35 +20,6 @@
 #include "ui/common/formhelpers.h"
 #include "ui/shell/localizeform.h"
 
-namespace {
-
-// The boxed file name: a path that has no blank to break at breaks at any character, inside the
-// box's margin; one too long for the box loses its middle.
-class SaveAsPathLabel final : public QLabel {
-  public:
-    using QLabel::QLabel;
-
-  protected:
-    void paintEvent(QPaintEvent* event) override {
-        QFrame::paintEvent(event);
-        const QRect box = contentsRect().adjusted(3, 1, -3, -1);
-        if (box.isEmpty() || text().isEmpty()) return;
-        constexpr int kFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWrapAnywhere;
-        const QFontMetrics metrics = fontMetrics();
-        QString shown = text();
-        const int lines = std::max(1, box.height() / metrics.lineSpacing());
-        for (int room = box.width() * lines;
-             room > 0 && metrics.boundingRect(box, kFlags, shown).height() > box.height();
-             room -= metrics.averageCharWidth())
-            shown = metrics.elidedText(text(), Qt::ElideMiddle, room);
-        QPainter painter(this);
-        painter.setPen(palette().color(foregroundRole()));
-        painter.drawText(box, kFlags, shown);
-    }
-};
-
-}  // namespace
-
 frmFileSaveAs::frmFileSaveAs(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmFileSaveAs"));
     setProperty("tag", 4619);
@@ -62,11 +31,8 @@ frmFileSaveAs::frmFileSaveAs(QWidget* parent) : QDialog(parent) {
     FileLabel->setObjectName(QStringLiteral("FileLabel"));
     FileLabel->setProperty("tag", 2334);
     FileLabel->setGeometry(Twips(180, 180, 1300, 255));
-    FileNameLabel = new SaveAsPathLabel(this);
+    FileNameLabel = new PathLabel(this);
     FileNameLabel->setObjectName(QStringLiteral("FileNameLabel"));
-    FileNameLabel->setFrameShape(QFrame::Box);
-    FileNameLabel->setWordWrap(true);
-    FileNameLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     FileNameLabel->setGeometry(Twips(180, 480, 5400, 700));
     BrowseFileName = new QPushButton(ResourceText(4020), this);
     BrowseFileName->setObjectName(QStringLiteral("BrowseFileName"));
@@ -114,8 +80,7 @@ void frmFileSaveAs::Form_Load() {
     LocalizeForm(this);
     if (QWidget* main = MainFrameWindow()) setWindowIcon(main->windowIcon());
     CenterOnMainWindow(this);
-    FileNameLabel->setText(QString::fromStdString(CurrentFileName));
-    FileNameLabel->setToolTip(FileNameLabel->text());
+    FileNameLabel->ShowPath(QString::fromStdString(CurrentFileName));
     SymbolsSavedToDrawing = 2;
     sOption[2]->setChecked(true);
 }
@@ -134,8 +99,7 @@ void frmFileSaveAs::BrowseFileName_Click() {
     // The dialog has asked before a file of that name is replaced.
     std::error_code ec;
     replaceAgreed_ = std::filesystem::exists(path, ec) ? path : std::string();
-    FileNameLabel->setText(QString::fromStdString(path));
-    FileNameLabel->setToolTip(FileNameLabel->text());
+    FileNameLabel->ShowPath(QString::fromStdString(path));
     OKDisplay->setFocus();
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/common/pathlabel.h"
+
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -21,7 +23,7 @@ class frmFileSaveAs : public QDialog {
     explicit frmFileSaveAs(QWidget* parent = nullptr);
 
     QLabel* FileLabel = nullptr;
-    QLabel* FileNameLabel = nullptr;
+    PathLabel* FileNameLabel = nullptr;
     QPushButton* BrowseFileName = nullptr;
     QGroupBox* Frame1 = nullptr;
     QCheckBox* purgeInv = nullptr;

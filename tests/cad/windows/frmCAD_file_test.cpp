@@ -2,6 +2,7 @@
 // the scripted prompt service and the modal windows driven through their
 // controls.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAction>
 #include <QCheckBox>
@@ -21,6 +22,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 
 #include "base/texthelpers.h"
 #include "cad/windows/cad_window_fixture.h"
@@ -43,6 +45,7 @@
 #include "storage/librarycommands.h"
 #include "storage/libraryfile.h"
 #include "testing/modal_dialogs.h"
+#include "testing/no_read_permission.h"
 #include "testing/plan_fixture.h"
 #include "testing/qt_application.h"
 #include "testing/record_diff.h"
@@ -401,6 +404,113 @@ TEST_F(CadFileTest, OpenAsksFirstAndAFailedOpenKeepsTheDesignAndItsCaption) {
     EXPECT_EQ(DrawingSheets(1).Name, "Plan");
     EXPECT_EQ(DesignModified, 0);
     EXPECT_EQ(CurrentDrawing, 1);
+}
+
+// A file the File menu cannot read is refused in a box titled as what stands in the way: no
+// permission to read it, a path that names a folder, a device or a pipe; only a file whose
+// content is damaged is called damaged. Every reader the menu opens says so the same way, and
+// the design and its libraries stay as they were.
+TEST_F(CadFileTest, AFileThatCannotBeReadIsRefusedUnderATitleSayingWhy) {
+    const std::string design = SaveThreeDrawingDesign();
+    frmCAD* cad = OpenDesign(design);
+    ASSERT_EQ(CurrentFileName, design);
+    FixtureTypes.ReDim(1);
+    FixtureTypes(1).Alias = "Spot";
+    std::string whole;
+    {
+        std::ifstream in(design, std::ios::binary);
+        whole.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const std::string pipe = (folder / "pipe").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    enum class Stands { NoPermission, Folder, Device, Pipe, Damage };
+    // What the text says stands in the way.
+    const auto whyNotRead = [](Stands stands) -> std::string {
+        switch (stands) {
+            case Stands::NoPermission:
+                return ": Permission denied.";
+            case Stands::Folder:
+                return " was not opened: it is a folder.";
+            case Stands::Device:
+            case Stands::Pipe:
+                return " was not opened: it is no regular file but a device or a pipe.";
+            case Stands::Damage:
+                return " ends early";
+        }
+        return {};
+    };
+    const struct {
+        const char* menu;
+        const char* name;
+        Stands stands;
+        const char* title;
+        const char* kind;  // as the text names the file
+    } cases[] = {
+        {"mnuFileOpen", "locked.ovd", Stands::NoPermission, "Cannot Open File", "design file"},
+        {"mnuFileOpen", "folder.ovd", Stands::Folder, "Not a File", "design file"},
+        {"mnuFileOpen", "device.ovd", Stands::Device, "Not a File", "design file"},
+        {"mnuFileOpen", "pipe.ovd", Stands::Pipe, "Not a File", "design file"},
+        {"mnuFileOpen", "cut.ovd", Stands::Damage, "Damaged File", "design file"},
+        {"mnuFileOpen", "folder.ovp", Stands::Folder, "Not a File", "lighting plot file"},
+        {"mnuFileOpen", "device.ovp", Stands::Device, "Not a File", "lighting plot file"},
+        {"mnuFileOpen", "pipe.ovp", Stands::Pipe, "Not a File", "lighting plot file"},
+        {"mnuFilePlotLibLoad", "locked.flb", Stands::NoPermission, "Cannot Open File", nullptr},
+        {"mnuFilePlotLibLoad", "folder.flb", Stands::Folder, "Not a File", "equipment library"},
+        {"mnuFilePlotLibLoad", "pipe.flb", Stands::Pipe, "Not a File", "equipment library"},
+        {"mnuFilePlotLibLoad", "cut.flb", Stands::Damage, "Damaged File", "equipment library"},
+        {"mnuFileGraphicLoad", "locked.gph", Stands::NoPermission, "Cannot Open File", nullptr},
+        {"mnuFileGraphicLoad", "device.gph", Stands::Device, "Not a File",
+         "graphic symbol library"},
+        {"mnuFileGraphicLoad", "cut.gph", Stands::Damage, "Damaged File", "graphic symbol library"},
+    };
+    for (const auto& c : cases) {
+        const std::string path = (folder / c.name).string();
+        SCOPED_TRACE(path);
+        switch (c.stands) {
+            case Stands::NoPermission:
+                std::ofstream(path, std::ios::binary) << whole;
+                break;
+            case Stands::Folder:
+                fs::create_directory(path);
+                break;
+            case Stands::Device:
+                fs::create_symlink("/dev/null", path);
+                break;
+            case Stands::Pipe:
+                fs::create_symlink(pipe, path);
+                break;
+            case Stands::Damage:
+                std::ofstream(path, std::ios::binary) << whole.substr(0, whole.size() / 2);
+                break;
+        }
+        const int32_t symbols = SymbolLibrary.UBound();
+        ScriptedUi ui;
+        ui.AnswerOpenDialog(path);
+        if (std::string(c.menu) == "mnuFileGraphicLoad") ui.AnswerMessageBox(vbNo);  // replace
+        ui.AnswerMessageBox(vbOK);
+        {
+            std::optional<NoReadPermission> locked;
+            if (c.stands == Stands::NoPermission) {
+                locked.emplace(path);
+                ASSERT_TRUE(locked->Refused()) << "the test needs the file refused to it";
+            }
+            cad->Item(c.menu)->trigger();
+            QApplication::processEvents();
+        }
+        ASSERT_FALSE(ui.Prompts().empty());
+        const RecordedPrompt& shown = ui.Prompts().back();
+        EXPECT_EQ(shown.title, c.title) << ui.PromptLog();
+        if (c.kind) {
+            EXPECT_EQ(shown.text.rfind(std::string("The ") + c.kind + " " + path, 0), 0U);
+        }
+        const std::string why = whyNotRead(c.stands);
+        EXPECT_NE(shown.text.find(why), std::string::npos) << shown.text;
+        EXPECT_EQ(CurrentFileName, design);
+        EXPECT_EQ(DrawingSheets(1).Name, "Plan");
+        ASSERT_EQ(FixtureTypes.UBound(), 1);
+        EXPECT_EQ(FixtureTypes(1).Alias, "Spot");
+        EXPECT_EQ(SymbolLibrary.UBound(), symbols);
+    }
 }
 
 TEST_F(CadFileTest, AFailedSaveIsReportedAndChangesNothing) {

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
 #include "testing/modal_dialogs.h"
+#include "testing/test_images.h"
 #include "ui/interchange/DXFExportSettings.h"
 
 namespace {
@@ -47,6 +49,42 @@ class DxfExportWindow : public cadwindowtest::CadWindowTest {
     }
     std::string design;
 };
+
+// A path of `length` characters in folders under `under`, ending in a file name: names of about
+// half a line each, so that a box that breaks lines only at a slash fills each line by half.
+std::string PathOfLength(const std::filesystem::path& under, size_t length) {
+    const std::string file = "/HamletLightingPlotForTheMainStageOfTheGlobe.dxf";
+    std::string path = under.string();
+    while (path.size() + file.size() < length) {
+        path += "/SpringSeasonProductionsLightingDesignsFinal";
+        if (path.size() + file.size() > length)
+            path.resize(std::max(length - file.size(), path.rfind('/') + 2));
+    }
+    return path + file;
+}
+
+// Where a picture of a bordered box has ink, a pixel well darker than the box, inside its frame
+// line: the first and last rows and the rightmost column; -1 each when it has none.
+struct InkExtent {
+    int top = -1;
+    int bottom = -1;
+    int right = -1;
+};
+InkExtent InkInsideFrame(const QImage& box) {
+    int background = 0;  // the lightest pixel inside the frame
+    for (int y = 1; y < box.height() - 1; ++y)
+        for (int x = 1; x < box.width() - 1; ++x)
+            background = std::max(background, qGray(box.pixel(x, y)));
+    InkExtent ink;
+    for (int y = 1; y < box.height() - 1; ++y)
+        for (int x = 1; x < box.width() - 1; ++x)
+            if (qGray(box.pixel(x, y)) < background - 60) {
+                if (ink.top < 0) ink.top = y;
+                ink.bottom = y;
+                ink.right = std::max(ink.right, x);
+            }
+    return ink;
+}
 
 TEST_F(DxfExportWindow, ExportDxfWritesTheDrawingThroughItsDialog) {
     frmCAD* cad = OpenWithALine();
@@ -168,6 +206,69 @@ TEST_F(DxfExportWindow, TheDrawingWindowsShownSheetMarksAreWritten) {
     EXPECT_EQ(bare.Find("LINE").size(), 1u) << "only the drawing's own line";
     EXPECT_GT(marked.Find("LINE").size(), bare.Find("LINE").size() + 4)
         << "the sheet outline, the title block and the origin mark";
+}
+
+// The file name box shows a path of any length inside its frame: a short one whole on one line,
+// a long one broken on as many lines as the box holds, no glyph cut by the frame and none against
+// its bottom edge, and shortened in its middle when even that is too little. The tool tip holds
+// the whole path, and OK writes to the whole path.
+TEST_F(DxfExportWindow, AnyPathIsShownInsideTheFileNameBox) {
+    frmCAD* cad = OpenWithALine();
+    const struct {
+        size_t length;  // 0: a short name in the test's folder
+        const char* picture;
+    } cases[] = {
+        {0, "DxfExport_ShortFileName"},
+        {147, "DxfExport_FileName147"},
+        {400, "DxfExport_FileName400"},
+    };
+    for (const auto& c : cases) {
+        const std::string path =
+            c.length == 0 ? (folder / "hamlet.dxf").string() : PathOfLength(folder, c.length);
+        SCOPED_TRACE(path);
+        if (c.length > 0) {
+            ASSERT_EQ(path.size(), c.length);
+        }
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        DxfExport.DxfExportPath = path;
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        QString text, tip;
+        QImage box;
+        QRect inside;
+        int lineSpacing = 0, wholeWidth = 0;
+        WhenModalShows("DXFExportSettings", [&](QWidget* w) {
+            auto& dialog = static_cast<DXFExportSettings&>(*w);
+            QLabel* label = dialog.FileNameLabel;
+            text = label->text();
+            tip = label->toolTip();
+            box = label->grab().toImage();
+            inside = label->contentsRect();
+            lineSpacing = label->fontMetrics().lineSpacing();
+            wholeWidth = label->fontMetrics().horizontalAdvance(label->text());
+            SaveTestImage(dialog.grab().toImage(), c.picture);
+            dialog.OKDisplay->click();
+        });
+        cad->Item("mnuFileDXFExport")->trigger();
+        QApplication::processEvents();
+
+        EXPECT_EQ(text.toStdString(), path);
+        EXPECT_EQ(tip.toStdString(), path);
+        const InkExtent ink = InkInsideFrame(box);
+        ASSERT_GE(ink.top, 0) << "the path is shown";
+        EXPECT_GT(ink.top, inside.top()) << "ink against the top of the frame";
+        EXPECT_LT(ink.bottom, inside.bottom() - 1) << "ink against the bottom of the frame";
+        EXPECT_LT(ink.right, inside.right() - 1) << "ink under the right side of the frame";
+        if (c.length == 0) {
+            // Room for the whole path on one line: shown whole, its ink as wide as the text.
+            ASSERT_LT(wholeWidth, inside.width() - 8);
+            EXPECT_LT(ink.bottom - ink.top, lineSpacing) << "one line";
+            EXPECT_NEAR(ink.right - inside.left(), wholeWidth, 8);
+        } else {
+            EXPECT_GE(ink.bottom - ink.top, lineSpacing) << "a long path takes the lines it has";
+        }
+        EXPECT_TRUE(std::filesystem::exists(path)) << ui.PromptLog();
+    }
 }
 
 TEST_F(DxfExportWindow, CloseWritesNothing) {
