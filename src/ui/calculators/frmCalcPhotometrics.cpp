@@ -78,11 +78,9 @@ frmCalcPhotometrics::frmCalcPhotometrics(QWidget* parent)
         mf->setObjectName(QStringLiteral("mnuToolsMFCalc"));
         connect(mf, &QAction::triggered, this, [this] { RunMultiplyingFactorCalculator(this); });
     }
-    // A key pressed in this window and let go after the focus went to another is not this
-    // window's.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (now == nullptr || !isAncestorOf(now)) viewKeys_.Forget();
-    });
+    // The view keys act wherever the focus is in the window, on the release of a key pressed
+    // here: a box or a list that takes the press for itself still leaves it to the window.
+    viewKeys_.Follow(this);
     for (QLabel*& label : ParLabel) label = nullptr;
     auto* layout = new QHBoxLayout(this);
 
@@ -521,11 +519,6 @@ bool frmCalcPhotometrics::ConfirmNew() {
     return MsgBox(std::string("'New' will clear all work and load the default design.\n"
                               "Select OK to continue\nCancel to abort 'New' command"),
                   vbOKCancel | vbCritical) == vbOK;
-}
-
-void frmCalcPhotometrics::keyPressEvent(QKeyEvent* event) {
-    viewKeys_.StrayRelease(*event);
-    CalculatorWindow::keyPressEvent(event);
 }
 
 void frmCalcPhotometrics::keyReleaseEvent(QKeyEvent* event) {

@@ -80,7 +80,6 @@ class frmCalcPhotometrics : public CalculatorWindow, public DesignInHandFollower
     void PrintCommand() override;
     void SelectModelCommand() override;
     bool ConfirmNew() override;
-    void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
