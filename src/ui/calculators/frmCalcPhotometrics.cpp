@@ -79,8 +79,10 @@ frmCalcPhotometrics::frmCalcPhotometrics(QWidget* parent)
         connect(mf, &QAction::triggered, this, [this] { RunMultiplyingFactorCalculator(this); });
     }
     // The view keys act wherever the focus is in the window, on the release of a key pressed
-    // here: a box or a list that takes the press for itself still leaves it to the window.
+    // here, ahead of the control that has the focus: a box that takes a key's press or its
+    // release for itself still leaves the key to the window.
     viewKeys_.Follow(this);
+    viewKeys_.ActOnReleases([this](const QKeyEvent& key) { return Form_KeyUp(key.key()); });
     for (QLabel*& label : ParLabel) label = nullptr;
     auto* layout = new QHBoxLayout(this);
 
@@ -521,29 +523,23 @@ bool frmCalcPhotometrics::ConfirmNew() {
                   vbOKCancel | vbCritical) == vbOK;
 }
 
-void frmCalcPhotometrics::keyReleaseEvent(QKeyEvent* event) {
-    if (viewKeys_.StrayRelease(*event)) {
-        CalculatorWindow::keyReleaseEvent(event);
-        return;
-    }
-    switch (event->key()) {
+bool frmCalcPhotometrics::Form_KeyUp(int key) {
+    switch (key) {
         case Qt::Key_F3:
             ViewTab->setCurrentIndex(1);
-            break;
+            return true;
         case Qt::Key_F4:
             ViewTab->setCurrentIndex(2);
-            break;
+            return true;
         case Qt::Key_F6:
             ViewTab->setCurrentIndex(3);
-            break;
+            return true;
         case Qt::Key_F7:
             ViewTab->setCurrentIndex(0);
-            break;
+            return true;
         default:
-            CalculatorWindow::keyReleaseEvent(event);
-            return;
+            return false;
     }
-    event->accept();
 }
 
 void frmCalcPhotometrics::resizeEvent(QResizeEvent* event) {

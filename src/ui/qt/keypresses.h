@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 class KeyPressesTaken : public QObject {
@@ -31,6 +32,12 @@ class KeyPressesTaken : public QObject {
         control_ = control;
         Forget();
     }
+
+    // For a window that acts on keys whatever control inside it has the focus: `keyUp` is offered
+    // the release of each key pressed in the window, ahead of the control that has the focus
+    // (which may take the release for itself, as a box does); when it acts on the key (returns
+    // true) the release goes no further.
+    void ActOnReleases(std::function<bool(const QKeyEvent&)> keyUp) { keyUp_ = std::move(keyUp); }
 
     // True for a key release whose press the control did not take; the handler then lets it
     // pass. False for every other event.
@@ -70,6 +77,8 @@ class KeyPressesTaken : public QObject {
                     if (!Holds(released_, key.key())) released_.push_back(key.key());
                 }
             }
+            if (type == QEvent::KeyRelease && keyUp_ && !key.isAutoRepeat() && !StrayRelease(key))
+                return keyUp_(key);
         } else if ((type == QEvent::Hide && watched == control_) ||
                    (type == QEvent::WindowDeactivate && control_ != nullptr &&
                     watched == control_->window())) {
@@ -89,6 +98,7 @@ class KeyPressesTaken : public QObject {
     }
 
     QPointer<QWidget> control_;
+    std::function<bool(const QKeyEvent&)> keyUp_;
     std::vector<int> keys_;      // pressed and not let go yet
     std::vector<int> released_;  // let go, their release on its way to the control's handler
 };
