@@ -81,9 +81,9 @@ inline void PressKeyAsTyped(int key, const QString& text = {},
 void qt_handleKeyEvent(QWindow* window, QEvent::Type type, int key, Qt::KeyboardModifiers mods,
                        const QString& text, bool autorep, unsigned short count);
 
-inline void SystemKeyEvent(QWidget& window, QEvent::Type type, int key,
-                           Qt::KeyboardModifiers keys) {
-    qt_handleKeyEvent(window.windowHandle(), type, key, keys, QString(), false, 1);
+inline void SystemKeyEvent(QWidget& window, QEvent::Type type, int key, Qt::KeyboardModifiers keys,
+                           const QString& text = {}) {
+    qt_handleKeyEvent(window.windowHandle(), type, key, keys, text, false, 1);
     QApplication::processEvents();
 }
 

@@ -554,6 +554,9 @@ void InstrumentAttr::ConnectFields() {
                        static_cast<QWidget*>(GrpSel), static_cast<QWidget*>(ColorSelect[0]),
                        static_cast<QWidget*>(GoboSelect)})
         w->installEventFilter(this);
+    editKeys_[0].Follow(EditText[0]);
+    editKeys_[1].Follow(EditText[1]);
+    numberKeys_.Follow(InstrumentNumber);
 }
 
 // ---- Showing the form -----------------------------------------------------------------------

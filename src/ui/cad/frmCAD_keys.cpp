@@ -45,7 +45,9 @@ int16_t KeyCode(int key) {
 // Hands the plan picture's key presses, and the releases of the keys it took, to the window.
 class PlotKeyFilter : public QObject {
   public:
-    PlotKeyFilter(frmCAD* window) : QObject(window), window_(window) {}
+    PlotKeyFilter(frmCAD* window, QWidget* plan) : QObject(window), window_(window) {
+        pressed_.Follow(plan);
+    }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -99,7 +101,7 @@ void frmCAD::CopyViewImage(int16_t view) {
 
 void frmCAD::RegisterPlotKeyServices() {
     if (plotKeys_ == nullptr) {
-        plotKeys_ = new PlotKeyFilter(this);
+        plotKeys_ = new PlotKeyFilter(this, PlotPicture);
         PlotPicture->installEventFilter(plotKeys_);
         PlotPicture->setFocusPolicy(Qt::StrongFocus);
     }

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPoint>
 #include <QStyle>
+#include <algorithm>
 
 #include "model/programvalues.h"
 #include "platform/ui/userinterface.h"
@@ -30,18 +31,21 @@ class CharacterFilter : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
         auto* key = static_cast<QKeyEvent*>(event);
-        const QString text = key->text();
-        if (key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete ||
-            key->key() == Qt::Key_Left || key->key() == Qt::Key_Right ||
-            key->key() == Qt::Key_Tab || key->key() == Qt::Key_Return ||
-            key->key() == Qt::Key_Enter || key->key() == Qt::Key_Home ||
-            key->key() == Qt::Key_End || key->key() == Qt::Key_Escape)
-            return false;
-        if (key->matches(QKeySequence::Paste) || text.isEmpty() || !allowed_.contains(text)) {
+        // A paste would bring in characters that nobody judged.
+        if (key->matches(QKeySequence::Paste)) {
             QApplication::beep();
             return true;
         }
-        return false;
+        // Only a key that types a character is judged. One that types none (a function key, an
+        // arrow, Home, End, a page key, Backspace, Delete, Enter, Tab, Escape, a Ctrl
+        // combination) passes on untouched, to the box and to the window that acts on it.
+        const QString text = key->text();
+        const bool typesCharacter =
+            !text.isEmpty() &&
+            std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
+        if (!typesCharacter || allowed_.contains(text)) return false;
+        QApplication::beep();
+        return true;
     }
 
   private:

@@ -11,8 +11,8 @@ class QMenuBar;
 class QAction;
 class QLineEdit;
 
-// Lets through the typed characters of `allowed` and Backspace; any other character (a paste
-// shortcut too) is dropped with a beep.
+// Lets through the typed characters of `allowed`; any other character typed (a paste shortcut
+// too) is dropped with a beep. Keys that type no character pass on untouched.
 void AcceptOnlyCharacters(QLineEdit* box, const QString& allowed);
 
 class CalculatorWindow : public QWidget, public WindowCommandTarget {

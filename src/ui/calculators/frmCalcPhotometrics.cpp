@@ -78,11 +78,11 @@ frmCalcPhotometrics::frmCalcPhotometrics(QWidget* parent)
         mf->setObjectName(QStringLiteral("mnuToolsMFCalc"));
         connect(mf, &QAction::triggered, this, [this] { RunMultiplyingFactorCalculator(this); });
     }
-    // A key pressed in this window and let go after the focus went to another is not this
-    // window's.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (now == nullptr || !isAncestorOf(now)) viewKeys_.Forget();
-    });
+    // The view keys act wherever the focus is in the window, on the release of a key pressed
+    // here, ahead of the control that has the focus: a box that takes a key's press or its
+    // release for itself still leaves the key to the window.
+    viewKeys_.Follow(this);
+    viewKeys_.ActOnReleases([this](const QKeyEvent& key) { return Form_KeyUp(key.key()); });
     for (QLabel*& label : ParLabel) label = nullptr;
     auto* layout = new QHBoxLayout(this);
 
@@ -523,34 +523,23 @@ bool frmCalcPhotometrics::ConfirmNew() {
                   vbOKCancel | vbCritical) == vbOK;
 }
 
-void frmCalcPhotometrics::keyPressEvent(QKeyEvent* event) {
-    viewKeys_.StrayRelease(*event);
-    CalculatorWindow::keyPressEvent(event);
-}
-
-void frmCalcPhotometrics::keyReleaseEvent(QKeyEvent* event) {
-    if (viewKeys_.StrayRelease(*event)) {
-        CalculatorWindow::keyReleaseEvent(event);
-        return;
-    }
-    switch (event->key()) {
+bool frmCalcPhotometrics::Form_KeyUp(int key) {
+    switch (key) {
         case Qt::Key_F3:
             ViewTab->setCurrentIndex(1);
-            break;
+            return true;
         case Qt::Key_F4:
             ViewTab->setCurrentIndex(2);
-            break;
+            return true;
         case Qt::Key_F6:
             ViewTab->setCurrentIndex(3);
-            break;
+            return true;
         case Qt::Key_F7:
             ViewTab->setCurrentIndex(0);
-            break;
+            return true;
         default:
-            CalculatorWindow::keyReleaseEvent(event);
-            return;
+            return false;
     }
-    event->accept();
 }
 
 void frmCalcPhotometrics::resizeEvent(QResizeEvent* event) {

@@ -80,11 +80,12 @@ class frmCalcPhotometrics : public CalculatorWindow, public DesignInHandFollower
     void PrintCommand() override;
     void SelectModelCommand() override;
     bool ConfirmNew() override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    // The view keys, let go wherever the focus is in the window: F3 the plan, F4 the section,
+    // F6 the filters, F7 the photograph, whatever modifier keys are held. False for another key.
+    bool Form_KeyUp(int key);
     void BuildFixtureTree();
     // The units of the lengths and of the light level: feet and foot-candles, or metres and lux.
     void ShowUnitLabels();
@@ -99,5 +100,5 @@ class frmCalcPhotometrics : public CalculatorWindow, public DesignInHandFollower
     FilterStack filters_;
     std::string photograph_;
     bool building_ = true;
-    KeyPressesTaken viewKeys_;  // the view keys act on the release of a key the window took
+    KeyPressesTaken viewKeys_;  // the view keys act on the release of a key pressed here
 };

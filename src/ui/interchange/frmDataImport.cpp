@@ -182,6 +182,7 @@ frmDataImport::frmDataImport(QWidget* parent) : QDialog(parent) {
             [this](int row, int column) { DataGrid_CellClicked(row, column); });
     DataGrid->installEventFilter(this);
     EditText->installEventFilter(this);
+    editKeys_.Follow(EditText);
     connect(EditText, &QLineEdit::textEdited, this, [this] { typed_ = true; });
     OnEditLeft(txtLength, this, [this] { PipeBoxEdited(1, txtLength); });
     OnEditLeft(txtHeight, this, [this] { PipeBoxEdited(2, txtHeight); });

@@ -218,6 +218,7 @@ void frmGraphicBuilder::CreateControls() {
     symbolPicture->setGeometry(Twips(4140, kCanvasTop, 6135, kCanvasHeight));
     symbolPicture->setFocusPolicy(Qt::StrongFocus);
     symbolPicture->installEventFilter(this);
+    canvasKeys_.Follow(symbolPicture);
     symbolPicture->surface().SetBackColor(0xFFFFFF);
     connect(symbolPicture, &PictureBox::mouseDown, this,
             &frmGraphicBuilder::symbolPicture_MouseDown);

@@ -145,6 +145,7 @@ void frmInstEdit::BuildSources() {
     TreeView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TreeView1->setContextMenuPolicy(Qt::CustomContextMenu);
     TreeView1->installEventFilter(this);
+    treeKeys_.Follow(TreeView1);
     treeModel = new QStandardItemModel(TreeView1);
     TreeView1->setModel(treeModel);
     sources_->addWidget(TreeView1);
@@ -521,6 +522,7 @@ void frmInstEdit::BuildPages() {
             connect(cmdComponents[k], &QPushButton::clicked, this,
                     [this, k] { RunEventHandler([&] { cmdComponents_Click(k); }); });
         DataGrid->installEventFilter(this);
+        gridKeys_.Follow(DataGrid);
     }
     connect(GetFile, &QPushButton::clicked, this,
             [this] { RunEventHandler([&] { GetFile_Click(); }); });

@@ -226,6 +226,7 @@ frmCloudServices::frmCloudServices(QWidget* parent) : QWidget(parent) {
             }
     });
     maintabstrip->installEventFilter(this);
+    tabKeys_.Follow(maintabstrip);
     connect(maintabstrip, &QTabBar::currentChanged, this, [this](int) {
         if (!IsLoading) maintabstrip_Click();
     });

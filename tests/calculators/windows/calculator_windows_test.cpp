@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -29,6 +31,7 @@
 #include <iterator>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "calculators/photometrics.h"
 #include "interchange/exchangefile.h"
@@ -469,6 +472,150 @@ TEST_F(CalculatorWindowsTest, PhotometricViewKeysActOnlyWhereTheyWerePressed) {
         EXPECT_EQ(w->ViewTab->currentIndex(), k.tab);
     }
     EXPECT_EQ(DesignModified, 0);
+}
+
+// The view keys act wherever the focus is in the window: clicked into a criteria box on the
+// Calculator tab, F4 shows the section view; then with the focus in each kind of control the
+// window holds, on whichever page shows it, each view key shows its view, with or without Shift.
+// The gel maker list keeps F4 for itself, as every drop-down list does: it opens the list, whose
+// window takes the release.
+TEST_F(CalculatorWindowsTest, PhotometricViewKeysActWhereverTheFocusIsInTheWindow) {
+    auto* w = Open<frmCalcPhotometrics>(frame->mnuToolsCalcPhotometrics, "frmCalcPhotometrics");
+    ASSERT_NE(w, nullptr);
+    w->parentWidget()->resize(900, 560);
+    w->window()->activateWindow();
+    QApplication::processEvents();
+    QTabBar* sources = w->DataSourceTab->tabBar();
+    QTest::mouseClick(sources, Qt::LeftButton, {}, sources->tabRect(1).center());  // Calculator
+    ASSERT_EQ(w->DataSourceTab->currentIndex(), 1);
+    ASSERT_TRUE(w->Parameter[0]->isVisible());
+    QTest::mouseClick(w->Parameter[0], Qt::LeftButton, {}, w->Parameter[0]->rect().center());
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), w->Parameter[0]);
+    ASSERT_EQ(w->ViewTab->currentIndex(), 0);
+    SystemKeyEvent(*w->window(), QEvent::KeyPress, Qt::Key_F4, Qt::NoModifier);
+    SystemKeyEvent(*w->window(), QEvent::KeyRelease, Qt::Key_F4, Qt::NoModifier);
+    EXPECT_EQ(w->ViewTab->currentIndex(), 2) << "F4 in the Trim Height box";
+    EXPECT_EQ(w->Parameter[0]->text(), "25");
+    Picture(w, "calc_photometrics_f4_in_criteria_box");
+
+    const struct {
+        const char* control;
+        QWidget* widget;
+        int source;  // the Inventory or the Calculator tab
+        int view;    // the view whose page shows it, or the one shown first
+    } controls[] = {
+        {"fixture tree", w->TreeView1, 0, 0},
+        {"source tab strip", sources, 0, 1},
+        {"trim height box", w->Parameter[0], 1, 0},
+        {"focus height box", w->Parameter[2], 1, 2},
+        {"filter check box", w->UseFilter, 1, 1},
+        {"field angle bar", w->FocusAngleScroll, 1, 3},
+        {"view tab strip", w->ViewTab->tabBar(), 1, 2},
+        {"plan zoom bar", w->ZoomScroll[0], 1, 1},
+        {"section zoom bar", w->ZoomScroll[1], 1, 2},
+        {"filter list grid", w->DataGrid[0], 1, 3},
+        {"maker's gel grid", w->DataGrid[1], 1, 3},
+        {"gel list button", w->cmdGelList[0], 1, 3},
+        {"gel maker list", w->ManufListg, 1, 3},  // F4 alone opens the list
+    };
+    const struct {
+        Qt::Key key;
+        int view;
+    } keys[] = {{Qt::Key_F3, 1}, {Qt::Key_F4, 2}, {Qt::Key_F6, 3}, {Qt::Key_F7, 0}};
+    for (const auto& c : controls) {
+        for (const auto& k : keys) {
+            if (k.view == c.view) continue;  // the key's view is the one shown already
+            for (const Qt::KeyboardModifiers held : {Qt::NoModifier, Qt::ShiftModifier}) {
+                SCOPED_TRACE(testing::Message() << c.control << ", key " << k.key << ", "
+                                                << (held ? "with" : "without") << " Shift");
+                w->DataSourceTab->setCurrentIndex(c.source);
+                w->ViewTab->setCurrentIndex(c.view);
+                c.widget->setFocus(Qt::MouseFocusReason);
+                QApplication::processEvents();
+                ASSERT_EQ(QApplication::focusWidget(), c.widget);
+                SystemKeyEvent(*w->window(), QEvent::KeyPress, k.key, held);
+                EXPECT_EQ(w->ViewTab->currentIndex(), c.view) << "a view key acts when let go";
+                if (c.widget == w->ManufListg && k.key == Qt::Key_F4 && !held) {
+                    QWidget* list = w->ManufListg->view()->window();
+                    ASSERT_TRUE(list->isVisible()) << "F4 opens the maker list";
+                    SystemKeyEvent(*list, QEvent::KeyRelease, k.key, held);
+                    EXPECT_EQ(w->ViewTab->currentIndex(), c.view);
+                    w->ManufListg->hidePopup();
+                    continue;
+                }
+                SystemKeyEvent(*w->window(), QEvent::KeyRelease, k.key, held);
+                EXPECT_EQ(w->ViewTab->currentIndex(), k.view);
+            }
+        }
+    }
+    EXPECT_EQ(w->Parameter[0]->text(), "25");
+    EXPECT_EQ(w->Parameter[2]->text(), "5");
+    EXPECT_EQ(DesignModified, 0);
+}
+
+// A criteria box refuses the characters that are no part of a number, and only them: the keys
+// that type none move through the text, select it and leave it as they find it.
+TEST_F(CalculatorWindowsTest, PhotometricCriteriaBoxesJudgeTypedCharactersOnly) {
+    auto* w = Open<frmCalcPhotometrics>(frame->mnuToolsCalcPhotometrics, "frmCalcPhotometrics");
+    ASSERT_NE(w, nullptr);
+    w->window()->activateWindow();
+    w->DataSourceTab->setCurrentIndex(1);
+    QLineEdit* box = w->Parameter[1];  // floor distance, 20
+    const auto type = [&](int key, const QString& text,
+                          Qt::KeyboardModifiers held = Qt::NoModifier) {
+        SystemKeyEvent(*w->window(), QEvent::KeyPress, key, held, text);
+        SystemKeyEvent(*w->window(), QEvent::KeyRelease, key, held, text);
+    };
+    const struct {
+        const char* what;
+        std::vector<std::pair<int, QString>> keys;  // key, and the text it types
+        Qt::KeyboardModifiers held;
+        const char* text;
+    } cases[] = {
+        {"digits, a decimal point and a minus",
+         {{Qt::Key_1, "1"}, {Qt::Key_Period, "."}, {Qt::Key_5, "5"}, {Qt::Key_Minus, "-"}},
+         Qt::NoModifier,
+         "201.5-"},
+        {"a letter, a space, a slash",
+         {{Qt::Key_A, "a"}, {Qt::Key_Space, " "}, {Qt::Key_Slash, "/"}},
+         Qt::NoModifier,
+         "20"},
+        {"Home, then a digit", {{Qt::Key_Home, ""}, {Qt::Key_3, "3"}}, Qt::NoModifier, "320"},
+        {"Left, then a digit", {{Qt::Key_Left, ""}, {Qt::Key_3, "3"}}, Qt::NoModifier, "230"},
+        {"Up, Page Up and F5, then a digit",
+         {{Qt::Key_Up, ""}, {Qt::Key_PageUp, ""}, {Qt::Key_F5, ""}, {Qt::Key_4, "4"}},
+         Qt::NoModifier,
+         "204"},
+        {"Backspace", {{Qt::Key_Backspace, "\b"}}, Qt::NoModifier, "2"},
+        {"Shift+Home selects, a digit replaces", {{Qt::Key_Home, ""}}, Qt::ShiftModifier, "20"},
+        {"Ctrl+A selects all", {{Qt::Key_A, QString(QChar(1))}}, Qt::ControlModifier, "20"},
+        {"Ctrl+V pastes nothing", {{Qt::Key_V, QString(QChar(22))}}, Qt::ControlModifier, "20"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        box->setFocus(Qt::MouseFocusReason);
+        box->setText(QStringLiteral("20"));
+        box->end(false);
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        for (const auto& [key, text] : c.keys) type(key, text, c.held);
+        EXPECT_EQ(box->text().toStdString(), c.text);
+        if (c.held == Qt::ShiftModifier || c.held == Qt::ControlModifier) {
+            // the selection the key made, if any, is replaced by the next digit
+            const bool selects = c.keys[0].first != Qt::Key_V;
+            EXPECT_EQ(box->hasSelectedText(), selects);
+        }
+    }
+    // Ctrl+A then a digit: the digit stands alone in the box.
+    box->setText(QStringLiteral("20"));
+    box->end(false);
+    type(Qt::Key_A, QString(QChar(1)), Qt::ControlModifier);
+    type(Qt::Key_7, QStringLiteral("7"));
+    EXPECT_EQ(box->text().toStdString(), "7");
+    QGuiApplication::clipboard()->setText(QStringLiteral("abc"));
+    type(Qt::Key_V, QString(QChar(22)), Qt::ControlModifier);
+    EXPECT_EQ(box->text().toStdString(), "7") << "a paste brings in no character";
 }
 
 // Metric: the criteria are metres, the results metres and lux.

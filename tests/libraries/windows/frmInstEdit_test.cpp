@@ -945,6 +945,70 @@ TEST_F(FixtureEditorWindowTest, DeleteInTheComponentGridActsOnlyWhereItWasPresse
     EXPECT_TRUE(shown);
 }
 
+// As the keyboard sends them, the arrows let go in the type tree show the type they reach, and
+// Delete let go in the component grid removes the row's link; with the focus in a box, the
+// component list or a button, the same keys leave the type shown and every link.
+TEST_F(FixtureEditorWindowTest, TreeAndGridKeysActWithTheFocusInThemAlone) {
+    frmCAD* cad = OpenTemplateCopy("imperial.ovd");
+    const std::string name = FixtureTypes(1).Manuf + " " + FixtureTypes(1).Model;
+    const auto links = [] {
+        int n = 0;
+        for (int32_t r = 1; r <= ComponentReferences.UBound(); ++r)
+            n += ComponentReferences(r).ItemID == 1 && ComponentReferences(r).Flag == 0;
+        return n;
+    };
+    bool shown = false;
+    WhenModalShows<frmInstEdit>("frmInstEdit", [&](frmInstEdit& w) {
+        shown = true;
+        ClickTypeNode(w, name);
+        ASSERT_EQ(w.editor.CurrentIndex, 1);
+        ShowPage(w, 8);
+        w.cmdComponents[1]->click();  // Modify
+        ASSERT_GT(w.componentList->count(), 3);
+        w.componentList->item(2)->setSelected(true);
+        w.componentList->item(3)->setSelected(true);
+        w.cmdComponents[0]->click();  // Update the links
+        ASSERT_EQ(w.gridModel->rowCount(), 2);
+        const struct {
+            const char* control;
+            QWidget* widget;
+            Qt::Key key;
+            bool showsType;    // the tree shows another type
+            bool removesLink;  // the grid's row loses its link
+        } cases[] = {
+            {"component list", w.componentList, Qt::Key_Down, false, false},
+            {"component list", w.componentList, Qt::Key_Delete, false, false},
+            {"button", w.cmdComponents[1], Qt::Key_Down, false, false},
+            {"button", w.cmdComponents[1], Qt::Key_Delete, false, false},
+            {"model box", w.Model, Qt::Key_Down, false, false},
+            {"model box", w.Model, Qt::Key_Up, false, false},
+            {"component grid", w.DataGrid, Qt::Key_Down, false, false},
+            {"component grid", w.DataGrid, Qt::Key_Delete, false, true},
+            {"type tree", w.TreeView1, Qt::Key_Delete, false, false},
+            {"type tree", w.TreeView1, Qt::Key_Down, true, false},
+            {"type tree", w.TreeView1, Qt::Key_Up, true, false},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.control << ", key " << c.key);
+            const int type = w.editor.CurrentIndex;
+            const int rows = w.gridModel->rowCount(), linked = links();
+            if (rows > 0) w.DataGrid->setCurrentIndex(w.gridModel->index(0, 1));
+            PressAndLetGoOn(*c.widget, c.key);
+            EXPECT_EQ(w.editor.CurrentIndex != type, c.showsType);
+            if (c.showsType) {
+                EXPECT_EQ(w.Model->text().toStdString(), FixtureTypes(w.editor.CurrentIndex).Model);
+                continue;  // the grid shows the components of the type reached
+            }
+            EXPECT_EQ(links(), linked - (c.removesLink ? 1 : 0));
+            EXPECT_EQ(w.gridModel->rowCount(), rows - (c.removesLink ? 1 : 0));
+        }
+        w.CmdClose->click();
+    });
+    ScriptedUi ui;
+    cad->Item("mnuLibraryInstrument")->trigger();
+    EXPECT_TRUE(shown);
+}
+
 // Delete All removes every type with its component links; a link of another kind of owner stays.
 TEST_F(FixtureEditorWindowTest, DeleteAllRemovesTheComponentLinksOfTheRemovedTypes) {
     frmCAD* cad = OpenTemplateCopy("imperial.ovd");
