@@ -81,6 +81,7 @@ inline void WriteDesignWithLoads(const std::string& path, const std::vector<Load
     FixtureTypes(1).Graphic = "Default";
     FixtureTypes(1).NumLamps = 1;
     FixtureTypes(1).NumCircuits = 1;
+    FixtureTypes(1).Lamp = "HPL750";  // a unit placed later takes 750 W from the lamp table
     Instruments.ReDim(0, static_cast<int32_t>(units.size()));
     for (size_t k = 0; k < units.size(); ++k) {
         Instrument& unit = Instruments(static_cast<int32_t>(k + 1));

@@ -34,6 +34,7 @@
 #include "cad/tools/toolstate.h"
 #include "cad/windows/cad_window_fixture.h"
 #include "calculators/photometrics.h"
+#include "model/library_expendables.h"
 #include "model/library_fixtures.h"
 #include "model/plot_lines.h"
 #include "model/plot_patch.h"
@@ -377,6 +378,16 @@ TEST_P(DesignInHandRouteTest, TheStatusBarShowsTheLoadOfTheDesignOpened) {
     frmCAD* cad = OpenDesign(before);
     ASSERT_EQ(CurrentFileName, before);
     EXPECT_EQ(cad->PanelText(QStringLiteral("Wattage")).toStdString(), "Wattage - 3.75kw");
+    // One more unit hung with the Instrument tool, where no position is.
+    Lamps(1).Code = "HPL750";
+    Lamps(1).Wattage = 750;
+    CurrentFixtureType = 1;
+    cad->mnuDrawTool_Click(kDrawInstrument);
+    plotclicks::MovePlanTo(*cad, 300, 300);
+    plotclicks::ClickPlanAt(*cad, 300, 300);
+    ASSERT_EQ(Instruments.UBound(), 6);
+    ASSERT_EQ(cad->PanelText(QStringLiteral("Wattage")).toStdString(), "Wattage - 4.5kw");
+    DesignModified = 0;  // no question to save it
 
     route.open(*frame, *cad, opened);
     QApplication::processEvents();
@@ -421,7 +432,7 @@ TEST_F(DesignInHandTest, NewProjectFromATemplateShowsItsLoad) {
         SCOPED_TRACE(c.templateName);
         frmCAD* cad = OpenDesign(before);
         ASSERT_EQ(CurrentFileName, before);
-        ASSERT_EQ(cad->PanelText(QStringLiteral("Wattage")).toStdString(), "Wattage - 3.75kw");
+        EXPECT_EQ(cad->PanelText(QStringLiteral("Wattage")).toStdString(), "Wattage - 3.75kw");
         bool chosen = false;
         {
             ScriptedUi ui;
