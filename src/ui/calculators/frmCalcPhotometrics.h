@@ -103,7 +103,8 @@ class frmCalcPhotometrics : public CalculatorWindow, public DesignInHandFollower
     std::vector<GelColor> selectedGels_;  // the filter list, in the order added
     FilterStack filters_;
     std::string photograph_;
+    // The MeasureSystem the criteria are typed in.
+    int16_t criteriaSystem_ = 0;
     bool building_ = true;
-    int16_t criteriaSystem_ = 0;  // the MeasureSystem the criteria are typed in
-    KeyPressesTaken viewKeys_;    // the view keys act on the release of a key the window took
+    KeyPressesTaken viewKeys_;  // the view keys act on the release of a key the window took
 };

@@ -17,6 +17,7 @@
 #include "cad/engine/savedviews.h"
 #include "model/currentstate.h"
 #include "model/fonts_check.h"
+#include "model/library_fixtures.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
 #include "model/programvalues.h"
