@@ -1,5 +1,6 @@
 // The drawing window's services to the placing tools, offscreen: the page wattage in its status
 // bar and the side panel's tick, given while the window lives and taken back when it goes.
+#include <QTabBar>
 #include <functional>
 #include <string>
 
