@@ -81,6 +81,14 @@ double ReadDecimalText(const std::string& text) {
     return std::isfinite(value) ? value : 0.0;
 }
 
+std::string CriterionInSystem(const std::string& text, int16_t fromSystem, int16_t toSystem) {
+    const bool fromMetric = fromSystem == 2, toMetric = toSystem == 2;
+    const double value = ReadDecimalText(text);
+    if (fromMetric == toMetric || value == 0) return text;
+    if (toMetric) return FormatPlain(std::round(value * 0.3048 * 1000) / 1000);
+    return FormatPlain(std::round(value * kFeetPerMetre * 100) / 100);
+}
+
 BeamCalculation FillBeamCalculation(const BeamCriteria& criteria, const FixtureType& fixture,
                                     int16_t measureSystem) {
     BeamCalculation calc;

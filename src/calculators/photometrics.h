@@ -51,6 +51,11 @@ void FixtureBeamAt(const FixtureType& fixture, int32_t focusMin, int32_t focusMa
 // 2.5); 0 when the text does not start with a number.
 double ReadDecimalText(const std::string& text);
 
+// A criterion typed as a length in one measuring system, written for another: its number turned
+// from feet into metres (to the millimetre) or from metres into feet (to the hundredth of a
+// foot). The text stays as typed when both systems measure alike, and when it reads as 0.
+std::string CriterionInSystem(const std::string& text, int16_t fromSystem, int16_t toSystem);
+
 // A fresh calculation filled from the window's criteria and the fixture (metric criteria turned
 // into feet), before its results are computed.
 BeamCalculation FillBeamCalculation(const BeamCriteria& criteria, const FixtureType& fixture,

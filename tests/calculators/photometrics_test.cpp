@@ -80,6 +80,28 @@ TEST_F(PhotometricsTest, MetresBecomeFeetByTheExactFactor) {
     }
 }
 
+// A criterion written for the other measuring system: feet into metres to the millimetre,
+// metres into feet to the hundredth; a comma reads as the decimal point; a text that reads as 0,
+// or a system that measures alike, keeps the text as typed.
+TEST_F(PhotometricsTest, CriteriaWrittenForTheOtherSystemKeepTheirLength) {
+    const struct {
+        const char* typed;
+        int16_t from, to;
+        const char* written;
+    } cases[] = {
+        {"25", 1, 2, "7.62"},     {"20", 1, 2, "6.096"},
+        {"5", 1, 2, "1.524"},     {"25", 2, 1, "82.02"},
+        {"7.62", 2, 1, "25"},     {"2,5", 1, 2, "0.762"},
+        {"-5", 1, 2, "-1.524"},   {"1000", 2, 1, "3280.84"},
+        {"12.50", 1, 1, "12.50"}, {"12.50", 2, 2, "12.50"},
+        {"", 1, 2, ""},           {"-", 2, 1, "-"},
+        {"0.0", 1, 2, "0.0"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CriterionInSystem(c.typed, c.from, c.to), c.written)
+            << "\"" << c.typed << "\" from " << c.from << " to " << c.to;
+}
+
 TEST_F(PhotometricsTest, LongThrowsKeepTheirValues) {
     BeamCalculation calc;
     calc.TrimHeight = 4000;

@@ -641,6 +641,7 @@ void frmCAD::Form_Load() {
     ComputeWorldExtent(CurrentDrawing);
     GridSpacingLabel->setText(QString::fromStdString(
         GridSpacingFeetCaption(Sheet().GridSpacing, UnitsPerFoot, MeasureSystem)));
+    ShowDrawingWattage();
 
     Item("mnuToolsCueEditor")->setVisible(true);
     // The 3D pane starts in photo quality.
@@ -1336,6 +1337,7 @@ void frmCAD::DrawingTabStrip_MouseUp(int button, int shift) {
         MeasureSystem == 1 ? FormatFeetInches(sheet.GridSpacing)
                            : GridSpacingMetricCaption(sheet.GridSpacing, UnitsPerFoot)));
     ShowZoomLevel(sheet.ZoomLevel);
+    ShowDrawingWattage();
 }
 
 void frmCAD::PanScroll_Change() {

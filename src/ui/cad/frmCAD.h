@@ -249,6 +249,8 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     void ShowDesignCaption();
     // After a design was read: caption, recent files, menus, tabs, labels and views follow it.
     void RefreshAfterDesignLoad();
+    // The status bar's wattage panel: the load of the current drawing of the design in hand.
+    void ShowDrawingWattage();
     // After a design was saved under a name (here or from another window): the caption and
     // the recent files name it, and the fixture types a purge removed leave the menus and trees.
     void ShowSavedDesign(bool purged);

@@ -178,6 +178,7 @@ void frmCAD::RefreshAfterDesignLoad() {
     Item("M_ShowTitle")->setChecked(sheet.TBVisible != 0);
     for (int i = 0; i <= 25; ++i) Item("mnuViewZoomLevel", i)->setChecked(i == sheet.ZoomLevel);
     ZoomDisplayLabel->setText(QString::fromStdString(ZoomLevelCaption(sheet.ZoomLevel)));
+    ShowDrawingWattage();
     CenterPlan(sheet.ZoomCenterX, sheet.ZoomCenterY);
     // A 3D view shown shows the bodies of the design in hand, and a click picks among them.
     if (Item("mnuViewDisplayView", 3)->isChecked()) {

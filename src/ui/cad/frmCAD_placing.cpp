@@ -1,6 +1,7 @@
 // The drawing window's services to the placing, copying, moving and rotating tools.
 #include <QAction>
 
+#include "cad/placing/place_instrument.h"
 #include "cad/placing/placementstate.h"
 #include "ui/cad/frmCAD.h"
 
@@ -17,6 +18,11 @@ void frmCAD::RegisterPlacementServices() {
         return bar != nullptr && bar->isChecked();
     };
     SetPlacementWindowHooks(hooks);
+}
+
+void frmCAD::ShowDrawingWattage() {
+    int32_t total = 0;
+    ShowPageWattage(total, -1);
 }
 
 void frmCAD::UnregisterPlacementServices() {

@@ -272,6 +272,7 @@ void frmCAD::mnuViewSavedViewsList_Click(int index) {
         MeasureSystem == 1 ? FormatFeetInches(sheet.GridSpacing)
                            : GridSpacingMetricCaption(sheet.GridSpacing, UnitsPerFoot)));
     ShowZoomLevel(sheet.ZoomLevel);
+    ShowDrawingWattage();
     CenterPlan(sheet.ZoomCenterX, sheet.ZoomCenterY);
 }
 

@@ -286,12 +286,52 @@ void frmCalcPhotometrics::ShowUnitLabels() {
     const QString length = MeasureSystem == 2 ? QStringLiteral("m") : QStringLiteral("ft");
     for (int i = 11; i <= 16; ++i) ParLabel[static_cast<size_t>(i)]->setText(length);
     ParLabel[17]->setText(MeasureSystem == 2 ? QStringLiteral("lux") : QStringLiteral("fc"));
+    criteriaSystem_ = MeasureSystem;
 }
 
 void frmCalcPhotometrics::ShowDesignInHand() {
     BuildFixtureTree();
+    ShowPickOfDesignInHand();
+    ShowCriteriaInDesignUnits();
     ShowUnitLabels();
     DrawBeamViews();
+}
+
+void frmCalcPhotometrics::ShowPickOfDesignInHand() {
+    // The pick is the program's, not the window's: a window closed earlier, kept hidden, may
+    // have let it go already, and then this one shows none too.
+    const FixtureType picked = CurrentCalcFixtureRecord();
+    if (picked != FixtureType{}) {
+        for (const FixtureTreeRow& row : rows_) {
+            const FixtureType& type = FixtureTypes(row.TypeIndex);
+            if (type.Manuf != picked.Manuf || type.Model != picked.Model) continue;
+            CalcState.CalcFixtures[2] = type;
+            ShowCalcFixture();
+            return;
+        }
+    }
+    CalcState.CalcFixtures = {};
+    CalcState.CurrentCalcFixture = 0;
+    SelectInstLabel->clear();
+    {
+        const QSignalBlocker quiet(FocusAngleScroll);
+        FocusAngleScroll->setRange(0, 200);
+        FocusAngleScroll->setValue(0);
+    }
+    for (QLabel* label : AngleLabel) label->setText(QStringLiteral("0"));
+    photograph_.clear();
+    ResumeNextStep([&] {
+        PictureDisplay[0]->surface().SetBackColor(0xFFFFFF);
+        PictureDisplay[0]->surface().Cls();
+    });
+    PictureDisplay[0]->update();
+}
+
+void frmCalcPhotometrics::ShowCriteriaInDesignUnits() {
+    // Each box rewritten checks its limits and redraws, as a typed change does.
+    for (QLineEdit* box : Parameter)
+        box->setText(QString::fromStdString(
+            CriterionInSystem(box->text().toStdString(), criteriaSystem_, MeasureSystem)));
 }
 
 void frmCalcPhotometrics::TreeView1_NodeClick(QTreeWidgetItem* node) {

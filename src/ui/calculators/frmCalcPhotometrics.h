@@ -90,6 +90,11 @@ class frmCalcPhotometrics : public CalculatorWindow, public DesignInHandFollower
     // The units of the lengths and of the light level: feet and foot-candles, or metres and lux.
     void ShowUnitLabels();
     void ShowCalcFixture();
+    // The fixture picked, after another design came in hand: the design's type of the same
+    // maker and model, or none, as when the window loads.
+    void ShowPickOfDesignInHand();
+    // The criteria typed, in the lengths of the design in hand.
+    void ShowCriteriaInDesignUnits();
     void SetViewScales();
     void UpdateColorAndTrans();
     BeamCriteria Criteria() const;
@@ -99,6 +104,8 @@ class frmCalcPhotometrics : public CalculatorWindow, public DesignInHandFollower
     std::vector<GelColor> selectedGels_;  // the filter list, in the order added
     FilterStack filters_;
     std::string photograph_;
+    // The MeasureSystem the criteria are typed in.
+    int16_t criteriaSystem_ = 0;
     bool building_ = true;
     KeyPressesTaken viewKeys_;  // the view keys act on the release of a key pressed here
 };

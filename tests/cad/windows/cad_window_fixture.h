@@ -11,15 +11,19 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/vbstrings.h"
+#include "cad/engine/savedviews.h"
 #include "model/currentstate.h"
 #include "model/fonts_check.h"
+#include "model/library_fixtures.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
 #include "model/programvalues.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_pages.h"
+#include "model/sheets_views.h"
 #include "model/userfolders.h"
 #include "platform/strings/resourcestrings.h"
 #include "shell/programstate.h"
@@ -56,6 +60,46 @@ inline void StartUpState() {
     // Start-up has loaded a graphic symbol library, so that opening a design
     // that carries no symbols says nothing about them.
     SymbolLibraryLoaded = -1;
+}
+
+// One unit of a design written for a test: the drawing it is on and its lamp load in watts.
+struct LoadedUnit {
+    int16_t drawing = 1;
+    int32_t watts = 0;
+};
+
+// Writes to `path` a design of two drawings ("Plan", "Side") whose units, of one fixture type,
+// have those loads, with a saved view "Side View" of drawing 2 after the "Default View", and
+// puts the program back to a fresh start.
+inline void WriteDesignWithLoads(const std::string& path, const std::vector<LoadedUnit>& units) {
+    StartUpState();
+    DrawingCount = "2";
+    DrawingSheets(1).Name = "Plan";
+    DrawingSheets(2).Name = "Side";
+    FixtureTypes.ReDim(1);
+    FixtureTypes(1).Manuf = "Maker";
+    FixtureTypes(1).Model = "Loaded";
+    FixtureTypes(1).Graphic = "Default";
+    FixtureTypes(1).NumLamps = 1;
+    FixtureTypes(1).NumCircuits = 1;
+    FixtureTypes(1).Lamp = "HPL750";  // a unit placed later takes 750 W from the lamp table
+    Instruments.ReDim(0, static_cast<int32_t>(units.size()));
+    for (size_t k = 0; k < units.size(); ++k) {
+        Instrument& unit = Instruments(static_cast<int32_t>(k + 1));
+        unit.Number = std::to_string(k + 1);
+        unit.Page = units[k].drawing;
+        unit.Layer = 1;
+        unit.Type = VariantValue(std::string("1"));
+        unit.Load = units[k].watts;
+        unit.X = unit.Y = static_cast<float>(100 * (k + 1));
+    }
+    ResetSavedViews();
+    AddSavedView("Default View");
+    CurrentDrawing = 2;
+    AddSavedView("Side View");
+    CurrentDrawing = 1;
+    EXPECT_EQ(OpenPlotFile(path, 1, 2), 0);
+    StartUpState();
 }
 
 class CadWindowTest : public ::testing::Test {

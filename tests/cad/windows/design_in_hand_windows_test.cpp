@@ -10,16 +10,21 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStatusBar>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <ostream>
@@ -28,6 +33,8 @@
 
 #include "cad/tools/toolstate.h"
 #include "cad/windows/cad_window_fixture.h"
+#include "calculators/photometrics.h"
+#include "model/library_expendables.h"
 #include "model/library_fixtures.h"
 #include "model/plot_lines.h"
 #include "model/plot_patch.h"
@@ -69,7 +76,8 @@ struct DesignShape {
     const char* layer = "";
     int lineItems = 0;  // props on layer 1 of drawing 1, as "LI1", "LI2" in the 3D view
     int16_t measure = 1;
-    bool unit = false;  // one unit of the fixture type on drawing 1
+    bool unit = false;                  // one unit of the fixture type on drawing 1
+    float fieldLow = 0, fieldHigh = 0;  // the fixture type's field angles, narrow and wide
 };
 
 // The texts of every item of a tree.
@@ -115,6 +123,8 @@ class DesignInHandTest : public CadWindowTest {
         FixtureTypes(1).Graphic = "Default";
         FixtureTypes(1).NumLamps = 1;
         FixtureTypes(1).NumCircuits = 1;
+        FixtureTypes(1).AngleFMin = shape.fieldLow;
+        FixtureTypes(1).AngleFMax = shape.fieldHigh;
         Layers(1).Name = shape.layer;
         PRODUCTION = shape.model;
         Layers(1).Display = -1;
@@ -180,6 +190,27 @@ class DesignInHandTest : public CadWindowTest {
         return w;
     }
 };
+
+// The photometric calculator, as its menu item opens it over the drawing window.
+frmCalcPhotometrics* OpenPhotometrics(frmMain& frame, frmCAD& cad) {
+    ScriptedUi ui;
+    cad.Item("mnuToolsCalcPhotometrics")->trigger();
+    QApplication::processEvents();
+    return dynamic_cast<frmCalcPhotometrics*>(frame.FindChildWindow("frmCalcPhotometrics"));
+}
+
+void ClickTab(QTabWidget* tabs, int index) {
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(index).center());
+}
+
+// A criterion typed as the user types it: the box's text selected with End and Shift+Home and
+// typed over.
+void TypeCriterion(QLineEdit* box, const char* text) {
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTest::keyClick(box, Qt::Key_End);
+    QTest::keyClick(box, Qt::Key_Home, Qt::ShiftModifier);
+    QTest::keyClicks(box, QString::fromLatin1(text));
+}
 
 // The wizard's Existing Design tab clicked, then its Browse button.
 void BrowseInWizard(frmFileWizard& wizard) {
@@ -333,6 +364,40 @@ TEST_P(DesignInHandRouteTest, EveryOpenWindowShowsTheDesignOpened) {
     EXPECT_FALSE(w.labels) << "OK closed the window";
 }
 
+// The status bar's wattage panel is the load of the design opened, of its first drawing, the one
+// shown: not the figure the design before left there.
+TEST_P(DesignInHandRouteTest, TheStatusBarShowsTheLoadOfTheDesignOpened) {
+    const Route& route = GetParam();
+    const std::string before = (folder / "five units.ovd").string();
+    WriteDesignWithLoads(before, std::vector<LoadedUnit>(5, LoadedUnit{1, 750}));
+    const std::string opened = (folder / "opened.ovd").string();
+    WriteDesignWithLoads(opened, {{1, 1000}, {2, 500}, {1, 1500}});
+    FileDirectory = folder.string();
+    std::filesystem::create_directories(DesignTemplatesFolder());  // the wizard lists one
+    std::filesystem::copy_file(before, JoinPath(DesignTemplatesFolder(), "stage.ovd"));
+    frmCAD* cad = OpenDesign(before);
+    ASSERT_EQ(CurrentFileName, before);
+    EXPECT_EQ(cad->PanelText(QStringLiteral("Wattage")).toStdString(), "Wattage - 3.75kw");
+    // One more unit hung with the Instrument tool, where no position is.
+    Lamps(1).Code = "HPL750";
+    Lamps(1).Wattage = 750;
+    CurrentFixtureType = 1;
+    cad->mnuDrawTool_Click(kDrawInstrument);
+    plotclicks::MovePlanTo(*cad, 300, 300);
+    plotclicks::ClickPlanAt(*cad, 300, 300);
+    ASSERT_EQ(Instruments.UBound(), 6);
+    ASSERT_EQ(cad->PanelText(QStringLiteral("Wattage")).toStdString(), "Wattage - 4.5kw");
+    DesignModified = 0;  // no question to save it
+
+    route.open(*frame, *cad, opened);
+    QApplication::processEvents();
+    ASSERT_EQ(CurrentFileName, DesignNameAfterOpen(opened)) << route.name;
+    EXPECT_EQ(cad->PanelText(QStringLiteral("Wattage")).toStdString(), "Wattage - 2.5kw")
+        << "the units of drawing 1";
+    if (route.name == kRoutes[0].name)
+        SaveTestImage(cad->StatusBar1->grab().toImage(), "status_bar_wattage_after_open");
+}
+
 INSTANTIATE_TEST_SUITE_P(Routes, DesignInHandRouteTest, ::testing::ValuesIn(kRoutes),
                          [](const ::testing::TestParamInfo<Route>& info) {
                              std::string name;
@@ -340,6 +405,61 @@ INSTANTIATE_TEST_SUITE_P(Routes, DesignInHandRouteTest, ::testing::ValuesIn(kRou
                                  if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
                              return name;
                          });
+
+// File > New Project from a template: the status bar shows the load of the template's first
+// drawing, none for a template without units, whatever the design before had.
+TEST_F(DesignInHandTest, NewProjectFromATemplateShowsItsLoad) {
+    struct Case {
+        const char* templateName;
+        std::vector<LoadedUnit> units;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"empty", {}, "Wattage - 0kw"},
+        {"rig", {{1, 500}, {1, 500}, {2, 2000}, {1, 1000}}, "Wattage - 2kw"},
+    };
+    const std::string before = (folder / "five units.ovd").string();
+    WriteDesignWithLoads(before, std::vector<LoadedUnit>(5, LoadedUnit{1, 750}));
+    for (const Case& c : cases)
+        WriteDesignWithLoads((folder / (std::string(c.templateName) + ".ovd")).string(), c.units);
+    FileDirectory = folder.string();
+    std::filesystem::create_directories(DesignTemplatesFolder());
+    for (const Case& c : cases) {
+        const std::string file = std::string(c.templateName) + ".ovd";
+        std::filesystem::copy_file(folder / file, JoinPath(DesignTemplatesFolder(), file));
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.templateName);
+        frmCAD* cad = OpenDesign(before);
+        ASSERT_EQ(CurrentFileName, before);
+        EXPECT_EQ(cad->PanelText(QStringLiteral("Wattage")).toStdString(), "Wattage - 3.75kw");
+        bool chosen = false;
+        {
+            ScriptedUi ui;
+            ui.AnswerMessageBox(vbOK);  // 'New' will clear all work
+            ui.AnswerSaveDialog("");    // no name yet: the design stays unnamed
+            WhenModalShows<frmFileWizard>("frmFileWizard", [&](frmFileWizard& wizard) {
+                for (int i = 0; i < wizard.ToolView->count(); ++i) {
+                    QListWidgetItem* item = wizard.ToolView->item(i);
+                    if (item->text() != QLatin1String(c.templateName)) continue;
+                    chosen = true;
+                    const QPoint at = wizard.ToolView->visualItemRect(item).center();
+                    QTest::mouseClick(wizard.ToolView->viewport(), Qt::LeftButton, {}, at);
+                    QTest::mouseDClick(wizard.ToolView->viewport(), Qt::LeftButton, {}, at);
+                    return;
+                }
+                wizard.cmdCancel->click();
+            });
+            cad->Item("mnuFileNew")->trigger();
+            QApplication::processEvents();
+        }
+        ASSERT_TRUE(chosen) << "the wizard lists the template";
+        ASSERT_EQ(CurrentFileName, UnnamedDesignPath());
+        EXPECT_EQ(cad->PanelText(QStringLiteral("Wattage")).toStdString(), c.shown);
+        SaveTestImage(cad->StatusBar1->grab().toImage(),
+                      std::string("status_bar_wattage_after_new_project_") + c.templateName);
+    }
+}
 
 // The drawing window closed, the cue editor and the photometric calculator left open, and a
 // design opened from the Task Manager: both show it.
@@ -390,13 +510,136 @@ TEST_F(DesignInHandTest, ADesignInTheSameUnitsKeepsWhatTheCalculatorShows) {
     const OpenWindows w = OpenEveryWindow(cad);
     ASSERT_TRUE(w.electrics && w.cues);
     w.electrics->WireLength->setCurrentText(QStringLiteral("125"));
+    ClickTab(w.photometrics->DataSourceTab, 1);
+    TypeCriterion(w.photometrics->Parameter[0], "30");
+    ASSERT_EQ(w.photometrics->Parameter[0]->text(), "30");
     {
         ScriptedUi ui;
         ui.AnswerOpenDialog(opened);
         cad->Item("mnuFileOpen")->trigger();
     }
     EXPECT_EQ(w.electrics->WireLength->currentText(), "125");
+    EXPECT_EQ(w.photometrics->Parameter[0]->text(), "30");
     EXPECT_EQ(w.cues->PresetSelect->count(), 3);
+}
+
+// Criteria typed into the photometric calculator, and a design of the other measuring system
+// opened: the boxes hold the same lengths in the design's units, so the results keep their
+// meaning.
+TEST_F(DesignInHandTest, PhotometricCriteriaFollowTheUnitsOfTheDesignOpened) {
+    struct Case {
+        const char* what;
+        int16_t before, opened;                   // MeasureSystem: 1 feet, 2 metres
+        std::array<const char*, 3> typed, shown;  // trim height, floor distance, focus height
+        const char* throwBefore;
+        const char* throwAfter;
+        const char* unit;
+    };
+    const Case cases[] = {
+        {"feet into metres",
+         1,
+         2,
+         {"30", "12.5", "4"},
+         {"9.144", "3.81", "1.219"},
+         "28.8",
+         "8.778",
+         "m"},
+        {"metres into feet",
+         2,
+         1,
+         {"10", "4", "1.5"},
+         {"32.81", "13.12", "4.92"},
+         "9.388",
+         "30.8",
+         "ft"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string before =
+            SaveDesign("before.ovd", {1, true, "Alpha Spot", "Before", 0, c.before});
+        const std::string opened =
+            SaveDesign("opened.ovd", {1, true, "Alpha Spot", "After", 0, c.opened});
+        frmCAD* cad = OpenDesign(before);
+        frmCalcPhotometrics* calc = OpenPhotometrics(*frame, *cad);
+        ASSERT_NE(calc, nullptr);
+        ClickTab(calc->DataSourceTab, 1);
+        for (size_t i = 0; i < 3; ++i) TypeCriterion(calc->Parameter[i], c.typed[i]);
+        ASSERT_EQ(calc->BeamResultsLabel[2]->text().toStdString(), c.throwBefore);
+        {
+            ScriptedUi ui;
+            ui.AnswerOpenDialog(opened);
+            cad->Item("mnuFileOpen")->trigger();
+            QApplication::processEvents();
+        }
+        ASSERT_EQ(CurrentFileName, opened);
+        for (size_t i = 0; i < 3; ++i)
+            EXPECT_EQ(calc->Parameter[i]->text().toStdString(), c.shown[i]) << "box " << i;
+        EXPECT_EQ(calc->ParLabel[11]->text().toStdString(), c.unit);
+        EXPECT_EQ(calc->BeamResultsLabel[2]->text().toStdString(), c.throwAfter)
+            << "the same throw, in the design's units";
+        SaveTestImage(calc->parentWidget()->grab().toImage(),
+                      std::string("photometrics_criteria_") + (c.opened == 2 ? "metres" : "feet"));
+        DesignModified = 0;
+        calc->parentWidget()->close();
+        QApplication::processEvents();
+    }
+}
+
+// A fixture type picked in the photometric calculator's tree, and another design opened: the
+// Calculator tab shows that design's type of the same maker and model, with its own field
+// angles, or, when the design has no such type, no fixture, as the window starts. The calculator
+// is closed after each case and opened again, as a user does: the one closed stays alive hidden
+// and follows the design too.
+TEST_F(DesignInHandTest, ThePhotometricCalculatorsPickIsATypeOfTheDesignOpened) {
+    struct Case {
+        const char* what;
+        const char* openedModel;
+        const char* label;  // the Calculator tab's fixture
+        const char* narrow;
+        const char* wide;  // the focus bar's end labels
+        int widest;        // the focus bar's maximum
+    };
+    const Case cases[] = {
+        {"the same type, zoomed wider", "Alpha Spot", "Maker - Alpha Spot", "15", "50", 50},
+        {"no such type", "Beta Wash", "", "0", "0", 200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string before =
+            SaveDesign("before.ovd", {1, true, "Alpha Spot", "Before", 0, 1, false, 10, 30});
+        const std::string opened =
+            SaveDesign("opened.ovd", {1, true, c.openedModel, "After", 0, 1, false, 15, 50});
+        frmCAD* cad = OpenDesign(before);
+        frmCalcPhotometrics* calc = OpenPhotometrics(*frame, *cad);
+        ASSERT_NE(calc, nullptr);
+        ClickTab(calc->DataSourceTab, 0);
+        QTreeWidgetItem* node = nullptr;
+        for (QTreeWidgetItemIterator it(calc->TreeView1); *it; ++it)
+            if ((*it)->text(0) == QLatin1String("Maker Alpha Spot")) node = *it;
+        ASSERT_NE(node, nullptr);
+        calc->TreeView1->scrollToItem(node);
+        QTest::mouseClick(calc->TreeView1->viewport(), Qt::LeftButton, {},
+                          calc->TreeView1->visualItemRect(node).center());
+        ClickTab(calc->DataSourceTab, 1);
+        ASSERT_EQ(calc->SelectInstLabel->text().toStdString(), "Maker - Alpha Spot");
+        ASSERT_EQ(calc->AngleLabel[1]->text().toStdString(), "30");
+        {
+            ScriptedUi ui;
+            ui.AnswerOpenDialog(opened);
+            cad->Item("mnuFileOpen")->trigger();
+            QApplication::processEvents();
+        }
+        ASSERT_EQ(CurrentFileName, opened);
+        EXPECT_EQ(calc->SelectInstLabel->text().toStdString(), c.label);
+        EXPECT_EQ(calc->AngleLabel[0]->text().toStdString(), c.narrow);
+        EXPECT_EQ(calc->AngleLabel[1]->text().toStdString(), c.wide);
+        EXPECT_EQ(calc->FocusAngleScroll->maximum(), c.widest);
+        // What the specification sheet prints is the fixture the tab shows.
+        EXPECT_EQ(CurrentCalcFixtureRecord().Model, c.label[0] ? c.openedModel : "");
+        DesignModified = 0;
+        calc->parentWidget()->close();
+        QApplication::processEvents();
+    }
 }
 
 // The legend builder left waiting for the click that places the legend, and another design

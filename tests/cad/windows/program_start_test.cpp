@@ -5,6 +5,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QStatusBar>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "platform/ui/userinterface.h"
 #include "shell/shell_testing.h"
 #include "shell/startup.h"
+#include "testing/test_images.h"
 #include "ui/shell/startupwindows.h"
 
 namespace {
@@ -100,6 +103,50 @@ TEST_F(ProgramStart, TaskManagerAndNewProjectOpenTheNewDesignWizard) {
     // (The wizard itself may say that the new user has no templates yet.)
     for (const std::string& text : ui.shown)
         EXPECT_EQ(text.find("not available"), std::string::npos) << text;
+}
+
+// Started with a design named on the command line, as the desktop opens one, or with the same
+// in the viewer: the status bar shows the load of the design's first drawing.
+TEST_F(ProgramStart, TheStatusBarShowsTheLoadOfTheDesignStartedWith) {
+    using cadwindowtest::LoadedUnit;
+    const std::string design = (root_ / "shows" / "five units.ovd").string();
+    std::filesystem::create_directories(root_ / "shows");
+    std::vector<LoadedUnit> units(5, LoadedUnit{1, 750});
+    units.push_back({2, 1000});
+    cadwindowtest::WriteDesignWithLoads(design, units);
+    // The shipped template has no units.
+    const auto shipped = root_ / "program" / "Starter" / "Files" / "Templates" / "default.ovd";
+    std::filesystem::create_directories(shipped.parent_path());
+    cadwindowtest::WriteDesignWithLoads(shipped.string(), {});
+    const struct {
+        const char* what;
+        std::string commandLine;
+    } starts[] = {
+        {"a design named", "\"" + design + "\""},
+        {"the same in the viewer", "/v \"" + design + "\""},
+    };
+    for (const auto& start : starts) {
+        SCOPED_TRACE(start.what);
+        ResetProgramState();
+        RecordingUi ui;
+        StartUpHooks hooks = ProgramStartUpHooks();
+        hooks.programFolder = (root_ / "program").string();
+        hooks.Pause = [] {};
+        Main(start.commandLine, hooks);
+        QApplication::processEvents();
+        frmMain* frame = StartUpMainFrame();
+        ASSERT_NE(frame, nullptr);
+        auto* cad = qobject_cast<frmCAD*>(frame->FindChildWindow("frmCAD"));
+        ASSERT_NE(cad, nullptr);
+        ASSERT_EQ(CurrentFileName, design);
+        EXPECT_EQ(cad->PanelText("Wattage").toStdString(), "Wattage - 3.75kw");
+        SaveTestImage(
+            cad->StatusBar1->grab().toImage(),
+            std::string("status_bar_wattage_at_start") + (ViewerMode != 0 ? "_viewer" : ""));
+        DesignModified = 0;
+        delete frame;
+        QApplication::processEvents();
+    }
 }
 
 }  // namespace
