@@ -155,6 +155,9 @@ void StartFromNewDesignTables() {
     Gobos = std::move(newDesign.Gobos);
     MiscLibTypes = std::move(newDesign.MiscLibTypes);
     ResetEquipmentLibrary();
+    // A header without its version (a damaged file read on) reads as a file of this version, as
+    // a new design is, never as the version of the file read before.
+    FileVersion = ProgramVersionText();
 }
 
 // Reads a design file into the tables of a new design, repairing a damaged file when the user

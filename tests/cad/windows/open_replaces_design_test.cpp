@@ -500,10 +500,9 @@ TEST_F(OpenReplacesDesignTest, TheDamagedFileOpensWithNothingOfTheDesignBefore) 
         const char* answer;
         std::vector<VbMsgBoxResult> answers;  // the damaged header, then the repair
         std::string named;
-        bool versionRead;  // the header's version is read
     } cases[] = {
-        {"Yes: repaired", {vbYes, vbOK}, repaired, true},
-        {"No: read as it is", {vbNo, vbOK}, damaged, false},  // then the damage the read found
+        {"Yes: repaired", {vbYes, vbOK}, repaired},
+        {"No: read as it is", {vbNo, vbOK}, damaged},  // then the damage the read found
     };
     frmCAD* cad = ShowCad();
     for (const Case& c : cases) {
@@ -528,7 +527,9 @@ TEST_F(OpenReplacesDesignTest, TheDamagedFileOpensWithNothingOfTheDesignBefore) 
         // The view a file without views gets is made from its drawing sheet, and this file holds
         // no drawing set-up: the sheet keeps the values of the design before (values, not a
         // table of the design), and the view follows it.
-        if (c.versionRead) ExpectSameTables(DesignTables(), alone, Views::LeftOut);
+        // A header without its version reads as this version's after any design, the dimmers'
+        // racks included.
+        ExpectSameTables(DesignTables(), alone, Views::LeftOut);
         EXPECT_EQ(VENUE, "Old Vic");
         EXPECT_TRUE(Records(Instruments).empty()) << Instruments(1).Note;
         EXPECT_TRUE(Records(LightingPositions).empty()) << LightingPositions(1).Name;
@@ -536,9 +537,7 @@ TEST_F(OpenReplacesDesignTest, TheDamagedFileOpensWithNothingOfTheDesignBefore) 
         EXPECT_TRUE(Records(SymbolPlacements).empty());
         ASSERT_EQ(Records(Dimmers).size(), 2U);
         EXPECT_EQ(Dimmers(2).Number, 2);
-        if (c.versionRead) {
-            EXPECT_EQ(Dimmers(2).Rack, "B");
-        }
+        EXPECT_EQ(Dimmers(2).Rack, "B");
         SaveTestImage(Plan(cad), std::string("OpenReplacesDesign_DamagedFile_") +
                                      (c.answers[0] == vbYes ? "Repaired" : "ReadAsItIs"));
 
