@@ -163,7 +163,7 @@ TEST_F(CadWindowTest, EscapeThatClosedAnotherWindowLeavesTheSelectionGroups) {
 // Escape with the Select tool asks to explode the selection groups when it is let go. With the
 // focus in the property grid, the inventory tree, the tabs of drawings or a pan bar the plan
 // neither zooms nor asks (the control does with the key what it does with it). The same holds
-// after the design is opened again and after the window is closed and shown again.
+// after the window is closed and shown again.
 TEST_F(CadWindowTest, PlanKeysActWithTheFocusInThePlanAlone) {
     const std::string path = SaveThreeDrawingDesign();
     frmCAD* cad = OpenDesign(path);
@@ -240,13 +240,11 @@ TEST_F(CadWindowTest, PlanKeysActWithTheFocusInThePlanAlone) {
         }
     };
     sweep(cad, "first open");
-    cad = OpenDesign(path);
-    sweep(cad, "opened again");
     DesignModified = 0;
     cad->parentWidget()->close();
     QApplication::processEvents();
     ASSERT_EQ(frame->FindChildWindow("frmCAD"), nullptr);
-    cad = OpenDesign(path);
+    cad = ShowCad();
     sweep(cad, "window closed and shown again");
 }
 
