@@ -8,8 +8,10 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -115,6 +117,10 @@ class CadWindowTest : public ::testing::Test {
                   std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" + name);
         std::filesystem::create_directories(folder);
         FileDirectory = folder.string();
+        // The settings the windows write (the recent files when the drawing window closes, the
+        // windows' places) go to a folder of the test's own, never to the next test's.
+        if (const char* config = std::getenv("XDG_CONFIG_HOME")) oldConfigHome = config;
+        setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
         frame = std::make_unique<frmMain>();
         RegisterCadWindows(*frame);
         frame->resize(1100, 760);
@@ -123,6 +129,11 @@ class CadWindowTest : public ::testing::Test {
     void TearDown() override {
         DesignModified = 0;  // nothing to ask when the frame goes
         frame.reset();
+        if (oldConfigHome) {
+            setenv("XDG_CONFIG_HOME", oldConfigHome->c_str(), 1);
+        } else {
+            unsetenv("XDG_CONFIG_HOME");
+        }
         std::error_code ec;
         std::filesystem::remove_all(folder, ec);
     }
@@ -180,6 +191,7 @@ class CadWindowTest : public ::testing::Test {
     }
 
     std::filesystem::path folder;
+    std::optional<std::string> oldConfigHome;
     std::unique_ptr<frmMain> frame;
 };
 

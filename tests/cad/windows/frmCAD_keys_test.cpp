@@ -17,6 +17,7 @@
 #include "model/plot_texts.h"
 #include "testing/modal_dialogs.h"
 #include "testing/test_images.h"
+#include "testing/widget_input.h"
 #include "ui/qt/picturebox.h"
 
 namespace cadwindowtest {
@@ -156,6 +157,95 @@ TEST_F(CadWindowTest, EscapeThatClosedAnotherWindowLeavesTheSelectionGroups) {
     ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
     EXPECT_EQ(ui.Prompts()[0].text, "Are you sure you want to explode all selection groups?");
     EXPECT_EQ(TextItems(grouped).Group, 7);
+}
+
+// The plan's keys act with the focus in the plan alone: Page Up zooms out, Right pans, and
+// Escape with the Select tool asks to explode the selection groups when it is let go. With the
+// focus in the property grid, the inventory tree, the tabs of drawings or a pan bar the plan
+// neither zooms nor asks (the control does with the key what it does with it). The same holds
+// after the window is closed and shown again.
+TEST_F(CadWindowTest, PlanKeysActWithTheFocusInThePlanAlone) {
+    const std::string path = SaveThreeDrawingDesign();
+    frmCAD* cad = OpenDesign(path);
+    enum class Effect { Nothing, ZoomOut, PanRight, Ask };
+    const auto sweep = [&](frmCAD* w, const char* round) {
+        SCOPED_TRACE(round);
+        const int32_t grouped = AddPlotRecord(TextItems);
+        TextItems(grouped).Page = 1;
+        TextItems(grouped).TextString = "grouped";
+        TextItems(grouped).Group = 7;
+        DesignModified = 0;
+        const struct {
+            const char* control;
+            QWidget* widget;
+            bool arrows;  // false: the arrows are the control's own (a tab strip or bar steps)
+            bool pages;   // false: the page keys are the control's own (a pan bar steps a page)
+        } controls[] = {
+            {"plan", w->PlotPicture, true, true},
+            {"property grid", w->PropertyGrid, true, true},
+            {"inventory tree", w->InvTree, true, true},
+            {"tabs of drawings", w->DrawingTabStrip, false, true},
+            {"horizontal pan bar", w->PanHScroll, false, false},
+            {"vertical pan bar", w->PanVScroll, false, false},
+        };
+        const struct {
+            Qt::Key key;
+            Qt::KeyboardModifiers held;
+            Effect onPlan;
+        } keys[] = {
+            {Qt::Key_PageUp, Qt::NoModifier, Effect::ZoomOut},
+            {Qt::Key_Right, Qt::NoModifier, Effect::PanRight},
+            {Qt::Key_Escape, Qt::NoModifier, Effect::Ask},
+            {Qt::Key_Escape, Qt::ShiftModifier, Effect::Nothing},
+            {Qt::Key_PageUp, Qt::ShiftModifier, Effect::Nothing},
+        };
+        for (const auto& c : controls) {
+            for (const auto& k : keys) {
+                const bool arrow = k.key == Qt::Key_Right;
+                if (arrow && !c.arrows) continue;
+                SCOPED_TRACE(testing::Message()
+                             << c.control << ", key " << k.key << " held " << k.held.toInt());
+                w->Item("mnuViewZoomLevel", 9)->trigger();  // 300%, and the zoom-centre tool
+                w->EditTool_Click(kToolSelectWindow);
+                ASSERT_EQ(ToolStep, 0);
+                w->window()->activateWindow();
+                c.widget->setFocus(Qt::MouseFocusReason);  // a click would start the tool
+                QApplication::processEvents();
+                ASSERT_EQ(QApplication::focusWidget(), c.widget);
+                QImageSurface& plan = w->PlotPicture->surface();
+                const int zoom = DrawingSheets(CurrentDrawing).ZoomLevel;
+                const float left = plan.ScaleLeft(), width = plan.ScaleWidth();
+                const Effect effect = c.widget == w->PlotPicture ? k.onPlan : Effect::Nothing;
+                ScriptedUi ui;  // no answers: a question the row does not expect fails it
+                if (effect == Effect::Ask) ui.AnswerMessageBox(vbNo);
+                SystemKeyEvent(*w->window(), QEvent::KeyPress, k.key, k.held);
+                SystemKeyEvent(*w->window(), QEvent::KeyRelease, k.key, k.held);
+                EXPECT_EQ(DrawingSheets(CurrentDrawing).ZoomLevel,
+                          effect == Effect::ZoomOut ? zoom - 1 : zoom);
+                const bool page = k.key == Qt::Key_PageUp;
+                if (!arrow && effect != Effect::ZoomOut && (c.pages || !page))
+                    EXPECT_FLOAT_EQ(plan.ScaleLeft(), left) << "the plan is not panned";
+                if (effect == Effect::PanRight)
+                    EXPECT_NEAR(plan.ScaleLeft(), left + width / 4, width * 1e-4);
+                if (effect == Effect::Ask) {
+                    ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
+                    EXPECT_EQ(ui.Prompts()[0].text,
+                              "Are you sure you want to explode all selection groups?");
+                } else {
+                    EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
+                }
+                EXPECT_EQ(TextItems(grouped).Group, 7);
+                EXPECT_EQ(EditTool, kToolSelectWindow);
+            }
+        }
+    };
+    sweep(cad, "first open");
+    DesignModified = 0;
+    cad->parentWidget()->close();
+    QApplication::processEvents();
+    ASSERT_EQ(frame->FindChildWindow("frmCAD"), nullptr);
+    cad = ShowCad();
+    sweep(cad, "window closed and shown again");
 }
 
 }  // namespace

@@ -488,4 +488,61 @@ TEST_F(InstrumentWindowScenario, ViewMenuOpensTheAccessoryColours) {
     EXPECT_TRUE(shown);
 }
 
+// Ctrl+F12 let go in the unit number box copies the type into the patch row and goes to its
+// symbol cell; pressed with the focus in another box, a list, a button, the tab strip, the patch
+// grid or the cell box over the grid it does nothing, and F12 alone does nothing anywhere. The
+// window closed and opened again acts the same.
+TEST_F(InstrumentWindowScenario, CtrlF12ActsInTheUnitNumberBoxAlone) {
+    ASSERT_NE(HangOneUnit(), nullptr);
+    for (const bool all : {true, false}) {
+        SCOPED_TRACE(all ? "first opening" : "opened again");
+        bool shown = false;
+        WhenModalShows<InstrumentAttr>(QStringLiteral("InstrumentAttr"), [&](InstrumentAttr& w) {
+            shown = true;
+            const struct {
+                const char* control;
+                QWidget* widget;
+                int tab;
+            } controls[] = {
+                {"unit number box", w.InstrumentNumber, 0},
+                {"lamp code box", w.LampCode, 0},
+                {"focus option list", w.FocusOption, 0},
+                {"select instrument button", w.SelectInst, 0},
+                {"tab strip", w.TabStrip1, 0},
+                {"patch grid", w.DataDisplay, 5},
+                {"cell box over the patch grid", w.EditText[1], 5},
+            };
+            for (const auto& c : controls) {
+                if (!all && c.widget != w.InstrumentNumber && c.widget != w.LampCode) continue;
+                for (const Qt::KeyboardModifiers held : {Qt::ControlModifier, Qt::NoModifier}) {
+                    SCOPED_TRACE(testing::Message()
+                                 << c.control << (held ? ", Ctrl+F12" : ", F12"));
+                    w.TabStrip1->setCurrentIndex(5);
+                    QApplication::processEvents();
+                    ClickGridCell(*w.DataDisplay, 1, 2);  // the channel cell, its box open
+                    PressKeyOn(*w.EditText[1], Qt::Key_Escape);
+                    ASSERT_EQ(w.DataDisplay->currentColumn(), 2);
+                    w.TabStrip1->setCurrentIndex(c.tab);
+                    QApplication::processEvents();
+                    if (c.widget == w.EditText[1]) ClickGridCell(*w.DataDisplay, 1, 2);
+                    w.activateWindow();
+                    c.widget->setFocus(Qt::MouseFocusReason);
+                    QApplication::processEvents();
+                    ASSERT_EQ(QApplication::focusWidget(), c.widget);
+                    SystemKeyEvent(w, QEvent::KeyPress, Qt::Key_F12, held);
+                    SystemKeyEvent(w, QEvent::KeyRelease, Qt::Key_F12, held);
+                    const bool acts = c.widget == w.InstrumentNumber && held;
+                    EXPECT_EQ(w.DataDisplay->currentRow(), 1);
+                    EXPECT_EQ(w.DataDisplay->currentColumn(), acts ? 5 : 2);
+                    EXPECT_TRUE(w.isVisible());
+                    if (w.EditText[1]->isVisible()) PressKeyOn(*w.EditText[1], Qt::Key_Escape);
+                }
+            }
+            w.findChild<QPushButton*>(QStringLiteral("CancelInstrumentAttr"))->click();
+        });
+        MoveAndClick(360, 300);
+        ASSERT_TRUE(shown);
+    }
+}
+
 }  // namespace

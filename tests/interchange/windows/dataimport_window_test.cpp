@@ -643,6 +643,211 @@ TEST_F(CadWindowTest, PaperworkTypeEditorMovesOneRowForADownKeyHeld) {
     EXPECT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
 }
 
+// Up, Down and Enter, which the type editor acts on when they are let go, and Enter on the
+// grid, whose press opens the editor for its release to act there, as the keyboard gives them
+// with the focus in each kind of control of the window. In the editor, holding the number typed
+// on row 2, the key makes the number the row's choice and moves (Enter stays), the editor over
+// the current cell and the focus back on the grid; with Shift or Ctrl, or another key, nothing
+// happens. On the grid Enter with the pointer over the second column opens the editor and rests
+// it there, elsewhere it opens nothing, and Down moves the grid's current row alone. Pressed in
+// the tree, the tab strip, a button or a box of another tab, none of them takes the number or
+// moves the editor, and the window stays on its tab. The window closed and opened again through
+// the menu acts the same.
+TEST_F(CadWindowTest, PaperworkTypeKeysActInTheTypeEditorAlone) {
+    frmCAD* cad = ShippedTemplate("default.ovd",
+                                  [this](const std::string& path) { return OpenDesign(path); });
+    ASSERT_NE(cad, nullptr);
+    const int32_t fresnel = TypeIndexByModelPart("Fresnel");
+    ASSERT_GT(fresnel, 0);
+    const std::string file = (folder / "three types.csv").string();
+    std::ofstream(file, std::ios::binary) << "Unit#,Position,Instrument Type\r\n"
+                                             "1,1st Electric,Type A\r\n"
+                                             "2,1st Electric,Type B\r\n"
+                                             "3,1st Electric,Type C\r\n";
+    enum class At { Editor, Grid, Tree, TabStrip, Cancel, Length, SelectAll, SkipBox };
+    // Where the focus is after the key: on the grid, in the editor, on the control that had it,
+    // or on another control of the window, as the arrows step among buttons.
+    enum class Focus { Grid, Editor, Same, Next };
+    const struct {
+        const char* name;
+        At at;
+        Qt::Key key;
+        Qt::KeyboardModifiers held;
+        bool pointerOnTypes;  // the pointer over the grid's second column, else its first
+        bool takes;           // the number typed becomes row 2's choice
+        int rowAfter;         // the grid's current row after; 0: refilled, or not on its tab
+        Focus focusAfter;
+        bool editorShows;
+    } rows[] = {
+        {"editor, Down", At::Editor, Qt::Key_Down, {}, true, true, 3, Focus::Grid, true},
+        {"editor, Up", At::Editor, Qt::Key_Up, {}, true, true, 1, Focus::Grid, true},
+        {"editor, Return", At::Editor, Qt::Key_Return, {}, true, true, 2, Focus::Grid, true},
+        {"editor, keypad Enter", At::Editor, Qt::Key_Enter, Qt::KeypadModifier, true, true, 2,
+         Focus::Grid, true},
+        {"editor, Return, pointer off the column", At::Editor, Qt::Key_Return, Qt::NoModifier,
+         false, true, 2, Focus::Grid, true},
+        {"editor, Shift+Down", At::Editor, Qt::Key_Down, Qt::ShiftModifier, true, false, 2,
+         Focus::Editor, true},
+        {"editor, Ctrl+Return", At::Editor, Qt::Key_Return, Qt::ControlModifier, true, false, 2,
+         Focus::Editor, true},
+        {"editor, F4", At::Editor, Qt::Key_F4, {}, true, false, 2, Focus::Editor, true},
+        {"editor, Right", At::Editor, Qt::Key_Right, {}, true, false, 2, Focus::Editor, true},
+        {"editor, Escape", At::Editor, Qt::Key_Escape, {}, true, false, 2, Focus::Editor, true},
+        {"grid, Return", At::Grid, Qt::Key_Return, {}, true, false, 2, Focus::Grid, true},
+        {"grid, keypad Enter", At::Grid, Qt::Key_Enter, Qt::KeypadModifier, true, false, 2,
+         Focus::Grid, true},
+        {"grid, Return, pointer off the column", At::Grid, Qt::Key_Return, Qt::NoModifier, false,
+         false, 2, Focus::Grid, false},
+        {"grid, Down", At::Grid, Qt::Key_Down, {}, true, false, 3, Focus::Grid, false},
+        {"grid, Escape", At::Grid, Qt::Key_Escape, {}, true, false, 2, Focus::Grid, false},
+        {"grid, Shift+Return", At::Grid, Qt::Key_Return, Qt::ShiftModifier, true, false, 2,
+         Focus::Editor, true},
+        {"tree, Down", At::Tree, Qt::Key_Down, {}, true, false, 2, Focus::Same, true},
+        {"tree, Return", At::Tree, Qt::Key_Return, {}, true, false, 2, Focus::Same, true},
+        {"tree, Escape", At::Tree, Qt::Key_Escape, {}, true, false, 2, Focus::Same, true},
+        {"tab strip, Down", At::TabStrip, Qt::Key_Down, {}, true, false, 2, Focus::Same, true},
+        {"tab strip, Return", At::TabStrip, Qt::Key_Return, {}, true, false, 2, Focus::Same, true},
+        {"Cancel, Up", At::Cancel, Qt::Key_Up, {}, true, false, 2, Focus::Next, true},
+        {"Cancel, Return", At::Cancel, Qt::Key_Return, {}, true, false, 0, Focus::Same, false},
+        {"length box, Return", At::Length, Qt::Key_Return, {}, true, false, 0, Focus::Same, false},
+        {"length box, Down", At::Length, Qt::Key_Down, {}, true, false, 0, Focus::Same, false},
+        {"length box, Escape", At::Length, Qt::Key_Escape, {}, true, false, 0, Focus::Same, false},
+        {"Select All, Down", At::SelectAll, Qt::Key_Down, {}, true, false, 0, Focus::Next, false},
+        {"skip box, Return", At::SkipBox, Qt::Key_Return, {}, true, false, 0, Focus::Same, false},
+        {"skip box, Up", At::SkipBox, Qt::Key_Up, {}, true, false, 0, Focus::Next, false},
+    };
+    for (const bool again : {false, true}) {
+        SCOPED_TRACE(again ? "opened again" : "first opening");
+        bool seen = false;
+        WhenImporterShowsActive(
+            [&](frmDataImport& w) {
+                const auto clickTab = [&](int tab) {
+                    QTest::mouseClick(w.TabStrip1, Qt::LeftButton, {},
+                                      w.TabStrip1->tabRect(tab).center());
+                };
+                const auto cellCentre = [&](int row, int column) {
+                    return w.DataGrid->visualItemRect(w.DataGrid->item(row, column)).center();
+                };
+                const auto choices = [&] {
+                    std::vector<int32_t> all;
+                    for (const InstrumentTypeChoice& t : w.Import().TypeChoices())
+                        all.push_back(t.FixtureType);
+                    return all;
+                };
+                for (const auto& r : rows) {
+                    SCOPED_TRACE(r.name);
+                    // The second tab afresh, no row with a choice; row 2's first cell clicked
+                    // and Right to its second, as the user goes there.
+                    clickTab(0);
+                    clickTab(1);
+                    ASSERT_EQ(w.TabStrip1->currentIndex(), 1);
+                    QTest::mouseClick(w.cmdButton[0], Qt::LeftButton);
+                    ASSERT_EQ(w.DataGrid->rowCount(), 4);
+                    QTest::mouseClick(w.DataGrid->viewport(), Qt::LeftButton, {}, cellCentre(2, 0));
+                    ASSERT_EQ(QApplication::focusWidget(), w.DataGrid);
+                    SystemKeyEvent(w, QEvent::KeyPress, Qt::Key_Right, {});
+                    SystemKeyEvent(w, QEvent::KeyRelease, Qt::Key_Right, {});
+                    ASSERT_EQ(w.DataGrid->currentRow(), 2);
+                    ASSERT_EQ(w.DataGrid->currentColumn(), 1);
+                    // Everywhere but on the grid the number is typed into the editor first.
+                    if (r.at != At::Grid) {
+                        TypeSystemKeys(w, std::to_string(fresnel));
+                        ASSERT_EQ(QApplication::focusWidget(), w.EditText);
+                        ASSERT_EQ(w.EditText->text(), QString::number(fresnel));
+                    }
+                    QWidget* control = nullptr;
+                    switch (r.at) {
+                        case At::Editor:
+                            control = w.EditText;
+                            break;
+                        case At::Grid:
+                            control = w.DataGrid;
+                            break;
+                        case At::Tree: {
+                            // A category, which chooses no fixture type.
+                            QTreeWidgetItem* category = w.InvTree->topLevelItem(0);
+                            ASSERT_NE(category, nullptr);
+                            ClickTreeItem(w.InvTree, category);
+                            control = w.InvTree;
+                            break;
+                        }
+                        case At::TabStrip:
+                            control = w.TabStrip1;
+                            break;
+                        case At::Cancel:
+                            control = w.cmdButton[0];
+                            break;
+                        case At::Length:
+                            clickTab(2);
+                            control = w.txtLength;
+                            break;
+                        case At::SelectAll:
+                            clickTab(2);
+                            control = w.Command1;
+                            break;
+                        case At::SkipBox:
+                            clickTab(0);
+                            control = w.Check1;
+                            break;
+                    }
+                    const int tab = w.TabStrip1->currentIndex();
+                    // Tab brings the focus to the controls a click does not give it to.
+                    if (QApplication::focusWidget() != control)
+                        control->setFocus(Qt::TabFocusReason);
+                    QApplication::processEvents();
+                    ASSERT_EQ(QApplication::focusWidget(), control);
+                    const QPoint pointAt = cellCentre(2, r.pointerOnTypes ? 1 : 0);
+                    QCursor::setPos(w.DataGrid->viewport()->mapToGlobal(pointAt));
+
+                    const int16_t currentType = CurrentFixtureType;
+                    SystemKeyEvent(w, QEvent::KeyPress, r.key, r.held);
+                    SystemKeyEvent(w, QEvent::KeyRelease, r.key, r.held);
+
+                    ASSERT_TRUE(w.isVisible()) << "the window closed";
+                    EXPECT_EQ(w.TabStrip1->currentIndex(), tab);
+                    EXPECT_EQ(choices(), (std::vector<int32_t>{0, r.takes ? fresnel : 0, 0}));
+                    EXPECT_EQ(CurrentFixtureType, currentType);
+                    if (r.rowAfter > 0) {
+                        EXPECT_EQ(w.DataGrid->currentRow(), r.rowAfter);
+                    }
+                    QWidget* focus = QApplication::focusWidget();
+                    if (r.focusAfter == Focus::Next) {
+                        EXPECT_TRUE(focus != control && focus != w.DataGrid &&
+                                    focus != w.EditText && w.isAncestorOf(focus));
+                    } else {
+                        EXPECT_EQ(focus, r.focusAfter == Focus::Grid     ? w.DataGrid
+                                         : r.focusAfter == Focus::Editor ? w.EditText
+                                                                         : control);
+                    }
+                    EXPECT_EQ(w.EditText->isVisible(), r.editorShows);
+                    if (r.editorShows && r.focusAfter == Focus::Grid) {
+                        // Over the current cell, its text all selected.
+                        const int row = w.DataGrid->currentRow();
+                        EXPECT_EQ(w.EditText->geometry(),
+                                  w.DataGrid->visualItemRect(w.DataGrid->item(row, 1)));
+                        EXPECT_EQ(w.EditText->text(), w.DataGrid->item(row, 1)->text());
+                        EXPECT_EQ(w.EditText->selectedText(), w.EditText->text());
+                    } else if (r.editorShows) {
+                        // Where it was, with what it had: the number typed, or the cell's text
+                        // when the grid's key opened it.
+                        EXPECT_EQ(w.EditText->text(),
+                                  r.at == At::Grid ? QString() : QString::number(fresnel));
+                        EXPECT_EQ(w.EditText->geometry(),
+                                  w.DataGrid->visualItemRect(w.DataGrid->item(2, 1)));
+                    }
+                    // The first row: the number taken on row 2, the editor over row 3.
+                    if (!again && &r == &rows[0])
+                        SaveTestImage(w.grab().toImage(), "dataimport_keys_editor_down");
+                }
+            },
+            seen);
+        ScriptedUi ui;
+        ImportPaperworkThroughTheMenu(cad, ui, file);
+        ASSERT_TRUE(seen);
+        EXPECT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
+    }
+}
+
 // The records of the first tab, as the importer opens, stepped with its buttons and come back to
 // from another tab, all with the mouse: three columns of 1600, 2500 and 1600 twips, the column
 // names and the values of the record the label names in the first two, the third empty.

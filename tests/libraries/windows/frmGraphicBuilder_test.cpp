@@ -32,6 +32,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include "testing/qt_application.h"
 
 #include "ui/qt/picturebox.h"
@@ -451,6 +452,103 @@ TEST_F(GraphicBuilderTest, RightClickOnAnAttributeBoxEditsItsText) {
             << "the edited text is a change of the working symbol";
     });
     EXPECT_EQ(SymbolLibrary(1), alpha) << "the library is not changed";
+}
+
+// The canvas zooms, pans and fits on the release of a key pressed with the focus in it, and
+// only there: with the focus in a box, a check box, an option or a button of the window the same
+// keys leave the view as it is (the box or button has them). Ctrl+Z is the Zoom All command's
+// shortcut too, which fits the view wherever the focus is but in the name and height boxes,
+// which undo their typing with it. The window closed and opened again acts the same.
+TEST_F(GraphicBuilderTest, CanvasKeysActWithTheFocusInTheCanvasAlone) {
+    enum class Effect { Nothing, ZoomIn, PanLeft, PanDown, Fit };
+    const auto sweep = [](frmGraphicBuilder& b, bool all) {
+        b.activateWindow();
+        QApplication::processEvents();
+        QTest::mouseClick(b.symbolPicture, Qt::LeftButton, {}, b.symbolPicture->rect().center());
+        ASSERT_EQ(QApplication::focusWidget(), b.symbolPicture) << "a click on the canvas";
+        QTest::mouseClick(b.txtName, Qt::LeftButton, {}, b.txtName->rect().center());
+        ASSERT_EQ(QApplication::focusWidget(), b.txtName) << "a click in the name box";
+        const struct {
+            const char* control;
+            QWidget* widget;
+            bool click;  // put the focus there with a click (the others' click would change them)
+        } controls[] = {
+            {"canvas", b.symbolPicture, true},
+            {"name box", b.txtName, true},
+            {"height box", b.def3DHgt, true},
+            {"attribute check box", b.txtAttrDisplay[2], false},
+            {"layer check box", b.viewLayers[0], false},
+            {"detail option", b.viewDetail[0], false},
+            {"Select All button", b.cmdSelect[1], false},
+            {"Save button", b.cmdButton[0], false},
+        };
+        const struct {
+            Qt::Key key;
+            Qt::KeyboardModifiers held;
+            Effect onCanvas, elsewhere, inBox;
+        } keys[] = {
+            {Qt::Key_PageDown, Qt::NoModifier, Effect::ZoomIn, Effect::Nothing, Effect::Nothing},
+            {Qt::Key_Left, Qt::NoModifier, Effect::PanLeft, Effect::Nothing, Effect::Nothing},
+            {Qt::Key_Down, Qt::NoModifier, Effect::PanDown, Effect::Nothing, Effect::Nothing},
+            {Qt::Key_Z, Qt::ControlModifier, Effect::Fit, Effect::Fit, Effect::Nothing},
+            {Qt::Key_PageDown, Qt::ShiftModifier, Effect::Nothing, Effect::Nothing,
+             Effect::Nothing},
+            {Qt::Key_F5, Qt::NoModifier, Effect::Nothing, Effect::Nothing, Effect::Nothing},
+        };
+        Surface& canvas = b.symbolPicture->surface();
+        const SymbolDefinition& s = b.WorkingSymbol();
+        const float fit = 1.5f * std::max(std::fabs(s.MaxX - s.MinX), std::fabs(s.MaxY - s.MinY));
+        for (const auto& c : controls) {
+            for (const auto& k : keys) {
+                if (!all && c.widget != b.symbolPicture && c.widget != b.txtName) continue;
+                SCOPED_TRACE(testing::Message()
+                             << c.control << ", key " << k.key << " held " << k.held.toInt());
+                b.redrawPictControl(1);  // zoomed in from the fit: no key leaves it where it is
+                if (c.click)
+                    QTest::mouseClick(c.widget, Qt::LeftButton, {}, c.widget->rect().center());
+                else
+                    c.widget->setFocus(Qt::MouseFocusReason);
+                QApplication::processEvents();
+                ASSERT_EQ(QApplication::focusWidget(), c.widget);
+                const float width = canvas.ScaleWidth(), left = canvas.ScaleLeft(),
+                            top = canvas.ScaleTop();
+                const QString text = c.widget == b.txtName ? b.txtName->text() : QString();
+                SystemKeyEvent(b, QEvent::KeyPress, k.key, k.held);
+                SystemKeyEvent(b, QEvent::KeyRelease, k.key, k.held);
+                const Effect effect = c.widget == b.symbolPicture          ? k.onCanvas
+                                      : qobject_cast<QLineEdit*>(c.widget) ? k.inBox
+                                                                           : k.elsewhere;
+                switch (effect) {
+                    case Effect::Nothing:
+                        EXPECT_FLOAT_EQ(canvas.ScaleWidth(), width);
+                        EXPECT_FLOAT_EQ(canvas.ScaleLeft(), left);
+                        EXPECT_FLOAT_EQ(canvas.ScaleTop(), top);
+                        break;
+                    case Effect::ZoomIn:
+                        EXPECT_NEAR(canvas.ScaleWidth(), width * 0.9f, 1e-3);
+                        break;
+                    case Effect::PanLeft:
+                        EXPECT_NEAR(canvas.ScaleLeft(), left - width / 10, 1e-3);
+                        EXPECT_FLOAT_EQ(canvas.ScaleTop(), top);
+                        break;
+                    case Effect::PanDown:
+                        EXPECT_NEAR(canvas.ScaleTop(), top + canvas.ScaleHeight() / 10, 1e-3);
+                        EXPECT_FLOAT_EQ(canvas.ScaleLeft(), left);
+                        break;
+                    case Effect::Fit:
+                        EXPECT_NEAR(canvas.ScaleWidth(), fit, 1e-3);
+                        break;
+                }
+                if (c.widget == b.txtName) EXPECT_EQ(b.txtName->text(), text);
+                EXPECT_TRUE(b.isVisible());
+            }
+        }
+        SaveTestImage(Canvas(b), "graphic_builder_canvas_keys");
+    };
+    ScriptedUi ui;
+    RunOnGroup(ui, [&](frmGraphicBuilder& b) { sweep(b, true); });
+    UnloadGraphicBuilder();
+    RunOnGroup(ui, [&](frmGraphicBuilder& b) { sweep(b, false); });
 }
 
 }  // namespace

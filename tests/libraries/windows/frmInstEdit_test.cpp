@@ -30,6 +30,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <iterator>
 #include <random>
 #include <regex>
@@ -172,6 +173,28 @@ class FixtureEditorWindowTest : public CadWindowTest {
         ASSERT_EQ(add.size(), 1);
         Q_EMIT cad->InvTree->itemClicked(add.first(), 0);
         QApplication::processEvents();
+    }
+
+    // The live component links of fixture type 1.
+    static int LinksOfTheFirstType() {
+        int n = 0;
+        for (int32_t r = 1; r <= ComponentReferences.UBound(); ++r)
+            n += ComponentReferences(r).ItemID == 1 && ComponentReferences(r).Flag == 0;
+        return n;
+    }
+
+    // Shows fixture type `name` (type 1) and links it, on the components page, to the entries of
+    // the component list at `entries`, as the user does with Modify and Update.
+    static void LinkTheFirstTypeToComponents(frmInstEdit& w, const std::string& name,
+                                             std::initializer_list<int> entries) {
+        ClickTypeNode(w, name);
+        ASSERT_EQ(w.editor.CurrentIndex, 1);
+        ShowPage(w, 8);
+        w.cmdComponents[1]->click();  // Modify
+        ASSERT_GT(w.componentList->count(), std::max(entries));
+        for (const int entry : entries) w.componentList->item(entry)->setSelected(true);
+        w.cmdComponents[0]->click();  // Update the links
+        ASSERT_EQ(w.gridModel->rowCount(), static_cast<int>(entries.size()));
     }
 
     std::filesystem::path design;
@@ -912,32 +935,20 @@ TEST_F(FixtureEditorWindowTest, ArrowKeysShowEachTypeAndDeleteUnusedKeepsPlacedT
 TEST_F(FixtureEditorWindowTest, DeleteInTheComponentGridActsOnlyWhereItWasPressed) {
     frmCAD* cad = OpenTemplateCopy("imperial.ovd");
     const std::string name = FixtureTypes(1).Manuf + " " + FixtureTypes(1).Model;
-    const auto links = [] {
-        int n = 0;
-        for (int32_t r = 1; r <= ComponentReferences.UBound(); ++r)
-            n += ComponentReferences(r).ItemID == 1 && ComponentReferences(r).Flag == 0;
-        return n;
-    };
     bool shown = false;
     WhenModalShows<frmInstEdit>("frmInstEdit", [&](frmInstEdit& w) {
         shown = true;
-        ClickTypeNode(w, name);
-        ASSERT_EQ(w.editor.CurrentIndex, 1);
-        ShowPage(w, 8);
-        w.cmdComponents[1]->click();  // Modify
-        ASSERT_GT(w.componentList->count(), 2);
-        w.componentList->item(2)->setSelected(true);
-        w.cmdComponents[0]->click();  // Update the links
-        ASSERT_EQ(w.gridModel->rowCount(), 1);
-        const int linked = links();
+        LinkTheFirstTypeToComponents(w, name, {2});
+        if (HasFatalFailure()) return;
+        const int linked = LinksOfTheFirstType();
         w.DataGrid->setCurrentIndex(w.gridModel->index(0, 1));
         LetGoOfAKeyPressedElsewhere(*w.DataGrid, Qt::Key_Delete);
         ASSERT_EQ(QApplication::focusWidget(), w.DataGrid);
         EXPECT_EQ(w.gridModel->rowCount(), 1) << "a Delete that another window took";
-        EXPECT_EQ(links(), linked);
+        EXPECT_EQ(LinksOfTheFirstType(), linked);
         PressAndLetGoOn(*w.DataGrid, Qt::Key_Delete);
         EXPECT_EQ(w.gridModel->rowCount(), 0);
-        EXPECT_EQ(links(), linked - 1);
+        EXPECT_EQ(LinksOfTheFirstType(), linked - 1);
         w.CmdClose->click();
     });
     ScriptedUi ui;
@@ -951,24 +962,11 @@ TEST_F(FixtureEditorWindowTest, DeleteInTheComponentGridActsOnlyWhereItWasPresse
 TEST_F(FixtureEditorWindowTest, TreeAndGridKeysActWithTheFocusInThemAlone) {
     frmCAD* cad = OpenTemplateCopy("imperial.ovd");
     const std::string name = FixtureTypes(1).Manuf + " " + FixtureTypes(1).Model;
-    const auto links = [] {
-        int n = 0;
-        for (int32_t r = 1; r <= ComponentReferences.UBound(); ++r)
-            n += ComponentReferences(r).ItemID == 1 && ComponentReferences(r).Flag == 0;
-        return n;
-    };
     bool shown = false;
     WhenModalShows<frmInstEdit>("frmInstEdit", [&](frmInstEdit& w) {
         shown = true;
-        ClickTypeNode(w, name);
-        ASSERT_EQ(w.editor.CurrentIndex, 1);
-        ShowPage(w, 8);
-        w.cmdComponents[1]->click();  // Modify
-        ASSERT_GT(w.componentList->count(), 3);
-        w.componentList->item(2)->setSelected(true);
-        w.componentList->item(3)->setSelected(true);
-        w.cmdComponents[0]->click();  // Update the links
-        ASSERT_EQ(w.gridModel->rowCount(), 2);
+        LinkTheFirstTypeToComponents(w, name, {2, 3});
+        if (HasFatalFailure()) return;
         const struct {
             const char* control;
             QWidget* widget;
@@ -991,7 +989,7 @@ TEST_F(FixtureEditorWindowTest, TreeAndGridKeysActWithTheFocusInThemAlone) {
         for (const auto& c : cases) {
             SCOPED_TRACE(testing::Message() << c.control << ", key " << c.key);
             const int type = w.editor.CurrentIndex;
-            const int rows = w.gridModel->rowCount(), linked = links();
+            const int rows = w.gridModel->rowCount(), linked = LinksOfTheFirstType();
             if (rows > 0) w.DataGrid->setCurrentIndex(w.gridModel->index(0, 1));
             PressAndLetGoOn(*c.widget, c.key);
             EXPECT_EQ(w.editor.CurrentIndex != type, c.showsType);
@@ -999,7 +997,7 @@ TEST_F(FixtureEditorWindowTest, TreeAndGridKeysActWithTheFocusInThemAlone) {
                 EXPECT_EQ(w.Model->text().toStdString(), FixtureTypes(w.editor.CurrentIndex).Model);
                 continue;  // the grid shows the components of the type reached
             }
-            EXPECT_EQ(links(), linked - (c.removesLink ? 1 : 0));
+            EXPECT_EQ(LinksOfTheFirstType(), linked - (c.removesLink ? 1 : 0));
             EXPECT_EQ(w.gridModel->rowCount(), rows - (c.removesLink ? 1 : 0));
         }
         w.CmdClose->click();

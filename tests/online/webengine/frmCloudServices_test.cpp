@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMdiSubWindow>
+#include <QTabBar>
 #include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
@@ -1049,6 +1050,73 @@ TEST_F(CloudWindowTest, RestoredItShowsItsPagesAndItsCloseKeepsOnlyANormalPlace)
         EXPECT_EQ(slot.State, kept.State);
     }
     SetMainFrameWindow(nullptr);
+}
+
+// Alt+X asks for an address on its release with the focus in the tab strip on the Find Gear tab,
+// and only there: on another tab, with Ctrl, or with the focus in the page or on a button of the
+// window it asks nothing. The window closed and opened again asks the same.
+TEST_F(CloudWindowTest, AltXAsksForAnAddressWithTheFocusInTheTabStripAlone) {
+    ScriptedUi ui;
+    const auto sweep = [&](frmCloudServices& w, bool all) {
+        ASSERT_TRUE(Loaded(0, "disp=widgets"));
+        w.activateWindow();
+        QTabBar* tabs = w.maintabstrip;
+        const int findGear = kCloudTabFindGear - 1;
+        const QPointF at(tabs->tabRect(findGear).center());
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent click(type, at, tabs->mapToGlobal(at), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                              Qt::NoModifier);
+            QApplication::sendEvent(tabs, &click);
+        }
+        ASSERT_EQ(tabs->currentIndex(), findGear);
+        ASSERT_TRUE(Loaded(findGear, "disp=findgear"));
+        const struct {
+            const char* control;
+            QWidget* widget;
+            int tab;
+            Qt::KeyboardModifiers held;
+            bool asks;
+        } rows[] = {
+            {"tab strip", tabs, findGear, Qt::AltModifier, true},
+            {"tab strip, Ctrl", tabs, findGear, Qt::ControlModifier, false},
+            {"tab strip, Alt and Shift", tabs, findGear, Qt::AltModifier | Qt::ShiftModifier,
+             false},
+            {"tab strip, Home tab", tabs, 0, Qt::AltModifier, false},
+            {"Find Gear page", w.WebBrowser1[static_cast<size_t>(findGear)], findGear,
+             Qt::AltModifier, false},
+            {"gear search button", w.cmdGearSearch, findGear, Qt::AltModifier, false},
+        };
+        for (const auto& r : rows) {
+            if (!all && r.widget != tabs) continue;
+            SCOPED_TRACE(r.control);
+            tabs->setCurrentIndex(r.tab);
+            ASSERT_TRUE(r.widget->isVisible());
+            r.widget->setFocus(Qt::MouseFocusReason);
+            QApplication::processEvents();
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_TRUE(focus == r.widget || r.widget->isAncestorOf(focus));
+            const size_t asked = ui.Prompts().size();
+            if (r.asks) {
+                ui.AnswerInputBox("javascript:alert(3)");
+                ui.AnswerMessageBox(vbOK);
+            }
+            SystemKeyEvent(w, QEvent::KeyPress, Qt::Key_X, r.held);
+            SystemKeyEvent(w, QEvent::KeyRelease, Qt::Key_X, r.held);
+            if (r.asks) {
+                ASSERT_EQ(ui.Prompts().size(), asked + 2) << ui.PromptLog();
+                EXPECT_EQ(ui.Prompts()[asked].text, "Enter URL");
+                EXPECT_EQ(ui.Prompts().back().text, "\"javascript:alert(3)\" is no web address.");
+            } else {
+                EXPECT_EQ(ui.Prompts().size(), asked) << ui.PromptLog();
+            }
+        }
+    };
+    sweep(Open(), true);
+    Picture("frmCloudServices_find_gear_keys");
+    window_.reset();
+    QApplication::processEvents();
+    sweep(Open(), false);
 }
 
 }  // namespace
