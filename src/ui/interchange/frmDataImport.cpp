@@ -83,14 +83,6 @@ void frmDataImport::done(int result) {
     QDialog::done(result);
 }
 
-void frmDataImport::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
 frmDataImport::frmDataImport(QWidget* parent) : QDialog(parent) {
     setObjectName("frmDataImport");
     setWindowTitle("Lightwright Data Importer");

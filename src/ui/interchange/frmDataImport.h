@@ -72,13 +72,6 @@ class frmDataImport : public QDialog {
     std::function<void()> RedrawViews;
 
     const LightwrightImport& Import() const { return import_; }
-
-  protected:
-    // The window has no Cancel: it closes with its close box alone, so that Escape let go in a
-    // box or the grid does not drop the fixture types noted for the import.
-    void keyPressEvent(QKeyEvent* event) override;
-
-  public:
     int CurrentRecord() const { return currentRecord_; }
     bool SkipFirstRecord() const { return skipFirstRecord_; }
 
