@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QTest>
+#include <QTreeWidget>
 #include <QWindow>
 
 #include "cad/tools/toolstate.h"
@@ -223,10 +224,12 @@ TEST_F(CadWindowTest, PlanKeysActWithTheFocusInThePlanAlone) {
                 EXPECT_EQ(DrawingSheets(CurrentDrawing).ZoomLevel,
                           effect == Effect::ZoomOut ? zoom - 1 : zoom);
                 const bool page = k.key == Qt::Key_PageUp;
-                if (!arrow && effect != Effect::ZoomOut && (c.pages || !page))
+                if (!arrow && effect != Effect::ZoomOut && (c.pages || !page)) {
                     EXPECT_FLOAT_EQ(plan.ScaleLeft(), left) << "the plan is not panned";
-                if (effect == Effect::PanRight)
+                }
+                if (effect == Effect::PanRight) {
                     EXPECT_NEAR(plan.ScaleLeft(), left + width / 4, width * 1e-4);
+                }
                 if (effect == Effect::Ask) {
                     ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
                     EXPECT_EQ(ui.Prompts()[0].text,

@@ -539,7 +539,9 @@ TEST_F(GraphicBuilderTest, CanvasKeysActWithTheFocusInTheCanvasAlone) {
                         EXPECT_NEAR(canvas.ScaleWidth(), fit, 1e-3);
                         break;
                 }
-                if (c.widget == b.txtName) EXPECT_EQ(b.txtName->text(), text);
+                if (c.widget == b.txtName) {
+                    EXPECT_EQ(b.txtName->text(), text);
+                }
                 EXPECT_TRUE(b.isVisible());
             }
         }
