@@ -328,10 +328,14 @@ void frmCalcPhotometrics::ShowPickOfDesignInHand() {
 }
 
 void frmCalcPhotometrics::ShowCriteriaInDesignUnits() {
-    // Each box rewritten checks its limits and redraws, as a typed change does.
-    for (QLineEdit* box : Parameter)
+    // Each box rewritten keeps its limits, as a typed change does; the views are drawn once,
+    // after all of them.
+    for (QLineEdit* box : Parameter) {
+        const QSignalBlocker quiet(box);
         box->setText(QString::fromStdString(
             CriterionInSystem(box->text().toStdString(), criteriaSystem_, MeasureSystem)));
+        KeepParameterInLimits(*box);
+    }
 }
 
 void frmCalcPhotometrics::TreeView1_NodeClick(QTreeWidgetItem* node) {
@@ -458,13 +462,16 @@ void frmCalcPhotometrics::MeasureAtPoint(float across, float height, float horiz
 }
 
 void frmCalcPhotometrics::Parameter_Change(int index) {
-    QLineEdit* box = Parameter[static_cast<size_t>(index)];
-    const double value = ReadDecimalText(box->text().toStdString());
-    if (value > 1000)
-        box->setText(QStringLiteral("1000"));
-    else if (value < -1000)
-        box->setText(QStringLiteral("-1000"));
+    KeepParameterInLimits(*Parameter[static_cast<size_t>(index)]);
     DrawBeamViews();
+}
+
+void frmCalcPhotometrics::KeepParameterInLimits(QLineEdit& box) {
+    const double value = ReadDecimalText(box.text().toStdString());
+    if (value > 1000)
+        box.setText(QStringLiteral("1000"));
+    else if (value < -1000)
+        box.setText(QStringLiteral("-1000"));
 }
 
 void frmCalcPhotometrics::setupDataGrid(int grid, const std::string& maker) {

@@ -62,6 +62,8 @@ class frmCalcPhotometrics : public CalculatorWindow, public DesignInHandFollower
     // The light meter at a point (across the section plane, height, along it; feet).
     void MeasureAtPoint(float across, float height, float horizontal);
     void Parameter_Change(int index);
+    // A criterion beyond ±1000 becomes that limit.
+    static void KeepParameterInLimits(QLineEdit& box);
     void AddFilter(int32_t gelIndex);
     void DeleteFilter(int32_t entry);
     void setupDataGrid(int grid, const std::string& maker);
