@@ -327,11 +327,7 @@ void ShowOpenedDesignInWindows() {
 // A lighting plot of version 5 or older: read whole or not at all, the design in hand kept in
 // its copy meanwhile. It is named as a design file, so that no save writes over the old file.
 bool LoadLegacyDesign(const std::string& path, DesignNaming naming, bool addToRecent) {
-    if (const std::string refusal = NotRegularFileRefusal(path, "lighting plot file");
-        !refusal.empty()) {
-        MsgBox(refusal, vbOKOnly | vbExclamation, kNotAFileTitle);
-        return false;
-    }
+    if (RefusedAsNotAFile(path, "lighting plot file")) return false;
     DesignSnapshot before(SnapshotItems::Copied);
     int16_t status = -1;
     {

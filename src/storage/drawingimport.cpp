@@ -265,10 +265,7 @@ void Merge(const DrawingImportRun& run, const ImportKindChoice& kinds, int16_t s
 bool OpenOtherDesignFile(const std::string& path) {
     // A folder, device or pipe is refused as Open refuses it, before the store
     // opens it: a pipe would block the read for ever.
-    if (const std::string refusal = NotRegularFileRefusal(path, "design file"); !refusal.empty()) {
-        MsgBox(refusal, vbOKOnly | vbExclamation, kNotAFileTitle);
-        return false;
-    }
+    if (RefusedAsNotAFile(path, "design file")) return false;
     FileBusy = -1;
     if (OpenDataFile(path, 0) != 0) return true;
     MsgBox(DesignOpenFailureMessage(path), vbOKOnly, kFileNotOpenedTitle);

@@ -6,6 +6,7 @@
 
 #include "model/programvalues.h"
 #include "platform/keyedstore/keyedstore.h"
+#include "platform/ui/userinterface.h"
 
 namespace {
 
@@ -42,6 +43,13 @@ std::string NotRegularFileRefusal(const std::string& path, std::string_view kind
     if (::stat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return {};
     return Named(kind, path) + " was not opened: it is " +
            (S_ISDIR(st.st_mode) ? "a folder." : "no regular file but a device or a pipe.");
+}
+
+bool RefusedAsNotAFile(const std::string& path, std::string_view kind) {
+    const std::string refusal = NotRegularFileRefusal(path, kind);
+    if (refusal.empty()) return false;
+    MsgBox(refusal, vbOKOnly | vbExclamation, kNotAFileTitle);
+    return true;
 }
 
 FileRefusal KeyedFileRefusal(const std::string& path, std::string_view kind,

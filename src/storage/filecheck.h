@@ -49,6 +49,10 @@ FileRefusal KeyedFileRefusal(const std::string& path, std::string_view kind,
 // in its own words). Its box is titled kNotAFileTitle.
 std::string NotRegularFileRefusal(const std::string& path, std::string_view kind);
 
+// Shows that refusal in its box, titled kNotAFileTitle, when the path names no
+// regular file; true then.
+bool RefusedAsNotAFile(const std::string& path, std::string_view kind);
+
 // The note on the damage the last read found: content that no longer
 // matches the check its save wrote, damaged lines left out ("3 damaged lines
 // were left out"); empty for a whole file.

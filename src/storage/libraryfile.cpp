@@ -443,11 +443,7 @@ int16_t OpenLibraryFile(int16_t mode, int16_t mergeFlag, const std::string& path
             MsgBox(text + ": " + path, vbOKOnly | vbExclamation);
             return -1;
         }
-        if (const std::string refusal = NotRegularFileRefusal(path, "equipment library");
-            !refusal.empty()) {
-            MsgBox(refusal, vbOKOnly | vbExclamation, kNotAFileTitle);
-            return -1;
-        }
+        if (RefusedAsNotAFile(path, "equipment library")) return -1;
         if (OpenDataFile(path, 0) == 0) {
             MsgBox(WithStoreError("File and/or Path '" + path + "' not found."),
                    vbOKOnly | vbExclamation, kFileNotOpenedTitle);

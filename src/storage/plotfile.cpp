@@ -256,13 +256,9 @@ int16_t OpenPlotFile(const std::string& path, int16_t direction, int16_t option)
         FileBusy = 0;
         return -1;
     }
-    if (reading) {
-        const std::string refusal = NotRegularFileRefusal(path, "design file");
-        if (!refusal.empty()) {
-            MsgBox(refusal, vbOKOnly | vbExclamation, kNotAFileTitle);
-            FileBusy = 0;
-            return kPlotFileRefused;
-        }
+    if (reading && RefusedAsNotAFile(path, "design file")) {
+        FileBusy = 0;
+        return kPlotFileRefused;
     }
     if (!reading && ViewerMode != 0) {
         // Refused before the store is opened, so the file stays as it was.

@@ -443,11 +443,7 @@ std::string SymbolCountRefusal(const std::string& path) {
 // regular file, or a file that is empty, cut short or without its symbol
 // count, is refused (the user is told why) and the store left closed.
 bool OpenWholeSymbolFile(const std::string& path, int16_t mode) {
-    if (const std::string refusal = NotRegularFileRefusal(path, "graphic symbol library");
-        !refusal.empty()) {
-        MsgBox(refusal, vbOKOnly | vbExclamation, kNotAFileTitle);
-        return false;
-    }
+    if (RefusedAsNotAFile(path, "graphic symbol library")) return false;
     if (OpenDataFile(path, mode) == 0) {
         ShowNotFound(path);
         return false;
