@@ -275,15 +275,17 @@ std::string PrinterErrorText(const std::string& deviceName) {
 
 namespace {
 
-// Every page prints only what lies on the drawing's sheet: what the drawing holds beyond the
-// sheet's edges is left off, wherever the sheet lies on the paper (fitted on a smaller paper,
-// centred on a larger one, or a tile's part of it), the paper's margins included.
+// Every page prints only what lies on the drawing's sheet, within the page's printable area:
+// what the drawing holds beyond the sheet's edges is left off, wherever the sheet lies on the
+// paper (fitted on a smaller paper, centred on a larger one, or a tile's part of it), and so is
+// what a tile's neighbours print, which would otherwise reach into the paper's margins.
 void ClipToSheet(Surface& page, const PrintDotRect& sheet) {
     DeviceContext& dc = page.hDC();
     const auto dot = [](double v) { return static_cast<int32_t>(v); };
-    const DeviceContext::Handle region =
-        dc.CreateRectRgn(dot(std::floor(sheet.left)), dot(std::floor(sheet.top)),
-                         dot(std::ceil(sheet.right)), dot(std::ceil(sheet.bottom)));
+    const DeviceContext::Handle region = dc.CreateRectRgn(
+        std::max(0, dot(std::floor(sheet.left))), std::max(0, dot(std::floor(sheet.top))),
+        std::min(page.ClientWidthPixels(), dot(std::ceil(sheet.right))),
+        std::min(page.ClientHeightPixels(), dot(std::ceil(sheet.bottom))));
     dc.SelectClipRgn(region);
     dc.DeleteObject(region);  // the page keeps its own copy
 }

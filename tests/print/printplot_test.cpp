@@ -264,10 +264,10 @@ TEST_F(PrintPlotTest, OneSheetFitsASheetLargerThanThePaperWholeIntoThePrintableA
     }
 }
 
-// Each page is cut to the drawing's sheet, wherever the sheet lies on it: the paper of the
-// sheet's size, a smaller sheet centred on the paper, a larger one fitted into the printable
-// area, and the tiles of a larger one, each its own part of the sheet. The sheet's centre lies
-// on the paper's centre, 100 dots in from the printable area's corner.
+// Each page is cut to the drawing's sheet, wherever the sheet lies on it, and to its printable
+// area: the paper of the sheet's size, a smaller sheet centred on the paper, a larger one fitted
+// into the printable area, and the tiles of a larger one, each its own part of the sheet. The
+// sheet's centre lies on the paper's centre, 100 dots in from the printable area's corner.
 TEST_F(PrintPlotTest, EveryPageIsCutToTheSheet) {
     struct Tile {
         float left, top;  // the sheet's top-left corner on the page, dots
@@ -310,14 +310,18 @@ TEST_F(PrintPlotTest, EveryPageIsCutToTheSheet) {
             SCOPED_TRACE("page " + std::to_string(p + 1));
             const size_t end = p + 1 < tiles.size() ? printer.pageStarts[p + 1] : records.size();
             ASSERT_LT(printer.pageStarts[p], end) << "nothing drawn";
-            const float right = tiles[p].left + c.width * c.shown;
-            const float bottom = tiles[p].top + c.height * c.shown;
+            // the sheet's part of the page, within its printable area
+            const float width = static_cast<float>(printer.page->ClientWidthPixels());
+            const float height = static_cast<float>(printer.page->ClientHeightPixels());
+            const float left = std::max(tiles[p].left, 0.0f), top = std::max(tiles[p].top, 0.0f);
+            const float right = std::min(tiles[p].left + c.width * c.shown, width);
+            const float bottom = std::min(tiles[p].top + c.height * c.shown, height);
             for (size_t i = printer.pageStarts[p]; i < end; ++i) {
                 const std::optional<RegionSpec>& clip = records[i].clip;
                 ASSERT_TRUE(clip.has_value()) << "figure " << i << " drawn beyond the sheet";
                 ASSERT_TRUE(clip->rectangle);
-                EXPECT_NEAR(clip->rect.left, tiles[p].left, 1);
-                EXPECT_NEAR(clip->rect.top, tiles[p].top, 1);
+                EXPECT_NEAR(clip->rect.left, left, 1);
+                EXPECT_NEAR(clip->rect.top, top, 1);
                 EXPECT_NEAR(clip->rect.right, right, 1);
                 EXPECT_NEAR(clip->rect.bottom, bottom, 1);
             }

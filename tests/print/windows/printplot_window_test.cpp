@@ -465,7 +465,8 @@ TEST_F(PrintTheatreTest, AnAnsiDSheetStartsOnItsOwnPaperAndPrintsWholeOnA4) {
 // items beyond the sheet, the drawing holds frames of lines beyond the sheet's edges, from a
 // few hundredths of an inch (in the paper's margins around the fitted sheet) to inches (on the
 // tiles past the sheet's end), and a frame just inside them. No page shows ink outside the
-// sheet's part of it; the frame inside the sheet and the title block print.
+// sheet's part of it, nor in the paper's margins; the frame inside the sheet and the title
+// block print.
 TEST_F(PrintTheatreTest, NothingBeyondAnAnsiDSheetPrintsOnA4) {
     DrawingSheet& sheet = DrawingSheets(CurrentDrawing);
     sheet.PageSize = 3;                    // D (34 x 22 in.)
@@ -540,7 +541,12 @@ TEST_F(PrintTheatreTest, NothingBeyondAnAnsiDSheetPrintsOnA4) {
             EXPECT_NEAR(page.height(), paperH * kDpi, 2);
             const QRectF shown(corners[p].x() * kDpi, corners[p].y() * kDpi, 34 * inch * kDpi,
                                22 * inch * kDpi);
-            const QRect allowed = shown.toAlignedRect().adjusted(-2, -2, 2, 2);
+            // the sheet's part of the page, within the printable area: a box of a neighbouring
+            // tile leaves no edge in the paper's margins
+            const QRect printableArea(QPointF(0.25 * kDpi, 0.25 * kDpi).toPoint(),
+                                      QSizeF(printableW * kDpi, printableH * kDpi).toSize());
+            const QRect allowed =
+                shown.toAlignedRect().intersected(printableArea).adjusted(-2, -2, 2, 2);
             int outside = 0;
             QPoint first;
             for (int y = 0; y < page.height(); ++y)
