@@ -68,6 +68,18 @@ std::string PaperworkFile(const fs::path& folder) {
     return path;
 }
 
+// A paperwork file of `types` units on the 1st Electric, each of its own instrument type ("Type
+// A", "Type B", ...).
+std::string PaperworkFileOfTypes(const fs::path& folder, int types) {
+    std::string text = "Unit#,Position,Instrument Type\r\n";
+    for (int u = 1; u <= types; ++u)
+        text +=
+            std::to_string(u) + ",1st Electric,Type " + std::string(1, char('A' + u - 1)) + "\r\n";
+    const std::string path = (folder / (std::to_string(types) + " types.csv")).string();
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+}
+
 // Runs `drive` on the importer once the menu command has shown it.
 void WhenImporterShows(const std::function<void(frmDataImport&)>& drive, bool& seen) {
     QTimer::singleShot(0, [drive, &seen] {
@@ -588,12 +600,7 @@ TEST_F(CadWindowTest, PaperworkTypeEditorMovesOneRowForADownKeyHeld) {
     ASSERT_NE(cad, nullptr);
     const int32_t fresnel = TypeIndexByModelPart("Fresnel");
     ASSERT_GT(fresnel, 0);
-    const std::string file = (folder / "four types.csv").string();
-    std::ofstream(file, std::ios::binary) << "Unit#,Position,Instrument Type\r\n"
-                                             "1,1st Electric,Type A\r\n"
-                                             "2,1st Electric,Type B\r\n"
-                                             "3,1st Electric,Type C\r\n"
-                                             "4,1st Electric,Type D\r\n";
+    const std::string file = PaperworkFileOfTypes(folder, 4);
     const struct {
         const char* name;
         bool releasesRepeat;  // each repeat is a release and a press, else a press alone
@@ -659,11 +666,7 @@ TEST_F(CadWindowTest, PaperworkTypeKeysActInTheTypeEditorAlone) {
     ASSERT_NE(cad, nullptr);
     const int32_t fresnel = TypeIndexByModelPart("Fresnel");
     ASSERT_GT(fresnel, 0);
-    const std::string file = (folder / "three types.csv").string();
-    std::ofstream(file, std::ios::binary) << "Unit#,Position,Instrument Type\r\n"
-                                             "1,1st Electric,Type A\r\n"
-                                             "2,1st Electric,Type B\r\n"
-                                             "3,1st Electric,Type C\r\n";
+    const std::string file = PaperworkFileOfTypes(folder, 3);
     enum class At { Editor, Grid, Tree, TabStrip, Cancel, Length, SelectAll, SkipBox };
     // Where the focus is after the key: on the grid, in the editor, on the control that had it,
     // or on another control of the window, as the arrows step among buttons.
@@ -944,10 +947,7 @@ TEST_F(CadWindowTest, PaperworkTypeEditorOpensWithTheCharacterTyped) {
     ASSERT_GT(fresnel, 0);
     ASSERT_GT(par, 0);
     ASSERT_NE(fresnel, par);
-    const std::string file = (folder / "two types.csv").string();
-    std::ofstream(file, std::ios::binary) << "Unit#,Position,Instrument Type\r\n"
-                                             "1,1st Electric,Type A\r\n"
-                                             "2,1st Electric,Type B\r\n";
+    const std::string file = PaperworkFileOfTypes(folder, 2);
     auto model = [](int32_t t) { return vb::Trim(FixtureTypes(t).Model); };
     const char opening[] = {'!', 'a', 'Z', '.', '#', '~'};
     bool seen = false;
