@@ -6,10 +6,10 @@
 class Surface;
 
 // Fits symbol `symbolIndex` into the picture (a square world window twice its larger extent,
-// centred on it) and draws every primitive slot in use in the colour of the instruments'
-// default layer, then its shown text slots in TextColor at 54 x FontSize / ScaleWidth points,
-// centred on their points. The caller clears the picture first. Returns true when a step
-// failed (an index outside the library fails every step).
+// centred on it, widened about that centre when its texts reach further) and draws every primitive
+// slot in use in the colour of the instruments' default layer, then its shown text slots in
+// TextColor at 54 x FontSize / ScaleWidth points, centred on their points. The caller clears the
+// picture first. Returns true when a step failed (an index outside the library fails every step).
 bool DrawFixtureSymbolPreview(Surface& picture, int32_t symbolIndex);
 
 // Draws the line, rectangle, circle, ellipse and arc primitives of symbol `symbolIndex` in the
@@ -22,7 +22,7 @@ bool DrawSymbolOnPicture(Surface& picture, int32_t symbolIndex, int16_t angle, f
 // The symbol preview of the symbol viewer and the attribute windows: library symbol
 // `symbolIndex` in the picture's ForeColor and FillColor, rectangles, circles and ellipses
 // filled by their fill pattern, only the simplified elements while ShowSimplifiedSymbols is -1.
-// keepScale 0 first fits the picture's world window to the symbol; showTexts -1 also prints
-// the text slots in TextColor, centred and never turned. An index outside the library draws
-// nothing. Nothing in the design changes.
+// keepScale 0 first fits the picture's world window to the symbol (with showTexts -1 to its
+// texts too); showTexts -1 also prints the text slots in TextColor, centred and never turned. An
+// index outside the library draws nothing. Nothing in the design changes.
 void DrawSymbolPreview(Surface& picture, int16_t keepScale, int32_t symbolIndex, int16_t showTexts);

@@ -1,5 +1,6 @@
 #include "render/symbolpreview.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -61,8 +62,11 @@ class Preview {
     void BuilderPolyline(const SymbolPrimitive& slot);
     void LabelText(int k, const SymbolTextSlot& slot, float textScale);
     void CentredText(const SymbolTextSlot& slot);
+    void FitCentredTexts(const SymbolDefinition& symbol);
 
   private:
+    void CentredTextFont(const SymbolTextSlot& slot);
+
     float ArcAngle(float stored) const {
         float a = static_cast<float>(stored - angle_ * M_PI / 180.0);
         if (a > static_cast<float>(2 * M_PI)) a = static_cast<float>(a - 2 * M_PI);
@@ -197,7 +201,8 @@ void Preview::LabelText(int k, const SymbolTextSlot& slot, float textScale) {
                     0);
 }
 
-void Preview::CentredText(const SymbolTextSlot& slot) {
+// 54 x FontSize / ScaleWidth points: a text keeps its size against the symbol's lines.
+void Preview::CentredTextFont(const SymbolTextSlot& slot) {
     const float size = 54.0f * slot.FontSize / pic_.ScaleWidth();
     Step([&] { pic_.SetFontSize(size); });
     Step([&] { pic_.SetFontName(slot.FontStyle); });
@@ -205,11 +210,43 @@ void Preview::CentredText(const SymbolTextSlot& slot) {
     pic_.SetFontBold(slot.FontBold != 0);
     pic_.SetFontItalic(slot.FontItalic != 0);
     pic_.SetFontUnderline(slot.FontUnderline != 0);
+}
+
+void Preview::CentredText(const SymbolTextSlot& slot) {
+    CentredTextFont(slot);
     const float w = pic_.TextWidth(slot.String);
     const float h = pic_.TextHeight(slot.String);
     pic_.SetCurrentX(slot.X - w / 2);
     pic_.SetCurrentY(slot.Y - h / 2);
     pic_.Print(slot.String);
+}
+
+// Widens the fitted square about its centre until every text drawn centred on its slot point
+// lies inside it with a small margin: labels often reach beyond the symbol's lines, and a one
+// cell symbol's labels beyond twice its extent. A text's size on the window barely changes as
+// the window grows (its points shrink with it), so measuring again after a widening settles it.
+void Preview::FitCentredTexts(const SymbolDefinition& symbol) {
+    constexpr float kMargin = 1.08f;
+    for (int pass = 0; pass < 3; ++pass) {
+        const float side = pic_.ScaleWidth();
+        const float cx = pic_.ScaleLeft() + side / 2;
+        const float cy = pic_.ScaleTop() + pic_.ScaleHeight() / 2;
+        float half = side / 2;
+        for (int k = 1; k <= kSymbolTextSlots; ++k) {
+            const SymbolTextSlot& slot = symbol.Texts(k);
+            if (slot.Flag != 0 || slot.String.empty()) continue;
+            CentredTextFont(slot);
+            const float w = std::fabs(pic_.TextWidth(slot.String));
+            const float h = std::fabs(pic_.TextHeight(slot.String));
+            half = std::max(half, kMargin * (std::fabs(slot.X - cx) + w / 2));
+            half = std::max(half, kMargin * (std::fabs(slot.Y - cy) + h / 2));
+        }
+        if (half <= side / 2) return;
+        pic_.SetScaleHeight(2 * half);
+        pic_.SetScaleWidth(2 * half);
+        pic_.SetScaleLeft(cx - half);
+        pic_.SetScaleTop(cy - half);
+    }
 }
 
 // The builder's rules: a body slot shows when its layer is on (and, in the simplified view, when
@@ -260,7 +297,15 @@ bool DrawGraphicSymbolPreview(Surface& picture, const SymbolDefinition& symbol,
                               const SymbolPreviewRules& rules) {
     Preview p(picture, rules, angle);
     if (zoom == 0) zoom = 1;
-    if (fit) p.Step([&] { Fit(picture, symbol, zoom); });
+    if (fit) {
+        bool fitted = false;
+        p.Step([&] {
+            Fit(picture, symbol, zoom);
+            fitted = true;
+        });
+        if (fitted && rules.centredTexts && textScale != 0)
+            p.Step([&] { p.FitCentredTexts(symbol); });
+    }
     if (rules.builderPoints != nullptr) {
         p.Step([&] {
             float spacing = 6 / zoom;

@@ -39,7 +39,8 @@ struct SymbolPreviewRules {
     bool toolkitFigures = false;
     bool polylines = true;
     // Texts in TextColor at 54 x FontSize / ScaleWidth points, centred and never turned, in
-    // place of the label colours, text scale and reading rules.
+    // place of the label colours, text scale and reading rules. A fitted window is widened
+    // about its centre as far as these texts need to show whole.
     bool centredTexts = false;
     // The symbol builder's canvas: polylines take their vertices from this working point list
     // and are drawn as plain lines with the slot's pen, never filled; a dotted background grid

@@ -1,12 +1,14 @@
 // The side panel's inventory tree: the nodes the core fills for the draw tool shown as tree
 // items with small category pictures, and a click on a node.
+#include <QAbstractItemDelegate>
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
-#include <QFontMetrics>
 #include <QHash>
 #include <QMenu>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTreeWidget>
 #include <algorithm>
 #include <functional>
@@ -106,14 +108,29 @@ void frmCAD::ShowInventoryNodes() {
 }
 
 int frmCAD::InventoryTreeWidth() const {
-    // The widest row: its indentation, its badge and its text, with the tree's frame and bar.
-    const QFontMetrics metrics(InvTree->font());
+    // The widest row, closed branches too: its indentation and the width the tree's own item
+    // delegate asks for (badge, the style's gaps about badge and text, and the text), with the
+    // tree's frame and bar.
+    QStyleOptionViewItem option;
+    option.initFrom(InvTree);
+    option.widget = InvTree;
+    option.font = InvTree->font();
+    const int iconSide = InvTree->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, InvTree);
+    option.decorationSize =
+        InvTree->iconSize().isValid() ? InvTree->iconSize() : QSize(iconSide, iconSide);
+    option.decorationPosition = QStyleOptionViewItem::Left;
+    option.decorationAlignment = Qt::AlignCenter;
+    option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    option.textElideMode = InvTree->textElideMode();
+    option.showDecorationSelected = true;
+    const int rootStep = InvTree->rootIsDecorated() ? 1 : 0;
     int widest = 0;
     std::function<void(const QTreeWidgetItem*, int)> walk = [&](const QTreeWidgetItem* item,
                                                                 int depth) {
-        const int width = (depth + 1) * InvTree->indentation() + InvTree->iconSize().width() + 8 +
-                          metrics.horizontalAdvance(item->text(0));
-        widest = std::max(widest, width);
+        const QModelIndex index = InvTree->indexFromItem(item);
+        const QAbstractItemDelegate* delegate = InvTree->itemDelegateForIndex(index);
+        const int row = delegate != nullptr ? delegate->sizeHint(option, index).width() : 0;
+        widest = std::max(widest, (depth + rootStep) * InvTree->indentation() + row);
         for (int i = 0; i < item->childCount(); ++i) walk(item->child(i), depth + 1);
     };
     for (int i = 0; i < InvTree->topLevelItemCount(); ++i) walk(InvTree->topLevelItem(i), 0);

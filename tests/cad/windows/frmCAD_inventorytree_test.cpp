@@ -1,6 +1,9 @@
 // The drawing window's inventory tree: filled with the design's fixture types when the window
 // loads, refilled when a tool is chosen, and a click on a node picks what the tool places.
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QScrollBar>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <functional>
 
@@ -51,10 +54,15 @@ TEST_F(InventoryTreeWindowTest, TypesShowTheirWholeNames) {
     };
     for (int i = 0; i < cad->InvTree->topLevelItemCount(); ++i)
         check(cad->InvTree->topLevelItem(i));
-    const QRect row = cad->InvTree->visualItemRect(longest);
-    const int textRight = row.left() + cad->InvTree->iconSize().width() +
-                          cad->InvTree->fontMetrics().horizontalAdvance(longest->text(0));
-    EXPECT_LE(textRight, cad->InvTree->viewport()->width()) << "the name is not cut short";
+    // What the tree itself needs for its rows, the gaps its style leaves about badge and text
+    // included, against what its viewport shows.
+    const QTreeView& view = *cad->InvTree;
+    const int needed = static_cast<const QAbstractItemView&>(view).sizeHintForColumn(0);
+    const QRect row = view.visualRect(cad->InvTree->indexFromItem(longest));
+    const int viewport = view.viewport()->width();
+    EXPECT_LE(needed, viewport) << "a name is cut short at the panel's edge";
+    EXPECT_LE(row.right() + 1, viewport) << "the longest name is cut short at the panel's edge";
+    EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0) << "the names scroll out of the panel";
     SaveTestImage(cad->grab().toImage(), "frmCAD_inventory_whole_names");
 }
 

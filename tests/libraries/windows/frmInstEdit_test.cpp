@@ -26,6 +26,7 @@
 #include <QTreeView>
 #include <QTreeWidget>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -65,6 +66,8 @@
 #include "ui/calculators/MFCalc.h"
 #include "ui/libraries/AccessorySelect.h"
 #include "ui/libraries/frmComponentInventory.h"
+#include "ui/qt/picturebox.h"
+#include "ui/qt/qimage_surface.h"
 #include "ui/render/ViewGraphic.h"
 #include "ui/shell/modelservices.h"
 #include "ui/storage/frmFileSaveAs.h"
@@ -318,6 +321,89 @@ TEST_F(FixtureEditorWindowTest, EveryPageEditedFromTheTreeIsStoredSavedAndFoundA
     for (int32_t r = 1; r <= ComponentReferences.UBound(); ++r)
         links += ComponentReferences(r).ItemID == t && ComponentReferences(r).Flag == 0;
     EXPECT_EQ(links, 1);
+}
+
+// The Graphic Symbol page shows the chosen symbol whole with its label texts: none runs past
+// the box's edge and each lies where the symbol puts it. A symbol whose texts fit around it
+// keeps the box at twice its larger extent; a one cell symbol, whose labels reach further, is
+// shown smaller so that they fit too.
+TEST_F(FixtureEditorWindowTest, TheSymbolBoxShowsTheChosenSymbolWithItsLabelsWhole) {
+    frmCAD* cad = OpenTemplateCopy("imperial.ovd");
+    const std::string type = FixtureTypes(1).Manuf + " " + FixtureTypes(1).Model;
+    const struct {
+        const char* symbol;
+        bool widened;  // beyond twice the symbol's larger extent
+    } cases[] = {
+        {"Cyc Light 1 Cell", true},
+        {"Cyc Light 3 Cell", false},
+    };
+    bool shown = false;
+    WhenModalShows<frmInstEdit>("frmInstEdit", [&](frmInstEdit& w) {
+        shown = true;
+        ClickTypeNode(w, type);
+        ShowPage(w, 7);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.symbol);
+            const int entry = w.Graphic->findText(QString::fromLatin1(c.symbol));
+            ASSERT_GE(entry, 0);
+            w.Graphic->setCurrentIndex(entry);  // picked from the box's list
+            QApplication::processEvents();
+            const SymbolDefinition* symbol = nullptr;
+            for (int32_t i = 0; i <= SymbolLibrary.UBound(); ++i)
+                if (SymbolLibrary(i).Name == c.symbol) symbol = &SymbolLibrary(i);
+            ASSERT_NE(symbol, nullptr);
+            QImageSurface& surface = w.SymbolPicture->surface();
+            const QImage& image = surface.Image();
+            ASSERT_FALSE(image.isNull());
+            const auto inked = [&](int x, int y) {
+                return (image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+            };
+            // Nothing reaches the box's edge: a text cut there would leave its ink on it.
+            int edgeInk = 0;
+            for (int x = 0; x < image.width(); ++x)
+                for (int y = 0; y < image.height(); ++y)
+                    if (x < 3 || y < 3 || x >= image.width() - 3 || y >= image.height() - 3)
+                        edgeInk += inked(x, y);
+            EXPECT_EQ(edgeInk, 0) << "ink on the edge of the symbol box";
+            int texts = 0;
+            for (int k = 1; k <= kSymbolTextSlots; ++k) {
+                const SymbolTextSlot& slot = symbol->Texts(k);
+                if (slot.Flag != 0 || slot.String.empty()) continue;
+                ++texts;
+                const int px = static_cast<int>(std::lround(surface.WorldToPixelX(slot.X)));
+                const int py = static_cast<int>(std::lround(surface.WorldToPixelY(slot.Y)));
+                const bool inside =
+                    px >= 3 && py >= 3 && px < image.width() - 3 && py < image.height() - 3;
+                EXPECT_TRUE(inside)
+                    << slot.String << " is placed outside the box at " << px << ", " << py;
+                if (!inside) continue;
+                bool ink = false;
+                for (int x = px - 6; x <= px + 6; ++x)
+                    for (int y = py - 6; y <= py + 6; ++y)
+                        ink = ink || (x >= 0 && y >= 0 && x < image.width() && y < image.height() &&
+                                      inked(x, y));
+                EXPECT_TRUE(ink) << slot.String << " is not drawn at its place";
+            }
+            EXPECT_GE(texts, 5) << "the symbol has its labels";
+            const float larger = std::max(std::fabs(symbol->MaxX - symbol->MinX),
+                                          std::fabs(symbol->MaxY - symbol->MinY));
+            if (c.widened)
+                EXPECT_GT(surface.ScaleWidth(), 2 * larger * 1.01f);
+            else
+                EXPECT_FLOAT_EQ(surface.ScaleWidth(), 2 * larger);
+            EXPECT_FLOAT_EQ(surface.ScaleHeight(), surface.ScaleWidth());
+            std::string file = std::string("frmInstEdit_symbol_box_") + c.symbol;
+            std::replace(file.begin(), file.end(), ' ', '_');
+            SaveTestImage(w.grab().toImage(), file);
+        }
+        w.CmdClose->click();
+    });
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbNo);  // the symbol tried is not kept
+        OpenFromTree(cad);
+    }
+    ASSERT_TRUE(shown);
 }
 
 TEST_F(FixtureEditorWindowTest, CloseWithoutStoringAndOpenThenCloseChangeNothing) {
