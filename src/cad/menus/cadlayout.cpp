@@ -51,10 +51,15 @@ void PlaceWithPlan(const CadLayoutInput& in, float L, float F, CadLayout& out) {
     out.vScrollLeft = L + pw;
     out.vScrollHeight = NotNegative(ph - 20);
     out.zoomPanelLeft = L;
-    const CadRect bar{L + in.zoomPanelWidth - 35, Y0 + ph,
-                      NotNegative(pw + V - in.zoomPanelWidth + 35), in.hScrollHeight};
+    // The bar ends at the right edge of PanVScroll and takes what the zoom panel leaves; beside
+    // a narrow plan it keeps a working width and the panel gives up room to it instead.
+    const float right = L + pw + V;
+    const float barWidth =
+        std::min(std::max(pw + V - in.zoomPanelWidth + 35, kLeastPanBarWidth), pw + V);
+    const CadRect bar{right - barWidth, Y0 + ph, barWidth, in.hScrollHeight};
     out.hScroll = bar;
     out.zoomPanelTop = bar.top - 35;
+    out.zoomPanelWidth = std::min(in.zoomPanelWidth, NotNegative(bar.left - L + 35));
 }
 
 void PlaceWithoutPlan(const CadLayoutInput& in, float L, float F, CadLayout& out) {

@@ -40,7 +40,12 @@ struct CadLayout {
     std::optional<float> vScrollLeft, vScrollHeight;  // PanVScroll (Top stays)
     std::optional<CadRect> hScroll;                   // PanHScroll (height stays)
     std::optional<float> zoomPanelLeft, zoomPanelTop;
+    // ZoomPanel's width: as designed, or less when the pan bar needs the room.
+    std::optional<float> zoomPanelWidth;
 };
+
+// The least width of the pan bar below the plan, as much as it has in the window as designed.
+inline constexpr float kLeastPanBarWidth = 810;
 
 CadLayout ComputeCadLayout(const CadLayoutInput& in);
 

@@ -11,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -117,6 +118,28 @@ int Px(float twips) {
 void Place(QWidget* w, const CadRect& r) {
     w->setGeometry(Px(r.left), Px(r.top), Px(r.width), Px(r.height));
 }
+
+// A read-out of the zoom panel: a text longer than the label ends in an ellipsis instead of
+// being cut off; the label's text stays whole.
+class ReadoutLabel final : public QLabel {
+  public:
+    ReadoutLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (fontMetrics().horizontalAdvance(text()) <= contentsRect().width()) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        QPainter painter(this);
+        painter.setPen(palette().color(foregroundRole()));
+        painter.drawText(contentsRect(), static_cast<int>(alignment()),
+                         fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width()));
+    }
+};
+
+// The zoom panel's captions and read-outs, in the order they stand, with their widths in pixels.
+constexpr int kReadoutWidths[] = {40, 60, 80, 70, 75, 90};
 
 QString ResTextOr(int32_t id, const char* fallback) {
     if (id == 0) return QString::fromUtf8(fallback);
@@ -423,7 +446,7 @@ void frmCAD::CreateControls() {
         DwgZoomLabel.push_back(label);
     }
     auto clickable = [this](const char* name, const char* text) {
-        auto* label = new QLabel(QString::fromUtf8(text), ZoomPanel);
+        auto* label = new ReadoutLabel(QString::fromUtf8(text), ZoomPanel);
         label->setObjectName(name);
         label->setCursor(Qt::PointingHandCursor);
         label->installEventFilter(this);
@@ -432,15 +455,7 @@ void frmCAD::CreateControls() {
     ZoomDisplayLabel = clickable("ZoomDisplayLabel", "100%");
     GridSpacingLabel = clickable("GridSpacingLabel", "4 ft");
     SnapLabel = clickable("SnapLabel", "No Snap");
-    // Each caption with its read-out after it, at fixed places.
-    const QLabel* order[] = {DwgZoomLabel[0],  ZoomDisplayLabel, DwgZoomLabel[1],
-                             GridSpacingLabel, DwgZoomLabel[2],  SnapLabel};
-    const int widths[] = {40, 60, 80, 70, 75, 90};
-    int left = 0;
-    for (int i = 0; i < 6; ++i) {
-        const_cast<QLabel*>(order[i])->setGeometry(left, 2, widths[i], 17);
-        left += widths[i];
-    }
+    PlaceZoomReadouts();
 
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName("StatusBar1");
@@ -875,7 +890,11 @@ void frmCAD::CADFormResize() {
     if (out.vScrollLeft)
         PanVScroll->setGeometry(Px(*out.vScrollLeft), Px(310), Px(225), Px(*out.vScrollHeight));
     if (out.hScroll) Place(PanHScroll, *out.hScroll);
-    if (out.zoomPanelLeft) ZoomPanel->move(Px(*out.zoomPanelLeft), Px(*out.zoomPanelTop));
+    if (out.zoomPanelLeft) {
+        ZoomPanel->setGeometry(Px(*out.zoomPanelLeft), Px(*out.zoomPanelTop),
+                               Px(*out.zoomPanelWidth), ZoomPanel->height());
+        PlaceZoomReadouts();
+    }
     // The scroll bars and the zoom panel's read-outs belong to the plan: with the plan off they
     // would lie over the views that take its place.
     PanHScroll->setVisible(!out.plan || out.planVisible);
@@ -887,6 +906,29 @@ void frmCAD::CADFormResize() {
     CenterPlan(plan.ScaleLeft() + plan.ScaleWidth() / 2, plan.ScaleTop() + plan.ScaleHeight() / 2);
     StatusBar1->setVisible(Item("mnuViewStatusBar")->isChecked());
     ResizeInProgress = false;
+}
+
+// Each caption with its read-out after it, at fixed places. A panel too narrow for them all
+// keeps the read-outs, which are clicked, and drops the captions; one too narrow for the
+// read-outs at their widths shares its width among them.
+void frmCAD::PlaceZoomReadouts() {
+    QLabel* order[] = {DwgZoomLabel[0],  ZoomDisplayLabel, DwgZoomLabel[1],
+                       GridSpacingLabel, DwgZoomLabel[2],  SnapLabel};
+    int all = 0;
+    for (const int w : kReadoutWidths) all += w;
+    const int room = ZoomPanel->width();
+    const bool captions = room >= all;
+    const int readouts = kReadoutWidths[1] + kReadoutWidths[3] + kReadoutWidths[5];
+    int left = 0;
+    for (int i = 0; i < 6; ++i) {
+        const bool caption = i % 2 == 0;
+        order[i]->setVisible(captions || !caption);
+        if (!captions && caption) continue;
+        int width = kReadoutWidths[i];
+        if (!captions && room < readouts) width = width * room / readouts;
+        order[i]->setGeometry(left, 2, width, 17);
+        left += width;
+    }
 }
 
 // --- the plan's world window and redraw ------------------------------------------

@@ -360,6 +360,8 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     static void AddLibraryWindowCommands(MenuCommandTable& table);
     void NotAvailable(QAction* item);
     void StyleBar_Resize();
+    // Places the zoom panel's captions and read-outs in the panel's width.
+    void PlaceZoomReadouts();
     void ShowZoomLevel(int16_t level);
     void ShowPanScrollBars();
     void ShowToolPrompt();

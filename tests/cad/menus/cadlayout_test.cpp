@@ -200,9 +200,21 @@ TEST(CadLayout, ScrollBarsAndZoomPanelFollowThePlan) {
     EXPECT_FLOAT_EQ(alone.zoomPanelLeft.value_or(-1), 2705);
     EXPECT_FLOAT_EQ(alone.zoomPanelTop.value_or(-1), 6080);
 
-    // Beside a half-width plan the bar would be -2742.5 wide: it gets 0.
+    EXPECT_FLOAT_EQ(alone.zoomPanelWidth.value_or(-1), 6555);
+
+    // Beside a half-width plan the zoom panel would leave the bar no room: the bar keeps its
+    // least width at the vertical bar's right edge, and the panel gets what is left of it.
     const CadLayout half = ComputeCadLayout(Designed(true, true, false, false));
-    ExpectRect(half.hScroll, R{9225, 6115, 0, 255}, "hScroll beside half plan");
+    ExpectRect(half.hScroll, R{5672.5, 6115, 810, 255}, "hScroll beside half plan");
+    EXPECT_FLOAT_EQ(half.zoomPanelWidth.value_or(-1), 3002.5);
+    EXPECT_FLOAT_EQ(half.zoomPanelLeft.value_or(-1), 2705);
+
+    // A plan narrower than the bar's least width gives the bar all of it and the panel nothing.
+    CadLayoutInput tiny = Designed(true, false, false, false);
+    tiny.innerWidth = 3300;
+    const CadLayout narrow = ComputeCadLayout(tiny);
+    ExpectRect(narrow.hScroll, R{2705, 6115, 595, 255}, "hScroll beside a tiny plan");
+    EXPECT_FLOAT_EQ(narrow.zoomPanelWidth.value_or(-1), 35);
 
     // With the plan off the bars and the zoom panel stay where they are.
     const CadLayout off = ComputeCadLayout(Designed(false, true, false, false));

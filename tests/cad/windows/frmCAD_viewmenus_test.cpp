@@ -646,6 +646,80 @@ TEST_F(CadWindowTest, TopMostTwentyTimesInARowKeepsTheWindowsAsTheyWere) {
     }
 }
 
+// However narrow the drawing window is made (a border dragged, the windows tiled side by side),
+// the pan bar below the plan keeps a working width and ends at the vertical bar's right edge,
+// and the zoom panel's read-outs stand whole, side by side, left of the bar.
+TEST_F(CadWindowTest, ANarrowWindowKeepsItsPanBarAndShowsTheReadoutsWhole) {
+    frmCAD* cad = ShowCad();
+    auto* sub = qobject_cast<QMdiSubWindow*>(cad->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    sub->showNormal();
+    QApplication::processEvents();
+    const QSize frameSize = sub->size() - cad->size();
+    const struct {
+        const char* what;
+        int width;       // the drawing window's inner width, or 0: tiled side by side
+        bool captions;   // the captions stand before the read-outs
+        bool wholeText;  // each read-out's text fits its label
+    } cases[] = {
+        {"wide", 900, true, true},
+        {"just room for the captions", 720, true, true},
+        {"the captions give way", 600, false, true},
+        {"tiled side by side", 0, false, true},
+        {"narrow", 480, false, true},
+        {"the least working width", 320, false, false},
+    };
+    auto* other = new QWidget;
+    QMdiSubWindow* second = nullptr;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.width > 0) {
+            sub->resize(frameSize + QSize(c.width, 447));
+        } else {
+            second = frame->mdiArea->addSubWindow(other);
+            second->show();
+            cad->Item("mnuWindowTileVertical")->trigger();
+        }
+        QApplication::processEvents();
+        ASSERT_EQ(cad->width(), c.width > 0 ? c.width : cad->width());
+
+        const QRect bar = cad->PanHScroll->geometry();
+        const QRect vbar = cad->PanVScroll->geometry();
+        EXPECT_TRUE(cad->PanHScroll->isVisible());
+        EXPECT_GE(bar.width(), 54) << "the pan bar is " << bar.width() << " px wide";
+        EXPECT_NEAR(bar.right(), vbar.right(), 1);
+        EXPECT_LT(bar.right(), cad->width());
+        EXPECT_NEAR(bar.top(), cad->PlotPicture->geometry().bottom() + 1, 1);
+        if (c.width == 900) {  // the panel as designed, the bar in the rest
+            EXPECT_EQ(bar.left(), cad->ZoomPanel->x() + 435);
+            EXPECT_EQ(cad->ZoomPanel->width(), 437);
+            EXPECT_EQ(cad->SnapLabel->geometry(), QRect(325, 2, 90, 17));
+        }
+
+        int lastRight = -1;
+        for (QLabel* label : cad->ZoomPanel->findChildren<QLabel*>()) {
+            const bool caption = label->objectName() == "DwgZoomLabel";
+            EXPECT_EQ(label->isVisible(), !caption || c.captions) << label->text().toStdString();
+        }
+        for (QLabel* label : {cad->ZoomDisplayLabel, cad->GridSpacingLabel, cad->SnapLabel}) {
+            SCOPED_TRACE(label->objectName().toStdString());
+            const QRect place(label->mapTo(cad, QPoint(0, 0)), label->size());
+            EXPECT_TRUE(label->isVisible());
+            EXPECT_GT(place.width(), 0);
+            EXPECT_GT(place.left(), lastRight) << "the read-outs overlap";
+            lastRight = place.right();
+            EXPECT_LE(place.right(), bar.left() + 2) << "a read-out lies under the pan bar";
+            if (c.wholeText) {
+                EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), place.width())
+                    << "\"" << label->text().toStdString() << "\" is cut";
+            }
+        }
+        SaveTestImage(frame->grab().toImage(), c.width > 0
+                                                   ? "cad_window_narrow_" + std::to_string(c.width)
+                                                   : std::string("cad_window_narrow_tiled"));
+    }
+}
+
 // A place of the last run too small to work in (what the old cascade left) is not taken again;
 // one large enough is.
 TEST_F(CadWindowTest, TheLastRunsPlaceIsTakenOnlyWhenLargeEnoughToWorkIn) {
