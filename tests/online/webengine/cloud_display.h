@@ -4,8 +4,10 @@
 // test's environment by the build) and shares its OpenGL contexts, as WebEngine asks.
 #include <QtWebEngineCore/qtwebenginecoreglobal.h>
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QThread>
+#include <QWidget>
 #include <functional>
 
 #include "testing/virtual_display.h"
@@ -32,6 +34,25 @@ inline bool WaitFor(const std::function<bool()>& done, int ms = 15000) {
         QThread::msleep(5);
     }
     return true;
+}
+
+// Makes the window the active one and waits until the display says it is; false after ms. The
+// request is made again every half second, as a display passes over one that came while another
+// window was taking the focus.
+inline bool MakeActive(QWidget& window, int ms = 5000) {
+    QElapsedTimer asked;
+    asked.start();
+    window.activateWindow();
+    return WaitFor(
+        [&] {
+            if (QApplication::activeWindow() == &window) return true;
+            if (asked.elapsed() > 500) {
+                window.activateWindow();
+                asked.restart();
+            }
+            return false;
+        },
+        ms);
 }
 
 // Lets the events run for ms.

@@ -58,6 +58,7 @@ namespace fs = std::filesystem;
 
 const auto* const kDisplay = ::testing::AddGlobalTestEnvironment(new cloudtest::VirtualDisplay);
 
+using cloudtest::MakeActive;
 using cloudtest::Settle;
 using cloudtest::WaitFor;
 
@@ -894,8 +895,7 @@ TEST_F(CloudWindowInTheFrameTest, ABackgroundListingNeverHoldsUpTheAddItemComman
     another.setWindowTitle(QStringLiteral("Another program"));
     another.resize(300, 200);
     another.show();
-    another.activateWindow();
-    ASSERT_TRUE(WaitFor([&] { return QApplication::activeWindow() == &another; }, 5000))
+    ASSERT_TRUE(MakeActive(another))
         << "the virtual display did not pass the focus to another window";
     // Shortly after the frame is active again the user clicks the page's first add-item link.
     ui.AnswerMessageBox(vbOK);
@@ -904,8 +904,7 @@ TEST_F(CloudWindowInTheFrameTest, ABackgroundListingNeverHoldsUpTheAddItemComman
         clicked = true;
         gear->page()->runJavaScript(QStringLiteral("document.getElementById('gel').click();"));
     });
-    frame_->activateWindow();
-    ASSERT_TRUE(WaitFor([&] { return QApplication::activeWindow() == frame_.get(); }, 5000));
+    ASSERT_TRUE(MakeActive(*frame_));
     ASSERT_TRUE(WaitFor([&] { return clicked; }, 8000));
     ASSERT_TRUE(WaitFor([&] { return !ui.Prompts().empty() && !cloud->Busy(); }, 8000))
         << ui.PromptLog() << makerListings_ << " lists of makers asked for, "
@@ -1059,7 +1058,7 @@ TEST_F(CloudWindowTest, AltXAsksForAnAddressWithTheFocusInTheTabStripAlone) {
     ScriptedUi ui;
     const auto sweep = [&](frmCloudServices& w, bool all) {
         ASSERT_TRUE(Loaded(0, "disp=widgets"));
-        w.activateWindow();
+        ASSERT_TRUE(MakeActive(w)) << "the virtual display did not make the window the active one";
         QTabBar* tabs = w.maintabstrip;
         const int findGear = kCloudTabFindGear - 1;
         const QPointF at(tabs->tabRect(findGear).center());
@@ -1093,9 +1092,20 @@ TEST_F(CloudWindowTest, AltXAsksForAnAddressWithTheFocusInTheTabStripAlone) {
             tabs->setCurrentIndex(r.tab);
             ASSERT_TRUE(r.widget->isVisible());
             r.widget->setFocus(Qt::MouseFocusReason);
-            QApplication::processEvents();
-            QWidget* focus = QApplication::focusWidget();
-            ASSERT_TRUE(focus == r.widget || r.widget->isAncestorOf(focus));
+            ASSERT_TRUE(WaitFor(
+                [&] {
+                    QWidget* focus = QApplication::focusWidget();
+                    return focus && (focus == r.widget || r.widget->isAncestorOf(focus));
+                },
+                5000))
+                << "the focus is on "
+                << (QApplication::focusWidget()
+                        ? QApplication::focusWidget()->metaObject()->className()
+                        : "no control")
+                << " in "
+                << (QApplication::activeWindow()
+                        ? qPrintable(QApplication::activeWindow()->objectName())
+                        : "no active window");
             const size_t asked = ui.Prompts().size();
             if (r.asks) {
                 ui.AnswerInputBox("javascript:alert(3)");
