@@ -1091,6 +1091,7 @@ TEST_F(CloudWindowTest, AltXAsksForAnAddressWithTheFocusInTheTabStripAlone) {
             SCOPED_TRACE(r.control);
             tabs->setCurrentIndex(r.tab);
             ASSERT_TRUE(r.widget->isVisible());
+            ASSERT_TRUE(MakeActive(w)) << "the window lost its place as the active one";
             r.widget->setFocus(Qt::MouseFocusReason);
             ASSERT_TRUE(WaitFor(
                 [&] {
