@@ -25,7 +25,6 @@
 #include "model/library_fixtures.h"
 #include "model/linepoints.h"
 #include "model/plot_tables.h"
-#include "model/positiontypes.h"
 #include "model/preferences_display.h"
 #include "model/preferences_project.h"
 #include "model/preferences_properties.h"
@@ -141,12 +140,11 @@ void StartFromNewDesignTables() {
     KeepBeforeChange(Instruments, &KeptItemTables::instruments, ItemTableChange::MadeAnew);
     KeepBeforeChange(LineItems, &KeptItemTables::lines, ItemTableChange::MadeAnew);
     KeepBeforeChange(PolylinePoints, &KeptItemTables::points, ItemTableChange::MadeAnew);
-    PlotTablesState& live = area_state::plotTables;
-    PlotTablesState fresh;
-    fresh.SymbolPolylinePoints = std::move(live.SymbolPolylinePoints);
-    fresh.ScreenFontNames = std::move(live.ScreenFontNames);
-    live = std::move(fresh);
-    InitLightingPositionTypes();
+    auto symbolPoints = std::move(PlotTables().SymbolPolylinePoints);
+    auto fontNames = std::move(PlotTables().ScreenFontNames);
+    ResetPlotTables();
+    PlotTables().SymbolPolylinePoints = std::move(symbolPoints);
+    PlotTables().ScreenFontNames = std::move(fontNames);
     ResetComponents();
     FixtureTypes = FixtureLibraryState{}.FixtureTypes;
     ExpendablesState newDesign;

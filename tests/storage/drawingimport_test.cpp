@@ -96,14 +96,6 @@ void Fill(VbArray<R>& table, const std::vector<R>& rows) {
     for (size_t i = 0; i < rows.size(); ++i) table(static_cast<int32_t>(i) + 1) = rows[i];
 }
 
-template <class R>
-std::vector<R> Rows(const VbArray<R>& table) {
-    std::vector<R> rows;
-    if (!table.IsCreated()) return rows;
-    for (int32_t i = 1; i <= table.UBound(); ++i) rows.push_back(table(i));
-    return rows;
-}
-
 class DrawingImportTest : public DesignFileTest {
   protected:
     // The source design: two drawings, layer 5 hidden; of every kind one item
@@ -166,7 +158,7 @@ class DrawingImportTest : public DesignFileTest {
 TEST_F(DrawingImportTest, MergesTheChosenDrawingOnlyWithGroupZeroTheTargetPageAndFreeNumbers) {
     WriteSource();
     OpenDesign();
-    const std::vector<LineItem> linesBefore = Rows(LineItems);
+    const std::vector<LineItem> linesBefore = RecordsOf(LineItems);
     const TextItem myText = TextItems(1);
     ASSERT_EQ(Import(kAllKinds, 2, 3, 1), 0);
 
@@ -190,10 +182,11 @@ TEST_F(DrawingImportTest, MergesTheChosenDrawingOnlyWithGroupZeroTheTargetPageAn
     // which is not merged, stay behind rather than belong to no line.
     ASSERT_EQ(PolylinePoints.UBound(), 4);
     EXPECT_EQ(PolylinePoints(1).lineID, "MINE");
-    EXPECT_TRUE(PointsEqual(Rows(PolylinePoints), {PolylinePoints(1),
-                                                   {-1, newPoly, 1, 0, 0, 120.5f, -36.25f, 0.0f},
-                                                   {-1, newPoly, 2, 0, 0, 130.0f, -40.0f, 6.0f},
-                                                   {-1, newPoly, 3, 0, 0, 140.0f, -44.0f, 0.0f}}));
+    EXPECT_TRUE(
+        PointsEqual(RecordsOf(PolylinePoints), {PolylinePoints(1),
+                                                {-1, newPoly, 1, 0, 0, 120.5f, -36.25f, 0.0f},
+                                                {-1, newPoly, 2, 0, 0, 130.0f, -40.0f, 6.0f},
+                                                {-1, newPoly, 3, 0, 0, 140.0f, -44.0f, 0.0f}}));
 
     ASSERT_EQ(TextItems.UBound(), 2);
     EXPECT_RECORD_EQ(TextItems(1), myText, kTextItemKeys);
@@ -287,7 +280,7 @@ TEST_F(DrawingImportTest, TheDesignsOwnFileGivesCopiesWithLinesOfTheirOwn) {
     ASSERT_EQ(LineItems.UBound(), 7);
     for (int32_t i = 5; i <= 7; ++i) EXPECT_NE(LineItems(i).lineID, LineItems(i - 3).lineID) << i;
     int32_t ownPoints = 0;
-    for (const PolylinePoint& p : Rows(PolylinePoints)) ownPoints += p.lineID == ownId ? 1 : 0;
+    for (const PolylinePoint& p : RecordsOf(PolylinePoints)) ownPoints += p.lineID == ownId ? 1 : 0;
     EXPECT_EQ(ownPoints, 3) << "the copy's points stay apart from the original's";
     EXPECT_EQ(PolylinePoints.UBound(), 8);  // the copied polyline's three points, no others
 }

@@ -332,15 +332,6 @@ inline void FillSetupDesign(const FillSizes& n = {}) {
     }
 }
 
-// Rows 1 to the upper bound of a table (element 0 holds no row).
-template <class T>
-std::vector<T> Rows(const VbArray<T>& table) {
-    std::vector<T> rows;
-    if (!table.IsCreated()) return rows;
-    for (int32_t i = 1; i <= table.UBound(); ++i) rows.push_back(table(i));
-    return rows;
-}
-
 // Everything the setup sections carry.
 struct SetupSnapshot {
     std::vector<int16_t> int16s;
@@ -377,9 +368,9 @@ inline SetupSnapshot TakeSetupSnapshot() {
     s.layers = Layers.Items();
     s.pages = PageSizes.Items();
     s.views = SavedViewValues().SavedViews.Items();
-    s.componentTypes = Rows(ComponentTypes);
-    s.components = Rows(Components);
-    s.references = Rows(ComponentReferences);
+    s.componentTypes = RecordsOf(ComponentTypes);
+    s.components = RecordsOf(Components);
+    s.references = RecordsOf(ComponentReferences);
     s.dimmers = Dimmers.Items();
     s.channels = Channels.Items();
     s.cues = CueList.Items();

@@ -12,7 +12,16 @@
 #include <string>
 #include <vector>
 
+#include "base/vbarray.h"
 #include "model/fieldkeys.h"
+
+// Records 1 to the last of a table (record 0 holds no record); none for a table not made.
+template <class R>
+std::vector<R> RecordsOf(const VbArray<R>& table) {
+    std::vector<R> records;
+    for (int32_t i = 1; table.IsCreated() && i <= table.UBound(); ++i) records.push_back(table(i));
+    return records;
+}
 
 template <class R>
 std::string RecordDifferences(const R& actual, const R& expected,

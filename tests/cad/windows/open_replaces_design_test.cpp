@@ -46,43 +46,35 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Records 1 to the last of a table (record 0 holds no record).
-template <class R>
-std::vector<R> Records(const VbArray<R>& table) {
-    std::vector<R> records;
-    for (int32_t i = 1; table.IsCreated() && i <= table.UBound(); ++i) records.push_back(table(i));
-    return records;
-}
-
 // Every table a design file carries, as the program holds it.
 struct DesignTables {
-    std::vector<Instrument> units = Records(Instruments);
-    std::vector<LightingPosition> positions = Records(LightingPositions);
-    std::vector<SymbolPlacement> placed = Records(SymbolPlacements);
-    std::vector<LineItem> lines = Records(LineItems);
-    std::vector<PolylinePoint> points = Records(PolylinePoints);
-    std::vector<TextItem> texts = Records(TextItems);
-    std::vector<Ruler> rulers = Records(Rulers);
-    std::vector<Distro> distros = Records(Distros);
-    std::vector<Dimmer> dimmers = Records(Dimmers);
-    std::vector<Channel> channels = Records(Channels);
-    std::vector<Cable> cables = Records(Cables);
-    std::vector<GripItem> grips = Records(GripItems);
-    std::vector<Cue> cues = Records(CueList);
-    std::vector<std::string> groups = Records(GroupNames);
+    std::vector<Instrument> units = RecordsOf(Instruments);
+    std::vector<LightingPosition> positions = RecordsOf(LightingPositions);
+    std::vector<SymbolPlacement> placed = RecordsOf(SymbolPlacements);
+    std::vector<LineItem> lines = RecordsOf(LineItems);
+    std::vector<PolylinePoint> points = RecordsOf(PolylinePoints);
+    std::vector<TextItem> texts = RecordsOf(TextItems);
+    std::vector<Ruler> rulers = RecordsOf(Rulers);
+    std::vector<Distro> distros = RecordsOf(Distros);
+    std::vector<Dimmer> dimmers = RecordsOf(Dimmers);
+    std::vector<Channel> channels = RecordsOf(Channels);
+    std::vector<Cable> cables = RecordsOf(Cables);
+    std::vector<GripItem> grips = RecordsOf(GripItems);
+    std::vector<Cue> cues = RecordsOf(CueList);
+    std::vector<std::string> groups = RecordsOf(GroupNames);
     // The view of a file without views is its record 0.
     std::vector<SavedView> views = SavedViewValues().SavedViews.Items();
-    std::vector<ComponentType> componentTypes = Records(ComponentTypes);
-    std::vector<Component> components = Records(Components);
-    std::vector<ComponentReference> componentLinks = Records(ComponentReferences);
-    std::vector<FixtureType> fixtureTypes = Records(FixtureTypes);
-    std::vector<MiscLibItem> stock = Records(MiscLibTypes);
-    std::vector<DistroType> distroTypes = Records(DistroTypes);
-    std::vector<CableType> cableTypes = Records(CableLibTypes);
-    std::vector<GripEquipmentType> gripTypes = Records(GripTypes);
-    std::vector<GripEquipmentType> standTypes = Records(StandTypes);
-    std::vector<GripEquipmentType> mountTypes = Records(MountTypes);
-    std::vector<GripEquipmentType> dollyTypes = Records(DollyTypes);
+    std::vector<ComponentType> componentTypes = RecordsOf(ComponentTypes);
+    std::vector<Component> components = RecordsOf(Components);
+    std::vector<ComponentReference> componentLinks = RecordsOf(ComponentReferences);
+    std::vector<FixtureType> fixtureTypes = RecordsOf(FixtureTypes);
+    std::vector<MiscLibItem> stock = RecordsOf(MiscLibTypes);
+    std::vector<DistroType> distroTypes = RecordsOf(DistroTypes);
+    std::vector<CableType> cableTypes = RecordsOf(CableLibTypes);
+    std::vector<GripEquipmentType> gripTypes = RecordsOf(GripTypes);
+    std::vector<GripEquipmentType> standTypes = RecordsOf(StandTypes);
+    std::vector<GripEquipmentType> mountTypes = RecordsOf(MountTypes);
+    std::vector<GripEquipmentType> dollyTypes = RecordsOf(DollyTypes);
 };
 
 // Which tables ExpectSameTables compares.
@@ -520,9 +512,9 @@ TEST_F(OpenReplacesDesignTest, TheDamagedFileOpensWithNothingOfTheDesignBefore) 
         fetch();
         FreshProgram();
         OpenThroughMenu(cad, before);
-        ASSERT_EQ(Records(Instruments).size(), 3U);
-        ASSERT_EQ(Records(LightingPositions).size(), 2U);
-        ASSERT_EQ(Records(FixtureTypes).size(), 2U);
+        ASSERT_EQ(RecordsOf(Instruments).size(), 3U);
+        ASSERT_EQ(RecordsOf(LightingPositions).size(), 2U);
+        ASSERT_EQ(RecordsOf(FixtureTypes).size(), 2U);
         OpenThroughMenu(cad, damaged, c.answers, c.named);
         // The view a file without views gets is made from its drawing sheet, and this file holds
         // no drawing set-up: the sheet keeps the values of the design before (values, not a
@@ -531,11 +523,11 @@ TEST_F(OpenReplacesDesignTest, TheDamagedFileOpensWithNothingOfTheDesignBefore) 
         // racks included.
         ExpectSameTables(DesignTables(), alone, Views::LeftOut);
         EXPECT_EQ(VENUE, "Old Vic");
-        EXPECT_TRUE(Records(Instruments).empty()) << Instruments(1).Note;
-        EXPECT_TRUE(Records(LightingPositions).empty()) << LightingPositions(1).Name;
-        EXPECT_TRUE(Records(FixtureTypes).empty()) << "a new design's fixture library";
-        EXPECT_TRUE(Records(SymbolPlacements).empty());
-        ASSERT_EQ(Records(Dimmers).size(), 2U);
+        EXPECT_TRUE(RecordsOf(Instruments).empty()) << Instruments(1).Note;
+        EXPECT_TRUE(RecordsOf(LightingPositions).empty()) << LightingPositions(1).Name;
+        EXPECT_TRUE(RecordsOf(FixtureTypes).empty()) << "a new design's fixture library";
+        EXPECT_TRUE(RecordsOf(SymbolPlacements).empty());
+        ASSERT_EQ(RecordsOf(Dimmers).size(), 2U);
         EXPECT_EQ(Dimmers(2).Number, 2);
         EXPECT_EQ(Dimmers(2).Rack, "B");
         SaveTestImage(Plan(cad), std::string("OpenReplacesDesign_DamagedFile_") +
@@ -545,10 +537,10 @@ TEST_F(OpenReplacesDesignTest, TheDamagedFileOpensWithNothingOfTheDesignBefore) 
         SaveAsThroughMenu(cad, renamed);
         FreshProgram();
         OpenThroughMenu(cad, renamed);
-        EXPECT_TRUE(Records(Instruments).empty()) << Instruments(1).Note;
-        EXPECT_TRUE(Records(LightingPositions).empty()) << LightingPositions(1).Name;
-        EXPECT_TRUE(Records(FixtureTypes).empty());
-        ASSERT_EQ(Records(Dimmers).size(), 2U);
+        EXPECT_TRUE(RecordsOf(Instruments).empty()) << Instruments(1).Note;
+        EXPECT_TRUE(RecordsOf(LightingPositions).empty()) << LightingPositions(1).Name;
+        EXPECT_TRUE(RecordsOf(FixtureTypes).empty());
+        ASSERT_EQ(RecordsOf(Dimmers).size(), 2U);
         EXPECT_EQ(Dimmers(2).Number, 2);
     }
 }
@@ -653,10 +645,10 @@ TEST_F(OpenReplacesDesignTest, TheGraphicSymbolsInMemoryStayForADesignSavedWitho
     OpenThroughMenu(cad, bare, {vbOK});  // the file has no graphic symbols in it
     EXPECT_TRUE(SymbolLibrary.Items() == symbols) << "the symbols in memory stay";
     EXPECT_TRUE(PointsEqual(SymbolPolylinePoints.Items(), symbolPoints));
-    ASSERT_EQ(Records(FixtureTypes).size(), 1U);
+    ASSERT_EQ(RecordsOf(FixtureTypes).size(), 1U);
     EXPECT_EQ(FixtureTypes(1).Graphic, "Unit");
     EXPECT_EQ(FixtureTypes(1).GraphIndex1, 1) << "found by name in the symbols in memory";
-    EXPECT_EQ(Records(Instruments).size(), 2U);
+    EXPECT_EQ(RecordsOf(Instruments).size(), 2U);
 }
 
 }  // namespace
