@@ -174,11 +174,16 @@ class CadWindowTest : public ::testing::Test {
     // Opens the design through File > Open, answering the file dialog.
     frmCAD* OpenDesign(const std::string& path) {
         frmCAD* cad = ShowCad();
+        OpenThroughFileMenu(*cad, path);
+        return cad;
+    }
+
+    // File > Open of the drawing window as it stands, the file dialog answered with path.
+    static void OpenThroughFileMenu(frmCAD& cad, const std::string& path) {
         ScriptedUi ui;
         ui.AnswerOpenDialog(path);
-        cad->Item("mnuFileOpen")->trigger();
+        cad.Item("mnuFileOpen")->trigger();
         QApplication::processEvents();
-        return cad;
     }
 
     // One unit of the fixture type on drawing 1, layer 1, as the design's only unit.

@@ -565,12 +565,7 @@ TEST_F(DesignInHandTest, PhotometricCriteriaFollowTheUnitsOfTheDesignOpened) {
         ClickTab(calc->DataSourceTab, 1);
         for (size_t i = 0; i < 3; ++i) TypeCriterion(calc->Parameter[i], c.typed[i]);
         ASSERT_EQ(calc->BeamResultsLabel[2]->text().toStdString(), c.throwBefore);
-        {
-            ScriptedUi ui;
-            ui.AnswerOpenDialog(opened);
-            cad->Item("mnuFileOpen")->trigger();
-            QApplication::processEvents();
-        }
+        OpenThroughFileMenu(*cad, opened);
         ASSERT_EQ(CurrentFileName, opened);
         for (size_t i = 0; i < 3; ++i)
             EXPECT_EQ(calc->Parameter[i]->text().toStdString(), c.shown[i]) << "box " << i;
@@ -623,12 +618,7 @@ TEST_F(DesignInHandTest, ThePhotometricCalculatorsPickIsATypeOfTheDesignOpened) 
         ClickTab(calc->DataSourceTab, 1);
         ASSERT_EQ(calc->SelectInstLabel->text().toStdString(), "Maker - Alpha Spot");
         ASSERT_EQ(calc->AngleLabel[1]->text().toStdString(), "30");
-        {
-            ScriptedUi ui;
-            ui.AnswerOpenDialog(opened);
-            cad->Item("mnuFileOpen")->trigger();
-            QApplication::processEvents();
-        }
+        OpenThroughFileMenu(*cad, opened);
         ASSERT_EQ(CurrentFileName, opened);
         EXPECT_EQ(calc->SelectInstLabel->text().toStdString(), c.label);
         EXPECT_EQ(calc->AngleLabel[0]->text().toStdString(), c.narrow);
@@ -667,12 +657,7 @@ TEST_F(DesignInHandTest, ALegendLeftWaitingIsTheLegendOfTheDesignOpened) {
         cad->mnuDrawTool_Click(kDrawLegend);
         ASSERT_TRUE(seen);
         ASSERT_EQ(ToolStep, 2) << "waiting for the click";
-        {
-            ScriptedUi ui;
-            ui.AnswerOpenDialog(opened);
-            cad->Item("mnuFileOpen")->trigger();
-            QApplication::processEvents();
-        }
+        OpenThroughFileMenu(*cad, opened);
         ASSERT_EQ(CurrentFileName, opened);
         plotclicks::MovePlanTo(*cad, 200, 250);
         plotclicks::ClickPlanAt(*cad, 200, 250);
