@@ -329,6 +329,9 @@ void frmProjectProp::BuildProjectPages() {
         QPlainTextEdit* box = NewTextBox(AttrFrame[6]);
         box->setObjectName(QStringLiteral("ProjectText%1").arg(i));
         box->setGeometry(Twips(1850, top, 3400, height));
+        // A box of one line has no room for a scroll bar: its arrows would stand over the text
+        // (the arrow keys still move through a text longer than the box).
+        if (height < 600) box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         ProjectText.push_back(box);
         top += height + 60;
     }

@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
@@ -559,6 +560,13 @@ TEST_F(SettingsWindowsTest, AProjectTextWithoutSpacesShowsAtOnceAndOkWithoutEdit
         window.SelectTab(7);
         QApplication::processEvents();
         EXPECT_EQ(window.ProjectText[2]->toPlainText().size(), 200000);
+        // The boxes of one line, the long one and the empty ones, show their text without
+        // scroll arrows over it; the taller boxes keep room for them.
+        for (size_t i = 0; i < window.ProjectText.size(); ++i) {
+            QPlainTextEdit* box = window.ProjectText[i];
+            if (box->height() >= 2 * box->fontMetrics().lineSpacing()) continue;
+            EXPECT_FALSE(box->verticalScrollBar()->isVisible()) << "box " << i;
+        }
         SaveTestImage(window.grab().toImage(), "ProjectProperties_TextWithoutSpaces");
         window.OKSystemSettings->click();
     });
