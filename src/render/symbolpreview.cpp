@@ -62,10 +62,11 @@ class Preview {
     void BuilderPolyline(const SymbolPrimitive& slot);
     void LabelText(int k, const SymbolTextSlot& slot, float textScale);
     void CentredText(const SymbolTextSlot& slot);
-    void FitCentredTexts(const SymbolDefinition& symbol);
+    void FitTexts(const SymbolDefinition& symbol, float textScale);
 
   private:
     void CentredTextFont(const SymbolTextSlot& slot);
+    float LabelFont(const SymbolTextSlot& slot, float textScale);
 
     float ArcAngle(float stored) const {
         float a = static_cast<float>(stored - angle_ * M_PI / 180.0);
@@ -180,7 +181,8 @@ uint32_t PreviewLabelColour(int k) {
     return colours[k - 1];
 }
 
-void Preview::LabelText(int k, const SymbolTextSlot& slot, float textScale) {
+// The slot's font (Arial and 8 points when it names none) at textScale times its size, in points.
+float Preview::LabelFont(const SymbolTextSlot& slot, float textScale) {
     const std::string name = slot.FontStyle.empty() ? std::string("Arial") : slot.FontStyle;
     const float size = (slot.FontSize <= 0 ? 8.0f : slot.FontSize) * textScale;
     Step([&] { pic_.SetFontName(name); });
@@ -188,6 +190,12 @@ void Preview::LabelText(int k, const SymbolTextSlot& slot, float textScale) {
     pic_.SetFontBold(slot.FontBold != 0);
     pic_.SetFontItalic(slot.FontItalic != 0);
     pic_.SetFontUnderline(slot.FontUnderline != 0);
+    return size;
+}
+
+void Preview::LabelText(int k, const SymbolTextSlot& slot, float textScale) {
+    const std::string name = slot.FontStyle.empty() ? std::string("Arial") : slot.FontStyle;
+    const float size = LabelFont(slot, textScale);
     Step([&] { pic_.SetForeColor(PreviewLabelColour(k)); });
     const float tw = pic_.TextWidth(slot.String) / 2;
     const float th = pic_.TextHeight(slot.String) / 2;
@@ -221,25 +229,46 @@ void Preview::CentredText(const SymbolTextSlot& slot) {
     pic_.Print(slot.String);
 }
 
-// Widens the fitted square about its centre until every text drawn centred on its slot point
-// lies inside it with a small margin: labels often reach beyond the symbol's lines, and a one
-// cell symbol's labels beyond twice its extent. A text's size on the window barely changes as
-// the window grows (its points shrink with it), so measuring again after a widening settles it.
-void Preview::FitCentredTexts(const SymbolDefinition& symbol) {
+// Widens the fitted square about its centre until every text shown lies inside it with a small
+// margin: labels often reach beyond the symbol's lines, and a one cell symbol's labels beyond
+// twice its extent. A centred text keeps its size against the symbol (its points shrink as the
+// window grows); a label keeps its points, so it takes the same share of a wider window, turned
+// with the symbol about its anchor: the half side it needs is worked out for that share, and a
+// label wider than the whole picture is shown as far as it goes.
+void Preview::FitTexts(const SymbolDefinition& symbol, float textScale) {
     constexpr float kMargin = 1.08f;
+    const double turn = NoInstAttrRotation != 0 ? 0.0 : angle_ * M_PI / 180.0;
+    const float turnCos = static_cast<float>(std::fabs(std::cos(turn)));
+    const float turnSin = static_cast<float>(std::fabs(std::sin(turn)));
     for (int pass = 0; pass < 3; ++pass) {
         const float side = pic_.ScaleWidth();
         const float cx = pic_.ScaleLeft() + side / 2;
         const float cy = pic_.ScaleTop() + pic_.ScaleHeight() / 2;
         float half = side / 2;
+        const auto reach = [&](float offset, float extent, bool keepsPoints) {
+            if (!keepsPoints) {
+                half = std::max(half, kMargin * (offset + extent));
+                return;
+            }
+            const float share = kMargin * extent / (side / 2);
+            if (share < 1) half = std::max(half, kMargin * offset / (1 - share));
+        };
         for (int k = 1; k <= kSymbolTextSlots; ++k) {
             const SymbolTextSlot& slot = symbol.Texts(k);
             if (slot.Flag != 0 || slot.String.empty()) continue;
-            CentredTextFont(slot);
-            const float w = std::fabs(pic_.TextWidth(slot.String));
-            const float h = std::fabs(pic_.TextHeight(slot.String));
-            half = std::max(half, kMargin * (std::fabs(slot.X - cx) + w / 2));
-            half = std::max(half, kMargin * (std::fabs(slot.Y - cy) + h / 2));
+            if (rules_.centredTexts) {
+                CentredTextFont(slot);
+                reach(std::fabs(slot.X - cx), std::fabs(pic_.TextWidth(slot.String)) / 2, false);
+                reach(std::fabs(slot.Y - cy), std::fabs(pic_.TextHeight(slot.String)) / 2, false);
+                continue;
+            }
+            LabelFont(slot, textScale);
+            const float w = std::fabs(pic_.TextWidth(slot.String)) / 2;
+            const float h = std::fabs(pic_.TextHeight(slot.String)) / 2;
+            float ax = 0, ay = 0;
+            Point(slot.X, slot.Y, ax, ay);
+            reach(std::fabs(ax - cx), w * turnCos + h * turnSin, true);
+            reach(std::fabs(ay - cy), w * turnSin + h * turnCos, true);
         }
         if (half <= side / 2) return;
         pic_.SetScaleHeight(2 * half);
@@ -303,8 +332,9 @@ bool DrawGraphicSymbolPreview(Surface& picture, const SymbolDefinition& symbol,
             Fit(picture, symbol, zoom);
             fitted = true;
         });
-        if (fitted && rules.centredTexts && textScale != 0)
-            p.Step([&] { p.FitCentredTexts(symbol); });
+        // The builder's canvas keeps the fit its points are edited at.
+        if (fitted && textScale != 0 && rules.builderPoints == nullptr)
+            p.Step([&] { p.FitTexts(symbol, textScale); });
     }
     if (rules.builderPoints != nullptr) {
         p.Step([&] {

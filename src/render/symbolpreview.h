@@ -39,8 +39,7 @@ struct SymbolPreviewRules {
     bool toolkitFigures = false;
     bool polylines = true;
     // Texts in TextColor at 54 x FontSize / ScaleWidth points, centred and never turned, in
-    // place of the label colours, text scale and reading rules. A fitted window is widened
-    // about its centre as far as these texts need to show whole.
+    // place of the label colours, text scale and reading rules.
     bool centredTexts = false;
     // The symbol builder's canvas: polylines take their vertices from this working point list
     // and are drawn as plain lines with the slot's pen, never filled; a dotted background grid
@@ -51,12 +50,13 @@ struct SymbolPreviewRules {
 
 // Draws `symbol` on the picture; the caller clears it first. With `fit` the picture's world
 // window becomes a square twice the symbol's larger extent / zoom, centred on the symbol (zoom
-// 0 counts as 1). `angle` turns the symbol about its origin. `colour`: -1 each primitive in
-// its own ObjectColor, 0 each in its accessory kind's DisplayColor, any other value every
-// primitive in it. `textScale` multiplies the text slots' font sizes; 0 draws no text. Text
-// slots with a non-zero Flag are skipped; an empty font name is set in Arial and a size of 0
-// at 8 points. Polylines are closed outlines while no drawing is current. The symbol is not
-// changed. Returns true when a step failed (it was left out and drawing went on).
+// 0 counts as 1), widened about that centre as far as the texts drawn need to show whole (not
+// on the builder's canvas, whose points are edited at the fit). `angle` turns the symbol about its
+// origin. `colour`: -1 each primitive in its own ObjectColor, 0 each in its accessory kind's
+// DisplayColor, any other value every primitive in it. `textScale` multiplies the text slots' font
+// sizes; 0 draws no text. Text slots with a non-zero Flag are skipped; an empty font name is set in
+// Arial and a size of 0 at 8 points. Polylines are closed outlines while no drawing is current. The
+// symbol is not changed. Returns true when a step failed (it was left out and drawing went on).
 bool DrawGraphicSymbolPreview(Surface& picture, const SymbolDefinition& symbol,
                               const AccessoryFlags& accessoryFlags, int16_t angle, bool fit,
                               float textScale, int32_t colour, float zoom,

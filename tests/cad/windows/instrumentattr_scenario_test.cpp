@@ -349,6 +349,35 @@ TEST_F(InstrumentWindowScenario, LayerListLampCodeAndCaptionsReadWhole) {
     }
 }
 
+// The window's preview shows the unit's symbol with every label it draws whole: the labels that
+// reach past the symbol's lines (the user label at its side, the circuit below it) stand inside
+// the picture, clear of its edges, with the symbol among them.
+TEST_F(InstrumentWindowScenario, ThePreviewShowsEveryLabelWhole) {
+    ASSERT_NE(HangOneUnit(), nullptr);
+    bool shown = false;
+    WhenModalShows<InstrumentAttr>(QStringLiteral("InstrumentAttr"), [&](InstrumentAttr& w) {
+        shown = true;
+        w.TabStrip1->setCurrentIndex(1);
+        QApplication::processEvents();
+        const QImage preview = w.gphDisplay->surface().Image().copy();
+        SaveTestImage(preview, "InstrumentAttr_symbol_preview");
+        constexpr int kEdge = 2;
+        int inked = 0, atTheEdge = 0;
+        for (int y = 0; y < preview.height(); ++y)
+            for (int x = 0; x < preview.width(); ++x) {
+                if ((preview.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF) continue;
+                ++inked;
+                atTheEdge += x < kEdge || y < kEdge || x >= preview.width() - kEdge ||
+                             y >= preview.height() - kEdge;
+            }
+        EXPECT_GT(inked, 300) << "the symbol and its ten labels";
+        EXPECT_EQ(atTheEdge, 0) << "a label runs off the preview";
+        w.CancelInstrumentAttr->click();
+    });
+    MoveAndClick(360, 300);
+    ASSERT_TRUE(shown);
+}
+
 TEST_F(InstrumentWindowScenario, CancelAndOkWithoutEditsChangeNothing) {
     ASSERT_NE(HangOneUnit(), nullptr);
     for (const int16_t measure : {int16_t{1}, int16_t{2}}) {

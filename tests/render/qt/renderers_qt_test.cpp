@@ -329,6 +329,37 @@ TEST_F(RenderersQtTest, SymbolPreviews) {
     EXPECT_GT(CountInk(calculator->Image()), 500);
 }
 
+// The attribute windows' preview of a symbol turned at any angle, its labels turned with it (and
+// read the right way up past a quarter turn): every label stands whole inside the picture, and
+// the symbol's lines keep a size of their own among them.
+TEST_F(RenderersQtTest, ATurnedSymbolPreviewShowsEveryLabelWhole) {
+    Layers(DefaultLayerInst).Color = 0x008000;
+    for (const int16_t angle : {int16_t{0}, int16_t{30}, int16_t{135}, int16_t{270}}) {
+        SCOPED_TRACE(angle);
+        auto preview = Picture(200, 200, 1);
+        DrawGraphicSymbolPreview(*preview, SymbolLibrary(1), AllAccessoryFlags(-1), angle, true, 1,
+                                 -1, 0);
+        const QImage image = preview->Image();
+        SaveTestImage(image, "symbol_preview_turned_" + std::to_string(angle));
+        int atTheEdge = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                atTheEdge +=
+                    (x < 2 || y < 2 || x >= image.width() - 2 || y >= image.height() - 2) &&
+                    (image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+        EXPECT_EQ(atTheEdge, 0) << "a label runs off the preview";
+        // The symbol's lines alone, on the window the labels chose: still a figure of its own.
+        auto lines = Picture(200, 200, 1);
+        lines->Scale(preview->ScaleLeft(), preview->ScaleTop(),
+                     preview->ScaleLeft() + preview->ScaleWidth(),
+                     preview->ScaleTop() + preview->ScaleHeight());
+        DrawGraphicSymbolPreview(*lines, SymbolLibrary(1), AllAccessoryFlags(-1), angle, false, 0,
+                                 -1, 0);
+        EXPECT_GT(CountInk(lines->Image()), 150);
+        EXPECT_GT(CountInk(image), CountInk(lines->Image()) + 300) << "the labels are drawn";
+    }
+}
+
 // The symbol builder's canvas: the same symbol with its polylines from the builder's working
 // points (which differ from the library's), the background grid, layers 0 to 3 shown and every
 // accessory shown whatever its layer.
